@@ -1,0 +1,40 @@
+# Each folder of engine/ and game/ is one static library, so a module builds and tests on its own.
+#   pp_module(<prefix> <name> [DEPS lib...] [LIBS external...])
+# makes library <prefix>_<name> from the folder's .cpp files, and when tests/<prefix>/<path> holds
+# .cpp files, a GoogleTest executable test_<prefix>_<name> registered with CTest.
+function(pp_module prefix name)
+  cmake_parse_arguments(M "" "" "DEPS;LIBS" ${ARGN})
+  set(target ${prefix}_${name})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    set_property(GLOBAL APPEND PROPERTY PP_${prefix}_MODULES ${target})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC ${M_DEPS} ${M_LIBS})
+  else()
+    add_library(${target} INTERFACE)
+    set_property(GLOBAL APPEND PROPERTY PP_${prefix}_MODULES ${target})
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} INTERFACE ${M_DEPS} ${M_LIBS})
+  endif()
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  file(GLOB tests CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${rel}/*.cpp)
+  if(tests)
+    add_executable(test_${target} ${tests})
+    target_link_libraries(test_${target} PRIVATE ${target} pp_testsupport GTest::gtest GTest::gmock)
+    gtest_discover_tests(test_${target} DISCOVERY_TIMEOUT 120
+      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+      PROPERTIES ENVIRONMENT "PP_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content")
+  endif()
+endfunction()
+
+# Adds every sub-folder that has a CMakeLists.txt, in name order.
+macro(pp_add_subfolders)
+  file(GLOB _children LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT _children)
+  foreach(_child ${_children})
+    if(IS_DIRECTORY ${_child} AND EXISTS ${_child}/CMakeLists.txt)
+      add_subdirectory(${_child})
+    endif()
+  endforeach()
+endmacro()

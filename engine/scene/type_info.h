@@ -1,0 +1,170 @@
+// Run-time type information and field tables.
+// Every object type declares its serialized fields once, in declaration order, in a static
+// `describe(TypeBuilder<T>&)`. The same table drives template cloning (instantiate), content loading and
+// saving, and debug inspection. Operations registered by name serve designer-bound events and invoke-by-name.
+//
+//   class Mover : public Behaviour {
+//       PP_TYPE(Mover, Behaviour)
+//   public:
+//       float speed = 1;
+//       Handle<Transform> target;
+//       void stop();
+//       static void describe(TypeBuilder<Mover>& t) {
+//           t.field("speed", &Mover::speed).field("target", &Mover::target).operation("stop", &Mover::stop);
+//       }
+//   };
+//   PP_REGISTER_TYPE(Mover)   // in the .cpp: makes the type findable by name
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/scene/field_codec.h"
+#include "engine/scene/object.h"
+
+namespace engine {
+
+class Object;
+class TypeInfo;
+
+struct FieldInfo {
+    std::string name;
+    const ValueCodec* codec = nullptr;
+    // Address of the field inside an object of the owning type.
+    std::function<void*(Object*)> address;
+    const void* addressOf(const Object* o) const { return address(const_cast<Object*>(o)); }
+};
+
+// Argument of an operation bound by name: none, or one value of the event's type.
+using OperationArg = nlohmann::json;
+struct OperationInfo {
+    std::string name;
+    std::function<void(Object*, const OperationArg&)> call;
+};
+
+class TypeInfo {
+public:
+    const std::string& name() const { return name_; }
+    const TypeInfo* base() const { return base_; }
+    bool isA(const TypeInfo& other) const;
+    // Own fields, then the base's are reached through allFields (base first, declaration order).
+    const std::vector<FieldInfo>& ownFields() const { return fields_; }
+    std::vector<const FieldInfo*> allFields() const;
+    const FieldInfo* findField(std::string_view name) const;
+    const OperationInfo* findOperation(std::string_view name) const;
+    // Creates a default instance (nullptr for abstract types). Components are attached by GameObject.
+    std::unique_ptr<Object> create() const { return factory_ ? factory_() : nullptr; }
+    bool isAbstract() const { return !factory_; }
+
+private:
+    template <class T>
+    friend class TypeBuilder;
+    friend class TypeRegistry;
+    std::string name_;
+    const TypeInfo* base_ = nullptr;
+    std::function<std::unique_ptr<Object>()> factory_;
+    std::vector<FieldInfo> fields_;
+    std::vector<OperationInfo> operations_;
+};
+
+template <class T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+    template <class C, class V>
+    TypeBuilder& field(std::string name, V C::*member) {
+        static_assert(std::is_base_of_v<C, T>);
+        info_.fields_.push_back(FieldInfo{std::move(name), &codecFor<V>(),
+                                          [member](Object* o) -> void* { return &(static_cast<T*>(o)->*member); }});
+        return *this;
+    }
+    // An operation with no argument, or with one argument read from the bound event's value.
+    template <class C>
+    TypeBuilder& operation(std::string name, void (C::*fn)()) {
+        info_.operations_.push_back(
+            {std::move(name), [fn](Object* o, const OperationArg&) { (static_cast<T*>(o)->*fn)(); }});
+        return *this;
+    }
+    template <class C, class A>
+    TypeBuilder& operation(std::string name, void (C::*fn)(A)) {
+        using V = std::remove_cvref_t<A>;
+        info_.operations_.push_back({std::move(name), [fn](Object* o, const OperationArg& arg) {
+                                         V value{};
+                                         if (!arg.is_null()) codecFor<V>().readPlain(&value, arg);
+                                         (static_cast<T*>(o)->*fn)(value);
+                                     }});
+        return *this;
+    }
+    TypeBuilder& operation(std::string name, std::function<void(T&, const OperationArg&)> fn) {
+        info_.operations_.push_back(
+            {std::move(name), [fn = std::move(fn)](Object* o, const OperationArg& a) { fn(*static_cast<T*>(o), a); }});
+        return *this;
+    }
+
+private:
+    TypeInfo& info_;
+};
+
+class TypeRegistry {
+public:
+    static TypeRegistry& instance();
+    const TypeInfo* find(std::string_view name) const;
+    std::vector<const TypeInfo*> all() const;
+
+    // The type information of T, built on first use from T::describe (when T has one).
+    template <class T>
+    static const TypeInfo& get();
+    // Makes T findable by its name.
+    template <class T>
+    static bool add() {
+        instance().byName_[get<T>().name()] = &get<T>();
+        return true;
+    }
+
+private:
+    std::map<std::string, const TypeInfo*, std::less<>> byName_;
+};
+
+template <class T>
+const TypeInfo& TypeRegistry::get() {
+    static const TypeInfo& info = [] () -> const TypeInfo& {
+        static TypeInfo built;
+        built.name_ = T::staticTypeName();
+        if constexpr (!std::is_same_v<typename T::Super, void>) built.base_ = &get<typename T::Super>();
+        if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
+            built.factory_ = [] { return std::unique_ptr<Object>(new T()); };
+        if constexpr (requires(TypeBuilder<T>& b) { T::describe(b); }) {
+            TypeBuilder<T> builder(built);
+            T::describe(builder);
+        }
+        return built;
+    }();
+    return info;
+}
+
+template <class T>
+const TypeInfo& typeOf() { return TypeRegistry::get<T>(); }
+
+}  // namespace engine
+
+// Declares run-time type support inside a class body: its registered name and base type.
+#define PP_TYPE_NAMED(Class, Base, Name)                                                  \
+public:                                                                                    \
+    using Super = Base;                                                                    \
+    static constexpr const char* staticTypeName() { return Name; }                         \
+    const ::engine::TypeInfo& type() const override { return ::engine::typeOf<Class>(); } \
+                                                                                           \
+private:
+#define PP_TYPE(Class, Base) PP_TYPE_NAMED(Class, Base, #Class)
+
+#define PP_CONCAT_INNER(a, b) a##b
+#define PP_CONCAT(a, b) PP_CONCAT_INNER(a, b)
+// Makes a type findable by name (content loading). Place in exactly one .cpp file.
+#define PP_REGISTER_TYPE(Class) \
+    static const bool PP_CONCAT(ppRegistered_, __LINE__) = ::engine::TypeRegistry::add<Class>();

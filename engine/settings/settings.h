@@ -1,0 +1,117 @@
+// Settings: the platform key-value store for the values the game keeps between launches.
+//
+// Values are 32-bit ints, floats and strings under string keys. A key is any UTF-8 text (empty, quotes,
+// control characters, any length); keys and values are data only and never become paths. Each key holds
+// one value of one type: a read that asks for another type gets the caller's default, exactly as for a
+// missing key (getInt on a float key returns the default), and a write of another type replaces it.
+// Keys or string values that are not valid UTF-8 cannot be written to the file; such a write is refused
+// and reported.
+//
+// Writes are visible to reads at once. They reach the disk on save(), or on every write when auto-save
+// is on; auto-save is off by default, since the game's persisted values call save() themselves.
+//
+// The store lives in one JSON file. save() is atomic: it writes a new temporary file in the same folder,
+// flushes and fsyncs it, renames it over the old file and fsyncs the folder, so a crash or a failed save
+// leaves the previous file whole. Floats come back bit for bit, NaN and infinities included. Saving a
+// store with no change since its last successful save does not touch the disk.
+//
+// On load a missing file is a first launch. A corrupt or unreadable file is moved aside to
+// "<file>.corrupt-<n>" (never over an earlier one), reported, and the store starts empty.
+//
+// Problems are reported through the store's error reporter (stderr by default) and failed saves also
+// return the reason. A store is not thread-safe: use it from the main loop's thread.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+struct SaveResult {
+    bool ok = true;
+    std::string error;  // why the save failed; empty when ok
+};
+
+class Settings {
+public:
+    using ErrorReporter = std::function<void(std::string)>;
+
+    // Opens the store kept in `file` and loads it. Load problems go to `reporter` (stderr when empty).
+    explicit Settings(std::filesystem::path file, ErrorReporter reporter = {});
+    ~Settings();
+    Settings(const Settings&) = delete;
+    Settings& operator=(const Settings&) = delete;
+
+    // The process-wide store. Made on first use from dataFolder() / "settings.json" unless one was set.
+    static Settings& instance();
+    // Makes `store` the process-wide one and hands back the previous one (null if none was made yet).
+    // A null `store` means the next instance() opens the file in dataFolder() afresh.
+    static std::unique_ptr<Settings> setInstance(std::unique_ptr<Settings> store);
+
+    // Puts `store` in place as the process-wide store for its lifetime, then restores the previous one.
+    class ScopedInstance {
+    public:
+        explicit ScopedInstance(std::unique_ptr<Settings> store);
+        ~ScopedInstance();
+        ScopedInstance(const ScopedInstance&) = delete;
+        ScopedInstance& operator=(const ScopedInstance&) = delete;
+
+    private:
+        std::unique_ptr<Settings> previous_;
+    };
+
+    void setInt(std::string_view key, std::int32_t value);
+    std::int32_t getInt(std::string_view key, std::int32_t defaultValue = 0) const;
+    void setFloat(std::string_view key, float value);
+    float getFloat(std::string_view key, float defaultValue = 0.f) const;
+    void setString(std::string_view key, std::string_view value);
+    std::string getString(std::string_view key, std::string_view defaultValue = "") const;
+
+    bool hasKey(std::string_view key) const;
+    void deleteKey(std::string_view key);
+    void deleteAll();
+    std::size_t keyCount() const { return values_.size(); }
+
+    // Writes the store to its file atomically. A failure is also reported; the old file stays as it was.
+    SaveResult save();
+
+    void setAutoSave(bool on) { autoSave_ = on; }
+    bool autoSave() const { return autoSave_; }
+
+    // An empty reporter restores the default, which writes to stderr.
+    void setErrorReporter(ErrorReporter reporter);
+
+    const std::filesystem::path& file() const { return file_; }
+
+    // Test seam: called once the temporary file is written and synced, before the rename. Returning false
+    // stops the save right there, as a crash would: the temporary file is left behind and the old file
+    // is untouched.
+    void setBeforeRenameHook(std::function<bool()> hook) { beforeRename_ = std::move(hook); }
+
+private:
+    using Value = std::variant<std::int32_t, float, std::string>;
+
+    void load();
+    bool parse(const std::string& text, std::string& error);
+    void serialize(std::string& out) const;
+    template <class T>
+    void put(std::string_view key, T&& value);
+    void changed();
+    void report(std::string message) const;
+
+    std::filesystem::path file_;
+    ErrorReporter reporter_;
+    std::function<bool()> beforeRename_;
+    std::map<std::string, Value, std::less<>> values_;
+    std::string buffer_;  // reused by every save so a save of an unchanged shape allocates nothing
+    bool dirty_ = false;
+    bool autoSave_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,179 @@
+// Frame-stepped tasks on C++20 coroutines.
+//
+//   Task doBlink(int times) {                       // take parameters by value
+//       for (int i = 0; i < times; ++i) {
+//           co_await waitSeconds(0.5f);
+//           ...
+//       }
+//   }
+//   TaskHandle h = behaviour->startTask(doBlink(3)); // first step runs inside the call
+//
+// A task belongs to the behaviour that started it and ends when that behaviour's object is deactivated
+// or the behaviour or object is destroyed; disabling the behaviour alone does not end it. An exception
+// in a step is logged with the owner's name and ends that task only. `co_await` only as a plain
+// statement or a simple initializer. Awaiting another Task runs it (its first step at once) and resumes
+// the caller in the frame it ends.
+#pragma once
+
+#include <coroutine>
+#include <functional>
+#include <memory>
+
+#include "engine/scene/handle.h"
+
+namespace engine {
+
+class Behaviour;
+struct TaskState;
+
+class Task {
+public:
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Task() = default;
+    Task(Task&& o) noexcept : h_(o.h_) { o.h_ = nullptr; }
+    Task& operator=(Task&& o) noexcept;
+    Task(const Task&) = delete;
+    Task& operator=(const Task&) = delete;
+    ~Task();
+
+    bool valid() const { return bool(h_); }
+
+    // Awaiting a task runs it as a child of the awaiting task.
+    bool await_ready() const noexcept;
+    void await_suspend(std::coroutine_handle<> awaiting);
+    void await_resume() const noexcept {}
+
+    Handle release() {
+        auto h = h_;
+        h_ = nullptr;
+        return h;
+    }
+
+private:
+    explicit Task(Handle h) : h_(h) {}
+    Handle h_ = nullptr;
+};
+
+// What a suspended task waits for. Set by the awaitables below; read by the scheduler.
+enum class WaitKind { None, NextFrame, Seconds, SecondsRealtime, EndOfFrame, FixedStep, Until, Child };
+
+struct Task::promise_type {
+    Task get_return_object() { return Task(Handle::from_promise(*this)); }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    struct FinalAwaiter {
+        bool await_ready() noexcept { return false; }
+        std::coroutine_handle<> await_suspend(Handle h) noexcept;
+        void await_resume() noexcept {}
+    };
+    FinalAwaiter final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception();
+
+    // Scheduler bookkeeping.
+    TaskState* state = nullptr;                 // the root task record this coroutine belongs to
+    std::coroutine_handle<> parent = nullptr;   // awaiting coroutine when this is a child
+    WaitKind wait = WaitKind::None;
+    double until = 0;                           // seconds deadline (scaled or unscaled clock)
+    std::function<bool()> condition;            // Until: resume when it returns true
+    bool finished = false;
+};
+
+// Handle to a started task: reads as not running once it ended or was stopped.
+class TaskHandle {
+public:
+    TaskHandle() = default;
+    bool isRunning() const;
+    void stop();
+    explicit operator bool() const { return isRunning(); }
+
+private:
+    friend class TaskScheduler;
+    explicit TaskHandle(std::weak_ptr<TaskState> s) : state_(std::move(s)) {}
+    std::weak_ptr<TaskState> state_;
+};
+
+// Awaitables.
+struct NextFrameAwaiter {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Task::Handle h) const noexcept { h.promise().wait = WaitKind::NextFrame; }
+    void await_resume() const noexcept {}
+};
+// Resumes in the Tasks phase of the next frame.
+inline NextFrameAwaiter nextFrame() { return {}; }
+
+struct SecondsAwaiter {
+    float seconds;
+    bool realtime;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Task::Handle h) const noexcept;
+    void await_resume() const noexcept {}
+};
+// Scaled seconds; 0 (or less) still waits one frame.
+inline SecondsAwaiter waitSeconds(float seconds) { return {seconds, false}; }
+inline SecondsAwaiter waitSecondsRealtime(float seconds) { return {seconds, true}; }
+
+struct EndOfFrameAwaiter {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Task::Handle h) const noexcept { h.promise().wait = WaitKind::EndOfFrame; }
+    void await_resume() const noexcept {}
+};
+inline EndOfFrameAwaiter endOfFrame() { return {}; }
+
+struct FixedStepAwaiter {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Task::Handle h) const noexcept { h.promise().wait = WaitKind::FixedStep; }
+    void await_resume() const noexcept {}
+};
+inline FixedStepAwaiter nextFixedStep() { return {}; }
+
+struct ConditionAwaiter {
+    std::function<bool()> condition;
+    bool await_ready() const { return condition(); }
+    void await_suspend(Task::Handle h) {
+        h.promise().wait = WaitKind::Until;
+        h.promise().condition = std::move(condition);
+    }
+    void await_resume() const noexcept {}
+};
+// Checked once a frame in the Tasks phase (and at once: a condition already true does not wait).
+inline ConditionAwaiter waitUntil(std::function<bool()> condition) { return {std::move(condition)}; }
+inline ConditionAwaiter waitWhile(std::function<bool()> condition) {
+    return {[c = std::move(condition)] { return !c(); }};
+}
+
+// A wait object polled once a frame: done when keepWaiting() turns false.
+class WaitObject {
+public:
+    virtual ~WaitObject() = default;
+    virtual bool keepWaiting() = 0;
+};
+inline ConditionAwaiter waitFor(std::shared_ptr<WaitObject> w) {
+    return {[w = std::move(w)] { return !w->keepWaiting(); }};
+}
+
+// Runs tasks for the current Engine; behaviours use Behaviour::startTask.
+class TaskScheduler {
+public:
+    TaskScheduler();
+    ~TaskScheduler();
+    TaskHandle start(Behaviour& owner, Task task);
+    void stop(const TaskHandle& handle);
+    void stopAll(const Behaviour& owner);
+    // Ends every task owned by a behaviour of this object or its descendants (deactivation).
+    void stopAllUnder(const GameObject& object);
+    size_t runningCount() const;
+
+    // Called by the frame loop.
+    void resumeFixed();
+    void resumeFrame();
+    void resumeEndOfFrame();
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine
