@@ -13,21 +13,31 @@
 // in a step is logged with the owner's name and ends that task only. `co_await` only as a plain
 // statement or a simple initializer. Awaiting another Task runs it (its first step at once) and resumes
 // the caller in the frame it ends.
+//
+// Timing, per frame: fixed-step waits resume in the FixedTasks phase of each fixed step; next frame, seconds,
+// conditions and wait objects in the Tasks phase; end of frame in EndOfFrame. A wait begun in frame N never
+// resumes in the Tasks phase of frame N itself, so every such wait (seconds 0 included) lasts at least one
+// frame. In one phase pass tasks resume in the order they were started, each at most once.
 #pragma once
 
 #include <coroutine>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "engine/scene/handle.h"
 
 namespace engine {
 
 class Behaviour;
+class GameObject;
+class WaitObject;
 struct TaskState;
 
 class Task {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -40,9 +50,10 @@ public:
 
     bool valid() const { return bool(h_); }
 
-    // Awaiting a task runs it as a child of the awaiting task.
+    // Awaiting a task runs it as a child of the awaiting task: its first step runs at once, and the
+    // awaiting task goes on in the same phase pass in which the child ends (or throws).
     bool await_ready() const noexcept;
-    void await_suspend(std::coroutine_handle<> awaiting);
+    std::coroutine_handle<> await_suspend(Handle awaiting);
     void await_resume() const noexcept {}
 
     Handle release() {
@@ -51,7 +62,7 @@ public:
         return h;
     }
 
-private:
+  private:
     explicit Task(Handle h) : h_(h) {}
     Handle h_ = nullptr;
 };
@@ -72,23 +83,25 @@ struct Task::promise_type {
     void unhandled_exception();
 
     // Scheduler bookkeeping.
-    TaskState* state = nullptr;                 // the root task record this coroutine belongs to
-    std::coroutine_handle<> parent = nullptr;   // awaiting coroutine when this is a child
+    TaskState* state = nullptr;  // the root task record this coroutine belongs to
+    Handle parent = nullptr;     // awaiting coroutine when this is a child
     WaitKind wait = WaitKind::None;
-    double until = 0;                           // seconds deadline (scaled or unscaled clock)
-    std::function<bool()> condition;            // Until: resume when it returns true
+    double until = 0;                        // seconds deadline (scaled or unscaled clock)
+    std::function<bool()> condition;         // Until: resume when it returns !negate
+    std::shared_ptr<WaitObject> waitObject;  // Until: resume when it stops keeping waiting
+    bool negate = false;
     bool finished = false;
 };
 
 // Handle to a started task: reads as not running once it ended or was stopped.
 class TaskHandle {
-public:
+  public:
     TaskHandle() = default;
     bool isRunning() const;
     void stop();
     explicit operator bool() const { return isRunning(); }
 
-private:
+  private:
     friend class TaskScheduler;
     explicit TaskHandle(std::weak_ptr<TaskState> s) : state_(std::move(s)) {}
     std::weak_ptr<TaskState> state_;
@@ -101,7 +114,9 @@ struct NextFrameAwaiter {
     void await_resume() const noexcept {}
 };
 // Resumes in the Tasks phase of the next frame.
-inline NextFrameAwaiter nextFrame() { return {}; }
+inline NextFrameAwaiter nextFrame() {
+    return {};
+}
 
 struct SecondsAwaiter {
     float seconds;
@@ -111,59 +126,97 @@ struct SecondsAwaiter {
     void await_resume() const noexcept {}
 };
 // Scaled seconds; 0 (or less) still waits one frame.
-inline SecondsAwaiter waitSeconds(float seconds) { return {seconds, false}; }
-inline SecondsAwaiter waitSecondsRealtime(float seconds) { return {seconds, true}; }
+inline SecondsAwaiter waitSeconds(float seconds) {
+    return {seconds, false};
+}
+inline SecondsAwaiter waitSecondsRealtime(float seconds) {
+    return {seconds, true};
+}
 
 struct EndOfFrameAwaiter {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Task::Handle h) const noexcept { h.promise().wait = WaitKind::EndOfFrame; }
     void await_resume() const noexcept {}
 };
-inline EndOfFrameAwaiter endOfFrame() { return {}; }
+inline EndOfFrameAwaiter endOfFrame() {
+    return {};
+}
 
 struct FixedStepAwaiter {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Task::Handle h) const noexcept { h.promise().wait = WaitKind::FixedStep; }
     void await_resume() const noexcept {}
 };
-inline FixedStepAwaiter nextFixedStep() { return {}; }
+inline FixedStepAwaiter nextFixedStep() {
+    return {};
+}
 
 struct ConditionAwaiter {
     std::function<bool()> condition;
-    bool await_ready() const { return condition(); }
+    bool negate = false;  // waitWhile: done when the condition turns false
+    bool await_ready() const { return condition() != negate; }
     void await_suspend(Task::Handle h) {
         h.promise().wait = WaitKind::Until;
         h.promise().condition = std::move(condition);
+        h.promise().negate = negate;
     }
     void await_resume() const noexcept {}
 };
 // Checked once a frame in the Tasks phase (and at once: a condition already true does not wait).
-inline ConditionAwaiter waitUntil(std::function<bool()> condition) { return {std::move(condition)}; }
+inline ConditionAwaiter waitUntil(std::function<bool()> condition) {
+    return {std::move(condition), false};
+}
 inline ConditionAwaiter waitWhile(std::function<bool()> condition) {
-    return {[c = std::move(condition)] { return !c(); }};
+    return {std::move(condition), true};
 }
 
 // A wait object polled once a frame: done when keepWaiting() turns false.
 class WaitObject {
-public:
+  public:
     virtual ~WaitObject() = default;
     virtual bool keepWaiting() = 0;
 };
-inline ConditionAwaiter waitFor(std::shared_ptr<WaitObject> w) {
-    return {[w = std::move(w)] { return !w->keepWaiting(); }};
+struct WaitObjectAwaiter {
+    std::shared_ptr<WaitObject> object;
+    bool await_ready() const { return !object || !object->keepWaiting(); }
+    void await_suspend(Task::Handle h) {
+        h.promise().wait = WaitKind::Until;
+        h.promise().waitObject = std::move(object);
+    }
+    void await_resume() const noexcept {}
+};
+// Polled at once and then once a frame in the Tasks phase, like a condition.
+inline WaitObjectAwaiter waitFor(std::shared_ptr<WaitObject> w) {
+    return {std::move(w)};
 }
 
 // Runs tasks for the current Engine; behaviours use Behaviour::startTask.
 class TaskScheduler {
-public:
+  public:
     TaskScheduler();
     ~TaskScheduler();
     TaskHandle start(Behaviour& owner, Task task);
     void stop(const TaskHandle& handle);
+    // Stops the owner's tasks (not its invokes).
     void stopAll(const Behaviour& owner);
-    // Ends every task owned by a behaviour of this object or its descendants (deactivation).
+    // Ends every task and invoke owned by a behaviour of this object or its descendants (deactivation,
+    // destruction).
     void stopAllUnder(const GameObject& object);
+    // Ends the behaviour's tasks and invokes; for the destruction of a single behaviour.
+    void ownerDestroyed(const Behaviour& owner);
     size_t runningCount() const;
+
+    // Delayed invokes, resumed in the Tasks phase after the tasks. `interval` < 0 invokes once; a repeating
+    // invoke runs at most once a frame. By name: an operation registered on the owner's type (an unknown
+    // name is a logged error and schedules nothing).
+    void invoke(Behaviour& owner, const std::string& operation, float delay, float interval = -1);
+    void invoke(Behaviour& owner, std::function<void()> action, float delay);
+    // Cancels the owner's invokes; with a name, only those of that operation.
+    void cancelInvokes(const Behaviour& owner);
+    void cancelInvokes(const Behaviour& owner, std::string_view operation);
+    bool isInvoking(const Behaviour& owner) const;
+    bool isInvoking(const Behaviour& owner, std::string_view operation) const;
+    size_t invokeCount() const;
 
     // Called by the frame loop.
     void resumeFixed();
@@ -172,7 +225,7 @@ public:
 
     struct Impl;
 
-private:
+  private:
     std::unique_ptr<Impl> impl_;
 };
 
