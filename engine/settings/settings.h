@@ -39,7 +39,7 @@ struct SaveResult {
 };
 
 class Settings {
-public:
+  public:
     using ErrorReporter = std::function<void(std::string)>;
 
     // Opens the store kept in `file` and loads it. Load problems go to `reporter` (stderr when empty).
@@ -56,13 +56,13 @@ public:
 
     // Puts `store` in place as the process-wide store for its lifetime, then restores the previous one.
     class ScopedInstance {
-    public:
+      public:
         explicit ScopedInstance(std::unique_ptr<Settings> store);
         ~ScopedInstance();
         ScopedInstance(const ScopedInstance&) = delete;
         ScopedInstance& operator=(const ScopedInstance&) = delete;
 
-    private:
+      private:
         std::unique_ptr<Settings> previous_;
     };
 
@@ -94,14 +94,13 @@ public:
     // is untouched.
     void setBeforeRenameHook(std::function<bool()> hook) { beforeRename_ = std::move(hook); }
 
-private:
+  private:
     using Value = std::variant<std::int32_t, float, std::string>;
 
     void load();
     bool parse(const std::string& text, std::string& error);
-    void serialize(std::string& out) const;
-    template <class T>
-    void put(std::string_view key, T&& value);
+    void serialize(std::string& out);
+    void put(std::string_view key, Value value);
     void changed();
     void report(std::string message) const;
 
@@ -109,7 +108,9 @@ private:
     ErrorReporter reporter_;
     std::function<bool()> beforeRename_;
     std::map<std::string, Value, std::less<>> values_;
-    std::string buffer_;  // reused by every save so a save of an unchanged shape allocates nothing
+    // Reused by every save, so saving a store of a settled size allocates nothing.
+    std::string buffer_;
+    std::string sectionBuffers_[3];
     bool dirty_ = false;
     bool autoSave_ = false;
 };

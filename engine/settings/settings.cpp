@@ -1,0 +1,594 @@
+#include "engine/settings/settings.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+#include "engine/settings/data_folder.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Floats are parsed with strtof so they come back exactly as written, never rounded twice via double.
+using FileJson =
+    nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
+using StoredValue = std::variant<std::int32_t, float, std::string>;
+
+constexpr int kFormat = 1;
+constexpr const char* kFormatField = "format";
+// One object per type, in the order of StoredValue's alternatives.
+constexpr const char* kSections[] = {"ints", "floats", "strings"};
+constexpr std::size_t kMaxDescribedBytes = 64;
+
+std::string errorText(int error) {
+    return std::generic_category().message(error);
+}
+
+std::string inQuotes(const fs::path& path) {
+    return "\"" + path.string() + "\"";
+}
+
+// The exact rules of RFC 3629, which is also what the parser accepts.
+bool isValidUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t length = 0;
+        std::uint32_t codePoint = 0;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            codePoint = lead & 0x1Fu;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            codePoint = lead & 0x0Fu;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            codePoint = lead & 0x07u;
+        } else {
+            return false;
+        }
+        if (text.size() - i < length) return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            codePoint = (codePoint << 6) | (next & 0x3Fu);
+        }
+        if (length == 3 && (codePoint < 0x800 || (codePoint >= 0xD800 && codePoint <= 0xDFFF))) return false;
+        if (length == 4 && (codePoint < 0x10000 || codePoint > 0x10FFFF)) return false;
+        i += length;
+    }
+    return true;
+}
+
+void appendJsonString(std::string& out, std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    std::size_t runStart = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        out += text.substr(runStart, i - runStart);
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                out += "\\u00";
+                out += kHex[c >> 4];
+                out += kHex[c & 0xF];
+        }
+        runStart = i + 1;
+    }
+    out += text.substr(runStart);
+    out += '"';
+}
+
+// A key or value as it can safely appear in a message: quoted, escaped, bytes that are not UTF-8 shown
+// as \xNN, and cut short when long.
+std::string describe(std::string_view text) {
+    const bool utf8 = isValidUtf8(text);
+    std::string_view shown = text;
+    if (shown.size() > kMaxDescribedBytes) {
+        std::size_t cut = kMaxDescribedBytes;
+        while (utf8 && cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+            --cut;
+        shown = text.substr(0, cut);
+    }
+    std::string out;
+    if (utf8) {
+        appendJsonString(out, shown);
+    } else {
+        static constexpr char kHex[] = "0123456789abcdef";
+        std::string ascii;
+        for (const char ch : shown) {
+            const auto c = static_cast<unsigned char>(ch);
+            if (c < 0x80) {
+                ascii += ch;
+            } else {
+                ascii += "\\x";
+                ascii += kHex[c >> 4];
+                ascii += kHex[c & 0xF];
+            }
+        }
+        appendJsonString(out, ascii);
+    }
+    if (shown.size() < text.size()) out += "...";
+    return out;
+}
+
+void appendInt(std::string& out, std::int32_t value) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
+}
+
+// Finite floats are written in their shortest exact form, always with a '.' or an exponent so they read
+// back as floats. JSON has no NaN or infinity, so those are strings; NaN keeps its bit pattern.
+void appendFloat(std::string& out, float value) {
+    char text[32];
+    if (std::isnan(value)) {
+        const auto bits = std::bit_cast<std::uint32_t>(value);
+        std::snprintf(text, sizeof text, "\"nan:%08x\"", static_cast<unsigned>(bits));
+        out += text;
+    } else if (std::isinf(value)) {
+        out += value > 0 ? "\"inf\"" : "\"-inf\"";
+    } else {
+        const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+        const std::string_view written(text, static_cast<std::size_t>(end - text));
+        out += written;
+        if (written.find_first_of(".e") == std::string_view::npos) out += ".0";
+    }
+}
+
+void appendValue(std::string& out, const StoredValue& value) {
+    switch (value.index()) {
+        case 0:
+            appendInt(out, std::get<0>(value));
+            break;
+        case 1:
+            appendFloat(out, std::get<1>(value));
+            break;
+        default:
+            appendJsonString(out, std::get<2>(value));
+            break;
+    }
+}
+
+bool sameValue(const StoredValue& a, const StoredValue& b) {
+    if (a.index() != b.index()) return false;
+    if (a.index() == 1)
+        return std::bit_cast<std::uint32_t>(std::get<1>(a)) == std::bit_cast<std::uint32_t>(std::get<1>(b));
+    return a == b;
+}
+
+std::optional<std::int32_t> intFromJson(const FileJson& value) {
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        if (number <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
+            return static_cast<std::int32_t>(number);
+        }
+    } else if (value.is_number_integer()) {
+        const auto number = value.get<std::int64_t>();
+        if (number >= std::numeric_limits<std::int32_t>::min() &&
+            number <= std::numeric_limits<std::int32_t>::max()) {
+            return static_cast<std::int32_t>(number);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<float> floatFromJson(const FileJson& value) {
+    // The parser itself refuses literals beyond float range.
+    if (value.is_number_float()) return value.get<float>();
+    if (!value.is_string()) return std::nullopt;
+    const std::string& text = value.get_ref<const std::string&>();
+    if (text == "inf") return std::numeric_limits<float>::infinity();
+    if (text == "-inf") return -std::numeric_limits<float>::infinity();
+    constexpr std::string_view kNanPrefix = "nan:";
+    if (text.size() == kNanPrefix.size() + 8 && text.starts_with(kNanPrefix)) {
+        std::uint32_t bits = 0;
+        const char* first = text.data() + kNanPrefix.size();
+        const char* last = text.data() + text.size();
+        const auto [end, error] = std::from_chars(first, last, bits, 16);
+        const float number = std::bit_cast<float>(bits);
+        if (error == std::errc() && end == last && std::isnan(number)) return number;
+    }
+    return std::nullopt;
+}
+
+std::optional<StoredValue> valueFromJson(std::size_t section, const FileJson& value) {
+    switch (section) {
+        case 0:
+            if (auto number = intFromJson(value)) return StoredValue(std::in_place_index<0>, *number);
+            return std::nullopt;
+        case 1:
+            if (auto number = floatFromJson(value)) return StoredValue(std::in_place_index<1>, *number);
+            return std::nullopt;
+        default:
+            if (value.is_string()) return StoredValue(std::in_place_index<2>, value.get<std::string>());
+            return std::nullopt;
+    }
+}
+
+constexpr const char* kSectionTypes[] = {"a 32-bit integer", "a float", "a string"};
+
+bool writeAll(int fd, std::string_view bytes, int& error) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            error = errno;
+            return false;
+        }
+        if (written == 0) {
+            error = ENOSPC;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+SaveResult failure(std::string error) {
+    return SaveResult{false, std::move(error)};
+}
+
+SaveResult writeAtomically(const fs::path& file, std::string_view bytes,
+                           const std::function<bool()>& beforeRename) {
+    fs::path folder = file.parent_path();
+    if (folder.empty()) folder = ".";
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) return failure("cannot create the folder " + inQuotes(folder) + ": " + ec.message());
+
+    std::string temp = file.string() + ".tmp-XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0)
+        return failure("cannot create a temporary file in " + inQuotes(folder) + ": " + errorText(errno));
+    int error = 0;
+    std::string step;
+    if (!writeAll(fd, bytes, error)) {
+        step = "write";
+    } else if (::fsync(fd) != 0) {
+        error = errno;
+        step = "sync";
+    }
+    // close() can report a deferred write error, so it counts too.
+    if (::close(fd) != 0 && step.empty()) {
+        error = errno;
+        step = "close";
+    }
+    if (!step.empty()) {
+        ::unlink(temp.c_str());
+        return failure("cannot " + step + " the temporary file " + inQuotes(temp) + ": " + errorText(error));
+    }
+
+    if (beforeRename && !beforeRename()) {
+        return failure("interrupted before the rename; " + inQuotes(temp) + " was left behind");
+    }
+
+    if (::rename(temp.c_str(), file.c_str()) != 0) {
+        error = errno;
+        ::unlink(temp.c_str());
+        return failure("cannot rename " + inQuotes(temp) + " over it: " + errorText(error));
+    }
+
+    // The rename only lasts through a power cut once the folder itself is synced.
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0) return failure("written, but cannot open the folder to sync it: " + errorText(errno));
+    error = ::fsync(folderFd) != 0 ? errno : 0;
+    ::close(folderFd);
+    // Some file systems cannot sync a folder and say EINVAL; there is nothing more to do on those.
+    if (error != 0 && error != EINVAL)
+        return failure("written, but cannot sync the folder: " + errorText(error));
+    return {};
+}
+
+// Reads the whole file. Returns 0, or the errno that stopped it.
+int readFile(const fs::path& file, std::string& text) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    int error = 0;
+    char chunk[16384];
+    for (;;) {
+        const ssize_t count = ::read(fd, chunk, sizeof chunk);
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            error = errno;
+            break;
+        }
+        if (count == 0) break;
+        text.append(chunk, static_cast<std::size_t>(count));
+    }
+    ::close(fd);
+    return error;
+}
+
+// Renames `file` to the first "<file>.corrupt-<n>" that is free, never replacing one that exists.
+// Returns 0, or the errno that stopped it.
+int moveAside(const fs::path& file, fs::path& moved) {
+    for (int n = 1; n <= 100000; ++n) {
+        fs::path candidate = file;
+        candidate += ".corrupt-" + std::to_string(n);
+        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE) == 0) {
+            moved = std::move(candidate);
+            return 0;
+        }
+        if (errno == EEXIST) continue;
+        if (errno != EINVAL && errno != ENOSYS) return errno;
+        // This file system cannot refuse to replace; look first instead.
+        struct stat info;
+        if (::lstat(candidate.c_str(), &info) == 0) continue;
+        if (errno != ENOENT) return errno;
+        if (::rename(file.c_str(), candidate.c_str()) != 0) return errno;
+        moved = std::move(candidate);
+        return 0;
+    }
+    return EEXIST;
+}
+
+std::unique_ptr<Settings>& currentStore() {
+    static std::unique_ptr<Settings> store;
+    return store;
+}
+
+}  // namespace
+
+Settings::Settings(std::filesystem::path file, ErrorReporter reporter)
+    : file_(std::move(file)), reporter_(std::move(reporter)) {
+    load();
+}
+
+Settings::~Settings() = default;
+
+Settings& Settings::instance() {
+    std::unique_ptr<Settings>& store = currentStore();
+    if (!store) store = std::make_unique<Settings>(dataFolder() / "settings.json");
+    return *store;
+}
+
+std::unique_ptr<Settings> Settings::setInstance(std::unique_ptr<Settings> store) {
+    std::unique_ptr<Settings> previous = std::move(currentStore());
+    currentStore() = std::move(store);
+    return previous;
+}
+
+Settings::ScopedInstance::ScopedInstance(std::unique_ptr<Settings> store)
+    : previous_(setInstance(std::move(store))) {}
+
+Settings::ScopedInstance::~ScopedInstance() {
+    setInstance(std::move(previous_));
+}
+
+void Settings::setInt(std::string_view key, std::int32_t value) {
+    put(key, Value(std::in_place_index<0>, value));
+}
+
+std::int32_t Settings::getInt(std::string_view key, std::int32_t defaultValue) const {
+    const auto it = values_.find(key);
+    if (it == values_.end() || it->second.index() != 0) return defaultValue;
+    return std::get<0>(it->second);
+}
+
+void Settings::setFloat(std::string_view key, float value) {
+    put(key, Value(std::in_place_index<1>, value));
+}
+
+float Settings::getFloat(std::string_view key, float defaultValue) const {
+    const auto it = values_.find(key);
+    if (it == values_.end() || it->second.index() != 1) return defaultValue;
+    return std::get<1>(it->second);
+}
+
+void Settings::setString(std::string_view key, std::string_view value) {
+    if (!isValidUtf8(value)) {
+        report("settings: refused to store the value of " + describe(key) + ": it is not valid UTF-8");
+        return;
+    }
+    put(key, Value(std::in_place_index<2>, value));
+}
+
+std::string Settings::getString(std::string_view key, std::string_view defaultValue) const {
+    const auto it = values_.find(key);
+    if (it == values_.end() || it->second.index() != 2) return std::string(defaultValue);
+    return std::get<2>(it->second);
+}
+
+bool Settings::hasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
+
+void Settings::deleteKey(std::string_view key) {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return;
+    values_.erase(it);
+    changed();
+}
+
+void Settings::deleteAll() {
+    if (values_.empty()) return;
+    values_.clear();
+    changed();
+}
+
+void Settings::put(std::string_view key, Value value) {
+    if (!isValidUtf8(key)) {
+        report("settings: refused to store under the key " + describe(key) + ": it is not valid UTF-8");
+        return;
+    }
+    const auto it = values_.find(key);
+    if (it == values_.end()) {
+        values_.emplace(std::string(key), std::move(value));
+    } else if (sameValue(it->second, value)) {
+        return;
+    } else {
+        it->second = std::move(value);
+    }
+    changed();
+}
+
+void Settings::changed() {
+    dirty_ = true;
+    if (autoSave_) save();
+}
+
+SaveResult Settings::save() {
+    if (!dirty_) return {};
+    serialize(buffer_);
+    SaveResult result = writeAtomically(file_, buffer_, beforeRename_);
+    if (result.ok) {
+        dirty_ = false;
+    } else {
+        report("settings: could not save " + inQuotes(file_) + ": " + result.error);
+    }
+    return result;
+}
+
+void Settings::setErrorReporter(ErrorReporter reporter) {
+    reporter_ = std::move(reporter);
+}
+
+void Settings::report(std::string message) const {
+    if (reporter_) {
+        // The reporter is someone else's code; a failing one must not take the store down with it.
+        try {
+            reporter_(message);
+            return;
+        } catch (...) {
+        }
+    }
+    message += '\n';
+    std::fputs(message.c_str(), stderr);
+}
+
+void Settings::serialize(std::string& out) {
+    // One walk over the keys, each entry going to its type's section; the buffers keep their capacity.
+    for (std::string& section : sectionBuffers_)
+        section.clear();
+    for (const auto& [key, value] : values_) {
+        std::string& section = sectionBuffers_[value.index()];
+        section += section.empty() ? std::string_view("\n    ") : std::string_view(",\n    ");
+        appendJsonString(section, key);
+        section += std::string_view(": ");
+        appendValue(section, value);
+    }
+    out.clear();
+    out += std::string_view("{\n  \"");
+    out += kFormatField;
+    out += std::string_view("\": ");
+    appendInt(out, kFormat);
+    for (std::size_t index = 0; index < std::size(kSections); ++index) {
+        out += std::string_view(",\n  \"");
+        out += kSections[index];
+        out += std::string_view("\": {");
+        out += sectionBuffers_[index];
+        out += sectionBuffers_[index].empty() ? std::string_view("}") : std::string_view("\n  }");
+    }
+    out += std::string_view("\n}\n");
+}
+
+void Settings::load() {
+    std::string text;
+    std::string problem;
+    if (const int error = readFile(file_, text); error == ENOENT) {
+        return;  // first launch
+    } else if (error != 0) {
+        problem = "cannot be read: " + errorText(error);
+    } else if (std::string parseError; !parse(text, parseError)) {
+        problem = "is corrupt: " + parseError;
+    } else {
+        return;
+    }
+
+    std::string message = "settings: the file " + inQuotes(file_) + " " + problem;
+    fs::path moved;
+    if (const int error = moveAside(file_, moved); error == 0) {
+        message += "; moved it to " + inQuotes(moved) + " and started with defaults";
+    } else {
+        message += "; could not move it aside (" + errorText(error) +
+                   "), started with defaults and the next save will replace it";
+    }
+    report(std::move(message));
+}
+
+bool Settings::parse(const std::string& text, std::string& error) {
+    FileJson root;
+    try {
+        root = FileJson::parse(text);
+    } catch (const FileJson::exception& e) {
+        error = e.what();
+        return false;
+    }
+    if (!root.is_object()) {
+        error = "the top level is not an object";
+        return false;
+    }
+    const auto format = root.find(kFormatField);
+    if (format == root.end() || !format->is_number_integer() || *format != kFormat) {
+        error = "\"" + std::string(kFormatField) + "\" is missing or not " + std::to_string(kFormat);
+        return false;
+    }
+
+    std::map<std::string, Value, std::less<>> values;
+    for (auto field = root.begin(); field != root.end(); ++field) {
+        if (field.key() == kFormatField) continue;
+        const auto found = std::find_if(std::begin(kSections), std::end(kSections),
+                                        [&](const char* name) { return field.key() == name; });
+        if (found == std::end(kSections)) {
+            error = "unknown field " + describe(field.key());
+            return false;
+        }
+        const auto section = static_cast<std::size_t>(found - std::begin(kSections));
+        const std::string where = "\"" + std::string(kSections[section]) + "\"";
+        if (!field->is_object()) {
+            error = where + " is not an object";
+            return false;
+        }
+        for (auto entry = field->begin(); entry != field->end(); ++entry) {
+            std::optional<Value> value = valueFromJson(section, entry.value());
+            if (!value) {
+                error = where + "." + describe(entry.key()) + " is not " + kSectionTypes[section];
+                return false;
+            }
+            if (!values.emplace(entry.key(), std::move(*value)).second) {
+                error = "the key " + describe(entry.key()) + " appears in more than one of " + "\"ints\", " +
+                        "\"floats\" and \"strings\"";
+                return false;
+            }
+        }
+    }
+    values_ = std::move(values);
+    return true;
+}
+
+}  // namespace engine

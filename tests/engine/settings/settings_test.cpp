@@ -1,0 +1,615 @@
+#include "engine/settings/settings.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/settings/data_folder.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::SizeIs;
+using ::testing::StartsWith;
+
+std::string readBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeBytes(const fs::path& path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::uint32_t bitsOf(float value) {
+    return std::bit_cast<std::uint32_t>(value);
+}
+
+class SettingsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "settings-test-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        // Others may look in: the unprivileged save below needs to reach the folder.
+        fs::permissions(folder_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                     fs::perms::others_read | fs::perms::others_exec);
+        file_ = folder_ / "settings.json";
+    }
+
+    void TearDown() override {
+        std::error_code ec;
+        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(folder_, ec);
+    }
+
+    std::unique_ptr<Settings> open(const fs::path& file) {
+        return std::make_unique<Settings>(file, [this](std::string message) { errors_.push_back(message); });
+    }
+    std::unique_ptr<Settings> open() { return open(file_); }
+
+    std::vector<std::string> folderEntries(const fs::path& folder) const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    std::vector<std::string> folderEntries() const { return folderEntries(folder_); }
+
+    fs::path folder_;
+    fs::path file_;
+    std::vector<std::string> errors_;
+};
+
+// ---- Round trips ----------------------------------------------------------------------------------
+
+std::vector<float> edgeFloats() {
+    const auto lim = std::numeric_limits<float>();
+    std::vector<float> values = {0.f,
+                                 -0.f,
+                                 0.1f,
+                                 1.f / 3.f,
+                                 2.f,
+                                 -7.f,
+                                 16777216.f,
+                                 16777217.f,
+                                 123456789.f,
+                                 1e10f,
+                                 3.4028235e38f,
+                                 std::nextafter(1.f, 2.f),
+                                 lim.min(),
+                                 lim.denorm_min(),
+                                 -lim.denorm_min(),
+                                 lim.max(),
+                                 lim.lowest(),
+                                 lim.epsilon(),
+                                 lim.infinity(),
+                                 -lim.infinity(),
+                                 lim.quiet_NaN(),
+                                 std::bit_cast<float>(0xffc00000u),   // negative quiet NaN
+                                 std::bit_cast<float>(0x7fc12345u),   // NaN with a payload
+                                 std::bit_cast<float>(0x7f800001u)};  // signalling NaN
+    // A spread of bit patterns over the whole range, from a fixed xorshift sequence.
+    std::uint32_t state = 2463534242u;
+    for (int i = 0; i < 4000; ++i) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        values.push_back(std::bit_cast<float>(state));
+    }
+    return values;
+}
+
+std::vector<std::string> oddKeys() {
+    return {"",
+            "\"",
+            "\\",
+            "key with \"quotes\" and \\backslashes\\",
+            "日本語のキー",
+            "emoji 🎉 key",
+            "../../../etc/passwd",
+            "/absolute/path",
+            "C:\\windows\\path",
+            "line\nbreak\ttab\rreturn",
+            std::string("nul\0inside", 10),
+            "\x01\x1f\x7f",
+            std::string(10000, 'k'),
+            "settings.json",
+            "ints",
+            "format",
+            "\xf4\x8f\xbf\xbf"};  // U+10FFFF, the last code point
+}
+
+std::vector<std::string> oddStrings() {
+    return {"",
+            "plain",
+            "quote \" backslash \\ slash /",
+            "line\nbreak\ttab\rreturn\bback\fform",
+            "\x01\x02\x1f",
+            "ünïcödé ✓ 𝄞",
+            std::string("nul\0inside", 10),
+            std::string(100000, 'v'),
+            "{\"format\": 1, \"ints\": {}}"};
+}
+
+TEST_F(SettingsTest, EveryTypeRoundTripsAcrossARestart) {
+    const std::vector<std::int32_t> ints = {
+        0, 1, -1, 42, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()};
+    const std::vector<float> floats = edgeFloats();
+    const std::vector<std::string> keys = oddKeys();
+    const std::vector<std::string> strings = oddStrings();
+    {
+        auto settings = open();
+        for (std::size_t i = 0; i < ints.size(); ++i)
+            settings->setInt("int " + std::to_string(i), ints[i]);
+        for (std::size_t i = 0; i < floats.size(); ++i)
+            settings->setFloat("float " + std::to_string(i), floats[i]);
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            settings->setInt(keys[i], static_cast<std::int32_t>(i));
+        for (std::size_t i = 0; i < strings.size(); ++i)
+            settings->setString("string " + std::to_string(i), strings[i]);
+        ASSERT_TRUE(settings->save().ok);
+    }
+
+    auto reloaded = open();
+    EXPECT_THAT(errors_, IsEmpty());
+    EXPECT_EQ(reloaded->keyCount(), ints.size() + floats.size() + keys.size() + strings.size());
+    for (std::size_t i = 0; i < ints.size(); ++i) {
+        EXPECT_EQ(reloaded->getInt("int " + std::to_string(i), 7), ints[i]);
+    }
+    for (std::size_t i = 0; i < floats.size(); ++i) {
+        const float back = reloaded->getFloat("float " + std::to_string(i), 7.f);
+        EXPECT_EQ(bitsOf(back), bitsOf(floats[i])) << "float #" << i << " " << floats[i];
+    }
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(reloaded->getInt(keys[i], -1), static_cast<std::int32_t>(i)) << "key #" << i;
+    }
+    for (std::size_t i = 0; i < strings.size(); ++i) {
+        EXPECT_EQ(reloaded->getString("string " + std::to_string(i), "missing"), strings[i])
+            << "string #" << i;
+    }
+}
+
+TEST_F(SettingsTest, SavedFileIsPlainJsonAndTheOnlyFileWritten) {
+    auto settings = open();
+    for (const std::string& key : oddKeys())
+        settings->setString(key, "value");
+    settings->setFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    settings->setFloat("inf", std::numeric_limits<float>::infinity());
+    ASSERT_TRUE(settings->save().ok);
+
+    // Keys never become paths, and NaN or infinity do not leave the file unreadable to a standard parser.
+    EXPECT_THAT(folderEntries(), ElementsAre("settings.json"));
+    EXPECT_TRUE(nlohmann::json::accept(readBytes(file_)));
+}
+
+TEST_F(SettingsTest, WholeFloatsStayFloatsAfterARestart) {
+    {
+        auto settings = open();
+        settings->setFloat("whole", 2.f);
+        settings->setFloat("huge", 1e30f);
+        ASSERT_TRUE(settings->save().ok);
+    }
+    auto reloaded = open();
+    EXPECT_EQ(reloaded->getFloat("whole"), 2.f);
+    EXPECT_EQ(reloaded->getInt("whole", -1), -1);
+    EXPECT_EQ(reloaded->getFloat("huge"), 1e30f);
+}
+
+TEST_F(SettingsTest, FirstSaveCreatesTheMissingDataFolder) {
+    const fs::path nested = folder_ / "not" / "there" / "settings.json";
+    auto settings = open(nested);
+    EXPECT_THAT(errors_, IsEmpty());
+    settings->setString("name", "Ada");
+    ASSERT_TRUE(settings->save().ok);
+    EXPECT_EQ(open(nested)->getString("name"), "Ada");
+}
+
+// ---- Reads, types and deletion ------------------------------------------------------------------
+
+TEST_F(SettingsTest, ReadingAnotherTypeGivesTheDefault) {
+    auto settings = open();
+    settings->setInt("int", 7);
+    settings->setFloat("float", 2.5f);
+    settings->setString("string", "text");
+
+    EXPECT_EQ(settings->getFloat("int", 9.f), 9.f);
+    EXPECT_EQ(settings->getString("int", "d"), "d");
+    EXPECT_EQ(settings->getInt("float", -3), -3);
+    EXPECT_EQ(settings->getString("float"), "");
+    EXPECT_EQ(settings->getInt("string"), 0);
+    EXPECT_EQ(settings->getFloat("string", 1.5f), 1.5f);
+    EXPECT_EQ(settings->getInt("missing", 5), 5);
+    // Written values are there at once, before any save.
+    EXPECT_EQ(settings->getInt("int"), 7);
+    EXPECT_EQ(settings->getFloat("float"), 2.5f);
+    EXPECT_EQ(settings->getString("string"), "text");
+}
+
+TEST_F(SettingsTest, WritingAnotherTypeReplacesTheValue) {
+    auto settings = open();
+    settings->setInt("key", 7);
+    settings->setFloat("key", 2.5f);
+    EXPECT_EQ(settings->getInt("key", -1), -1);
+    EXPECT_EQ(settings->getFloat("key"), 2.5f);
+    settings->setString("key", "now text");
+    ASSERT_TRUE(settings->save().ok);
+
+    auto reloaded = open();
+    EXPECT_EQ(reloaded->keyCount(), 1u);
+    EXPECT_EQ(reloaded->getFloat("key", -1.f), -1.f);
+    EXPECT_EQ(reloaded->getString("key"), "now text");
+}
+
+TEST_F(SettingsTest, DeletedKeysStayDeletedAcrossARestart) {
+    auto settings = open();
+    EXPECT_FALSE(settings->hasKey("a"));
+    settings->setInt("a", 1);
+    settings->setFloat("b", 2.f);
+    settings->setString("c", "3");
+    EXPECT_TRUE(settings->hasKey("a"));
+    ASSERT_TRUE(settings->save().ok);
+
+    settings->deleteKey("a");
+    settings->deleteKey("never there");
+    EXPECT_FALSE(settings->hasKey("a"));
+    EXPECT_EQ(settings->getInt("a", 9), 9);
+    ASSERT_TRUE(settings->save().ok);
+    {
+        auto reloaded = open();
+        EXPECT_FALSE(reloaded->hasKey("a"));
+        EXPECT_TRUE(reloaded->hasKey("b"));
+        EXPECT_TRUE(reloaded->hasKey("c"));
+    }
+
+    settings->deleteAll();
+    EXPECT_EQ(settings->keyCount(), 0u);
+    EXPECT_FALSE(settings->hasKey("b"));
+    ASSERT_TRUE(settings->save().ok);
+    EXPECT_EQ(open()->keyCount(), 0u);
+}
+
+TEST_F(SettingsTest, TextThatIsNotUtf8IsRefusedAndReported) {
+    const std::vector<std::string> invalid = {"\xff",     "\xc0\x80",    "\xed\xa0\x80", "\xf4\x90\x80\x80",
+                                              "\xe6\x97", "ok then \x80"};
+    auto settings = open();
+    for (const std::string& text : invalid) {
+        SCOPED_TRACE(::testing::PrintToString(text));
+        errors_.clear();
+        settings->setInt(text, 1);
+        settings->setString("value", text);
+        EXPECT_FALSE(settings->hasKey(text));
+        EXPECT_FALSE(settings->hasKey("value"));
+        ASSERT_THAT(errors_, SizeIs(2));
+        EXPECT_THAT(errors_[0], HasSubstr("not valid UTF-8"));
+        EXPECT_THAT(errors_[1], HasSubstr("not valid UTF-8"));
+    }
+    // What was refused never reaches the file, so it still loads.
+    settings->setInt("fine", 1);
+    ASSERT_TRUE(settings->save().ok);
+    errors_.clear();
+    EXPECT_EQ(open()->getInt("fine"), 1);
+    EXPECT_THAT(errors_, IsEmpty());
+}
+
+// ---- Auto-save ----------------------------------------------------------------------------------
+
+TEST_F(SettingsTest, AutoSaveIsOffByDefault) {
+    auto settings = open();
+    EXPECT_FALSE(settings->autoSave());
+    settings->setInt("unsaved", 1);
+    EXPECT_FALSE(open()->hasKey("unsaved"));
+}
+
+TEST_F(SettingsTest, AutoSaveWritesEveryChangeAtOnce) {
+    auto settings = open();
+    settings->setAutoSave(true);
+    settings->setInt("a", 1);
+    settings->setString("b", "two");
+    EXPECT_EQ(open()->getInt("a"), 1);
+    settings->deleteKey("a");
+    EXPECT_FALSE(open()->hasKey("a"));
+    settings->deleteAll();
+    EXPECT_EQ(open()->keyCount(), 0u);
+}
+
+// ---- Interrupted and failed saves ---------------------------------------------------------------
+
+TEST_F(SettingsTest, SaveInterruptedBeforeTheRenameLosesNothingSavedBefore) {
+    auto settings = open();
+    settings->setInt("kept", 1);
+    ASSERT_TRUE(settings->save().ok);
+    const std::string before = readBytes(file_);
+
+    settings->setInt("kept", 2);
+    settings->setInt("new", 3);
+    settings->setBeforeRenameHook([] { return false; });
+    const SaveResult interrupted = settings->save();
+    EXPECT_FALSE(interrupted.ok);
+    EXPECT_THAT(interrupted.error, HasSubstr("interrupted"));
+
+    // The new data went only to the temporary file; the saved file is exactly what it was.
+    EXPECT_EQ(readBytes(file_), before);
+    const std::vector<std::string> entries = folderEntries();
+    ASSERT_THAT(entries, SizeIs(2));
+    EXPECT_EQ(entries[0], "settings.json");
+    EXPECT_THAT(entries[1], StartsWith("settings.json.tmp-"));
+
+    errors_.clear();
+    {
+        auto restarted = open();
+        EXPECT_THAT(errors_, IsEmpty());
+        EXPECT_EQ(restarted->getInt("kept"), 1);
+        EXPECT_FALSE(restarted->hasKey("new"));
+    }
+
+    // The changes are still pending, so the next save writes them.
+    settings->setBeforeRenameHook({});
+    ASSERT_TRUE(settings->save().ok);
+    auto restarted = open();
+    EXPECT_EQ(restarted->getInt("kept"), 2);
+    EXPECT_EQ(restarted->getInt("new"), 3);
+}
+
+// Runs `settings.save()` as an unprivileged user, since root writes into read-only folders regardless.
+SaveResult saveAsUnprivilegedUser(Settings& settings) {
+    if (::geteuid() != 0) return settings.save();
+    int channel[2];
+    if (::pipe(channel) != 0) return {true, "pipe failed"};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        constexpr uid_t kNobody = 65534;
+        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(2);
+        const SaveResult result = settings.save();
+        const std::string reply = (result.ok ? "1" : "0") + result.error;
+        const ssize_t written = ::write(channel[1], reply.data(), reply.size());
+        ::_exit(written == static_cast<ssize_t>(reply.size()) ? 0 : 3);
+    }
+    ::close(channel[1]);
+    std::string reply;
+    char chunk[512];
+    for (ssize_t count; (count = ::read(channel[0], chunk, sizeof chunk)) > 0;)
+        reply.append(chunk, count);
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || reply.empty()) {
+        return {true, "the unprivileged save did not run"};
+    }
+    return {reply[0] == '1', reply.substr(1)};
+}
+
+TEST_F(SettingsTest, SaveIntoUnwritableFolderFailsAndKeepsTheOldFile) {
+    auto settings = open();
+    settings->setInt("a", 1);
+    ASSERT_TRUE(settings->save().ok);
+    const std::string before = readBytes(file_);
+
+    settings->setInt("a", 2);
+    fs::permissions(folder_, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    const SaveResult result = saveAsUnprivilegedUser(*settings);
+    fs::permissions(folder_, fs::perms::owner_write, fs::perm_options::add);
+
+    EXPECT_FALSE(result.ok);
+    EXPECT_THAT(result.error, HasSubstr("Permission denied"));
+    EXPECT_EQ(readBytes(file_), before);
+    EXPECT_THAT(folderEntries(), ElementsAre("settings.json"));
+}
+
+// Lowers the largest file this process may write, so writes fail as on a full disk.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &lowered);
+        savedHandler_ = ::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        ::signal(SIGXFSZ, savedHandler_);
+    }
+
+  private:
+    rlimit saved_{};
+    sighandler_t savedHandler_ = SIG_DFL;
+};
+
+TEST_F(SettingsTest, SaveThatCannotWriteEverythingFailsAndKeepsTheOldFile) {
+    auto settings = open();
+    settings->setInt("a", 1);
+    ASSERT_TRUE(settings->save().ok);
+    const std::string before = readBytes(file_);
+
+    settings->setString("big", std::string(100000, 'x'));
+    SaveResult result;
+    {
+        FileSizeLimit limit(4096);
+        result = settings->save();
+    }
+    EXPECT_FALSE(result.ok);
+    EXPECT_THAT(result.error, HasSubstr("cannot write the temporary file"));
+    EXPECT_THAT(errors_, ElementsAre(HasSubstr("could not save")));
+    EXPECT_EQ(readBytes(file_), before);
+    EXPECT_THAT(folderEntries(), ElementsAre("settings.json"));
+
+    ASSERT_TRUE(settings->save().ok);
+    EXPECT_EQ(open()->getString("big").size(), 100000u);
+}
+
+// ---- Corrupt and unreadable files ----------------------------------------------------------------
+
+struct CorruptCase {
+    const char* name;
+    std::string bytes;
+    const char* reason;  // part of the reported error
+};
+
+std::vector<CorruptCase> corruptCases() {
+    return {
+        {"garbage bytes", std::string("\x00\xff\xfe garbage", 12), "parse error"},
+        {"empty file", "", "parse error"},
+        {"truncated", "{\"format\": 1, \"ints\": {\"a\": 1", "parse error"},
+        {"invalid UTF-8 in a string", "{\"format\": 1, \"strings\": {\"a\": \"\xff\"}}", "parse error"},
+        {"top level array", "[1, 2, 3]", "top level is not an object"},
+        {"no format", "{\"ints\": {}}", "\"format\" is missing"},
+        {"later format", "{\"format\": 2, \"ints\": {}}", "\"format\" is missing or not 1"},
+        {"unknown section", "{\"format\": 1, \"doubles\": {}}", "unknown field \"doubles\""},
+        {"section not an object", "{\"format\": 1, \"ints\": [1]}", "\"ints\" is not an object"},
+        {"string in ints", "{\"format\": 1, \"ints\": {\"a\": \"1\"}}",
+         "\"ints\".\"a\" is not a 32-bit integer"},
+        {"int beyond 32 bits", "{\"format\": 1, \"ints\": {\"a\": 2147483648}}", "\"ints\".\"a\" is not"},
+        {"int below 32 bits", "{\"format\": 1, \"ints\": {\"a\": -2147483649}}", "\"ints\".\"a\" is not"},
+        {"float in ints", "{\"format\": 1, \"ints\": {\"a\": 1.5}}", "\"ints\".\"a\" is not"},
+        {"int in floats", "{\"format\": 1, \"floats\": {\"a\": 1}}", "\"floats\".\"a\" is not a float"},
+        {"float beyond range", "{\"format\": 1, \"floats\": {\"a\": 1e39}}", "number overflow"},
+        {"text in floats", "{\"format\": 1, \"floats\": {\"a\": \"1.5\"}}", "\"floats\".\"a\" is not"},
+        {"NaN text that is no NaN", "{\"format\": 1, \"floats\": {\"a\": \"nan:00000000\"}}",
+         "\"floats\".\"a\""},
+        {"number in strings", "{\"format\": 1, \"strings\": {\"a\": 5}}",
+         "\"strings\".\"a\" is not a string"},
+        {"key in two sections", "{\"format\": 1, \"ints\": {\"a\": 1}, \"strings\": {\"a\": \"x\"}}",
+         "more than one"},
+    };
+}
+
+TEST_F(SettingsTest, CorruptFileIsSetAsideReportedAndTheStoreStartsEmpty) {
+    for (const CorruptCase& corrupt : corruptCases()) {
+        SCOPED_TRACE(corrupt.name);
+        const fs::path folder = folder_ / corrupt.name;
+        fs::create_directory(folder);
+        const fs::path file = folder / "settings.json";
+        writeBytes(file, corrupt.bytes);
+        errors_.clear();
+
+        auto settings = open(file);
+        EXPECT_EQ(settings->keyCount(), 0u);
+        ASSERT_THAT(errors_, SizeIs(1));
+        EXPECT_THAT(errors_[0], HasSubstr(file.string()));
+        EXPECT_THAT(errors_[0], HasSubstr(corrupt.reason));
+        EXPECT_THAT(errors_[0], HasSubstr("settings.json.corrupt-1"));
+        EXPECT_THAT(folderEntries(folder), ElementsAre("settings.json.corrupt-1"));
+        EXPECT_EQ(readBytes(folder / "settings.json.corrupt-1"), corrupt.bytes);
+
+        // The store goes on working and its next save starts a good file.
+        settings->setInt("after", 1);
+        ASSERT_TRUE(settings->save().ok);
+        EXPECT_EQ(open(file)->getInt("after"), 1);
+    }
+}
+
+TEST_F(SettingsTest, SecondCorruptFileDoesNotReplaceTheFirstOneSetAside) {
+    writeBytes(file_, "first garbage");
+    open();
+    writeBytes(file_, "second garbage");
+    open();
+    writeBytes(file_, "third garbage");
+    open();
+
+    EXPECT_THAT(errors_, SizeIs(3));
+    EXPECT_THAT(folderEntries(),
+                ElementsAre("settings.json.corrupt-1", "settings.json.corrupt-2", "settings.json.corrupt-3"));
+    EXPECT_EQ(readBytes(folder_ / "settings.json.corrupt-1"), "first garbage");
+    EXPECT_EQ(readBytes(folder_ / "settings.json.corrupt-2"), "second garbage");
+    EXPECT_EQ(readBytes(folder_ / "settings.json.corrupt-3"), "third garbage");
+}
+
+TEST_F(SettingsTest, UnreadableFileIsSetAsideAndReported) {
+    fs::create_directory(file_);  // a folder where the file should be cannot be read as one
+
+    auto settings = open();
+    EXPECT_EQ(settings->keyCount(), 0u);
+    ASSERT_THAT(errors_, SizeIs(1));
+    EXPECT_THAT(errors_[0], HasSubstr("cannot be read"));
+    EXPECT_TRUE(fs::is_directory(folder_ / "settings.json.corrupt-1"));
+
+    settings->setInt("a", 1);
+    ASSERT_TRUE(settings->save().ok);
+    EXPECT_EQ(open()->getInt("a"), 1);
+}
+
+TEST_F(SettingsTest, MissingFileIsAFirstLaunch) {
+    auto settings = open();
+    EXPECT_EQ(settings->keyCount(), 0u);
+    EXPECT_THAT(errors_, IsEmpty());
+    EXPECT_THAT(folderEntries(), IsEmpty());
+}
+
+TEST_F(SettingsTest, ErrorsGoToStderrByDefaultAndWhenTheReporterThrows) {
+    writeBytes(file_, "garbage");
+    ::testing::internal::CaptureStderr();
+    Settings settings(file_);
+    EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("is corrupt"));
+
+    settings.setErrorReporter([](std::string) { throw std::runtime_error("reporter broke"); });
+    ::testing::internal::CaptureStderr();
+    settings.setString("bad", "\xff");
+    EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("not valid UTF-8"));
+}
+
+// ---- The process-wide store ----------------------------------------------------------------------
+
+class SettingsInstanceTest : public SettingsTest {
+  protected:
+    void SetUp() override {
+        SettingsTest::SetUp();
+        // Never let a test open the real store in the user's data folder.
+        setDataFolder(folder_);
+        previous_ = Settings::setInstance(nullptr);
+    }
+    void TearDown() override {
+        Settings::setInstance(std::move(previous_));
+        setDataFolder({});
+        SettingsTest::TearDown();
+    }
+
+    std::unique_ptr<Settings> previous_;
+};
+
+TEST_F(SettingsInstanceTest, InstanceOpensTheFileInTheDataFolder) {
+    Settings& settings = Settings::instance();
+    EXPECT_EQ(&Settings::instance(), &settings);
+    EXPECT_EQ(settings.file(), folder_ / "settings.json");
+    settings.setInt("launches", 1);
+    ASSERT_TRUE(settings.save().ok);
+    EXPECT_EQ(open(folder_ / "settings.json")->getInt("launches"), 1);
+}
+
+TEST_F(SettingsInstanceTest, ScopedInstanceReplacesTheStoreAndRestoresIt) {
+    Settings& original = Settings::instance();
+    {
+        Settings::ScopedInstance scope(open(folder_ / "other.json"));
+        EXPECT_NE(&Settings::instance(), &original);
+        EXPECT_EQ(Settings::instance().file(), folder_ / "other.json");
+    }
+    EXPECT_EQ(&Settings::instance(), &original);
+}
+
+}  // namespace
+}  // namespace engine
