@@ -1,11 +1,12 @@
 // A Bézier path sampled into a polyline: the form that meshes, movers and agents read.
 //
 // Vertices are placed where the curve has turned by more than maxAngleError degrees since the previous
-// vertex (turns under 0.05 degrees count as straight), never closer than minVertexSpacing to it, and at
-// every anchor the spacing allows. Both values 0 give the densest sampling (about ten vertices per world
-// unit and at least sixteen per curved segment). Each vertex has a point, a unit tangent, a unit normal
-// and a time in [0, 1]: its distance along the path divided by the length. A closed path does not repeat
-// its first vertex; its last edge runs back to vertex 0, and time 1 is vertex 0 again.
+// vertex (turns under 0.05 degrees count as straight), never closer than minVertexSpacing to it (only the
+// edge that ends the path may be shorter), and at every anchor the spacing allows. Both values 0 give the
+// densest sampling (about ten vertices per world unit and at least sixteen per curved segment). Each vertex
+// has a point, a unit tangent, a unit normal and a time in [0, 1]: its distance along the path divided by the
+// length. A closed path does not repeat its first vertex; its last edge runs back to vertex 0, and time 1 is
+// vertex 0 again.
 //
 // Frames: up() is the path's up vector (the plane normal of a planar path: +y for xz, -z for xy; +y for a
 // 3D path). Every normal is the path's right-hand side, so cross(tangent, normal) is the local up. Planar
@@ -17,9 +18,9 @@
 // and the up vector come out in world space (the curve is transformed before it is sampled, so lengths and
 // tangents stay exact under any scale).
 //
-// Guarantees: no NaN anywhere, also for duplicate points and for paths of length zero (these have two
-// vertices at the same place, times 0 and 1, and a default tangent: +z, or +x for the xy plane, in the
-// transform's frame). Queries with a distance or time outside the path follow their EndOfPathInstruction.
+// Guarantees: for finite input no NaN anywhere, also for duplicate points and for paths of length zero (these
+// have two vertices at the same place, times 0 and 1, and a default tangent: +z, or +x for the xy plane, in
+// the transform's frame). Queries with a distance or time outside the path follow their EndOfPathInstruction.
 // Closest-point queries run on a bounding-box tree built with the path: about O(log n) per query.
 // The type is immutable and cheap to copy (copies share their vertex data).
 #pragma once
@@ -43,7 +44,8 @@ enum class EndOfPathInstruction {
     Stop,     // clamps to the nearer end
 };
 
-// Position, rotation and scale of the space the path's points are given in.
+// Position, rotation (unit length) and scale of the space the path's points are given in:
+// world = position + rotation * (scale * local).
 struct PathTransform {
     Vector3 position{0.0f, 0.0f, 0.0f};
     Quaternion rotation = Quaternion::identity();

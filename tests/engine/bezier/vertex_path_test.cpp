@@ -345,20 +345,21 @@ TEST(VertexPath, LevelPathIn3DHasHorizontalRightHandNormals) {
 }
 
 TEST(VertexPath, ClosedLoopNormalsHaveNoSeam) {
-    // A tilted, twisted loop: carried frames would not meet where the loop closes without the twist spread.
+    // A rollercoaster-like loop: frames carried once around it come back turned by well over 100 degrees,
+    // so without spreading that twist over the loop the normals would jump where it closes.
     std::vector<Vector3> loop;
-    for (int i = 0; i < 10; ++i) {
-        const float a = 2 * mathf::PI * static_cast<float>(i) / 10.0f;
-        loop.push_back({5 * std::cos(a), 2 * std::sin(2 * a) + 3 * std::sin(a), 5 * std::sin(a)});
+    for (int i = 0; i < 12; ++i) {
+        const float a = 2 * mathf::PI * static_cast<float>(i) / 12.0f;
+        loop.push_back({5 * std::sin(a), 4 * std::sin(2 * a), 3 * std::cos(a) + 3 * std::sin(2 * a)});
     }
     const VertexPath path(BezierPath(loop, true));
     expectWellFormed(path, "twisted loop");
-    float maxStep = 0;
     const int n = path.numPoints();
-    for (int i = 0; i < n; ++i)
-        maxStep = std::max(maxStep, Vector3::angle(path.normal(i), path.normal((i + 1) % n)));
-    EXPECT_LT(Vector3::angle(path.normal(n - 1), path.normal(0)), 2 * maxStep + 1.0f);
-    EXPECT_LT(maxStep, 15.0f);
+    float maxStep = 0;
+    for (int i = 0; i + 1 < n; ++i)
+        maxStep = std::max(maxStep, Vector3::angle(path.normal(i), path.normal(i + 1)));
+    EXPECT_LT(maxStep, 10.0f);
+    EXPECT_LE(Vector3::angle(path.normal(n - 1), path.normal(0)), maxStep);
 }
 
 TEST(VertexPath, AccuracySettingsTradeVerticesForError) {
