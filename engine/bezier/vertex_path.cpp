@@ -141,18 +141,20 @@ std::array<Vector3, 4> affineOf(const Matrix4x4& m) {
 }  // namespace
 
 VertexPath::VertexPath(const BezierPath& path, float maxAngleError, float minVertexSpacing)
-    : VertexPath(path, Affine{Vector3::right(), Vector3::up(), Vector3::forward(), Vector3::zero()},
-                 maxAngleError, minVertexSpacing) {}
+    : VertexPath(FromAffine{}, path,
+                 Affine{Vector3::right(), Vector3::up(), Vector3::forward(), Vector3::zero()}, maxAngleError,
+                 minVertexSpacing) {}
 
 VertexPath::VertexPath(const BezierPath& path, const PathTransform& transform, float maxAngleError,
                        float minVertexSpacing)
-    : VertexPath(path, affineOf(transform), maxAngleError, minVertexSpacing) {}
+    : VertexPath(FromAffine{}, path, affineOf(transform), maxAngleError, minVertexSpacing) {}
 
 VertexPath::VertexPath(const BezierPath& path, const Matrix4x4& localToWorld, float maxAngleError,
                        float minVertexSpacing)
-    : VertexPath(path, affineOf(localToWorld), maxAngleError, minVertexSpacing) {}
+    : VertexPath(FromAffine{}, path, affineOf(localToWorld), maxAngleError, minVertexSpacing) {}
 
-VertexPath::VertexPath(const BezierPath& path, const Affine& m, float maxAngleError, float minVertexSpacing) {
+VertexPath::VertexPath(FromAffine, const BezierPath& path, const Affine& m, float maxAngleError,
+                       float minVertexSpacing) {
     auto data = std::make_shared<Data>();
     Data& d = *data;
     d.closed = path.isClosed();

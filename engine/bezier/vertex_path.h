@@ -124,7 +124,9 @@ class VertexPath {
 
     // Affine map as its three column vectors and translation.
     using Affine = std::array<Vector3, 4>;
-    VertexPath(const BezierPath& path, const Affine& toWorld, float maxAngleError, float minVertexSpacing);
+    struct FromAffine {};  // keeps this constructor out of overload resolution for braced public calls
+    VertexPath(FromAffine, const BezierPath& path, const Affine& toWorld, float maxAngleError,
+               float minVertexSpacing);
     Place locate(float t, EndOfPathInstruction end) const;
     float timeOfDistance(float d) const;
 
