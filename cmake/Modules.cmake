@@ -2,6 +2,8 @@
 #   pp_module(<prefix> <name> [DEPS lib...] [LIBS external...])
 # makes library <prefix>_<name> from the folder's .cpp files, and when tests/<prefix>/<path> holds
 # .cpp files, a GoogleTest executable test_<prefix>_<name> registered with CTest.
+# Test executables link their module whole (WHOLE_ARCHIVE), so that types registered by static
+# registrars (PP_REGISTER_TYPE) in files nothing else refers to are kept.
 function(pp_module prefix name)
   cmake_parse_arguments(M "" "" "DEPS;LIBS" ${ARGN})
   set(target ${prefix}_${name})
@@ -9,6 +11,7 @@ function(pp_module prefix name)
   if(sources)
     add_library(${target} STATIC ${sources})
     set_property(GLOBAL APPEND PROPERTY PP_${prefix}_MODULES ${target})
+    set_property(GLOBAL APPEND PROPERTY PP_STATIC_MODULES ${target})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${M_DEPS} ${M_LIBS})
   else()
@@ -21,6 +24,11 @@ function(pp_module prefix name)
   file(GLOB tests CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${rel}/*.cpp)
   if(tests)
     add_executable(test_${target} ${tests})
+    if(sources)
+      target_link_libraries(test_${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${target}>")
+      # Also where the module comes back as a dependency of a dependency.
+      set_property(TARGET test_${target} PROPERTY LINK_LIBRARY_OVERRIDE_${target} WHOLE_ARCHIVE)
+    endif()
     target_link_libraries(test_${target} PRIVATE ${target} pp_testsupport GTest::gtest GTest::gmock)
     gtest_discover_tests(test_${target} DISCOVERY_TIMEOUT 120
       WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
@@ -38,3 +46,13 @@ macro(pp_add_subfolders)
     endif()
   endforeach()
 endmacro()
+
+# Links every static module of the project whole into an executable (the app), so that every registered
+# type is present. Call after all modules are defined.
+function(pp_link_all_modules_whole target)
+  get_property(_static GLOBAL PROPERTY PP_STATIC_MODULES)
+  foreach(_lib ${_static})
+    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${_lib}>")
+    set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE_${_lib} WHOLE_ARCHIVE)
+  endforeach()
+endfunction()

@@ -23,7 +23,7 @@ struct LogLine {
 };
 
 class Log {
-public:
+  public:
     using Sink = std::function<void(const LogLine&)>;
 
     static void info(std::string_view text, const Object* context = nullptr);
@@ -38,15 +38,17 @@ public:
     // Appends a captured stack trace to error and exception lines.
     static void setStackTraces(bool on);
 
-    // Replaces every sink; returns an id for removeSink. The standard error sink is installed at start.
+    // Adds a sink that receives every line from now on; returns an id for removeSink. The standard
+    // error sink is on at start ("[Level] text (context)") and switched separately.
     static int addSink(Sink sink);
     static void removeSink(int id);
     static void setStandardErrorSink(bool on);
+    static bool standardErrorSink();
 };
 
 // Collects every line while alive; for tests. Also silences standard error while capturing.
 class LogCapture {
-public:
+  public:
     explicit LogCapture(bool silenceStandardError = true);
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -59,14 +61,17 @@ public:
     size_t count(std::string_view fragment) const;
     void clear();
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<LogLine> lines_;
     int sinkId_ = -1;
     bool silenced_ = false;
+    bool previousStandardError_ = true;
 };
 
-// Formats a value with the invariant culture: booleans "True"/"False", floats as shortest round trip.
+// Formats a value with the invariant culture: booleans "True"/"False", floats as the shortest text that
+// reads back to the same value, '.' as decimal separator whatever the locale ("1", "0.1", "1.5E+20",
+// "NaN", "Infinity", "-Infinity").
 std::string invariant(bool value);
 std::string invariant(float value);
 std::string invariant(double value);

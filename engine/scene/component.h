@@ -3,13 +3,20 @@
 // Hooks (all optional, called by the engine and guarded: an exception is logged with the object's name):
 //  awake      once, when the component first exists on an object active in the hierarchy; for an object
 //             created inactive (or under an inactive parent) it waits for the first activation.
-//  onEnable   each time it becomes enabled while its object is active in the hierarchy, first right after awake.
-//  start      once, before its first update, only while enabled; a component created during frame N starts
+//  onEnable   each time it becomes enabled while its object is active in the hierarchy, first right after
+//  awake. start      once, before its first update, only while enabled; a component created during frame N
+//  starts
 //             at the beginning of frame N+1.
 //  update / lateUpdate / fixedUpdate   every frame / after all updates / every fixed step, while enabled.
 //  onDisable  on disable, deactivation, or before destruction.  onDestroy  once, when destroyed.
-// Only components that override a per-frame hook are dispatched for it (the base hook unsubscribes itself).
-// addComponent on an active object runs awake and onEnable inside the call, so callers set fields before start.
+// Only components that override a per-frame hook are dispatched for it (the base hook unsubscribes itself,
+// so an override must not call Component::update / lateUpdate / fixedUpdate).
+// addComponent on an active object runs awake and onEnable inside the call, so callers set fields before
+// start. Update, lateUpdate and fixedUpdate begin only after start has run. Activation runs awake and
+// onEnable component by component, objects in pre-order (parent first); deactivation runs onDisable in the
+// same order. Destroying an object first ends the tasks of its tree, then runs onDisable for the whole tree
+// (parent first), then onDestroy for the whole tree (parent first), and only then frees it; handles read as
+// none from then on. onDestroy runs only for components that woke.
 #pragma once
 
 #include <functional>
@@ -27,7 +34,7 @@ class Task;
 class TaskHandle;
 
 class Component : public Object {
-public:
+  public:
     using Super = Object;
     static constexpr const char* staticTypeName() { return "Component"; }
     const TypeInfo& type() const override;
@@ -41,12 +48,18 @@ public:
     bool compareTag(std::string_view tag) const;
 
     // Convenience lookups on the owning object (see GameObject).
-    template <class T> T* getComponent() const;
-    template <class T> std::vector<T*> getComponents() const;
-    template <class T> T* getComponentInChildren(bool includeInactive = false) const;
-    template <class T> std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
-    template <class T> T* getComponentInParent(bool includeInactive = false) const;
-    template <class T> std::vector<T*> getComponentsInParent(bool includeInactive = false) const;
+    template <class T>
+    T* getComponent() const;
+    template <class T>
+    std::vector<T*> getComponents() const;
+    template <class T>
+    T* getComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> getComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* getComponentInParent(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> getComponentsInParent(bool includeInactive = false) const;
 
     // Behaviours report their enabled flag; other components are always enabled.
     virtual bool isEnabledFlag() const { return true; }
@@ -56,7 +69,7 @@ public:
     bool hasAwoken() const { return awoken_; }
     bool hasStarted() const { return started_; }
 
-protected:
+  protected:
     Component() = default;
 
     virtual void awake() {}
@@ -68,7 +81,7 @@ protected:
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
-private:
+  private:
     friend class GameObject;
     friend class ComponentLifecycle;
     GameObject* gameObject_ = nullptr;
@@ -76,19 +89,21 @@ private:
     bool started_ = false;
     bool enabledNotified_ = false;  // onEnable sent and onDisable not yet
     bool destroyed_ = false;
-    uint8_t dispatchMask_ = 0b111;   // update, lateUpdate, fixedUpdate still believed overridden
+    bool destroying_ = false;       // its destroy hooks are running
+    uint8_t dispatchMask_ = 0b111;  // update, lateUpdate, fixedUpdate still believed overridden
     int32_t dispatchSlot_[3] = {-1, -1, -1};
 };
 
 // A component with an enabled flag that can run frame-stepped tasks and delayed invokes.
 class Behaviour : public Component {
-public:
+  public:
     using Super = Component;
     static constexpr const char* staticTypeName() { return "Behaviour"; }
     const TypeInfo& type() const override;
     static void describe(TypeBuilder<Behaviour>& t);
 
     bool enabled() const { return enabled_; }
+    // Runs onEnable / onDisable at once when the object is active in the hierarchy.
     void setEnabled(bool enabled);
     bool isEnabledFlag() const override { return enabled_; }
 
@@ -107,7 +122,7 @@ public:
     bool isInvoking() const;
     bool isInvoking(const std::string& operation) const;
 
-private:
+  private:
     bool enabled_ = true;
 };
 

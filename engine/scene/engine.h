@@ -13,10 +13,15 @@
 //   LateTweens   late tweens
 //   Render       rendering
 //   EndOfFrame   end-of-frame tasks
-//   Destroy      deferred destructions, then requested scene loads
+//   Destroy      deferred destructions (delayed ones that came due included), then requested scene loads
 // Modules add work to a phase with addPhaseHandler. Headless runs step a fixed dt and are deterministic.
+// The engine's own work in a phase (hook dispatch, task resumption, destructions) runs as a handler of
+// order 0 added first, so handlers of negative order run before it and others after it. A handler added
+// to a phase while that phase runs first runs in the next frame. A destruction requested during the
+// Destroy phase (by a destroy hook, say) is carried out in the same phase.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,16 +52,18 @@ enum class FramePhase {
 class TaskScheduler;
 
 class Engine {
-public:
+  public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& current();      // throws std::logic_error when none
+    // The newest live engine; destroying it makes the one before current again.
+    static Engine& current();  // throws std::logic_error when none
     static Engine* tryCurrent();
 
-    // Runs one frame with dt seconds of unscaled time.
+    // Runs one frame with dt seconds of unscaled time (negative or NaN dt counts as 0). A call made
+    // during a frame is refused with a logged error.
     void step(float dt);
     void runFrames(int frames, float dt = 1.f / 60.f);
     void runSeconds(float seconds, float dt = 1.f / 60.f);
@@ -65,7 +72,9 @@ public:
 
     SceneManager& scenes();
     TaskScheduler& tasks();
+    // The phase running now; FramePhase::Count outside step().
     FramePhase currentPhase() const;
+    int64_t fixedStepsThisFrame() const;
 
     // Work added to a phase runs in ascending order, then in the order added; returns an id.
     int addPhaseHandler(FramePhase phase, std::function<void()> handler, int order = 0);
@@ -78,22 +87,28 @@ public:
     struct Impl;
     Impl& impl() { return *impl_; }
 
-private:
+  private:
     std::unique_ptr<Impl> impl_;
     bool quitRequested_ = false;
 };
 
 // Runs `fn` for the engine as a guarded call into game code: an exception is logged with the
 // context's name and swallowed. Every hook, task step, tween and contact callback goes through it.
+// The line is "Exception in <name>: <what>" (MissingReferenceError adds its type: "Exception in <name>:
+// MissingReferenceError: <what>"), at level Exception with the context attached; without a context the
+// name is "engine". A context destroyed by the call itself is named "(destroyed object)".
 void logGuardedException(const Object* context, const std::exception* e);
+void logGuardedException(ObjectId context, const std::exception* e);
 template <class F>
 void guardedCall(const Object* context, F&& fn) {
+    // The id is taken first: the call may destroy the context.
+    const ObjectId id = context ? context->id() : ObjectId{};
     try {
         fn();
     } catch (const std::exception& e) {
-        logGuardedException(context, &e);
+        logGuardedException(id, &e);
     } catch (...) {
-        logGuardedException(context, nullptr);
+        logGuardedException(id, nullptr);
     }
 }
 

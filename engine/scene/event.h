@@ -15,7 +15,7 @@
 namespace engine {
 
 class Connection {
-public:
+  public:
     Connection() = default;
     void disconnect() {
         if (auto s = alive_.lock()) *s = false;
@@ -26,7 +26,7 @@ public:
         return s && *s;
     }
 
-private:
+  private:
     template <class...>
     friend class Event;
     explicit Connection(std::weak_ptr<bool> alive) : alive_(std::move(alive)) {}
@@ -35,7 +35,7 @@ private:
 
 // Disconnects when it goes out of scope.
 class ScopedConnection {
-public:
+  public:
     ScopedConnection() = default;
     ScopedConnection(Connection c) : c_(std::move(c)) {}
     ScopedConnection(ScopedConnection&& o) noexcept : c_(std::move(o.c_)) { o.c_ = Connection(); }
@@ -50,13 +50,13 @@ public:
     ~ScopedConnection() { c_.disconnect(); }
     void disconnect() { c_.disconnect(); }
 
-private:
+  private:
     Connection c_;
 };
 
 template <class... Args>
 class Event {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
 
     // `owner`, when given, ends the connection when that object is destroyed.
@@ -90,7 +90,8 @@ public:
     void operator()(Args... args) { invoke(args...); }
 
     void clear() {
-        for (auto& e : entries_) *e.alive = false;
+        for (auto& e : entries_)
+            *e.alive = false;
         if (depth_ == 0) entries_.clear();
     }
     size_t listenerCount() const {
@@ -101,7 +102,7 @@ public:
     }
     bool empty() const { return listenerCount() == 0; }
 
-private:
+  private:
     struct Entry {
         Listener fn;
         ObjectId owner;

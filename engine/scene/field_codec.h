@@ -9,6 +9,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -33,7 +35,10 @@ struct ReadContext {
     std::function<Object*(const nlohmann::json&, ReadContext&)> resolve;
     // Called once per problem; loading goes on with the field at its default.
     std::function<void(const std::string& message)> error;
+    // Reports "<file>: <path>: expected <expected>" through `error`; throws std::invalid_argument with that
+    // text when no error handler is set.
     void fail(const std::string& expected) const;
+    std::string message(const std::string& expected) const;
 };
 
 // Content writing: turns references back into {"ref": id} or {"asset": path}.
@@ -42,7 +47,7 @@ struct WriteContext {
 };
 
 class ValueCodec {
-public:
+  public:
     virtual ~ValueCodec() = default;
     virtual const char* kind() const = 0;
     virtual void copy(void* dst, const void* src, const CloneContext& ctx) const = 0;
@@ -54,11 +59,12 @@ public:
 };
 
 template <class T, class Enable = void>
-struct FieldTraits;  // specialise: kind(), copy(T&, const T&, ctx), write(const T&, json&, ctx), read(T&, json, ctx)
+struct FieldTraits;  // specialise: kind(), copy(T&, const T&, ctx), write(const T&, json&, ctx), read(T&,
+                     // json, ctx)
 
 template <class T>
 class TraitsCodec final : public ValueCodec {
-public:
+  public:
     const char* kind() const override { return FieldTraits<T>::kind(); }
     void copy(void* d, const void* s, const CloneContext& c) const override {
         FieldTraits<T>::copy(*static_cast<T*>(d), *static_cast<const T*>(s), c);
@@ -92,18 +98,23 @@ struct FieldTraits<bool> : PlainTraitsBase<bool> {
     static const char* kind() { return "bool"; }
     static void write(const bool& v, nlohmann::json& o, const WriteContext&) { o = v; }
     static void read(bool& v, const nlohmann::json& i, ReadContext& c) {
-        if (i.is_boolean()) v = i.get<bool>(); else c.fail("a boolean");
+        if (i.is_boolean())
+            v = i.get<bool>();
+        else
+            c.fail("a boolean");
     }
 };
 
 template <class T>
-struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> : PlainTraitsBase<T> {
+struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>>
+    : PlainTraitsBase<T> {
     static const char* kind() { return "int"; }
     static void write(const T& v, nlohmann::json& o, const WriteContext&) { o = v; }
     static void read(T& v, const nlohmann::json& i, ReadContext& c) {
         if (i.is_number_integer()) {
             auto x = i.get<int64_t>();
-            if (x < int64_t(std::numeric_limits<T>::min()) || (x > 0 && uint64_t(x) > uint64_t(std::numeric_limits<T>::max())))
+            if (x < int64_t(std::numeric_limits<T>::min()) ||
+                (x > 0 && uint64_t(x) > uint64_t(std::numeric_limits<T>::max())))
                 c.fail("an integer in range");
             else
                 v = T(x);
@@ -118,7 +129,10 @@ struct FieldTraits<T, std::enable_if_t<std::is_floating_point_v<T>>> : PlainTrai
     static const char* kind() { return "float"; }
     static void write(const T& v, nlohmann::json& o, const WriteContext&) { o = v; }
     static void read(T& v, const nlohmann::json& i, ReadContext& c) {
-        if (i.is_number()) v = i.get<T>(); else c.fail("a number");
+        if (i.is_number())
+            v = i.get<T>();
+        else
+            c.fail("a number");
     }
 };
 
@@ -127,7 +141,10 @@ struct FieldTraits<std::string> : PlainTraitsBase<std::string> {
     static const char* kind() { return "string"; }
     static void write(const std::string& v, nlohmann::json& o, const WriteContext&) { o = v; }
     static void read(std::string& v, const nlohmann::json& i, ReadContext& c) {
-        if (i.is_string()) v = i.get<std::string>(); else c.fail("a string");
+        if (i.is_string())
+            v = i.get<std::string>();
+        else
+            c.fail("a string");
     }
 };
 
@@ -136,7 +153,8 @@ struct FieldTraits<std::vector<T>> {
     static const char* kind() { return "list"; }
     static void copy(std::vector<T>& d, const std::vector<T>& s, const CloneContext& c) {
         d.resize(s.size());
-        for (size_t k = 0; k < s.size(); ++k) FieldTraits<T>::copy(d[k], s[k], c);
+        for (size_t k = 0; k < s.size(); ++k)
+            FieldTraits<T>::copy(d[k], s[k], c);
     }
     static bool equals(const std::vector<T>& a, const std::vector<T>& b) {
         if (a.size() != b.size()) return false;
@@ -153,7 +171,10 @@ struct FieldTraits<std::vector<T>> {
         }
     }
     static void read(std::vector<T>& v, const nlohmann::json& i, ReadContext& c) {
-        if (!i.is_array()) { c.fail("a list"); return; }
+        if (!i.is_array()) {
+            c.fail("a list");
+            return;
+        }
         v.clear();
         v.resize(i.size());
         std::string base = c.path;
@@ -176,13 +197,19 @@ struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> : PlainTraitsBase<E> 
     static const char* kind() { return "enum"; }
     static void write(const E& v, nlohmann::json& o, const WriteContext&) {
         for (auto& [value, name] : EnumNames<E>::names())
-            if (value == v) { o = name; return; }
+            if (value == v) {
+                o = name;
+                return;
+            }
         o = static_cast<int64_t>(v);
     }
     static void read(E& v, const nlohmann::json& i, ReadContext& c) {
         if (i.is_string()) {
             for (auto& [value, name] : EnumNames<E>::names())
-                if (i.get<std::string>() == name) { v = value; return; }
+                if (i.get<std::string>() == name) {
+                    v = value;
+                    return;
+                }
             c.fail("one of the value names of this enumeration");
         } else if (i.is_number_integer()) {
             v = static_cast<E>(i.get<int64_t>());
@@ -195,7 +222,7 @@ struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> : PlainTraitsBase<E> 
 // Plain structs with a static describe(StructBuilder<S>&) are read and written field by field.
 template <class S>
 class StructBuilder {
-public:
+  public:
     struct Member {
         std::string name;
         const ValueCodec* codec;
@@ -203,7 +230,8 @@ public:
     };
     template <class V>
     StructBuilder& field(std::string name, V S::*member) {
-        members.push_back({std::move(name), &codecFor<V>(), [member](S& s) -> void* { return &(s.*member); }});
+        members.push_back(
+            {std::move(name), &codecFor<V>(), [member](S& s) -> void* { return &(s.*member); }});
         return *this;
     }
     std::vector<Member> members;
@@ -220,42 +248,53 @@ const std::vector<typename StructBuilder<S>::Member>& structMembers() {
 }
 
 template <class S>
-struct FieldTraits<S, std::enable_if_t<requires(StructBuilder<S>& b) { S::describe(b); }>> {
-    static const char* kind() { return "struct"; }
-    static void copy(S& d, const S& s, const CloneContext& c) {
-        for (auto& m : structMembers<S>()) m.codec->copy(m.address(d), m.address(const_cast<S&>(s)), c);
+    struct FieldTraits < S,
+    std::enable_if_t < requires(StructBuilder<S>& b) {
+    S::describe(b);
+} >> {static const char * kind(){return "struct";
+}  // namespace engine
+static void copy(S& d, const S& s, const CloneContext& c) {
+    for (auto& m : structMembers<S>())
+        m.codec->copy(m.address(d), m.address(const_cast<S&>(s)), c);
+}
+static bool equals(const S& a, const S& b) {
+    for (auto& m : structMembers<S>())
+        if (!m.codec->equals(m.address(const_cast<S&>(a)), m.address(const_cast<S&>(b)))) return false;
+    return true;
+}
+static void write(const S& v, nlohmann::json& o, const WriteContext& c) {
+    o = nlohmann::json::object();
+    for (auto& m : structMembers<S>())
+        m.codec->write(m.address(const_cast<S&>(v)), o[m.name], c);
+}
+static void read(S& v, const nlohmann::json& i, ReadContext& c) {
+    if (!i.is_object()) {
+        c.fail("an object");
+        return;
     }
-    static bool equals(const S& a, const S& b) {
+    std::string base = c.path;
+    for (auto it = i.begin(); it != i.end(); ++it) {
+        c.path = base + "/" + it.key();
+        const typename StructBuilder<S>::Member* found = nullptr;
         for (auto& m : structMembers<S>())
-            if (!m.codec->equals(m.address(const_cast<S&>(a)), m.address(const_cast<S&>(b)))) return false;
-        return true;
+            if (m.name == it.key()) found = &m;
+        if (found)
+            found->codec->read(found->address(v), it.value(), c);
+        else if (c.error)
+            c.error("unknown field");
     }
-    static void write(const S& v, nlohmann::json& o, const WriteContext& c) {
-        o = nlohmann::json::object();
-        for (auto& m : structMembers<S>()) m.codec->write(m.address(const_cast<S&>(v)), o[m.name], c);
-    }
-    static void read(S& v, const nlohmann::json& i, ReadContext& c) {
-        if (!i.is_object()) { c.fail("an object"); return; }
-        std::string base = c.path;
-        for (auto it = i.begin(); it != i.end(); ++it) {
-            c.path = base + "/" + it.key();
-            const typename StructBuilder<S>::Member* found = nullptr;
-            for (auto& m : structMembers<S>())
-                if (m.name == it.key()) found = &m;
-            if (found) found->codec->read(found->address(v), it.value(), c);
-            else if (c.error) c.error("unknown field");
-        }
-        c.path = base;
-    }
-};
+    c.path = base;
+}
+}
+;
 
 }  // namespace engine
 
-#define PP_ENUM(E, ...)                                                      \
-    template <>                                                              \
-    struct engine::EnumNames<E> {                                            \
-        static const std::vector<std::pair<E, const char*>>& names() {       \
+#define PP_ENUM(E, ...)                                                         \
+    template <>                                                                 \
+    struct engine::EnumNames<E> {                                               \
+        static const std::vector<std::pair<E, const char*>>& names() {          \
             static const std::vector<std::pair<E, const char*>> n{__VA_ARGS__}; \
-            return n;                                                        \
-        }                                                                    \
+            return n;                                                           \
+        }                                                                       \
     };

@@ -3,6 +3,7 @@
 // within a call.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,7 +18,7 @@ class Scene;
 class Transform;
 
 class GameObject final : public Object {
-public:
+  public:
     using Super = Object;
     static constexpr const char* staticTypeName() { return "GameObject"; }
     const TypeInfo& type() const override;
@@ -33,7 +34,8 @@ public:
     std::string tag = "Untagged";
     bool compareTag(std::string_view t) const { return tag == t; }
     int layer() const { return layer_; }
-    void setLayer(int layer);  // 0..31; out of range is clamped with a logged error
+    void setLayer(int layer);                        // 0..31; out of range is clamped with a logged error
+    bool isDestroyed() const { return destroyed_; }  // its destruction has begun
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;
@@ -46,7 +48,8 @@ public:
         attach(std::move(c));
         return raw;
     }
-    // Adds a component of a registered type (content loading); nullptr for abstract types.
+    // Adds a component of a registered type (content loading); nullptr (with a logged error) for abstract
+    // types, types that are not components, and Transform.
     Component* addComponent(const TypeInfo& type);
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
@@ -75,15 +78,25 @@ public:
     template <class T>
     std::vector<T*> getComponentsInParent(bool includeInactive = false) const;
 
-    // Visits self and descendants depth-first in child order (pre-order).
+    // Visits self and descendants depth-first in child order (pre-order). The objects are collected
+    // first, so fn may change the hierarchy; objects destroyed meanwhile are skipped.
     void visit(const std::function<void(GameObject&)>& fn, bool includeInactive = true);
+    // Pre-order walk without collecting (fn must not change the hierarchy); stops when fn returns false
+    // and then returns false. Without includeInactive an object inactive in the hierarchy and its subtree
+    // are skipped.
+    bool visitUntil(const std::function<bool(GameObject&)>& fn, bool includeInactive = true) const;
+    // The parent's object, nullptr at the root.
+    GameObject* parentObject() const;
 
-    // Finds by name among all loaded scenes' active objects.
+    // Finds by name among all loaded scenes' active objects (the dontDestroyOnLoad ones included), in
+    // scene and hierarchy order. A name with '/' is a path: "a/b" is a child "b" of an object "a",
+    // "/a/b" starts at a root object "a".
     static GameObject* find(std::string_view name);
+    // The first active object with the tag (the render module finds the main camera by "MainCamera").
     static GameObject* findWithTag(std::string_view tag);
     static std::vector<GameObject*> findGameObjectsWithTag(std::string_view tag);
 
-private:
+  private:
     friend class Scene;
     friend class Transform;
     friend class ComponentLifecycle;
@@ -93,11 +106,27 @@ private:
 
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;
+    size_t sceneSlot_ = 0;  // index in scene_->objects_
     std::vector<std::unique_ptr<Component>> components_;
     int layer_ = 0;
     bool activeSelf_ = true;
     bool destroyed_ = false;
 };
+
+// Names of the 32 layers. Built in: 0 "Default", 1 "TransparentFX", 2 "Ignore Raycast", 4 "Water", 5 "UI".
+class Layers {
+  public:
+    static constexpr int kCount = 32;
+    static std::string name(int layer);             // empty for unnamed or out-of-range layers
+    static int nameToLayer(std::string_view name);  // -1 when no layer has that name
+    static void setName(int layer, std::string name);
+};
+
+namespace detail {
+// Visits the objects of every loaded scene, then of the dontDestroyOnLoad scene, roots in order and each
+// tree in pre-order, until fn returns false. Inactive subtrees are skipped unless asked.
+void visitSceneObjects(const std::function<bool(GameObject&)>& fn, bool includeInactive);
+}  // namespace detail
 
 // All objects of type T in the loaded scenes (active ones unless asked), in scene and hierarchy order.
 template <class T>
@@ -105,15 +134,18 @@ std::vector<T*> findObjectsOfType(bool includeInactive = false);
 template <class T>
 T* findObjectOfType(bool includeInactive = false);
 
-// Destroys at the end of the frame (still found until then), after `delay` scaled seconds when given.
-// Destroying twice is harmless; an object's children go with it, with their disable and destroy hooks.
+// Destroys at the end of the frame (still found until then), after `delay` scaled seconds when given
+// (at the end of the first frame whose time() reaches the request's time plus delay). Destroying twice is
+// harmless; an object's children go with it, with their disable and destroy hooks (see component.h for
+// the order). A data object that is neither a scene object nor a component stays in its owner's memory
+// but reads as destroyed (handles none) from then on. The Transform cannot be destroyed alone.
 void destroy(Object* target, float delay = 0.f);
 void destroy(Object& target, float delay = 0.f);
+// Destroys at once. Never destroy the object whose hook is running this way; use destroy().
 void destroyImmediate(Object* target);
-// Keeps a root object (and its children) across scene loads.
+// Keeps a root object (and its children) across scene loads by moving it to the dontDestroyOnLoad scene.
+// A child object is refused with a logged warning.
 void dontDestroyOnLoad(GameObject* object);
-
-// Lays names and the field values of an object tree into a new tree (see instantiate.h).
 }  // namespace engine
 
 #include "engine/scene/game_object_impl.h"

@@ -12,7 +12,7 @@ namespace engine {
 
 template <class T>
 class Handle {
-public:
+  public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     Handle(T* target) : id_(target ? target->id() : ObjectId{}), ptr_(target) {}
@@ -27,7 +27,8 @@ public:
 
     T& require() const {
         T* p = get();
-        if (!p) throw MissingReferenceError("The object of this reference has been destroyed or was never set");
+        if (!p)
+            throw MissingReferenceError("The object of this reference has been destroyed or was never set");
         return *p;
     }
 
@@ -36,13 +37,15 @@ public:
 
     // Dynamic cast to another type in the hierarchy (none when the target is not a U).
     template <class U>
-    Handle<U> as() const { return Handle<U>(dynamic_cast<U*>(get())); }
+    Handle<U> as() const {
+        return Handle<U>(dynamic_cast<U*>(get()));
+    }
 
     friend bool operator==(const Handle& a, const Handle& b) { return a.get() == b.get(); }
     friend bool operator==(const Handle& a, std::nullptr_t) { return a.get() == nullptr; }
     friend bool operator==(const Handle& a, const T* b) { return a.get() == b; }
 
-private:
+  private:
     ObjectId id_;
     T* ptr_ = nullptr;
 };

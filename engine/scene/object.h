@@ -21,12 +21,16 @@ struct ObjectId {
 // Raised when game code uses a handle whose target is gone (or was never set).
 // The engine catches it at every hook boundary and logs it with the object's name.
 class MissingReferenceError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class Object {
-public:
+  public:
+    // Root of the run-time type chain (see type_info.h).
+    using Super = void;
+    static constexpr const char* staticTypeName() { return "Object"; }
+
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -41,23 +45,29 @@ public:
 
     // The registered run-time type (field table, name, operations). Overridden by PP_TYPE.
     virtual const TypeInfo& type() const;
+    // Called after fields were written through the field table (cloning, content loading), so that
+    // cached state derived from them can be refreshed.
+    virtual void onFieldsChanged() {}
 
     // Resolves an id to its live object, or nullptr once it has been destroyed.
     static Object* resolve(ObjectId id);
     static bool isAlive(ObjectId id) { return resolve(id) != nullptr; }
     // Number of live objects (for tests and leak checks).
     static size_t liveCount();
+    // The registry is used from the main thread only.
 
-protected:
+  protected:
     std::string name_;
 
-private:
+  private:
     friend class ObjectLifetime;
     ObjectId id_;
     bool destroyRequested_ = false;
 };
 
 // True when the pointer is non-null and its object has not been destroyed.
-inline bool alive(const Object* o) { return o != nullptr && Object::isAlive(o->id()); }
+inline bool alive(const Object* o) {
+    return o != nullptr && Object::isAlive(o->id());
+}
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 // Position, rotation and scale in a parent hierarchy. Left-handed, y up, z forward; Euler angles in
-// degrees applied about z, then x, then y, read back in [0, 360).
+// degrees applied about z, then x, then y, read back in [0, 360). World values are composed from the
+// parent chain (cached and refreshed when a pose above changes). Root objects' sibling order is the
+// scene's root order. The field table holds localPosition, localRotation and localScale.
 #pragma once
 
 #include <string_view>
@@ -16,7 +18,7 @@ enum class Space { World, Self };
 
 class Transform : public Component {
     PP_TYPE(Transform, Component)
-public:
+  public:
     static void describe(TypeBuilder<Transform>& t);
 
     Transform* parent() const { return parent_; }
@@ -65,7 +67,7 @@ public:
     Matrix4x4 worldToLocalMatrix() const;
     Vector3 transformPoint(const Vector3& p) const;
     Vector3 inverseTransformPoint(const Vector3& p) const;
-    Vector3 transformVector(const Vector3& v) const;   // scale and rotation
+    Vector3 transformVector(const Vector3& v) const;  // scale and rotation
     Vector3 inverseTransformVector(const Vector3& v) const;
     Vector3 transformDirection(const Vector3& d) const;  // rotation only
     Vector3 inverseTransformDirection(const Vector3& d) const;
@@ -77,14 +79,20 @@ public:
     void lookAt(const Vector3& worldPoint, const Vector3& worldUp = Vector3::up());
     void lookAt(const Transform& target, const Vector3& worldUp = Vector3::up());
 
-    // Increments whenever this transform's or an ancestor's pose changes (for caches in renderers, physics).
+    // Increments whenever this transform's or an ancestor's pose changes, or its parent changes (for
+    // caches in renderers, physics).
     uint64_t version() const;
     bool hasChanged = false;  // set on every pose change; cleared by whoever reads it
 
-private:
+    void onFieldsChanged() override { markDirty(); }
+
+  private:
     friend class GameObject;
     friend class SceneAccess;
     void markDirty();
+    const Matrix4x4& worldMatrix() const;
+    // Sets the local values that give this world pose under the current parent.
+    void setWorldPose(const Vector3& position, const Quaternion& rotation, const Vector3& lossyScale);
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vector3 localPosition_;

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "engine/scene/field_codec.h"
+#include "engine/scene/field_codec_types.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -48,7 +49,7 @@ struct OperationInfo {
 };
 
 class TypeInfo {
-public:
+  public:
     const std::string& name() const { return name_; }
     const TypeInfo* base() const { return base_; }
     bool isA(const TypeInfo& other) const;
@@ -61,7 +62,7 @@ public:
     std::unique_ptr<Object> create() const { return factory_ ? factory_() : nullptr; }
     bool isAbstract() const { return !factory_; }
 
-private:
+  private:
     template <class T>
     friend class TypeBuilder;
     friend class TypeRegistry;
@@ -74,14 +75,15 @@ private:
 
 template <class T>
 class TypeBuilder {
-public:
+  public:
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
     template <class C, class V>
     TypeBuilder& field(std::string name, V C::*member) {
         static_assert(std::is_base_of_v<C, T>);
-        info_.fields_.push_back(FieldInfo{std::move(name), &codecFor<V>(),
-                                          [member](Object* o) -> void* { return &(static_cast<T*>(o)->*member); }});
+        info_.fields_.push_back(FieldInfo{std::move(name), &codecFor<V>(), [member](Object* o) -> void* {
+                                              return &(static_cast<T*>(o)->*member);
+                                          }});
         return *this;
     }
     // An operation with no argument, or with one argument read from the bound event's value.
@@ -102,17 +104,18 @@ public:
         return *this;
     }
     TypeBuilder& operation(std::string name, std::function<void(T&, const OperationArg&)> fn) {
-        info_.operations_.push_back(
-            {std::move(name), [fn = std::move(fn)](Object* o, const OperationArg& a) { fn(*static_cast<T*>(o), a); }});
+        info_.operations_.push_back({std::move(name), [fn = std::move(fn)](Object* o, const OperationArg& a) {
+                                         fn(*static_cast<T*>(o), a);
+                                     }});
         return *this;
     }
 
-private:
+  private:
     TypeInfo& info_;
 };
 
 class TypeRegistry {
-public:
+  public:
     static TypeRegistry& instance();
     const TypeInfo* find(std::string_view name) const;
     std::vector<const TypeInfo*> all() const;
@@ -127,19 +130,19 @@ public:
         return true;
     }
 
-private:
+  private:
     std::map<std::string, const TypeInfo*, std::less<>> byName_;
 };
 
 template <class T>
 const TypeInfo& TypeRegistry::get() {
-    static const TypeInfo& info = [] () -> const TypeInfo& {
+    static const TypeInfo& info = []() -> const TypeInfo& {
         static TypeInfo built;
         built.name_ = T::staticTypeName();
         if constexpr (!std::is_same_v<typename T::Super, void>) built.base_ = &get<typename T::Super>();
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
             built.factory_ = [] { return std::unique_ptr<Object>(new T()); };
-        if constexpr (requires(TypeBuilder<T>& b) { T::describe(b); }) {
+        if constexpr (requires(TypeBuilder<T> & b) { T::describe(b); }) {
             TypeBuilder<T> builder(built);
             T::describe(builder);
         }
@@ -149,18 +152,24 @@ const TypeInfo& TypeRegistry::get() {
 }
 
 template <class T>
-const TypeInfo& typeOf() { return TypeRegistry::get<T>(); }
+const TypeInfo& typeOf() {
+    return TypeRegistry::get<T>();
+}
 
 }  // namespace engine
 
 // Declares run-time type support inside a class body: its registered name and base type.
-#define PP_TYPE_NAMED(Class, Base, Name)                                                  \
-public:                                                                                    \
-    using Super = Base;                                                                    \
-    static constexpr const char* staticTypeName() { return Name; }                         \
-    const ::engine::TypeInfo& type() const override { return ::engine::typeOf<Class>(); } \
-                                                                                           \
-private:
+#define PP_TYPE_NAMED(Class, Base, Name)              \
+  public:                                             \
+    using Super = Base;                               \
+    static constexpr const char* staticTypeName() {   \
+        return Name;                                  \
+    }                                                 \
+    const ::engine::TypeInfo& type() const override { \
+        return ::engine::typeOf<Class>();             \
+    }                                                 \
+                                                      \
+  private:
 #define PP_TYPE(Class, Base) PP_TYPE_NAMED(Class, Base, #Class)
 
 #define PP_CONCAT_INNER(a, b) a##b

@@ -1,0 +1,72 @@
+// puzzle_parade [--frames N] [--seconds S] [--data DIR]
+// Runs the engine headless with a fixed step of 1/60 s: N frames (60 by default), or S seconds of game
+// time, then prints one summary line. DIR overrides the folder where stored settings live.
+#include <charconv>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "engine/log/log.h"
+#include "engine/scene/engine.h"
+#include "engine/settings/data_folder.h"
+#include "engine/time/time.h"
+
+namespace {
+
+constexpr float kStep = 1.f / 60.f;
+
+void usage() {
+    std::fprintf(stderr, "usage: puzzle_parade [--frames N] [--seconds S] [--data DIR]\n");
+}
+
+template <class T>
+bool parse(std::string_view text, T& out) {
+    const char* end = text.data() + text.size();
+    auto result = std::from_chars(text.data(), end, out);
+    return result.ec == std::errc() && result.ptr == end;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int frames = 60;
+    float seconds = -1;
+    for (int k = 1; k < argc; ++k) {
+        const std::string_view arg = argv[k];
+        const bool hasValue = k + 1 < argc;
+        if (arg == "--frames" && hasValue) {
+            if (!parse(argv[++k], frames) || frames < 0) {
+                std::fprintf(stderr, "puzzle_parade: --frames takes a non-negative whole number\n");
+                return 2;
+            }
+        } else if (arg == "--seconds" && hasValue) {
+            if (!parse(argv[++k], seconds) || !(seconds >= 0)) {
+                std::fprintf(stderr, "puzzle_parade: --seconds takes a non-negative number\n");
+                return 2;
+            }
+        } else if (arg == "--data" && hasValue) {
+            engine::setDataFolder(argv[++k]);
+        } else if (arg == "--help" || arg == "-h") {
+            usage();
+            return 0;
+        } else {
+            usage();
+            return 2;
+        }
+    }
+
+    engine::Engine engine;
+    if (seconds >= 0)
+        engine.runSeconds(seconds, kStep);
+    else
+        engine.runFrames(frames, kStep);
+
+    size_t objects = 0;
+    for (engine::Scene* s : engine.scenes().allScenes())
+        objects += s->rootObjects().size();
+    std::printf("puzzle_parade: %lld frames, %s s game time, %zu root objects, scene \"%s\"\n",
+                static_cast<long long>(engine::Time::frameCount()),
+                engine::invariant(engine::Time::time()).c_str(), objects,
+                engine.scenes().activeScene().name().c_str());
+    return 0;
+}

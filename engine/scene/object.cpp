@@ -1,0 +1,81 @@
+#include "engine/scene/object.h"
+
+#include <vector>
+
+#include "engine/scene/scene_internal.h"
+#include "engine/scene/type_info.h"
+
+namespace engine {
+namespace {
+
+struct Slot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+};
+
+struct Registry {
+    std::vector<Slot> slots = std::vector<Slot>(1);  // slot 0 is never used
+    std::vector<uint32_t> free;
+    size_t live = 0;
+};
+
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+}  // namespace
+
+Object::Object() {
+    auto& r = registry();
+    uint32_t index;
+    if (!r.free.empty()) {
+        index = r.free.back();
+        r.free.pop_back();
+    } else {
+        index = uint32_t(r.slots.size());
+        r.slots.emplace_back();
+    }
+    r.slots[index].object = this;
+    id_ = ObjectId{index, r.slots[index].generation};
+    ++r.live;
+}
+
+Object::~Object() {
+    ObjectLifetime::release(*this);
+}
+
+const TypeInfo& Object::type() const {
+    return typeOf<Object>();
+}
+
+Object* Object::resolve(ObjectId id) {
+    auto& r = registry();
+    if (id.index == 0 || id.index >= r.slots.size()) return nullptr;
+    const Slot& s = r.slots[id.index];
+    return s.generation == id.generation ? s.object : nullptr;
+}
+
+size_t Object::liveCount() {
+    return registry().live;
+}
+
+void ObjectLifetime::release(Object& o) {
+    if (!o.id_) return;
+    auto& r = registry();
+    Slot& s = r.slots[o.id_.index];
+    if (s.generation == o.id_.generation && s.object == &o) {
+        s.object = nullptr;
+        // Generation 0 is skipped so a default id never matches.
+        if (++s.generation == 0) s.generation = 1;
+        r.free.push_back(o.id_.index);
+        --r.live;
+    }
+    o.id_ = ObjectId{};
+}
+
+void ObjectLifetime::markDestroyRequested(Object& o) {
+    o.destroyRequested_ = true;
+}
+
+}  // namespace engine
