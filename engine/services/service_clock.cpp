@@ -1,0 +1,121 @@
+#include "engine/services/service_clock.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "engine/scene/engine.h"
+#include "engine/time/time.h"
+
+namespace engine {
+namespace {
+
+struct Pending {
+    std::string tag;
+    double due = 0;
+    int64_t frame = 0;
+    uint64_t order = 0;
+    std::function<void()> fn;
+};
+
+struct Step {
+    std::string tag;
+    std::function<void(double)> fn;
+};
+
+struct ClockState {
+    double now = 0;
+    uint64_t nextOrder = 0;
+    std::vector<Pending> pending;
+    std::vector<Step> steps;
+    Engine* engine = nullptr;
+    std::weak_ptr<int> token;
+};
+
+ClockState& state() {
+    static ClockState s;
+    return s;
+}
+
+}  // namespace
+
+double ServiceClock::now() {
+    ensureRunning();
+    return state().now;
+}
+
+void ServiceClock::schedule(const std::string& tag, double delay, std::function<void()> fn) {
+    ensureRunning();
+    ClockState& s = state();
+    s.pending.push_back(
+        Pending{tag, s.now + (delay > 0 ? delay : 0), Time::frameCount(), s.nextOrder++, std::move(fn)});
+}
+
+void ServiceClock::cancel(const std::string& tag) {
+    auto& p = state().pending;
+    p.erase(std::remove_if(p.begin(), p.end(), [&](const Pending& x) { return x.tag == tag; }), p.end());
+}
+
+size_t ServiceClock::pendingCount(const std::string& tag) {
+    size_t n = 0;
+    for (const auto& p : state().pending)
+        if (p.tag == tag) ++n;
+    return n;
+}
+
+void ServiceClock::addStep(const std::string& tag, std::function<void(double)> step) {
+    ensureRunning();
+    state().steps.push_back(Step{tag, std::move(step)});
+}
+
+void ServiceClock::removeSteps(const std::string& tag) {
+    auto& st = state().steps;
+    st.erase(std::remove_if(st.begin(), st.end(), [&](const Step& x) { return x.tag == tag; }), st.end());
+}
+
+void ServiceClock::ensureRunning() {
+    Engine* engine = Engine::tryCurrent();
+    if (!engine) return;
+    ClockState& s = state();
+    if (s.engine == engine && !s.token.expired()) return;
+    auto token = std::make_shared<int>(0);
+    s.engine = engine;
+    s.token = token;
+    engine->addPhaseHandler(
+        FramePhase::Update, [token] { ServiceClock::advance(Time::unscaledDeltaTime()); }, PhaseOrder);
+}
+
+void ServiceClock::advance(double dt) {
+    ClockState& s = state();
+    s.now += dt > 0 ? dt : 0;
+    const double now = s.now;
+    // Copies: a step or callback may schedule, cancel or reset.
+    auto steps = s.steps;
+    for (auto& step : steps)
+        guardedCall(nullptr, [&] { step.fn(now); });
+    const int64_t frame = Time::frameCount();
+    std::vector<Pending> due;
+    auto& p = s.pending;
+    for (auto it = p.begin(); it != p.end();) {
+        if (it->due <= now && it->frame < frame) {
+            due.push_back(std::move(*it));
+            it = p.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::sort(due.begin(), due.end(), [](const Pending& a, const Pending& b) {
+        return a.due != b.due ? a.due < b.due : a.order < b.order;
+    });
+    for (auto& d : due)
+        guardedCall(nullptr, [&] { d.fn(); });
+}
+
+void ServiceClock::reset() {
+    ClockState& s = state();
+    s.now = 0;
+    s.pending.clear();
+    s.steps.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+// A fresh engine, service stand-ins and a temporary data folder for each test.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/scene/engine.h"
+#include "engine/services/event_analytics.h"
+#include "engine/services/mobile_analytics.h"
+#include "engine/services/publisher_sdk.h"
+#include "engine/services/service_clock.h"
+#include "engine/services/service_log.h"
+#include "engine/settings/data_folder.h"
+
+namespace engine {
+
+class ServicesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("pp-services-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder_);
+        setDataFolder(folder_);
+        resetAll();
+    }
+    void TearDown() override {
+        resetAll();
+        setDataFolder({});
+        std::filesystem::remove_all(folder_);
+    }
+    static void resetAll() {
+        PublisherSdk::reset();
+        EventAnalytics::reset();
+        MobileAnalytics::reset();
+        ServiceClock::reset();
+        ServiceLog::reset();
+    }
+    // Steps frames of dt (exact in binary, so times add up without drift) for `seconds`.
+    void runSeconds(float seconds, float dt = 0.125f) { engine.runSeconds(seconds, dt); }
+
+    Engine engine;
+    std::filesystem::path folder_;
+};
+
+}  // namespace engine
