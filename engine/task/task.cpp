@@ -310,28 +310,10 @@ struct TaskScheduler::Impl {
         invokesInPass = false;
     }
 
-    bool isUnder(const GameObject* candidate, const GameObject& root) const {
-        for (const Transform* t = &candidate->transform(); t; t = t->parent())
-            if (&t->gameObject() == &root) return true;
-        return false;
-    }
-
-    // Owner objects (with tasks or invokes) in the subtree of `root`.
+    // Owner objects (with tasks or invokes) in the subtree of `root`, sorted.
     std::vector<const GameObject*> ownersUnder(const GameObject& root) const {
         std::vector<const GameObject*> found;
         if (owners.empty()) return found;
-        if (owners.size() == 1) {
-            // The common case: one owner, checked by walking up instead of walking the subtree down.
-            const GameObject* only = owners.begin()->first;
-            // Its object is alive while one of its owners is; a dead one is only ended, never walked.
-            bool alive = false;
-            for (TaskState* s : live)
-                if (s->ownerObject == only && Object::resolve(s->ownerId)) alive = true;
-            for (const Invoke& v : invokes)
-                if (!v.done && v.ownerObject == only && Object::resolve(v.ownerId)) alive = true;
-            if (!alive || isUnder(only, root)) found.push_back(only);
-            return found;
-        }
         std::vector<const Transform*> stack{&root.transform()};
         while (!stack.empty()) {
             const Transform* t = stack.back();
@@ -340,13 +322,14 @@ struct TaskScheduler::Impl {
             for (const Transform* c : t->children())
                 stack.push_back(c);
         }
+        std::sort(found.begin(), found.end());
         return found;
     }
 
     void endAllOf(const std::vector<const GameObject*>& objects, bool tasks, bool calls) {
         if (objects.empty()) return;
         auto matches = [&](const GameObject* o) {
-            return std::find(objects.begin(), objects.end(), o) != objects.end();
+            return std::binary_search(objects.begin(), objects.end(), o);
         };
         if (tasks) {
             std::vector<TaskState*> doomed;
@@ -520,7 +503,7 @@ void TaskScheduler::stop(const TaskHandle& handle) {
 }
 
 void TaskScheduler::stopAll(const Behaviour& owner) {
-    impl_->endTasksWhere([&](const TaskState& s) { return s.owner == &owner; });
+    impl_->endTasksWhere([&](const TaskState& s) { return s.ownerId == owner.id(); });
 }
 
 void TaskScheduler::stopAllUnder(const GameObject& object) {
@@ -569,23 +552,23 @@ void TaskScheduler::invoke(Behaviour& owner, std::function<void()> action, float
 
 void TaskScheduler::cancelInvokes(const Behaviour& owner) {
     for (Impl::Invoke& v : impl_->invokes)
-        if (v.owner == &owner) impl_->retire(v);
+        if (v.ownerId == owner.id()) impl_->retire(v);
 }
 
 void TaskScheduler::cancelInvokes(const Behaviour& owner, std::string_view operation) {
     for (Impl::Invoke& v : impl_->invokes)
-        if (v.owner == &owner && v.op && v.operation == operation) impl_->retire(v);
+        if (v.ownerId == owner.id() && v.op && v.operation == operation) impl_->retire(v);
 }
 
 bool TaskScheduler::isInvoking(const Behaviour& owner) const {
     for (const Impl::Invoke& v : impl_->invokes)
-        if (!v.done && v.owner == &owner) return true;
+        if (!v.done && v.ownerId == owner.id()) return true;
     return false;
 }
 
 bool TaskScheduler::isInvoking(const Behaviour& owner, std::string_view operation) const {
     for (const Impl::Invoke& v : impl_->invokes)
-        if (!v.done && v.owner == &owner && v.op && v.operation == operation) return true;
+        if (!v.done && v.ownerId == owner.id() && v.op && v.operation == operation) return true;
     return false;
 }
 
