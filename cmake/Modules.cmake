@@ -2,8 +2,12 @@
 #   pp_module(<prefix> <name> [DEPS lib...] [LIBS external...])
 # makes library <prefix>_<name> from the folder's .cpp files, and when tests/<prefix>/<path> holds
 # .cpp files, a GoogleTest executable test_<prefix>_<name> registered with CTest.
-# Test executables link their module whole (WHOLE_ARCHIVE), so that types registered by static
-# registrars (PP_REGISTER_TYPE) in files nothing else refers to are kept.
+# Test executables link their module whole, so that types registered by static registrars
+# (PP_REGISTER_TYPE) in files nothing else refers to are kept. The module's object files go into the
+# executable directly: this is --whole-archive in effect, and unlike $<LINK_LIBRARY:WHOLE_ARCHIVE,...>
+# it stays correct when CMake repeats a library of a dependency cycle (engine_scene <-> engine_task) on
+# the link line. The library itself is still linked for its dependencies; none of its members are
+# pulled from it again.
 function(pp_module prefix name)
   cmake_parse_arguments(M "" "" "DEPS;LIBS" ${ARGN})
   set(target ${prefix}_${name})
@@ -25,9 +29,7 @@ function(pp_module prefix name)
   if(tests)
     add_executable(test_${target} ${tests})
     if(sources)
-      target_link_libraries(test_${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${target}>")
-      # Also where the module comes back as a dependency of a dependency.
-      set_property(TARGET test_${target} PROPERTY LINK_LIBRARY_OVERRIDE_${target} WHOLE_ARCHIVE)
+      target_sources(test_${target} PRIVATE $<TARGET_OBJECTS:${target}>)
     endif()
     target_link_libraries(test_${target} PRIVATE ${target} pp_testsupport GTest::gtest GTest::gmock)
     gtest_discover_tests(test_${target} DISCOVERY_TIMEOUT 120
@@ -47,12 +49,12 @@ macro(pp_add_subfolders)
   endforeach()
 endmacro()
 
-# Links every static module of the project whole into an executable (the app), so that every registered
-# type is present. Call after all modules are defined.
+# Links every static module of the project whole into an executable (the app), the same way, so that
+# every registered type is present. Call after all modules are defined.
 function(pp_link_all_modules_whole target)
   get_property(_static GLOBAL PROPERTY PP_STATIC_MODULES)
   foreach(_lib ${_static})
-    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${_lib}>")
-    set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE_${_lib} WHOLE_ARCHIVE)
+    target_sources(${target} PRIVATE $<TARGET_OBJECTS:${_lib}>)
+    target_link_libraries(${target} PRIVATE ${_lib})
   endforeach()
 endfunction()
