@@ -26,6 +26,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/scene/handle.h"
 
@@ -162,12 +163,27 @@ struct ConditionAwaiter {
     }
     void await_resume() const noexcept {}
 };
+// g++ 12 destroys a lambda created inside a co_await expression twice, so a condition whose captures
+// have destructors (a shared_ptr, a string, a std::function) must be named before the co_await:
+//     auto ready = [loader] { return loader->done(); };
+//     co_await waitUntil(ready);
+// Lambdas capturing only pointers, numbers, references or handles may be written inline.
+template <class F>
+inline constexpr bool kSafeInsideCoAwait =
+    std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
+
 // Checked once a frame in the Tasks phase (and at once: a condition already true does not wait).
-inline ConditionAwaiter waitUntil(std::function<bool()> condition) {
-    return {std::move(condition), false};
+template <class F>
+ConditionAwaiter waitUntil(F&& condition) {
+    static_assert(kSafeInsideCoAwait<F>,
+                  "name this condition before the co_await: g++ 12 destroys its captures twice (see task.h)");
+    return {std::function<bool()>(std::forward<F>(condition)), false};
 }
-inline ConditionAwaiter waitWhile(std::function<bool()> condition) {
-    return {std::move(condition), true};
+template <class F>
+ConditionAwaiter waitWhile(F&& condition) {
+    static_assert(kSafeInsideCoAwait<F>,
+                  "name this condition before the co_await: g++ 12 destroys its captures twice (see task.h)");
+    return {std::function<bool()>(std::forward<F>(condition)), true};
 }
 
 // A wait object polled once a frame: done when keepWaiting() turns false.

@@ -37,12 +37,16 @@ Task waitOnce(W w, float seconds, std::shared_ptr<bool> flag, std::shared_ptr<Tr
         case W::FixedStep:
             co_await nextFixedStep();
             break;
-        case W::Until:
-            co_await waitUntil([flag] { return *flag; });
+        case W::Until: {
+            auto set = [flag] { return *flag; };
+            co_await waitUntil(set);
             break;
-        case W::While:
-            co_await waitWhile([flag] { return !*flag; });
+        }
+        case W::While: {
+            auto unset = [flag] { return !*flag; };
+            co_await waitWhile(unset);
             break;
+        }
         case W::Object:
             co_await waitFor(std::make_shared<FlagWait>(flag));
             break;
@@ -307,16 +311,19 @@ struct CountingWait : WaitObject {
 
 // Waits until frame `until`, counting each check of its condition.
 Task countedWait(W w, int64_t until, std::shared_ptr<int> calls, std::shared_ptr<Trace> trace) {
+    // Named first: the captured shared_ptr must not be created inside the co_await (see task.h).
+    auto reached = [calls, until] {
+        ++*calls;
+        return Time::frameCount() >= until;
+    };
+    auto before = [calls, until] {
+        ++*calls;
+        return Time::frameCount() < until;
+    };
     if (w == W::Until) {
-        co_await waitUntil([calls, until] {
-            ++*calls;
-            return Time::frameCount() >= until;
-        });
+        co_await waitUntil(reached);
     } else if (w == W::While) {
-        co_await waitWhile([calls, until] {
-            ++*calls;
-            return Time::frameCount() < until;
-        });
+        co_await waitWhile(before);
     } else {
         co_await waitFor(std::make_shared<CountingWait>(calls, until));
     }
