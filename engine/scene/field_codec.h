@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -86,6 +88,22 @@ const ValueCodec& codecFor() {
     return codec;
 }
 
+// A number as content JSON stores it. A float becomes the double nearest to its shortest decimal form, so
+// 0.1f is written as 0.1 (not 0.10000000149011612) and reads back to the same float: files round trip.
+template <class T>
+inline auto jsonNumber(T v) {
+    if constexpr (std::is_same_v<T, float>) {
+        if (!std::isfinite(v)) return double(v);
+        char text[32];
+        const auto end = std::to_chars(text, text + sizeof text, v).ptr;
+        double d = v;
+        std::from_chars(text, end, d);
+        return float(d) == v ? d : double(v);
+    } else {
+        return v;
+    }
+}
+
 // Plain copyable values compared with ==.
 template <class T>
 struct PlainTraitsBase {
@@ -127,7 +145,7 @@ struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<
 template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_floating_point_v<T>>> : PlainTraitsBase<T> {
     static const char* kind() { return "float"; }
-    static void write(const T& v, nlohmann::json& o, const WriteContext&) { o = v; }
+    static void write(const T& v, nlohmann::json& o, const WriteContext&) { o = jsonNumber(v); }
     static void read(T& v, const nlohmann::json& i, ReadContext& c) {
         if (i.is_number())
             v = i.get<T>();

@@ -59,7 +59,7 @@ struct ArrayTraits {
     static void copy(T& d, const T& s, const CloneContext&) { d = s; }
     static bool equals(const T& a, const T& b) { return ((a.*Members == b.*Members) && ...); }
     static void write(const T& v, nlohmann::json& o, const WriteContext&) {
-        o = nlohmann::json::array({(v.*Members)...});
+        o = nlohmann::json::array({jsonNumber(v.*Members)...});
     }
     static bool readInto(T& v, const nlohmann::json& i, ReadContext& c, size_t minimum,
                          const char* expected) {
@@ -178,7 +178,8 @@ struct FieldTraits<Rect> {
         return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
     }
     static void write(const Rect& v, nlohmann::json& o, const WriteContext&) {
-        o = nlohmann::json{{"x", v.x}, {"y", v.y}, {"width", v.width}, {"height", v.height}};
+        o = nlohmann::json{{"x", jsonNumber(v.x)}, {"y", jsonNumber(v.y)}, {"width", jsonNumber(v.width)},
+                             {"height", jsonNumber(v.height)}};
     }
     static void read(Rect& v, const nlohmann::json& i, ReadContext& c) {
         detail::readObjectKeys(
