@@ -1,0 +1,55 @@
+// Render assets (meshes, materials, textures, sprites, render textures) are Objects shared between
+// the renderers that use them, so they are owned through std::shared_ptr: make them with
+// std::make_shared, keep them in shared_ptr fields, and they live as long as someone uses them.
+// destroy() on one makes handles to it read as none (it stays in memory until its last owner lets go).
+//
+// As component fields, std::shared_ptr<T> of an asset type clones by sharing (a copied template uses
+// the same material, as templates do), writes through WriteContext::reference and reads a reference
+// ({"asset": path}) through ReadContext::resolve; the resolved asset must itself be owned through a
+// shared_ptr (SharedAsset::shared() not empty), otherwise the field reports an error and stays empty.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/scene/field_codec.h"
+#include "engine/scene/type_info.h"
+
+namespace engine {
+
+class SharedAsset : public Object, public std::enable_shared_from_this<SharedAsset> {
+    PP_TYPE(SharedAsset, Object)
+  public:
+    SharedAsset() = default;
+    // The owning pointer; empty when the asset is not owned through a shared_ptr.
+    std::shared_ptr<SharedAsset> shared() { return weak_from_this().lock(); }
+};
+
+template <class T>
+struct FieldTraits<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<SharedAsset, T>>> {
+    static const char* kind() { return "asset"; }
+    static void copy(std::shared_ptr<T>& d, const std::shared_ptr<T>& s, const CloneContext&) { d = s; }
+    static bool equals(const std::shared_ptr<T>& a, const std::shared_ptr<T>& b) { return a == b; }
+    static void write(const std::shared_ptr<T>& v, nlohmann::json& o, const WriteContext& c) {
+        o = (v && c.reference) ? c.reference(static_cast<const Object*>(v.get())) : nlohmann::json();
+    }
+    static void read(std::shared_ptr<T>& v, const nlohmann::json& i, ReadContext& c) {
+        v.reset();
+        if (i.is_null()) return;
+        if (!c.resolve) {
+            c.fail("an asset reference that can be resolved here");
+            return;
+        }
+        Object* o = c.resolve(i, c);
+        if (!o) return;  // resolve reported why
+        T* typed = dynamic_cast<T*>(o);
+        std::shared_ptr<SharedAsset> owner = typed ? typed->shared() : nullptr;
+        if (!typed || !owner) {
+            c.fail(std::string("a reference to a shared ") + T::staticTypeName() + " asset");
+            return;
+        }
+        v = std::shared_ptr<T>(owner, typed);
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#include "engine/render/display.h"
+
+#include "engine/input/screen.h"
+
+namespace engine {
+
+namespace {
+struct DisplayState {
+    FrameBuffer screen;
+    Event<const FrameBuffer&> frameRendered;
+    bool wantFrames = false;
+};
+DisplayState& state() {
+    static DisplayState s;
+    return s;
+}
+}  // namespace
+
+FrameBuffer& Display::screen() {
+    DisplayState& s = state();
+    const int w = Screen::width(), h = Screen::height();
+    if (s.screen.width() != w || s.screen.height() != h) {
+        s.screen.resize(w, h);
+        s.screen.clear(Color32{0, 0, 0, 255});
+    }
+    return s.screen;
+}
+
+Event<const FrameBuffer&>& Display::frameRendered() {
+    return state().frameRendered;
+}
+
+void Display::setWantFrames(bool want) {
+    state().wantFrames = want;
+}
+bool Display::wantFrames() {
+    return state().wantFrames;
+}
+bool Display::framesWanted() {
+    return state().wantFrames || !state().frameRendered.empty();
+}
+
+void Display::reset() {
+    DisplayState& s = state();
+    s.frameRendered.clear();
+    s.wantFrames = false;
+    s.screen = FrameBuffer();
+}
+
+}  // namespace engine
