@@ -9,8 +9,6 @@
 #include <cstdlib>
 #include <map>
 
-#include "engine/scene/object.h"
-
 namespace engine {
 namespace {
 
@@ -28,6 +26,7 @@ LogState& state() {
 }
 
 std::atomic<bool> gEnabled{true};
+std::atomic<Log::ContextNamer> gNamer{nullptr};
 std::atomic<bool> gStackTraces{false};
 
 const char* levelName(LogLevel level) {
@@ -105,7 +104,8 @@ void Log::write(LogLevel level, std::string_view text, const Object* context) {
     LogLine line;
     line.level = level;
     line.text.assign(text);
-    if (context) line.contextName = context->name();
+    if (context)
+        if (auto namer = gNamer.load(std::memory_order_relaxed)) line.contextName = namer(context);
     if (gStackTraces.load(std::memory_order_relaxed) &&
         (level == LogLevel::Error || level == LogLevel::Exception))
         line.text += stackTrace();
@@ -114,6 +114,10 @@ void Log::write(LogLevel level, std::string_view text, const Object* context) {
     if (s.standardError) writeStandardError(line);
     for (auto& [id, sink] : s.sinks)
         sink(line);
+}
+
+void Log::setContextNamer(ContextNamer namer) {
+    gNamer = namer;
 }
 
 void Log::setEnabled(bool enabled) {

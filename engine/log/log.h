@@ -44,6 +44,10 @@ class Log {
     static void removeSink(int id);
     static void setStandardErrorSink(bool on);
     static bool standardErrorSink();
+
+    // How a context object's name is read; installed by the scene module (this module sits below it).
+    using ContextNamer = std::string (*)(const Object*);
+    static void setContextNamer(ContextNamer namer);
 };
 
 // Collects every line while alive; for tests. Also silences standard error while capturing.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/log/log.h"
 #include "engine/scene/scene_internal.h"
 #include "engine/scene/type_info.h"
 
@@ -23,6 +24,12 @@ Registry& registry() {
     static Registry r;
     return r;
 }
+
+// Log lines name their context object.
+const bool gNamerInstalled = [] {
+    Log::setContextNamer([](const Object* o) { return o->name(); });
+    return true;
+}();
 
 }  // namespace
 
