@@ -1,0 +1,216 @@
+#include <limits>
+
+#include "engine/scene/engine.h"
+#include "engine/time/time.h"
+#include "engine/tween/tween_slot.h"
+
+namespace engine::tween_detail {
+
+double Slot::fullLength() const {
+    if (infinite()) return std::numeric_limits<double>::infinity();
+    return double(delay) + cycleLength() * double(loops);
+}
+
+Registry& Registry::get() {
+    static Registry registry;
+    return registry;
+}
+
+Slot* Registry::resolve(TweenRef ref) {
+    if (ref.index == 0 || ref.index >= count_) return nullptr;
+    Slot& s = at(ref.index);
+    return (s.used && !s.killed && s.generation == ref.generation) ? &s : nullptr;
+}
+
+uint32_t Registry::indexOf(const Slot& s) const {
+    for (uint32_t c = 0; c < chunks_.size(); ++c) {
+        const Slot* base = chunks_[c].get();
+        if (&s >= base && &s < base + kChunkSize) return (c << kChunkBits) + uint32_t(&s - base);
+    }
+    return 0;
+}
+
+uint32_t Registry::newSlot() {
+    if ((count_ >> kChunkBits) >= chunks_.size()) chunks_.push_back(std::make_unique<Slot[]>(kChunkSize));
+    return count_++;
+}
+
+void Registry::reserve(int capacity) {
+    while (count_ + free_.size() < uint32_t(capacity < 0 ? 0 : capacity) + 1) {
+        free_.push_back(newSlot());
+    }
+}
+
+uint32_t Registry::allocate(bool sequence) {
+    uint32_t index;
+    if (!free_.empty()) {
+        index = free_.back();
+        free_.pop_back();
+    } else {
+        index = newSlot();
+    }
+    Slot& s = at(index);
+    s.used = true;
+    s.killed = false;
+    s.isSequence = sequence;
+    s.playing = settings.defaultAutoPlay;
+    s.autoKill = settings.defaultAutoKill;
+    s.loopType = settings.defaultLoopType;
+    s.updateType = settings.defaultUpdateType;
+    s.independent = settings.defaultIndependentOfTimeScale;
+    s.ease = sequence ? Ease::Linear : kDefaultEase;
+    listFor(index);
+    attachToEngine();
+    return index;
+}
+
+void Registry::listFor(uint32_t index) {
+    Slot& s = at(index);
+    const uint8_t bit = uint8_t(1u << int(s.updateType));
+    if (s.listed & bit) return;
+    s.listed |= bit;
+    lists_[int(s.updateType)].push_back({index, s.generation});
+}
+
+void Registry::kill(uint32_t index) {
+    Slot& s = at(index);
+    if (!s.used || s.killed) return;
+    if (settings.debugMode) info("Tween: killed a " + std::string(s.isSequence ? "sequence" : "tween"));
+    s.killed = true;
+    s.playing = false;
+    ++s.generation;
+    ++s.serial;
+    if (s.isSequence) {
+        for (auto& e : s.entries)
+            if (e.child.index != 0 && resolve(e.child)) kill(e.child.index);
+    }
+    pendingRelease_.push_back(index);
+    if (passDepth_ == 0) flushReleases();
+}
+
+void Registry::release(uint32_t index) {
+    Slot& s = at(index);
+    const uint32_t generation = s.generation;
+    if (settings.recycleTweens) {
+        // Keep the buffers' capacity for the next tween in this slot.
+        auto points = std::move(s.points);
+        auto lengths = std::move(s.lengths);
+        auto entries = std::move(s.entries);
+        auto stringId = std::move(s.stringId);
+        points.clear(), lengths.clear(), entries.clear(), stringId.clear();
+        s = Slot();
+        s.points = std::move(points);
+        s.lengths = std::move(lengths);
+        s.entries = std::move(entries);
+        s.stringId = std::move(stringId);
+    } else {
+        s = Slot();
+    }
+    s.generation = generation;
+    free_.push_back(index);
+}
+
+void Registry::flushReleases() {
+    // Releasing runs destructors of callbacks, which may kill more tweens; take the list first.
+    while (!pendingRelease_.empty()) {
+        std::vector<uint32_t> batch;
+        batch.swap(pendingRelease_);
+        ++passDepth_;
+        for (uint32_t index : batch)
+            release(index);
+        --passDepth_;
+    }
+}
+
+void Registry::reset() {
+    ++passDepth_;
+    for (uint32_t i = 1; i < count_; ++i)
+        if (at(i).used && !at(i).killed) kill(i);
+    --passDepth_;
+    flushReleases();
+    for (auto& list : lists_)
+        list.clear();
+    settings = TweenSettings();
+    setSeed(0x5EED5EED5EED5EEDull);
+}
+
+void Registry::update(UpdateType type, float dt, float unscaledDt) {
+    const int t = int(type);
+    auto& list = lists_[t];
+    const bool compact = listDepth_[t] == 0;
+    beginPass();
+    ++listDepth_[t];
+    const size_t n = list.size();
+    size_t keep = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const ListEntry e = list[i];
+        Slot& s = at(e.index);
+        const bool current = s.used && !s.killed && s.generation == e.generation;
+        if (!current || s.isNested() || s.updateType != type) {
+            if (current && compact) s.listed &= uint8_t(~(1u << t));
+            continue;
+        }
+        if (compact) list[keep++] = e;
+        if (s.playing) step(e.index, s.independent ? unscaledDt : dt);
+    }
+    if (compact) {
+        // Entries added during the pass (tweens created by callbacks) follow the survivors.
+        for (size_t i = n; i < list.size(); ++i)
+            list[keep++] = list[i];
+        list.resize(keep);
+    }
+    --listDepth_[t];
+    endPass();
+}
+
+void Registry::attachToEngine() {
+    if (!attachment_.expired()) return;
+    Engine* engine = Engine::tryCurrent();
+    if (!engine) return;
+    // The handlers own the token; when the engine goes, the token goes, and the next tween attaches
+    // to whichever engine is current then.
+    auto token = std::make_shared<int>(0);
+    attachment_ = token;
+    engine->addPhaseHandler(FramePhase::Tweens, [token] {
+        Tweens::update(UpdateType::Normal, Time::deltaTime(), Time::unscaledDeltaTime());
+    });
+    engine->addPhaseHandler(FramePhase::LateTweens, [token] {
+        Tweens::update(UpdateType::Late, Time::deltaTime(), Time::unscaledDeltaTime());
+    });
+    engine->addPhaseHandler(FramePhase::FixedUpdate, [token] {
+        // A fixed step covers fixedDeltaTime of scaled time, so fixedDeltaTime / timeScale of real time.
+        const float fixed = Time::fixedDeltaTime();
+        const float scale = Time::timeScale();
+        Tweens::update(UpdateType::Fixed, fixed, scale > 0.0f ? fixed / scale : fixed);
+    });
+}
+
+void Registry::info(const std::string& text) const {
+    if (settings.logBehaviour == TweenLogBehaviour::Verbose || settings.debugMode) Log::info(text);
+}
+void Registry::warning(const std::string& text) const {
+    if (settings.logBehaviour != TweenLogBehaviour::ErrorsOnly) Log::warning(text);
+}
+void Registry::error(const std::string& text) const {
+    Log::error(text);
+}
+
+void Registry::safeModeKill(uint32_t index, const char* why) {
+    const std::string text = std::string("Tween: safe mode ended a tween: ") + why;
+    switch (settings.safeModeLogBehaviour) {
+        case SafeModeLogBehaviour::None:
+            break;
+        case SafeModeLogBehaviour::Info:
+            Log::info(text);
+            break;
+        case SafeModeLogBehaviour::Warning:
+            Log::warning(text);
+            break;
+        case SafeModeLogBehaviour::Error:
+            Log::error(text);
+            break;
+    }
+    kill(index);
+}
+
+}  // namespace engine::tween_detail
