@@ -101,24 +101,12 @@ struct TaskScheduler::Impl {
         }
     }
 
-    static Entry entryFor(std::shared_ptr<TaskState>&& sp) {
-        Task::promise_type& p = sp->current.promise();
+    void file(std::shared_ptr<TaskState>&& sp) {
         Entry e;
         e.seq = sp->seq;
-        e.until = p.until;
-        e.frame = currentFrame();
-        // A foreign awaitable that suspended without telling us waits like a next frame.
-        e.kind = p.wait == WaitKind::None ? WaitKind::NextFrame : p.wait;
         e.state = std::move(sp);
-        return e;
-    }
-
-    void file(std::shared_ptr<TaskState>&& sp) {
-        Entry e = entryFor(std::move(sp));
-        List& list = listFor(e.kind);
-        // During a pass the list's tail is checked when the pass ends.
-        if (!list.inPass && !list.entries.empty() && list.entries.back().seq > e.seq) list.unsorted = true;
-        list.entries.push_back(std::move(e));
+        readWait(e, currentFrame());
+        push(listFor(e.kind), std::move(e));
     }
 
     static void destroyFrames(TaskState& s) {
@@ -143,22 +131,37 @@ struct TaskScheduler::Impl {
         if (!s.running) destroyFrames(s);
     }
 
-    // Resumes the task's innermost frame; returns the task when it goes on waiting.
-    std::shared_ptr<TaskState> step(std::shared_ptr<TaskState> sp) {
-        TaskState& s = *sp;
+    // Resumes the task's innermost frame; true when the task goes on waiting. The caller keeps the
+    // state alive across the step.
+    bool step(TaskState& s) {
         s.current.promise().wait = WaitKind::None;
         s.running = true;
         s.current.resume();
         s.running = false;
         if (s.ended) {
             destroyFrames(s);
-            return nullptr;
+            return false;
         }
         if (s.root.done()) {
             end(s);
-            return nullptr;
+            return false;
         }
-        return sp;
+        return true;
+    }
+
+    // Fills an entry's wait from the task's innermost frame.
+    static void readWait(Entry& e, int64_t frameNow) {
+        const Task::promise_type& p = e.state->current.promise();
+        e.until = p.until;
+        e.frame = frameNow;
+        // A foreign awaitable that suspended without telling us waits like a next frame.
+        e.kind = p.wait == WaitKind::None ? WaitKind::NextFrame : p.wait;
+    }
+
+    void push(List& list, Entry&& e) {
+        // During a pass the list's tail is checked when the pass ends.
+        if (!list.inPass && !list.entries.empty() && list.entries.back().seq > e.seq) list.unsorted = true;
+        list.entries.push_back(std::move(e));
     }
 
     enum class Check { Wait, Resume, Drop };
@@ -226,35 +229,26 @@ struct TaskScheduler::Impl {
         const size_t n = list.entries.size();
         size_t kept = 0;
         for (size_t i = 0; i < n; ++i) {
-            Entry& e = list.entries[i];
-            TaskState& s = *e.state;
-            Check c = Check::Drop;
-            if (!s.ended) {
-                if (Object::resolve(s.ownerId)) {
-                    c = check(e, frameNow, now, unscaled);
+            // Entry i keeps its task alive throughout; game code run below may grow (move) the list, so
+            // the entry is looked up again after each call out.
+            TaskState& s = *list.entries[i].state;
+            const Check c = s.ended ? Check::Drop : check(list.entries[i], frameNow, now, unscaled);
+            if (c == Check::Resume && step(s)) {
+                Entry& e = list.entries[i];
+                readWait(e, frameNow);
+                List& next = listFor(e.kind);
+                if (&next == &list) {
+                    if (kept != i) list.entries[kept] = std::move(e);
+                    ++kept;
                 } else {
-                    end(s);  // owner gone without telling us
+                    push(next, std::move(e));
+                    list.entries[i].state.reset();
                 }
-            }
-            // The check may have run game code that grew the list.
-            Entry& at = list.entries[i];
-            if (c == Check::Wait) {
-                if (kept != i) list.entries[kept] = std::move(at);
+            } else if (c == Check::Wait) {
+                if (kept != i) list.entries[kept] = std::move(list.entries[i]);
                 ++kept;
-                continue;
-            }
-            std::shared_ptr<TaskState> sp = std::move(at.state);
-            if (c == Check::Drop) continue;
-            sp = step(std::move(sp));
-            if (!sp) continue;
-            Entry next = entryFor(std::move(sp));
-            if (&listFor(next.kind) == &list) {
-                list.entries[kept++] = std::move(next);
             } else {
-                List& other = listFor(next.kind);
-                if (!other.inPass && !other.entries.empty() && other.entries.back().seq > next.seq)
-                    other.unsorted = true;
-                other.entries.push_back(std::move(next));
+                list.entries[i].state.reset();
             }
         }
         // Move the tasks filed during the pass down behind the kept ones.
@@ -494,7 +488,7 @@ TaskHandle TaskScheduler::start(Behaviour& owner, Task task) {
     im.live.push_back(sp.get());
     im.addOwner(sp->ownerObject);
     TaskHandle handle{std::weak_ptr<TaskState>(sp)};
-    if (auto next = im.step(std::move(sp))) im.file(std::move(next));
+    if (im.step(*sp)) im.file(std::move(sp));
     return handle;
 }
 

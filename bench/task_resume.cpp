@@ -1,0 +1,197 @@
+// Resuming 2,000 tasks waiting on mixed waits (next frame, zero seconds, a condition, a wait object), one
+// Tasks-phase pass per frame, against (a) the same task coroutines resumed directly in a loop, awaiters
+// included, which isolates the scheduler's cost, and (b) minimal increment-and-suspend coroutines, which
+// adds the awaiters' own work (condition functions, wait-object pointers, clock reads). Every task resumes
+// every frame in all three.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <coroutine>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "engine/log/log.h"
+#include "engine/scene/component.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/game_object.h"
+#include "engine/task/task.h"
+#include "engine/time/time.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr int kTasks = 2000;
+constexpr int kOwners = 100;
+
+struct Bare {
+    struct promise_type {
+        Bare get_return_object() { return {std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() {}
+    };
+    std::coroutine_handle<promise_type> h;
+};
+
+Bare bareLoop(int* work) {
+    for (;;) {
+        ++*work;
+        co_await std::suspend_always{};
+    }
+}
+
+class FrameChanged : public WaitObject {
+  public:
+    int64_t since = 0;
+    bool keepWaiting() override { return Time::frameCount() == since; }
+};
+
+Task mixedLoop(int kind, int* work) {
+    auto object = std::make_shared<FrameChanged>();
+    for (;;) {
+        ++*work;
+        switch (kind) {
+            case 0:
+                co_await nextFrame();
+                break;
+            case 1:
+                co_await waitSeconds(0);
+                break;
+            case 2: {
+                const int64_t since = Time::frameCount();
+                co_await waitUntil([since] { return Time::frameCount() != since; });
+                break;
+            }
+            default:
+                object->since = Time::frameCount();
+                co_await waitFor(object);
+                break;
+        }
+    }
+}
+
+class Owner : public Behaviour {};
+
+// Advances the clock by one frame the way the frame loop does, without the other phases.
+void nextFrameClock() {
+    Time::State& t = Time::state();
+    ++t.frameCount;
+    t.time += 1.0 / 60.0;
+    t.unscaledTime += 1.0 / 60.0;
+}
+
+struct World {
+    LogCapture log;
+    Engine engine;
+    int work = 0;
+    World() {
+        std::vector<Owner*> owners;
+        for (int i = 0; i < kOwners; ++i)
+            owners.push_back(GameObject::create("Owner")->addComponent<Owner>());
+        for (int i = 0; i < kTasks; ++i)
+            owners[size_t(i % kOwners)]->startTask(mixedLoop(i % 4, &work));
+    }
+    void frame() {
+        nextFrameClock();
+        engine.tasks().resumeFrame();
+    }
+};
+
+struct BareSet {
+    int work = 0;
+    std::vector<std::coroutine_handle<>> handles;
+    BareSet() {
+        for (int i = 0; i < kTasks; ++i)
+            handles.push_back(bareLoop(&work).h);
+        frame();
+    }
+    ~BareSet() {
+        for (auto h : handles)
+            h.destroy();
+    }
+    void frame() {
+        for (auto h : handles)
+            h.resume();
+    }
+};
+
+// The same task coroutines resumed directly, without the scheduler (the awaiters still run).
+struct DirectSet {
+    int work = 0;
+    std::vector<Task::Handle> handles;
+    DirectSet() {
+        for (int i = 0; i < kTasks; ++i)
+            handles.push_back(mixedLoop(i % 4, &work).release());
+        frame();
+    }
+    ~DirectSet() {
+        for (auto h : handles)
+            h.destroy();
+    }
+    void frame() {
+        nextFrameClock();
+        for (auto h : handles)
+            h.resume();
+    }
+};
+
+template <class F>
+double bestNanosPerFrame(F&& frame, int frames, int rounds) {
+    double best = 1e300;
+    for (int r = 0; r < rounds; ++r) {
+        auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < frames; ++i)
+            frame();
+        auto t1 = std::chrono::steady_clock::now();
+        best = std::min(best, std::chrono::duration<double, std::nano>(t1 - t0).count() / frames);
+    }
+    return best;
+}
+
+void BM_BareCoroutines(benchmark::State& state) {
+    BareSet bare;
+    for (auto _ : state) {
+        bare.frame();
+        benchmark::DoNotOptimize(bare.work);
+    }
+    state.SetItemsProcessed(state.iterations() * kTasks);
+}
+BENCHMARK(BM_BareCoroutines);
+
+void BM_SchedulerMixedWaits(benchmark::State& state) {
+    World world;
+    BareSet bare;
+    DirectSet direct;
+    // The comparison only holds while every task resumes every frame.
+    const int before = world.work, directBefore = direct.work;
+    world.frame();
+    direct.frame();
+    if (world.work - before != kTasks || direct.work - directBefore != kTasks) {
+        state.SkipWithError("not every task resumed in the frame");
+        return;
+    }
+    for (auto _ : state) {
+        world.frame();
+        benchmark::DoNotOptimize(world.work);
+    }
+    state.SetItemsProcessed(state.iterations() * kTasks);
+    // The ratio, measured side by side in this run.
+    const double scheduler = bestNanosPerFrame([&] { world.frame(); }, 200, 15);
+    const double bareNs = bestNanosPerFrame([&] { bare.frame(); }, 200, 15);
+    const double directNs = bestNanosPerFrame([&] { direct.frame(); }, 200, 15);
+    state.counters["ratio_to_direct"] = scheduler / directNs;
+    state.counters["ratio_to_bare"] = scheduler / bareNs;
+    state.counters["resumed_per_frame"] = double(world.engine.tasks().runningCount());
+    std::printf(
+        "task resumption, %d tasks: scheduler %.0f ns per frame; bare coroutines %.0f ns (ratio %.2f); "
+        "the same task coroutines resumed directly %.0f ns (ratio %.2f, aim <= 3)\n",
+        kTasks, scheduler, bareNs, scheduler / bareNs, directNs, scheduler / directNs);
+}
+BENCHMARK(BM_SchedulerMixedWaits);
+
+}  // namespace
+
+BENCHMARK_MAIN();
