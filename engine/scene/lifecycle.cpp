@@ -139,7 +139,7 @@ void ComponentLifecycle::runPendingStarts(Engine::Impl& e) {
         const auto [id, c] = e.pendingStarts[k];
         if (!stillThere(id) || c->started_ || !c->enabledNotified_) continue;
         c->started_ = true;
-        guardedCall(c, [c] { c->start(); });
+        guardedCall(c, [c = c] { c->start(); });
         if (stillThere(id) && c->enabledNotified_) subscribe(*c);
     }
     e.pendingStarts.erase(e.pendingStarts.begin(), e.pendingStarts.begin() + ptrdiff_t(count));
@@ -291,7 +291,7 @@ void ComponentLifecycle::destroyObjectNow(GameObject& root) {
         for (auto [cid, c] : freshComponents)
             if (stillThere(cid)) disable(*c);
         for (auto [cid, c] : freshComponents)
-            if (stillThere(cid) && c->awoken_) guardedCall(c, [c] { c->onDestroy(); });
+            if (stillThere(cid) && c->awoken_) guardedCall(c, [c = c] { c->onDestroy(); });
         hooked.insert(hooked.end(), freshComponents.begin(), freshComponents.end());
     }
 
