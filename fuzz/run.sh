@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Runs every fuzz target of a build for a bounded time: bash fuzz/run.sh <build dir> <total seconds>
+# The seconds are shared out among the targets. Each starts from a working corpus in the build folder,
+# seeded from the sample content (content/tests), so runs never write into the source tree. Exits non-zero
+# when a target finds a crash, a leak or undefined behaviour (the input is kept under <build>/fuzz-artifacts).
+set -euo pipefail
+if [ $# -ne 2 ]; then
+  echo "usage: bash fuzz/run.sh <build dir> <total seconds>" >&2
+  exit 2
+fi
+here="$(cd "$(dirname "$0")/.." && pwd)"
+build="$(cd "$1" && pwd)"
+total="$2"
+mapfile -t targets < <(find "$build/fuzz" -maxdepth 1 -type f -name 'fuzz_*' -perm -u+x | sort)
+if [ ${#targets[@]} -eq 0 ]; then
+  echo "fuzz/run.sh: no fuzz targets in $build/fuzz (build the fuzz_all target first)" >&2
+  exit 1
+fi
+each=$(( total / ${#targets[@]} ))
+[ "$each" -lt 1 ] && each=1
+artifacts="$build/fuzz-artifacts"
+mkdir -p "$artifacts"
+for target in "${targets[@]}"; do
+  name="$(basename "$target")"
+  corpus="$build/fuzz-corpus/$name"
+  mkdir -p "$corpus"
+  find "$here/content/tests" -name '*.json' -exec cp -n {} "$corpus/" \;
+  dict=()
+  [ -f "$here/fuzz/${name#fuzz_}.dict" ] && dict=(-dict="$here/fuzz/${name#fuzz_}.dict")
+  echo "== $name for ${each}s"
+  "$target" "${dict[@]}" -max_total_time="$each" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+    -print_final_stats=1 -artifact_prefix="$artifacts/$name-" "$corpus"
+done
