@@ -224,6 +224,21 @@ TEST_F(ResourcesTest, AThrowingFactoryIsReportedOnceAndGivesNone) {
     Resources::unregisterTemplateFactory("generated/broken");
 }
 
+TEST_F(ResourcesTest, TemplatesEndWithTheirEngineAndLoadAnewInTheNext) {
+    engine::Handle<GameObject> first;
+    {
+        engine::Engine other;  // current while it lives
+        first = Resources::load<GameObject>("templates/wheel");
+        ASSERT_TRUE(first);
+    }
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(Resources::isLoaded("templates/wheel"));
+    GameObject* again = Resources::load<GameObject>("templates/wheel");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->getComponent<Marker>()->value, 7);
+    EXPECT_THAT(errors(), IsEmpty());
+}
+
 class AsyncLoading : public ContentTest {
   protected:
     void SetUp() override {
