@@ -25,6 +25,11 @@ double scaledNow() {
 double unscaledNow() {
     return Time::state().unscaledTime;
 }
+// What Time::time() reads, in double: the fixed step's time during a fixed step, else the frame's.
+double waitBegin() {
+    const Time::State& t = Time::state();
+    return t.inFixedStep ? t.fixedTime : t.time;
+}
 int64_t currentFrame() {
     return Time::state().frameCount;
 }
@@ -366,7 +371,7 @@ struct TaskScheduler::Impl {
         v.operation = std::move(operation);
         v.op = op;
         v.action = std::move(action);
-        v.due = scaledNow() + std::max(0.f, delay);
+        v.due = waitBegin() + std::max(0.f, delay);
         v.interval = interval;
         v.frame = currentFrame();
         invokes.push_back(std::move(v));
@@ -437,7 +442,7 @@ void Task::promise_type::unhandled_exception() {
 void SecondsAwaiter::await_suspend(Task::Handle h) const noexcept {
     Task::promise_type& p = h.promise();
     p.wait = realtime ? WaitKind::SecondsRealtime : WaitKind::Seconds;
-    p.until = (realtime ? unscaledNow() : scaledNow()) + std::max(0.f, seconds);
+    p.until = (realtime ? unscaledNow() : waitBegin()) + std::max(0.f, seconds);
 }
 
 // TaskHandle

@@ -189,6 +189,21 @@ TEST_F(TaskStart, TaskWithoutWaitEndsInsideStartTask) {
     EXPECT_EQ(tasks().runningCount(), 0u);
 }
 
+Task secondsFromFixedStep(float seconds, std::shared_ptr<Trace> trace) {
+    co_await nextFixedStep();
+    co_await waitSeconds(seconds);
+    trace->mark("resumed");
+}
+
+TEST_F(TaskStart, SecondsBegunInAFixedStepCountFromTheFixedStepsTime) {
+    // dt 0.1 runs five 0.02 s steps in frame 1: the wait begins at time 0.02, so 0.15 s ends at 0.17,
+    // reached in frame 2 (time 0.2), not at 0.25 (frame 1's time 0.1 plus 0.15).
+    runner->startTask(secondsFromFixedStep(0.15f, trace));
+    frames(3, 0.1f);
+    ASSERT_EQ(trace->marks.size(), 1u);
+    EXPECT_EQ(trace->marks[0].frame, 2);
+}
+
 TEST_F(TaskStart, ConditionAlreadyTrueDoesNotWait) {
     auto flag = std::make_shared<bool>(true);
     for (W w : {W::Until, W::While, W::Object}) {
