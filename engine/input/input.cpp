@@ -307,7 +307,6 @@ void Input::processFrame() {
                 break;
             }
         if (primary) {
-            s.mousePresent = true;
             s.mousePosition = primary->position;
             if (s.simulatingFinger < 0) {
                 s.simulatingFinger = primary->fingerId;

@@ -78,7 +78,7 @@ class Input {
     static bool getMouseButtonUp(int button);
     static Vector3 mousePosition();  // pixels, z = 0
     static Vector2 mouseScrollDelta();
-    static bool mousePresent();  // a mouse event or a simulated touch has been seen
+    static bool mousePresent();  // a mouse event was injected (touches driving the mouse do not count)
 
     static bool getKey(KeyCode key);
     static bool getKeyDown(KeyCode key);

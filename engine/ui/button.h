@@ -1,0 +1,22 @@
+// A clickable control: onClick fires on a click (or a submit) while the button is interactable. A
+// listener's exception propagates to whoever clicked (the event system logs it).
+#pragma once
+
+#include "engine/scene/event.h"
+#include "engine/ui/selectable.h"
+
+namespace engine {
+
+class Button : public Selectable, public PointerClickHandler, public SubmitHandler {
+    PP_TYPE(Button, Selectable)
+  public:
+    Event<> onClick;
+
+    // Clicks from code (the bot, tests): fires onClick when interactable; returns whether it fired.
+    bool press();
+
+    void onPointerClick(PointerEventData& e) override;
+    void onSubmit(BaseEventData& e) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,127 @@
+#include "engine/ui/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/input/screen.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<Canvas*>& registry() {
+    static std::vector<Canvas*> r;
+    return r;
+}
+
+}  // namespace
+
+void Canvas::describe(TypeBuilder<Canvas>& t) {
+    t.field("renderMode", &Canvas::renderMode)
+        .field("scaleMode", &Canvas::scaleMode)
+        .field("scaleFactor", &Canvas::constantScaleFactor)
+        .field("referenceResolution", &Canvas::referenceResolution)
+        .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+        .field("sortingOrder", &Canvas::sortingOrder)
+        .field("overrideSorting", &Canvas::overrideSorting)
+        .field("planeDistance", &Canvas::planeDistance)
+        .field("referencePixelsPerUnit", &Canvas::referencePixelsPerUnit);
+}
+
+void Canvas::awake() {
+    RectTransform::of(gameObject());
+    EventSystem::ensureInstalled();
+}
+
+void Canvas::onEnable() {
+    registry().push_back(this);
+}
+
+void Canvas::onDisable() {
+    auto& r = registry();
+    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+}
+
+const std::vector<Canvas*>& Canvas::allCanvases() {
+    return registry();
+}
+
+RectTransform& Canvas::rectTransform() const {
+    return RectTransform::of(gameObject());
+}
+
+float Canvas::scaleFactor() const {
+    if (!isScreenSpace() || !isRootCanvas()) {
+        // Nested and world canvases draw at their Transform's scale.
+        return 1;
+    }
+    if (scaleMode == CanvasScaleMode::ConstantPixelSize)
+        return constantScaleFactor > 0 ? constantScaleFactor : 1;
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+    const float lw = std::log2(float(Screen::width()) / referenceResolution.x);
+    const float lh = std::log2(float(Screen::height()) / referenceResolution.y);
+    const float m = mathf::clamp01(matchWidthOrHeight);
+    return std::exp2(lw + (lh - lw) * m);
+}
+
+Vector2 Canvas::size() const {
+    if (isScreenSpace() && isRootCanvas()) {
+        const float s = scaleFactor();
+        return {float(Screen::width()) / s, float(Screen::height()) / s};
+    }
+    return rectTransform().rect().size();
+}
+
+bool Canvas::isRootCanvas() const {
+    for (const GameObject* g = gameObject().parentObject(); g; g = g->parentObject())
+        for (Canvas* c : g->getComponents<Canvas>())
+            if (c->enabled()) return false;
+    return true;
+}
+
+Canvas* Canvas::rootCanvas() {
+    Canvas* root = this;
+    for (const GameObject* g = gameObject().parentObject(); g; g = g->parentObject())
+        for (Canvas* c : g->getComponents<Canvas>())
+            if (c->enabled()) root = c;
+    return root;
+}
+
+int Canvas::effectiveSortingOrder() const {
+    if (overrideSorting || isRootCanvas()) return sortingOrder;
+    for (const GameObject* g = gameObject().parentObject(); g; g = g->parentObject())
+        for (Canvas* c : g->getComponents<Canvas>())
+            if (c->enabled()) return c->effectiveSortingOrder();
+    return sortingOrder;
+}
+
+void Canvas::applyScreen() const {
+    Transform& t = transform();
+    const float s = scaleFactor();
+    const Vector3 centre{float(Screen::width()) * 0.5f, float(Screen::height()) * 0.5f, 0};
+    if (!(t.position() == centre)) t.setPosition(centre);
+    if (!(t.rotation() == Quaternion::identity())) t.setRotation(Quaternion::identity());
+    Vector3 parentScale = t.parent() ? t.parent()->lossyScale() : Vector3::one();
+    auto safeDiv = [](float a, float b) { return b != 0 ? a / b : a; };
+    const Vector3 local{safeDiv(s, parentScale.x), safeDiv(s, parentScale.y), safeDiv(1, parentScale.z)};
+    if (!(t.localScale() == local)) t.setLocalScale(local);
+}
+
+void Canvas::forceUpdateCanvases() {
+    // Copy: refreshing may enable or disable nothing, but layout code runs game-visible setters.
+    std::vector<Canvas*> canvases = registry();
+    for (Canvas* c : canvases) {
+        if (!alive(c) || !c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
+        c->rectTransform().refreshTree();
+        LayoutGroup::arrangeTree(c->gameObject());
+        c->rectTransform().refreshTree();
+    }
+}
+
+PP_REGISTER_TYPE(Canvas)
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#include "engine/ui/canvas_group.h"
+
+#include "engine/scene/transform.h"
+
+namespace engine {
+
+void CanvasGroup::describe(TypeBuilder<CanvasGroup>& t) {
+    t.field("alpha", &CanvasGroup::alpha)
+        .field("interactable", &CanvasGroup::interactable)
+        .field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
+        .field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
+}
+
+namespace {
+
+// Calls fn(group) for each enabled group from the object up, until one ignores its parents.
+template <class F>
+void walkGroups(const GameObject& object, F&& fn) {
+    for (const GameObject* g = &object; g; g = g->parentObject()) {
+        bool stop = false;
+        for (CanvasGroup* group : g->getComponents<CanvasGroup>()) {
+            if (!group->enabled()) continue;
+            fn(*group);
+            stop = stop || group->ignoreParentGroups;
+        }
+        if (stop) return;
+    }
+}
+
+}  // namespace
+
+float CanvasGroup::alphaFor(const GameObject& object) {
+    float a = 1;
+    walkGroups(object, [&](const CanvasGroup& g) { a *= g.alpha; });
+    return a;
+}
+
+bool CanvasGroup::interactableFor(const GameObject& object) {
+    bool on = true;
+    walkGroups(object, [&](const CanvasGroup& g) { on = on && g.interactable; });
+    return on;
+}
+
+bool CanvasGroup::blocksRaycastsFor(const GameObject& object) {
+    bool on = true;
+    walkGroups(object, [&](const CanvasGroup& g) { on = on && g.blocksRaycasts; });
+    return on;
+}
+
+PP_REGISTER_TYPE(CanvasGroup)
+
+}  // namespace engine

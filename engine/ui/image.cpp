@@ -1,0 +1,24 @@
+#include "engine/ui/image.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Image::describe(TypeBuilder<Image>& t) {
+    t.field("type", &Image::imageType)
+        .field("fillMethod", &Image::fillMethod)
+        .field("fillAmount", &Image::fillAmount_)
+        .field("fillOrigin", &Image::fillOrigin)
+        .field("fillClockwise", &Image::fillClockwise)
+        .field("preserveAspect", &Image::preserveAspect)
+        .field("pixelsPerUnitMultiplier", &Image::pixelsPerUnitMultiplier);
+}
+
+void Image::setFillAmount(float amount) {
+    fillAmount_ = amount == amount ? std::clamp(amount, 0.f, 1.f) : 0.f;
+}
+
+PP_REGISTER_TYPE(Image)
+PP_REGISTER_TYPE(RawImage)
+
+}  // namespace engine

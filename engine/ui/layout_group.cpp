@@ -1,0 +1,235 @@
+#include "engine/ui/layout_group.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/transform.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+
+void LayoutGroup::describe(TypeBuilder<LayoutGroup>& t) {
+    t.field("padding", &LayoutGroup::padding).field("childAlignment", &LayoutGroup::childAlignment);
+}
+
+void HorizontalOrVerticalLayoutGroup::describe(TypeBuilder<HorizontalOrVerticalLayoutGroup>& t) {
+    t.field("spacing", &HorizontalOrVerticalLayoutGroup::spacing)
+        .field("childForceExpandWidth", &HorizontalOrVerticalLayoutGroup::childForceExpandWidth)
+        .field("childForceExpandHeight", &HorizontalOrVerticalLayoutGroup::childForceExpandHeight)
+        .field("childControlWidth", &HorizontalOrVerticalLayoutGroup::childControlWidth)
+        .field("childControlHeight", &HorizontalOrVerticalLayoutGroup::childControlHeight)
+        .field("reverseArrangement", &HorizontalOrVerticalLayoutGroup::reverseArrangement);
+}
+
+void GridLayoutGroup::describe(TypeBuilder<GridLayoutGroup>& t) {
+    t.field("cellSize", &GridLayoutGroup::cellSize)
+        .field("spacing", &GridLayoutGroup::spacing)
+        .field("constraint", &GridLayoutGroup::constraint)
+        .field("constraintCount", &GridLayoutGroup::constraintCount);
+}
+
+void LayoutElement::describe(TypeBuilder<LayoutElement>& t) {
+    t.field("ignoreLayout", &LayoutElement::ignoreLayout)
+        .field("minWidth", &LayoutElement::minWidth)
+        .field("minHeight", &LayoutElement::minHeight)
+        .field("preferredWidth", &LayoutElement::preferredWidth)
+        .field("preferredHeight", &LayoutElement::preferredHeight)
+        .field("flexibleWidth", &LayoutElement::flexibleWidth)
+        .field("flexibleHeight", &LayoutElement::flexibleHeight);
+}
+
+void ContentSizeFitter::describe(TypeBuilder<ContentSizeFitter>& t) {
+    t.field("horizontalFit", &ContentSizeFitter::horizontalFit)
+        .field("verticalFit", &ContentSizeFitter::verticalFit);
+}
+
+namespace {
+
+LayoutElement* elementOf(const GameObject& g) {
+    for (LayoutElement* e : g.getComponents<LayoutElement>())
+        if (e->enabled()) return e;
+    return nullptr;
+}
+
+LayoutGroup* groupOf(const GameObject& g) {
+    for (LayoutGroup* l : g.getComponents<LayoutGroup>())
+        if (l->enabled()) return l;
+    return nullptr;
+}
+
+float alignFactor(TextAnchor a, bool vertical) {
+    const int i = int(a);
+    const int part = vertical ? i / 3 : i % 3;
+    return float(part) * 0.5f;
+}
+
+// Puts a child with its top-left corner at (x, y) below and right of the parent's top-left corner.
+void place(RectTransform& child, float x, float y, float w, float h) {
+    child.setAnchors({0, 1}, {0, 1});
+    child.setSizeDelta({w, h});
+    const Vector2 p = child.pivot();
+    child.setAnchoredPosition({x + p.x * w, -(y + (1 - p.y) * h)});
+}
+
+}  // namespace
+
+Vector2 preferredLayoutSize(const RectTransform& rect) {
+    const GameObject& g = rect.gameObject();
+    Vector2 size = rect.rect().size();
+    if (LayoutGroup* group = groupOf(g)) size = group->preferredSize();
+    for (TextGraphic* t : g.getComponents<TextGraphic>())
+        if (t->enabled()) {
+            size = {t->preferredWidth(), t->preferredHeight()};
+            break;
+        }
+    if (LayoutElement* e = elementOf(g)) {
+        if (e->preferredWidth >= 0) size.x = e->preferredWidth;
+        if (e->preferredHeight >= 0) size.y = e->preferredHeight;
+    }
+    return size;
+}
+
+std::vector<RectTransform*> LayoutGroup::layoutChildren() const {
+    std::vector<RectTransform*> out;
+    for (Transform* c : transform().children()) {
+        GameObject& g = c->gameObject();
+        if (!g.activeSelf()) continue;
+        RectTransform* rt = g.getComponent<RectTransform>();
+        if (!rt) continue;
+        if (LayoutElement* e = elementOf(g); e && e->ignoreLayout) continue;
+        out.push_back(rt);
+    }
+    return out;
+}
+
+Vector2 LayoutGroup::preferredSize() const {
+    return RectTransform::of(gameObject()).rect().size();
+}
+
+Vector2 HorizontalOrVerticalLayoutGroup::preferredSize() const {
+    const bool v = vertical();
+    float along = 0, across = 0;
+    const auto children = layoutChildren();
+    for (RectTransform* c : children) {
+        const Vector2 s =
+            (v ? childControlHeight : childControlWidth) ? preferredLayoutSize(*c) : c->rect().size();
+        along += v ? s.y : s.x;
+        across = std::max(across, v ? s.x : s.y);
+    }
+    if (!children.empty()) along += spacing * float(children.size() - 1);
+    const float padAlong = v ? float(padding.top + padding.bottom) : float(padding.left + padding.right);
+    const float padAcross = v ? float(padding.left + padding.right) : float(padding.top + padding.bottom);
+    return v ? Vector2{across + padAcross, along + padAlong} : Vector2{along + padAlong, across + padAcross};
+}
+
+void HorizontalOrVerticalLayoutGroup::arrange() {
+    const bool v = vertical();
+    auto children = layoutChildren();
+    if (children.empty()) return;
+    if (reverseArrangement) std::reverse(children.begin(), children.end());
+    const Rect r = RectTransform::of(gameObject()).rect();
+    const float availAlong =
+        v ? r.height - float(padding.top + padding.bottom) : r.width - float(padding.left + padding.right);
+    const float availAcross =
+        v ? r.width - float(padding.left + padding.right) : r.height - float(padding.top + padding.bottom);
+    const bool controlAlong = v ? childControlHeight : childControlWidth;
+    const bool controlAcross = v ? childControlWidth : childControlHeight;
+    const bool expandAlong = v ? childForceExpandHeight : childForceExpandWidth;
+    const bool expandAcross = v ? childForceExpandWidth : childForceExpandHeight;
+
+    std::vector<Vector2> sizes;
+    float total = spacing * float(children.size() - 1);
+    for (RectTransform* c : children) {
+        const Vector2 pref = preferredLayoutSize(*c);
+        const Vector2 cur = c->rect().size();
+        float along = controlAlong ? (v ? pref.y : pref.x) : (v ? cur.y : cur.x);
+        float across =
+            controlAcross ? (expandAcross ? availAcross : (v ? pref.x : pref.y)) : (v ? cur.x : cur.y);
+        sizes.push_back({along, across});
+        total += along;
+    }
+    // Space left over: shared out (force expand: to controlled sizes, else to each child's slot) or
+    // placed by the alignment.
+    const float extra = std::max(0.f, availAlong - total);
+    float slotExtra = 0, start = 0;
+    if (expandAlong && controlAlong) {
+        for (auto& s : sizes)
+            s.x += extra / float(children.size());
+    } else if (expandAlong) {
+        slotExtra = extra / float(children.size());
+    } else {
+        start = extra * alignFactor(childAlignment, v);
+    }
+    float cursor = start;
+    for (size_t i = 0; i < children.size(); ++i) {
+        const float alongOffset = slotExtra * alignFactor(childAlignment, v);
+        const float acrossOffset = (availAcross - sizes[i].y) * alignFactor(childAlignment, !v);
+        const float x = v ? float(padding.left) + acrossOffset : float(padding.left) + cursor + alongOffset;
+        const float y = v ? float(padding.top) + cursor + alongOffset : float(padding.top) + acrossOffset;
+        place(*children[i], x, y, v ? sizes[i].y : sizes[i].x, v ? sizes[i].x : sizes[i].y);
+        cursor += sizes[i].x + slotExtra + spacing;
+    }
+}
+
+int GridLayoutGroup::columns(float width, int count) const {
+    if (constraint == GridConstraint::FixedColumnCount) return std::max(1, constraintCount);
+    if (constraint == GridConstraint::FixedRowCount) {
+        const int rows = std::max(1, constraintCount);
+        return std::max(1, (count + rows - 1) / rows);
+    }
+    const float avail = width - float(padding.left + padding.right) + spacing.x;
+    const float step = cellSize.x + spacing.x;
+    return step > 0 ? std::max(1, int(std::floor(avail / step + 1e-4f))) : 1;
+}
+
+Vector2 GridLayoutGroup::preferredSize() const {
+    const int n = int(layoutChildren().size());
+    const int cols = columns(RectTransform::of(gameObject()).rect().width, n);
+    const int rows = n == 0 ? 0 : (n + cols - 1) / cols;
+    const int usedCols = std::min(cols, n);
+    return {float(padding.left + padding.right) + float(usedCols) * cellSize.x +
+                float(std::max(0, usedCols - 1)) * spacing.x,
+            float(padding.top + padding.bottom) + float(rows) * cellSize.y +
+                float(std::max(0, rows - 1)) * spacing.y};
+}
+
+void GridLayoutGroup::arrange() {
+    const auto children = layoutChildren();
+    const int cols = columns(RectTransform::of(gameObject()).rect().width, int(children.size()));
+    for (size_t i = 0; i < children.size(); ++i) {
+        const int col = int(i) % cols, row = int(i) / cols;
+        place(*children[i], float(padding.left) + float(col) * (cellSize.x + spacing.x),
+              float(padding.top) + float(row) * (cellSize.y + spacing.y), cellSize.x, cellSize.y);
+    }
+}
+
+void ContentSizeFitter::fit() {
+    RectTransform& rt = RectTransform::of(gameObject());
+    if (horizontalFit == FitMode::Unconstrained && verticalFit == FitMode::Unconstrained) return;
+    const Vector2 pref = preferredLayoutSize(rt);
+    if (horizontalFit != FitMode::Unconstrained)
+        rt.setSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, pref.x);
+    if (verticalFit != FitMode::Unconstrained)
+        rt.setSizeWithCurrentAnchors(RectTransform::Axis::Vertical, pref.y);
+}
+
+void LayoutGroup::arrangeTree(GameObject& root) {
+    root.visitUntil(
+        [](GameObject& g) {
+            for (ContentSizeFitter* f : g.getComponents<ContentSizeFitter>())
+                if (f->enabled()) f->fit();
+            if (LayoutGroup* group = groupOf(g)) group->arrange();
+            return true;
+        },
+        false);
+}
+
+PP_REGISTER_TYPE(LayoutGroup)
+PP_REGISTER_TYPE(HorizontalOrVerticalLayoutGroup)
+PP_REGISTER_TYPE(HorizontalLayoutGroup)
+PP_REGISTER_TYPE(VerticalLayoutGroup)
+PP_REGISTER_TYPE(GridLayoutGroup)
+PP_REGISTER_TYPE(LayoutElement)
+PP_REGISTER_TYPE(ContentSizeFitter)
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#include "engine/ui/mask.h"
+
+namespace engine {
+
+void Mask::describe(TypeBuilder<Mask>& t) {
+    t.field("showMaskGraphic", &Mask::showMaskGraphic);
+}
+
+void RectMask2D::describe(TypeBuilder<RectMask2D>& t) {
+    t.field("padding", &RectMask2D::padding).field("softness", &RectMask2D::softness);
+}
+
+PP_REGISTER_TYPE(Mask)
+PP_REGISTER_TYPE(RectMask2D)
+
+}  // namespace engine

@@ -1,0 +1,252 @@
+#include "engine/ui/text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/input/utf8.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+
+void TextGraphic::describe(TypeBuilder<TextGraphic>& t) {
+    t.field("text", &TextGraphic::text)
+        .field("fontSize", &TextGraphic::fontSize)
+        .field("lineSpacing", &TextGraphic::lineSpacing)
+        .field("alignment", &TextGraphic::alignment)
+        .field("horizontalOverflow", &TextGraphic::horizontalOverflow)
+        .field("verticalOverflow", &TextGraphic::verticalOverflow)
+        .field("resizeTextForBestFit", &TextGraphic::resizeTextForBestFit)
+        .field("resizeTextMinSize", &TextGraphic::resizeTextMinSize)
+        .field("resizeTextMaxSize", &TextGraphic::resizeTextMaxSize)
+        .field("supportRichText", &TextGraphic::supportRichText)
+        .field("maxVisibleCharacters", &TextGraphic::maxVisibleCharacters)
+        .field("font", &TextGraphic::font);
+}
+
+namespace {
+
+bool isTagNameChar(char32_t c) {
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || c == U'-';
+}
+bool isHex(char32_t c) {
+    return (c >= U'0' && c <= U'9') || (c >= U'a' && c <= U'f') || (c >= U'A' && c <= U'F');
+}
+
+// Length of a rich-text tag starting at s[i] ('<'), or 0 when it is not one.
+size_t tagLength(const std::u32string& s, size_t i) {
+    size_t j = i + 1;
+    if (j < s.size() && s[j] == U'#') {  // <#RRGGBB>
+        size_t k = j + 1;
+        while (k < s.size() && isHex(s[k]))
+            ++k;
+        const size_t digits = k - j - 1;
+        if (k < s.size() && s[k] == U'>' && (digits == 3 || digits == 4 || digits == 6 || digits == 8))
+            return k - i + 1;
+        return 0;
+    }
+    if (j < s.size() && s[j] == U'/') ++j;
+    const size_t nameStart = j;
+    while (j < s.size() && isTagNameChar(s[j]))
+        ++j;
+    if (j == nameStart) return 0;
+    if (j < s.size() && s[j] == U'=') {
+        ++j;
+        while (j < s.size() && s[j] != U'>' && s[j] != U'<' && s[j] != U'\n')
+            ++j;
+    }
+    if (j < s.size() && s[j] == U'>') return j - i + 1;
+    return 0;
+}
+
+// Splits a paragraph into lines of at most maxChars characters (see the header for the rule). Each piece
+// records where it started in the paragraph; characters dropped at breaks are left out.
+struct Piece {
+    size_t start, length;
+};
+
+void wrapParagraph(const std::u32string& p, size_t maxChars, std::vector<Piece>& out) {
+    size_t pos = 0;
+    const size_t n = p.size();
+    if (maxChars == 0) {
+        out.push_back({0, n});
+        return;
+    }
+    while (n - pos > maxChars) {
+        size_t brk = 0;
+        bool found = false;
+        for (size_t i = pos + maxChars; i > pos; --i)
+            if (p[i] == U' ') {
+                brk = i;
+                found = true;
+                break;
+            }
+        if (found) {
+            out.push_back({pos, brk - pos});
+            pos = brk + 1;
+        } else {
+            out.push_back({pos, maxChars});
+            pos += maxChars;
+        }
+    }
+    out.push_back({pos, n - pos});
+}
+
+}  // namespace
+
+std::u32string stripRichTextTags(const std::u32string& s) {
+    std::u32string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size();) {
+        if (s[i] == U'<') {
+            if (size_t len = tagLength(s, i)) {
+                i += len;
+                continue;
+            }
+        }
+        out.push_back(s[i++]);
+    }
+    return out;
+}
+
+std::u32string TextGraphic::visibleText() const {
+    std::u32string s;
+    for (char32_t c : utf8::decode(text))
+        s.push_back(c);
+    return supportRichText ? stripRichTextTags(s) : s;
+}
+
+float TextGraphic::pixelsPerUnit() const {
+    const Canvas* c = canvas();
+    return c ? c->scaleFactor() : 1.f;
+}
+
+TextLayout TextGraphic::layoutAt(float size, float wrapWidth) const {
+    TextLayout L;
+    L.fontSize = size;
+    L.lineHeight = size * LineHeightPerSize * lineSpacing;
+    const float advance = size * AdvancePerSize;
+    const std::u32string visible = visibleText();
+
+    size_t maxChars = 0;  // 0: no wrapping
+    if (wrapWidth > 0 && advance > 0)
+        maxChars = std::max<size_t>(1, size_t(std::floor(wrapWidth / advance + 1e-4f)));
+
+    // Lines as pieces of the visible text: (start index, length).
+    std::vector<Piece> pieces;
+    size_t paraStart = 0;
+    for (size_t i = 0; i <= visible.size(); ++i) {
+        if (i == visible.size() || visible[i] == U'\n') {
+            std::vector<Piece> local;
+            wrapParagraph(visible.substr(paraStart, i - paraStart), maxChars, local);
+            for (auto& p : local)
+                pieces.push_back({paraStart + p.start, p.length});
+            paraStart = i + 1;
+        }
+    }
+    for (auto& p : pieces) {
+        L.lines.push_back(visible.substr(p.start, p.length));
+        L.width = std::max(L.width, float(p.length) * advance);
+    }
+    L.height = float(pieces.size()) * L.lineHeight;
+
+    // Place the lines in the rectangle.
+    const Rect r = rectTransform().rect();
+    const int a = int(alignment);
+    const int h = a % 3, v = a / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower
+    float top = r.yMax();
+    if (v == 1) top = r.center().y + L.height * 0.5f;
+    if (v == 2) top = r.yMin() + L.height;
+
+    L.characters.resize(visible.size());
+    for (size_t i = 0; i < visible.size(); ++i) {
+        L.characters[i].character = visible[i];
+        L.characters[i].index = int(i);
+        L.characters[i].visible = false;
+    }
+    for (size_t li = 0; li < pieces.size(); ++li) {
+        const Piece& p = pieces[li];
+        const float lineWidth = float(p.length) * advance;
+        float x = r.xMin();
+        if (h == 1) x = r.center().x - lineWidth * 0.5f;
+        if (h == 2) x = r.xMax() - lineWidth;
+        const float lineTop = top - float(li) * L.lineHeight;
+        const float lineBottom = lineTop - L.lineHeight;
+        for (size_t k = 0; k < p.length; ++k) {
+            TextCharacter& c = L.characters[p.start + k];
+            const float x0 = x + float(k) * advance, x1 = x0 + advance;
+            c.line = int(li);
+            c.topLeft = {x0, lineTop};
+            c.topRight = {x1, lineTop};
+            c.bottomLeft = {x0, lineBottom};
+            c.bottomRight = {x1, lineBottom};
+            c.visible = c.character != U' ' && c.character != U'\t';
+        }
+        // Characters dropped at this line's end (a break space, a line break) sit there with no width.
+        const size_t end = p.start + p.length;
+        const size_t next = li + 1 < pieces.size() ? pieces[li + 1].start : visible.size();
+        for (size_t k = end; k < next; ++k) {
+            TextCharacter& c = L.characters[k];
+            const float x0 = x + lineWidth;
+            c.line = int(li);
+            c.topLeft = c.topRight = {x0, lineTop};
+            c.bottomLeft = c.bottomRight = {x0, lineBottom};
+        }
+    }
+    if (maxVisibleCharacters >= 0)
+        for (size_t i = size_t(maxVisibleCharacters); i < L.characters.size(); ++i)
+            L.characters[i].visible = false;
+    return L;
+}
+
+float TextGraphic::preferredWidth() const {
+    return layoutAt(float(fontSize), 0).width;
+}
+
+float TextGraphic::preferredHeight() const {
+    const float wrap = horizontalOverflow == HorizontalWrapMode::Wrap ? rectTransform().rect().width : 0.f;
+    return layoutAt(float(fontSize), wrap > 0 ? wrap : 0.f).height;
+}
+
+namespace {
+
+bool fitsRect(const TextLayout& L, const Rect& r) {
+    const float eps = 1e-3f;
+    return L.width <= r.width + eps && L.height <= r.height + eps;
+}
+
+}  // namespace
+
+float TextGraphic::effectiveFontSize() const {
+    if (!resizeTextForBestFit) return float(fontSize);
+    const Rect r = rectTransform().rect();
+    const float wrap = horizontalOverflow == HorizontalWrapMode::Wrap ? r.width : 0.f;
+    const int lo = std::max(1, std::min(resizeTextMinSize, resizeTextMaxSize));
+    const int hi = std::max(resizeTextMinSize, resizeTextMaxSize);
+    for (int s = hi; s >= lo; --s)
+        if (fitsRect(layoutAt(float(s), wrap > 0 ? wrap : 0.f), r)) return float(s);
+    return float(lo);
+}
+
+int TextGraphic::fontSizeUsedForBestFit() const {
+    return int(effectiveFontSize() * pixelsPerUnit());
+}
+
+TextLayout TextGraphic::layout() const {
+    const float wrap = horizontalOverflow == HorizontalWrapMode::Wrap ? rectTransform().rect().width : 0.f;
+    return layoutAt(effectiveFontSize(), wrap > 0 ? wrap : 0.f);
+}
+
+bool TextGraphic::characterCorners(int index, Vector2& topLeft, Vector2& bottomRight) const {
+    const TextLayout L = layout();
+    if (index < 0 || size_t(index) >= L.characters.size()) return false;
+    topLeft = L.characters[size_t(index)].topLeft;
+    bottomRight = L.characters[size_t(index)].bottomRight;
+    return true;
+}
+
+PP_REGISTER_TYPE(TextGraphic)
+PP_REGISTER_TYPE(Text)
+PP_REGISTER_TYPE(RichText)
+
+}  // namespace engine
