@@ -14,7 +14,7 @@ void copyFields(const Object& from, Object& to, const CloneContext& ctx) {
         Log::error("Fields cannot be copied from a " + type.name() + " to a " + to.type().name(), &to);
         return;
     }
-    for (const FieldInfo* f : type.allFields())
+    for (const FieldInfo* f : type.fieldTable())
         f->codec->copy(f->address(&to), f->addressOf(&from), ctx);
     to.onFieldsChanged();
 }

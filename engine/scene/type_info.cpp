@@ -8,15 +8,11 @@ bool TypeInfo::isA(const TypeInfo& other) const {
     return false;
 }
 
-std::vector<const FieldInfo*> TypeInfo::allFields() const {
-    std::vector<const TypeInfo*> chain;
-    for (const TypeInfo* t = this; t; t = t->base_)
-        chain.push_back(t);
-    std::vector<const FieldInfo*> out;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        for (auto& f : (*it)->fields_)
-            out.push_back(&f);
-    return out;
+void TypeInfo::collectFields() {
+    // The base is complete before its derived types are built.
+    allFields_ = base_ ? base_->allFields_ : std::vector<const FieldInfo*>();
+    for (auto& f : fields_)
+        allFields_.push_back(&f);
 }
 
 const FieldInfo* TypeInfo::findField(std::string_view name) const {

@@ -55,7 +55,9 @@ class TypeInfo {
     bool isA(const TypeInfo& other) const;
     // Own fields, then the base's are reached through allFields (base first, declaration order).
     const std::vector<FieldInfo>& ownFields() const { return fields_; }
-    std::vector<const FieldInfo*> allFields() const;
+    std::vector<const FieldInfo*> allFields() const { return allFields_; }
+    // The same table without a copy (built once with the type).
+    const std::vector<const FieldInfo*>& fieldTable() const { return allFields_; }
     const FieldInfo* findField(std::string_view name) const;
     const OperationInfo* findOperation(std::string_view name) const;
     // Creates a default instance (nullptr for abstract types). Components are attached by GameObject.
@@ -70,6 +72,8 @@ class TypeInfo {
     const TypeInfo* base_ = nullptr;
     std::function<std::unique_ptr<Object>()> factory_;
     std::vector<FieldInfo> fields_;
+    std::vector<const FieldInfo*> allFields_;
+    void collectFields();
     std::vector<OperationInfo> operations_;
 };
 
@@ -146,6 +150,7 @@ const TypeInfo& TypeRegistry::get() {
             TypeBuilder<T> builder(built);
             T::describe(builder);
         }
+        built.collectFields();
         return built;
     }();
     return info;
