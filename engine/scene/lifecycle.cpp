@@ -295,10 +295,13 @@ void ComponentLifecycle::destroyObjectNow(GameObject& root) {
         hooked.insert(hooked.end(), freshComponents.begin(), freshComponents.end());
     }
 
-    // Tasks started by the hooks themselves end here too.
-    if (e.tasks)
+    // Tasks started by the hooks themselves end here too (one walk of the tree; objects the hooks moved
+    // out of it are visited one by one).
+    if (e.tasks) {
+        e.tasks->stopAllUnder(root);
         for (GameObject* g : processed)
-            e.tasks->stopAllUnder(*g);
+            if (!g->transform().isChildOf(root.transform())) e.tasks->stopAllUnder(*g);
+    }
 
     // Release every handle before any memory goes.
     for (GameObject* g : processed) {

@@ -288,6 +288,30 @@ TEST(Hooks, EngineTeardownRunsDisableAndDestroyHooks) {
     EXPECT_EQ(Object::liveCount(), 0u);
 }
 
+TEST_F(SceneTest, DestroyHooksThatDestroyOrAddMoreAreCarriedOutSafely) {
+    // The child's onDestroy destroys its grandparent at once, and the parent's onDisable adds a component.
+    GameObject* outer = GameObject::create("Outer");
+    addRecorder(outer, "O");
+    GameObject* parent = GameObject::create("P", &outer->transform());
+    Recorder* p = addRecorder(parent, "P");
+    GameObject* child = GameObject::create("C", &parent->transform());
+    Recorder* c = addRecorder(child, "C");
+    p->then = [](Recorder& self, const std::string& hook) {
+        if (hook == "onDisable") addRecorder(&self.gameObject(), "Late");
+    };
+    c->then = [outer](Recorder&, const std::string& hook) {
+        if (hook == "onDestroy") destroyImmediate(outer);
+    };
+    frame();
+    trace().clear();
+    destroyImmediate(parent);
+    // A component added to a dying object never wakes; the outer object goes once the inner
+    // destruction is complete.
+    EXPECT_EQ(trace().str(), "P.onDisable C.onDisable P.onDestroy C.onDestroy O.onDisable O.onDestroy");
+    EXPECT_EQ(GameObject::find("Outer"), nullptr);
+    EXPECT_EQ(engine.scenes().activeScene().rootCount(), 0);
+}
+
 // --- dispatch only for overriders ---------------------------------------------------------------
 
 class Plain : public Behaviour {};
