@@ -2,6 +2,14 @@
 
 namespace engine {
 
+void Button::describe(TypeBuilder<Button>& t) {
+    t.field("onClick", &Button::onClick).operation("press", &Button::pressOperation);
+}
+
+void Button::pressOperation() {
+    press();
+}
+
 bool Button::press() {
     if (!isInteractable()) return false;
     onClick.invoke();

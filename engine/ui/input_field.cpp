@@ -11,7 +11,10 @@ void InputField::describe(TypeBuilder<InputField>& t) {
         .field("placeholder", &InputField::placeholder)
         .field("characterLimit", &InputField::characterLimit)
         .field("contentType", &InputField::contentType)
-        .field("lineType", &InputField::lineType);
+        .field("lineType", &InputField::lineType)
+        .field("onValueChanged", &InputField::onValueChanged)
+        .field("onEndEdit", &InputField::onEndEdit)
+        .operation("setText", &InputField::setText);
 }
 
 void InputField::onFieldsChanged() {

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/content/persistent_event.h"
 #include "engine/input/touch_screen_keyboard.h"
-#include "engine/scene/event.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/selectable.h"
 
@@ -40,8 +40,8 @@ class InputField : public Selectable, public PointerClickHandler, public SubmitH
     int characterLimit = 0;  // 0: none
     InputContentType contentType = InputContentType::Standard;
     InputLineType lineType = InputLineType::SingleLine;
-    Event<const std::string&> onValueChanged;
-    Event<const std::string&> onEndEdit;
+    PersistentEvent<std::string> onValueChanged;
+    PersistentEvent<std::string> onEndEdit;
 
     const std::string& text() const { return text_; }
     void setText(std::string text);

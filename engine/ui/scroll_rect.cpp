@@ -18,7 +18,8 @@ void ScrollRect::describe(TypeBuilder<ScrollRect>& t) {
         .field("elasticity", &ScrollRect::elasticity)
         .field("inertia", &ScrollRect::inertia)
         .field("decelerationRate", &ScrollRect::decelerationRate)
-        .field("scrollSensitivity", &ScrollRect::scrollSensitivity);
+        .field("scrollSensitivity", &ScrollRect::scrollSensitivity)
+        .field("onValueChanged", &ScrollRect::onValueChanged);
 }
 
 RectTransform& ScrollRect::viewRect() const {

@@ -5,9 +5,9 @@
 // its upper-right. Inertia keeps moving after a release, slowing by decelerationRate per second.
 #pragma once
 
+#include "engine/content/persistent_event.h"
 #include "engine/math/vector2.h"
 #include "engine/scene/component.h"
-#include "engine/scene/event.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/event_handlers.h"
 
@@ -36,7 +36,7 @@ class ScrollRect : public Behaviour,
     bool inertia = true;
     float decelerationRate = 0.135f;
     float scrollSensitivity = 1;
-    Event<Vector2> onValueChanged;
+    PersistentEvent<Vector2> onValueChanged;
 
     Vector2 velocity() const { return velocity_; }
     void setVelocity(Vector2 v) { velocity_ = v; }

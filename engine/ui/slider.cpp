@@ -14,7 +14,9 @@ void Slider::describe(TypeBuilder<Slider>& t) {
         .field("minValue", &Slider::minValue_)
         .field("maxValue", &Slider::maxValue_)
         .field("wholeNumbers", &Slider::wholeNumbers_)
-        .field("value", &Slider::value_);
+        .field("value", &Slider::value_)
+        .field("onValueChanged", &Slider::onValueChanged)
+        .operation("setValue", &Slider::setValue);
 }
 
 void Slider::onFieldsChanged() {

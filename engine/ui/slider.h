@@ -3,7 +3,7 @@
 // span 0..normalized value along the direction; the handle sits at the normalized value.
 #pragma once
 
-#include "engine/scene/event.h"
+#include "engine/content/persistent_event.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/selectable.h"
 
@@ -21,7 +21,7 @@ class Slider : public Selectable, public DragHandler, public InitializePotential
     Handle<RectTransform> fillRect;
     Handle<RectTransform> handleRect;
     SliderDirection direction = SliderDirection::LeftToRight;
-    Event<float> onValueChanged;
+    PersistentEvent<float> onValueChanged;
 
     float minValue() const { return minValue_; }
     float maxValue() const { return maxValue_; }

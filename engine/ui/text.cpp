@@ -21,7 +21,8 @@ void TextGraphic::describe(TypeBuilder<TextGraphic>& t) {
         .field("resizeTextMaxSize", &TextGraphic::resizeTextMaxSize)
         .field("supportRichText", &TextGraphic::supportRichText)
         .field("maxVisibleCharacters", &TextGraphic::maxVisibleCharacters)
-        .field("font", &TextGraphic::font);
+        .field("font", &TextGraphic::font)
+        .operation("setText", &TextGraphic::setText);
 }
 
 namespace {

@@ -5,7 +5,11 @@
 namespace engine {
 
 void Toggle::describe(TypeBuilder<Toggle>& t) {
-    t.field("isOn", &Toggle::isOn_).field("graphic", &Toggle::graphic).field("group", &Toggle::group_);
+    t.field("isOn", &Toggle::isOn_)
+        .field("graphic", &Toggle::graphic)
+        .field("group", &Toggle::group_)
+        .field("onValueChanged", &Toggle::onValueChanged)
+        .operation("setIsOn", &Toggle::setIsOn);
 }
 
 void Toggle::onEnable() {

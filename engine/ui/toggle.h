@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/scene/event.h"
+#include "engine/content/persistent_event.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/selectable.h"
 
@@ -19,7 +19,7 @@ class Toggle : public Selectable, public PointerClickHandler, public SubmitHandl
     static void describe(TypeBuilder<Toggle>& t);
 
     Handle<Graphic> graphic;
-    Event<bool> onValueChanged;
+    PersistentEvent<bool> onValueChanged;
 
     bool isOn() const { return isOn_; }
     void setIsOn(bool on);

@@ -12,7 +12,10 @@ void UIParticleImage::describe(TypeBuilder<UIParticleImage>& t) {
         .field("startLifetimeMax", &UIParticleImage::startLifetimeMax)
         .field("burstCount", &UIParticleImage::burstCount)
         .field("playOnEnable", &UIParticleImage::playOnEnable)
-        .field("loop", &UIParticleImage::loop);
+        .field("loop", &UIParticleImage::loop)
+        .field("onFinished", &UIParticleImage::onFinished)
+        .operation("play", &UIParticleImage::play)
+        .operation("stop", &UIParticleImage::stop);
 }
 
 void UIParticleImage::play() {

@@ -5,7 +5,7 @@
 // it stops and fires onFinished; with loop it starts over. Disabling stops it silently.
 #pragma once
 
-#include "engine/scene/event.h"
+#include "engine/content/persistent_event.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {
@@ -21,7 +21,7 @@ class UIParticleImage : public Graphic {
     int burstCount = 30;
     bool playOnEnable = true;
     bool loop = false;
-    Event<> onFinished;
+    PersistentEvent<> onFinished;
 
     float maxStartLifetime() const {
         return startLifetimeMax > startLifetimeMin ? startLifetimeMax : startLifetimeMin;
