@@ -126,7 +126,9 @@ struct SecondsAwaiter {
     void await_suspend(Task::Handle h) const noexcept;
     void await_resume() const noexcept {}
 };
-// Scaled seconds; 0 (or less) still waits one frame.
+// Scaled seconds from Time::time() at the wait (the fixed step's time when begun in a fixed step), checked
+// in each frame's Tasks phase against that frame's time; a deadline missed only by rounding (under 10 us)
+// counts as reached. 0 (or less) still waits one frame. The realtime form counts unscaled seconds.
 inline SecondsAwaiter waitSeconds(float seconds) {
     return {seconds, false};
 }

@@ -567,6 +567,51 @@ Task outer(std::shared_ptr<int> destroyed, std::shared_ptr<Trace> trace) {
     trace->mark("outer after child");
 }
 
+Task stopsRootThenEnds(std::shared_ptr<TaskHandle> root, std::shared_ptr<int> destroyed,
+                       std::shared_ptr<Trace> trace) {
+    FrameGuard guard(destroyed);
+    co_await nextFrame();
+    root->stop();
+    trace->mark("child stopped the root");
+}
+
+Task childThatMarks(std::shared_ptr<Trace> trace) {
+    trace->mark("second child ran");
+    co_return;
+}
+
+Task parentOfStopper(std::shared_ptr<TaskHandle> root, bool awaitAfterStop, std::shared_ptr<int> destroyed,
+                     std::shared_ptr<Trace> trace) {
+    FrameGuard guard(destroyed);
+    if (awaitAfterStop) {
+        co_await nextFrame();
+        root->stop();
+        co_await childThatMarks(trace);
+    } else {
+        co_await stopsRootThenEnds(root, destroyed, trace);
+    }
+    trace->mark("parent went on");
+}
+
+TEST_F(TaskStop, AStoppedTaskRunsNoFurtherFrame) {
+    for (bool awaitAfterStop : {false, true}) {
+        SCOPED_TRACE(awaitAfterStop ? "awaits a child after stopping" : "its child stops it, then ends");
+        trace->marks.clear();
+        *destroyed = 0;
+        auto root = std::make_shared<TaskHandle>();
+        *root = runner->startTask(parentOfStopper(root, awaitAfterStop, destroyed, trace));
+        frames(2);
+        if (awaitAfterStop) {
+            EXPECT_TRUE(trace->marks.empty()) << trace->marks.front();
+            EXPECT_EQ(*destroyed, 1);
+        } else {
+            EXPECT_EQ(trace->labels(), std::vector<std::string>{"child stopped the root"});
+            EXPECT_EQ(*destroyed, 2);
+        }
+        EXPECT_EQ(tasks().runningCount(), 0u);
+    }
+}
+
 TEST_F(TaskStop, StoppingAParentDestroysItsChildren) {
     for (bool fromHandle : {true, false}) {
         SCOPED_TRACE(fromHandle ? "handle" : "stopAllTasks");
