@@ -1,0 +1,3 @@
+#include "game/core/GameManager.h"
+
+PP_REGISTER_TYPE(GameManager)

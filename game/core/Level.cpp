@@ -1,0 +1,3 @@
+#include "game/core/Level.h"
+
+PP_REGISTER_TYPE(Level)

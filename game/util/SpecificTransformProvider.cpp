@@ -1,0 +1,3 @@
+#include "game/util/SpecificTransformProvider.h"
+
+PP_REGISTER_TYPE(SpecificTransformProvider)

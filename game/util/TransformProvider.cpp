@@ -1,0 +1,3 @@
+#include "game/util/TransformProvider.h"
+
+PP_REGISTER_TYPE(TransformProvider)
