@@ -1,0 +1,38 @@
+#include "engine/audio/audio_listener.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+struct ListenerState {
+    float volume = 1;
+    bool paused = false;
+};
+
+ListenerState& state() {
+    static ListenerState s;
+    return s;
+}
+
+}  // namespace
+
+float AudioListener::volume() {
+    return state().volume;
+}
+void AudioListener::setVolume(float v) {
+    state().volume = v == v ? std::clamp(v, 0.f, 1.f) : 0.f;
+}
+bool AudioListener::paused() {
+    return state().paused;
+}
+void AudioListener::setPaused(bool paused) {
+    state().paused = paused;
+}
+void AudioListener::reset() {
+    state() = ListenerState();
+}
+
+PP_REGISTER_TYPE(AudioListener)
+
+}  // namespace engine

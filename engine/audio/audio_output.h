@@ -1,0 +1,19 @@
+// Sound output through SDL2. Off unless the app opens it (tests never do): open() starts SDL's audio
+// subsystem and a stereo float device at 44100 Hz and returns false, silently running on, when there
+// is none. While open, once a frame (Render phase) the playing sources are handed to the device's
+// mixer: each source's clip samples from its play position, at its pitch and effective volume.
+#pragma once
+
+namespace engine {
+
+class AudioOutput {
+  public:
+    static constexpr int SampleRate = 44100;
+    static bool open();
+    static void close();
+    static bool isOpen();
+    // Hands the current state of the sources to the mixer (the Render-phase handler calls it).
+    static void publish();
+};
+
+}  // namespace engine
