@@ -294,7 +294,7 @@ bool startup(uint32_t index) {
 struct CyclePoint {
     int completed = 0;  // cycles finished at this time
     int cycle = 0;      // cycle whose value shows
-    float u = 0;        // fraction of it
+    double u = 0;       // fraction of it
     bool done = false;  // every cycle finished
 };
 
@@ -319,7 +319,7 @@ CyclePoint cycleAt(const Slot& s, double local) {
     const double k = std::floor((local + kTimeEpsilon) / length);
     p.completed = k > 2e9 ? 2000000000 : int(k);
     p.cycle = p.completed;
-    p.u = float(std::clamp((local - k * length) / length, 0.0, 1.0));
+    p.u = std::clamp((local - k * length) / length, 0.0, 1.0);
     return p;
 }
 
@@ -344,7 +344,7 @@ void renderTweener(uint32_t index, double time) {
         if (!fire(index, &Slot::onStart)) return;
     }
     const CyclePoint p = cycleAt(s, std::max(0.0, time - s.delay));
-    if (!writeCycle(index, p.cycle, p.u) || s.serial != serial) return;
+    if (!writeCycle(index, p.cycle, float(p.u)) || s.serial != serial) return;
     if (!fire(index, &Slot::onUpdate)) return;
     if (backward) {
         s.completedLoops = p.completed;
@@ -363,10 +363,13 @@ void renderTweener(uint32_t index, double time) {
     }
 }
 
-// The timeline position shown at fraction u of a cycle.
-double headAt(const Slot& s, int cycle, float u) {
+// The timeline position shown at fraction u of a cycle (kept in double for a linear timeline, so long
+// sequences keep their entries' times exact).
+double headAt(const Slot& s, int cycle, double u) {
     const bool mirrored = s.loopType == LoopType::Yoyo && cycle % 2 == 1;
-    return s.builtDuration * double(evaluate(s.ease, mirrored ? 1.0f - u : u, s.easeOptions));
+    const double v = mirrored ? 1.0 - u : u;
+    if (s.ease == Ease::Linear) return s.builtDuration * v;
+    return s.builtDuration * double(evaluate(s.ease, float(v), s.easeOptions));
 }
 
 void addIncrement(uint32_t index) {
@@ -387,9 +390,16 @@ void rewindEntries(uint32_t index, bool write) {
     }
 }
 
-// Moves the playhead of a sequence within its current cycle, bringing every entry it passes to its
-// own time. False when a callback ended or reset the sequence.
-bool moveHead(uint32_t index, double head) {
+// A child's time, with rounding noise at its start and end removed.
+double snapped(double local, double length) {
+    if (std::fabs(local) < kTimeEpsilon) return 0.0;
+    if (std::fabs(local - length) < kTimeEpsilon) return length;
+    return local;
+}
+
+// One sweep of the playhead within a cycle: every entry it passes is brought to its own time and every
+// callback it passes runs. False when a callback ended or reset the sequence.
+bool sweep(uint32_t index, double head) {
     Registry& r = reg();
     Slot& s = r.at(index);
     const uint32_t serial = s.serial;
@@ -406,7 +416,8 @@ bool moveHead(uint32_t index, double head) {
             }
             Slot* child = r.resolve(e.child);
             if (!child || (child->complete && e.end <= from + kTimeEpsilon)) continue;
-            renderAt(e.child.index, std::min(head - e.position, e.end - e.position));
+            renderAt(e.child.index,
+                     snapped(std::min(head - e.position, e.end - e.position), e.end - e.position));
             if (s.serial != serial || s.killed) return false;
         }
     } else {
@@ -421,11 +432,33 @@ bool moveHead(uint32_t index, double head) {
             }
             Slot* child = r.resolve(e.child);
             if (!child || !child->started || e.end < head - kTimeEpsilon) continue;
-            renderAt(e.child.index, head - e.position);
+            renderAt(e.child.index, snapped(head - e.position, e.end - e.position));
             if (s.serial != serial || s.killed) return false;
         }
     }
     return true;
+}
+
+// Moves the playhead within the current cycle in sweeps that stop at each callback and at each end of
+// an entry on the way, so callbacks and completions run in time order and see every entry at that time.
+bool moveHead(uint32_t index, double head) {
+    Registry& r = reg();
+    Slot& s = r.at(index);
+    while (true) {
+        const double from = s.head;
+        const bool forward = head >= from;
+        double stop = head;
+        for (const auto& e : s.entries) {
+            if (e.child.index && !r.resolve(e.child)) continue;
+            // Going forward an entry ends at its end; going back (yo-yo) at its start.
+            const double t = !e.child.index ? e.position : (forward ? e.end : e.position);
+            if (forward ? (t > from + kTimeEpsilon && t < stop - kTimeEpsilon)
+                        : (t < from - kTimeEpsilon && t > stop + kTimeEpsilon))
+                stop = t;
+        }
+        if (!sweep(index, stop)) return false;
+        if (stop == head) return true;
+    }
 }
 
 void renderSequence(uint32_t index, double time) {
@@ -456,7 +489,7 @@ void renderSequence(uint32_t index, double time) {
     const CyclePoint p = cycleAt(s, std::max(0.0, time - s.delay));
     // Forward over cycle ends.
     while (s.completedLoops < p.completed) {
-        if (!moveHead(index, headAt(s, s.cycle, 1.0f))) return;
+        if (!moveHead(index, headAt(s, s.cycle, 1.0))) return;
         if (!s.infinite() && s.completedLoops + 1 >= s.loops) break;  // the last cycle ends below
         ++s.completedLoops;
         if (!fire(index, &Slot::onStepComplete)) return;
@@ -476,14 +509,14 @@ void renderSequence(uint32_t index, double time) {
     const bool zeroLength = s.builtDuration <= 0.0;
     // Back over cycle starts (only when an enclosing yo-yo plays this sequence backwards).
     while (!zeroLength && s.cycle > p.cycle) {
-        if (!moveHead(index, headAt(s, s.cycle, 0.0f))) return;
+        if (!moveHead(index, headAt(s, s.cycle, 0.0))) return;
         --s.cycle;
         s.completedLoops = s.cycle;
         if (s.loopType != LoopType::Yoyo) {
             // Re-lay the earlier cycle up to its end without callbacks, then walk back through it.
             s.head = -1;
             ++silentDepth;
-            const bool ok = moveHead(index, headAt(s, s.cycle, 1.0f));
+            const bool ok = moveHead(index, headAt(s, s.cycle, 1.0));
             --silentDepth;
             if (!ok) return;
         }
