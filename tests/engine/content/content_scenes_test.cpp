@@ -38,8 +38,12 @@ TEST_F(ContentScenes, LoadsASceneByNameWithItsReferencesAndHooks) {
     ASSERT_NE(mover->config.get(), nullptr);
     EXPECT_EQ(mover->config->title, "Hard");
     EXPECT_EQ(GameObject::find("Hidden"), nullptr);  // inactive in the file
-    auto* hidden = engine::findObjectOfType<Mover>(true);
+    Mover* hidden = nullptr;
+    for (Mover* m : engine::findObjectsOfType<Mover>(true))
+        if (m->gameObject().name() == "Hidden") hidden = m;
     ASSERT_NE(hidden, nullptr);
+    EXPECT_FALSE(hidden->gameObject().activeSelf());
+    EXPECT_FALSE(hidden->hasAwoken());
     EXPECT_THAT(errors(), IsEmpty());
 }
 
