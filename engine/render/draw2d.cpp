@@ -1,0 +1,116 @@
+#include "engine/render/draw2d.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/bitmap_font.h"
+#include "engine/render/rasterizer.h"
+#include "engine/render/texture.h"
+
+namespace engine::draw2d {
+
+namespace {
+
+// Pixels whose centres lie in [lo, hi): first and one past the last.
+void coveredRange(float lo, float hi, int& first, int& end) {
+    first = int(std::ceil(lo - 0.5f));
+    end = int(std::ceil(hi - 0.5f));
+}
+
+struct Span {
+    int x0, x1, y0, y1;
+    bool empty() const { return x0 >= x1 || y0 >= y1; }
+};
+
+Span spanOf(const Rect& rect, const FrameBuffer& target, const PixelRect& clip) {
+    const PixelRect area = clip.intersect(target.bounds());
+    Span s{};
+    coveredRange(rect.xMin(), rect.xMax(), s.x0, s.x1);
+    coveredRange(rect.yMin(), rect.yMax(), s.y0, s.y1);
+    s.x0 = std::max(s.x0, area.x);
+    s.x1 = std::min(s.x1, area.xMax());
+    s.y0 = std::max(s.y0, area.y);
+    s.y1 = std::min(s.y1, area.yMax());
+    return s;
+}
+
+inline uint8_t mul(uint8_t a, uint8_t b) {
+    return uint8_t((unsigned(a) * unsigned(b) + 127) / 255);
+}
+
+}  // namespace
+
+void fillRect(FrameBuffer& target, const Rect& rect, Color color, const PixelRect& clip) {
+    const Color32 src = Color32::fromColor(color);
+    if (src.a == 0) return;
+    const Span s = spanOf(rect, target, clip);
+    if (s.empty()) return;
+    for (int y = s.y0; y < s.y1; ++y) {
+        Color32* row = target.pixels() + target.indexOf(0, y);
+        if (src.a == 255) {
+            std::fill(row + s.x0, row + s.x1, src);
+        } else {
+            for (int x = s.x0; x < s.x1; ++x)
+                row[x] = blendOver(row[x], src);
+        }
+    }
+}
+
+void drawTexture(FrameBuffer& target, const Rect& rect, const Texture2D& texture, const Rect& uv, Color tint,
+                 const PixelRect& clip) {
+    const Color32 t = Color32::fromColor(tint);
+    if (t.a == 0 || rect.width == 0 || rect.height == 0) return;
+    const Span s = spanOf(rect, target, clip);
+    if (s.empty()) return;
+    const float du = uv.width / rect.width, dv = uv.height / rect.height;
+    for (int y = s.y0; y < s.y1; ++y) {
+        Color32* row = target.pixels() + target.indexOf(0, y);
+        const float v = uv.y + (float(y) + 0.5f - rect.y) * dv;
+        float u = uv.x + (float(s.x0) + 0.5f - rect.x) * du;
+        for (int x = s.x0; x < s.x1; ++x, u += du) {
+            const Color32 p = texture.sampleNearest(u, v);
+            const Color32 src{mul(p.r, t.r), mul(p.g, t.g), mul(p.b, t.b), mul(p.a, t.a)};
+            row[x] = blendOver(row[x], src);
+        }
+    }
+}
+
+void drawTriangles(FrameBuffer& target, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
+                   const Texture2D* texture, const PixelRect& clip) {
+    const PixelRect area = clip.intersect(target.bounds());
+    if (area.empty()) return;
+    // The clip rectangle is the rasteriser's viewport; positions are remapped to its clip space.
+    Rasterizer r;
+    r.begin(target, area);
+    RasterState state;
+    state.depthTest = false;
+    state.depthWrite = false;
+    state.blend = true;
+    state.cullBackFaces = false;
+    state.texture = texture;
+    const float ax = float(area.x), ay = float(area.y), aw = float(area.width), ah = float(area.height);
+    auto toClip = [&](const Vertex& v) {
+        return RasterVertex{(v.position.x - ax) / aw * 2 - 1,
+                            (v.position.y - ay) / ah * 2 - 1,
+                            0,
+                            1,
+                            v.color.r * 255,
+                            v.color.g * 255,
+                            v.color.b * 255,
+                            v.color.a * 255,
+                            v.uv.x,
+                            v.uv.y};
+    };
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const size_t a = size_t(indices[i]), b = size_t(indices[i + 1]), c = size_t(indices[i + 2]);
+        if (a >= vertices.size() || b >= vertices.size() || c >= vertices.size()) continue;
+        r.drawTriangle(toClip(vertices[a]), toClip(vertices[b]), toClip(vertices[c]), state);
+    }
+}
+
+void drawText(FrameBuffer& target, std::string_view utf8, Vector2 topLeft, float cellWidth, float cellHeight,
+              Color color, const PixelRect& clip) {
+    bitmap_font::drawText(target, utf8, topLeft, cellWidth, cellHeight, color, clip);
+}
+
+}  // namespace engine::draw2d

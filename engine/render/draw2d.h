@@ -1,0 +1,40 @@
+// 2D drawing on a frame buffer for overlays (the UI): rectangles, textured rectangles, arbitrary
+// coloured or textured triangles, and text in the built-in bitmap font. Coordinates are screen
+// pixels with y up; a pixel is covered when its centre lies inside the shape (left and bottom edges
+// included). Everything blends source-over (straight alpha) and is clipped to `clip` and the buffer.
+// Texture coordinates are 0..1 with (0, 0) at the texture's bottom-left; sampling is nearest.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/math/color.h"
+#include "engine/math/rect.h"
+#include "engine/math/vector2.h"
+#include "engine/render/frame_buffer.h"
+
+namespace engine {
+
+class Texture2D;
+
+namespace draw2d {
+
+struct Vertex {
+    Vector2 position;
+    Color color = Color::white();
+    Vector2 uv;
+};
+
+void fillRect(FrameBuffer& target, const Rect& rect, Color color, const PixelRect& clip);
+// The part `uv` of the texture stretched over `rect`, tinted.
+void drawTexture(FrameBuffer& target, const Rect& rect, const Texture2D& texture, const Rect& uv, Color tint,
+                 const PixelRect& clip);
+// Triangles from the vertex list (three indices each, any winding); texture may be null.
+void drawTriangles(FrameBuffer& target, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
+                   const Texture2D* texture, const PixelRect& clip);
+// Text in the bitmap font (see bitmap_font.h) from its top-left corner.
+void drawText(FrameBuffer& target, std::string_view utf8, Vector2 topLeft, float cellWidth, float cellHeight,
+              Color color, const PixelRect& clip);
+
+}  // namespace draw2d
+}  // namespace engine

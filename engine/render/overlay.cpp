@@ -1,0 +1,55 @@
+#include "engine/render/overlay.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/scene/engine.h"
+
+namespace engine {
+
+namespace {
+struct Entry {
+    int id;
+    int order;
+    Overlay::Drawer drawer;
+};
+struct State {
+    std::vector<Entry> entries;
+    int nextId = 1;
+};
+State& state() {
+    static State s;
+    return s;
+}
+}  // namespace
+
+int Overlay::addDrawer(Drawer drawer, int order) {
+    State& s = state();
+    const int id = s.nextId++;
+    auto at = std::upper_bound(s.entries.begin(), s.entries.end(), order,
+                               [](int o, const Entry& e) { return o < e.order; });
+    s.entries.insert(at, Entry{id, order, std::move(drawer)});
+    return id;
+}
+
+void Overlay::removeDrawer(int id) {
+    auto& e = state().entries;
+    e.erase(std::remove_if(e.begin(), e.end(), [id](const Entry& x) { return x.id == id; }), e.end());
+}
+
+void Overlay::removeAllDrawers() {
+    state().entries.clear();
+}
+
+size_t Overlay::drawerCount() {
+    return state().entries.size();
+}
+
+void Overlay::draw(const OverlayPass& pass) {
+    // A snapshot, so drawers may add or remove drawers while they run.
+    const std::vector<Entry> snapshot = state().entries;
+    for (const Entry& e : snapshot)
+        guardedCall(nullptr, [&] { e.drawer(pass); });
+}
+
+}  // namespace engine

@@ -1,0 +1,299 @@
+#include "engine/render/rasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "engine/render/texture.h"
+
+namespace engine {
+
+namespace {
+
+// Clip-space guard band: geometry may reach this many viewport half-sizes beyond the centre before it
+// is clipped, so almost every triangle skips clipping while fixed-point coordinates stay small.
+constexpr float kGuard = 4.0f;
+constexpr int kSubBits = 8;
+constexpr int kSub = 1 << kSubBits;
+
+enum : unsigned { kNear = 1, kFar = 2, kLeft = 4, kRight = 8, kBottom = 16, kTop = 32 };
+
+unsigned outcode(const RasterVertex& v) {
+    unsigned c = 0;
+    if (v.z < -v.w) c |= kNear;
+    if (v.z > v.w) c |= kFar;
+    if (v.x < -kGuard * v.w) c |= kLeft;
+    if (v.x > kGuard * v.w) c |= kRight;
+    if (v.y < -kGuard * v.w) c |= kBottom;
+    if (v.y > kGuard * v.w) c |= kTop;
+    return c;
+}
+
+// Signed distance to a clip plane (inside when >= 0).
+float planeDistance(const RasterVertex& v, unsigned plane) {
+    switch (plane) {
+        case kNear:
+            return v.z + v.w;
+        case kFar:
+            return v.w - v.z;
+        case kLeft:
+            return v.x + kGuard * v.w;
+        case kRight:
+            return kGuard * v.w - v.x;
+        case kBottom:
+            return v.y + kGuard * v.w;
+        default:
+            return kGuard * v.w - v.y;
+    }
+}
+
+RasterVertex lerpVertex(const RasterVertex& a, const RasterVertex& b, float t) {
+    auto l = [t](float x, float y) { return x + (y - x) * t; };
+    return {l(a.x, b.x), l(a.y, b.y), l(a.z, b.z), l(a.w, b.w), l(a.r, b.r),
+            l(a.g, b.g), l(a.b, b.b), l(a.a, b.a), l(a.u, b.u), l(a.v, b.v)};
+}
+
+inline uint8_t toByte(float v) {
+    v = v < 0.0f ? 0.0f : (v > 255.0f ? 255.0f : v);
+    return uint8_t(v + 0.5f);
+}
+
+inline int64_t snap(float v) {
+    return int64_t(std::lround(v * float(kSub)));
+}
+
+}  // namespace
+
+void Rasterizer::begin(FrameBuffer& target, const PixelRect& viewport) {
+    target_ = &target;
+    viewport_ = viewport;
+    const PixelRect v = viewport.intersect(target.bounds());
+    scissor_ = {v.x, target.height() - v.yMax(), v.width, v.height};
+    pixels_ = 0;
+}
+
+void Rasterizer::drawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
+                              const RasterState& s) {
+    if (!target_ || scissor_.empty()) return;
+    const unsigned ca = outcode(a), cb = outcode(b), cc = outcode(c);
+    if (ca & cb & cc) return;  // wholly outside one plane
+    const RasterVertex tri[3] = {a, b, c};
+    if ((ca | cb | cc) == 0) return drawClipped(tri, 3, s);
+
+    // Sutherland-Hodgman against the planes the triangle crosses.
+    RasterVertex bufA[12], bufB[12];
+    RasterVertex* in = bufA;
+    RasterVertex* out = bufB;
+    int n = 3;
+    std::copy(tri, tri + 3, in);
+    const unsigned crossed = ca | cb | cc;
+    for (unsigned plane = 1; plane <= kTop; plane <<= 1) {
+        if (!(crossed & plane)) continue;
+        int m = 0;
+        for (int i = 0; i < n; ++i) {
+            const RasterVertex& p = in[i];
+            const RasterVertex& q = in[(i + 1) % n];
+            const float dp = planeDistance(p, plane), dq = planeDistance(q, plane);
+            if (dp >= 0) out[m++] = p;
+            if ((dp >= 0) != (dq >= 0)) out[m++] = lerpVertex(p, q, dp / (dp - dq));
+        }
+        std::swap(in, out);
+        n = m;
+        if (n < 3) return;
+    }
+    drawClipped(in, n, s);
+}
+
+void Rasterizer::drawClipped(const RasterVertex* poly, int count, const RasterState& s) {
+    ScreenVertex sv[12];
+    const float vx = float(viewport_.x), vw = float(viewport_.width), vh = float(viewport_.height);
+    const float top = float(target_->height() - viewport_.yMax());  // buffer row of the viewport's top
+    for (int i = 0; i < count; ++i) {
+        const RasterVertex& p = poly[i];
+        const float iw = 1.0f / p.w;
+        const float nx = p.x * iw, ny = p.y * iw, nz = p.z * iw;
+        sv[i] = {vx + (nx * 0.5f + 0.5f) * vw,
+                 top + (0.5f - ny * 0.5f) * vh,
+                 nz * 0.5f + 0.5f,
+                 p.r,
+                 p.g,
+                 p.b,
+                 p.a,
+                 p.u,
+                 p.v};
+    }
+    for (int i = 1; i + 1 < count; ++i)
+        fill(sv[0], sv[i], sv[i + 1], s);
+}
+
+void Rasterizer::fill(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2,
+                      const RasterState& s) {
+    const int64_t x0 = snap(v0.x), y0 = snap(v0.y), x1 = snap(v1.x), y1 = snap(v1.y), x2 = snap(v2.x),
+                  y2 = snap(v2.y);
+    const int64_t area = (x1 - x0) * (y2 - y0) - (y1 - y0) * (x2 - x0);
+    if (area == 0) return;
+    // Positive area is clockwise on screen (buffer rows grow downwards): a front face.
+    const bool front = area > 0;
+    if (!front && s.cullBackFaces) return;
+    const ScreenVertex& a = v0;
+    const ScreenVertex& b = front ? v1 : v2;
+    const ScreenVertex& c = front ? v2 : v1;
+    const bool textured = s.texture != nullptr;
+    const bool smooth = !(a.r == b.r && a.r == c.r && a.g == b.g && a.g == c.g && a.b == b.b && a.b == c.b &&
+                          a.a == b.a && a.a == c.a);
+    if (textured) {
+        if (s.blend)
+            smooth ? fillSpans<true, true, true>(a, b, c, s) : fillSpans<true, true, false>(a, b, c, s);
+        else
+            smooth ? fillSpans<true, false, true>(a, b, c, s) : fillSpans<true, false, false>(a, b, c, s);
+    } else {
+        if (s.blend)
+            smooth ? fillSpans<false, true, true>(a, b, c, s) : fillSpans<false, true, false>(a, b, c, s);
+        else
+            smooth ? fillSpans<false, false, true>(a, b, c, s) : fillSpans<false, false, false>(a, b, c, s);
+    }
+}
+
+template <bool Textured, bool Blend, bool Smooth>
+void Rasterizer::fillSpans(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2,
+                           const RasterState& s) {
+    const int64_t X0 = snap(v0.x), Y0 = snap(v0.y), X1 = snap(v1.x), Y1 = snap(v1.y), X2 = snap(v2.x),
+                  Y2 = snap(v2.y);
+    const int64_t area = (X1 - X0) * (Y2 - Y0) - (Y1 - Y0) * (X2 - X0);
+
+    // Pixel range whose centres (p * 256 + 128) can be inside, clipped to the scissor.
+    auto firstPixel = [](int64_t v) { return int((v - kSub / 2 + kSub - 1) >> kSubBits); };
+    auto lastPixel = [](int64_t v) { return int((v - kSub / 2) >> kSubBits); };
+    const int px0 = std::max(firstPixel(std::min({X0, X1, X2})), scissor_.x);
+    const int px1 = std::min(lastPixel(std::max({X0, X1, X2})), scissor_.xMax() - 1);
+    const int py0 = std::max(firstPixel(std::min({Y0, Y1, Y2})), scissor_.y);
+    const int py1 = std::min(lastPixel(std::max({Y0, Y1, Y2})), scissor_.yMax() - 1);
+    if (px0 > px1 || py0 > py1) return;
+
+    // Edge k runs from vertex k to vertex k + 1; E(p) = (Xb - Xa)(py - Ya) - (Yb - Ya)(px - Xa) is
+    // positive inside. Top edges (horizontal, running right) and left edges (running up) own the
+    // pixels exactly on them; the others lose those pixels through a bias of one.
+    struct Edge {
+        int64_t dx, dy, bias;
+    };
+    auto edge = [](int64_t xa, int64_t ya, int64_t xb, int64_t yb) {
+        const int64_t dx = xb - xa, dy = yb - ya;
+        const bool topLeft = (dy == 0 && dx > 0) || dy < 0;
+        return Edge{dx, dy, topLeft ? 0 : 1};
+    };
+    const Edge e0 = edge(X0, Y0, X1, Y1), e1 = edge(X1, Y1, X2, Y2), e2 = edge(X2, Y2, X0, Y0);
+    const int64_t cx = int64_t(px0) * kSub + kSub / 2, cy = int64_t(py0) * kSub + kSub / 2;
+    int64_t row0 = e0.dx * (cy - Y0) - e0.dy * (cx - X0) - e0.bias;
+    int64_t row1 = e1.dx * (cy - Y1) - e1.dy * (cx - X1) - e1.bias;
+    int64_t row2 = e2.dx * (cy - Y2) - e2.dy * (cx - X2) - e2.bias;
+    const int64_t stepX0 = -e0.dy * kSub, stepX1 = -e1.dy * kSub, stepX2 = -e2.dy * kSub;
+    const int64_t stepY0 = e0.dx * kSub, stepY1 = e1.dx * kSub, stepY2 = e2.dx * kSub;
+
+    // Attribute planes over the snapped positions: A(x, y) = A0 + dAdx (x - x0) + dAdy (y - y0).
+    const float fx0 = float(X0) / kSub, fy0 = float(Y0) / kSub;
+    const float ex1 = float(X1) / kSub - fx0, ey1 = float(Y1) / kSub - fy0;
+    const float ex2 = float(X2) / kSub - fx0, ey2 = float(Y2) / kSub - fy0;
+    const float invArea = float(kSub) * float(kSub) / float(area);
+    struct Plane {
+        float dx, dy, start;
+    };
+    const float sx = float(px0) + 0.5f - fx0, sy = float(py0) + 0.5f - fy0;
+    auto plane = [&](float a0, float a1, float a2) {
+        const float d1 = a1 - a0, d2 = a2 - a0;
+        const float dx = (d1 * ey2 - d2 * ey1) * invArea;
+        const float dy = (d2 * ex1 - d1 * ex2) * invArea;
+        return Plane{dx, dy, a0 + dx * sx + dy * sy};
+    };
+    const Plane pz = plane(v0.z, v1.z, v2.z);
+    Plane pr{}, pg{}, pb{}, pa{}, pu{}, pv{};
+    if constexpr (Smooth) {
+        pr = plane(v0.r, v1.r, v2.r);
+        pg = plane(v0.g, v1.g, v2.g);
+        pb = plane(v0.b, v1.b, v2.b);
+        pa = plane(v0.a, v1.a, v2.a);
+    }
+    if constexpr (Textured) {
+        pu = plane(v0.u, v1.u, v2.u);
+        pv = plane(v0.v, v1.v, v2.v);
+    }
+
+    Color32* colour = target_->pixels();
+    float* depth = target_->depth();
+    const int width = target_->width();
+    const bool depthTest = s.depthTest, depthWrite = s.depthWrite;
+    const float cutoff = s.alphaCutoff;
+    const uint8_t flatR = toByte(v0.r), flatG = toByte(v0.g), flatB = toByte(v0.b), flatA = toByte(v0.a);
+    int64_t written = 0;
+
+    for (int py = py0; py <= py1; ++py) {
+        int64_t w0 = row0, w1 = row1, w2 = row2;
+        const float rowOffset = float(py - py0);
+        float z = pz.start + pz.dy * rowOffset;
+        float r = 0, g = 0, b = 0, a = 0, u = 0, v = 0;
+        if constexpr (Smooth) {
+            r = pr.start + pr.dy * rowOffset;
+            g = pg.start + pg.dy * rowOffset;
+            b = pb.start + pb.dy * rowOffset;
+            a = pa.start + pa.dy * rowOffset;
+        }
+        if constexpr (Textured) {
+            u = pu.start + pu.dy * rowOffset;
+            v = pv.start + pv.dy * rowOffset;
+        }
+        const size_t rowIndex = size_t(py) * size_t(width);
+        bool entered = false;
+        for (int px = px0; px <= px1; ++px) {
+            if ((w0 | w1 | w2) >= 0) {
+                entered = true;
+                const size_t i = rowIndex + size_t(px);
+                if (!depthTest || z < depth[i]) {
+                    Color32 src;
+                    if constexpr (Smooth) {
+                        src = {toByte(r), toByte(g), toByte(b), toByte(a)};
+                    } else {
+                        src = {flatR, flatG, flatB, flatA};
+                    }
+                    bool keep = true;
+                    if constexpr (Textured) {
+                        const Color32 t = s.texture->sampleNearest(u, v);
+                        src = {uint8_t((src.r * t.r + 127) / 255), uint8_t((src.g * t.g + 127) / 255),
+                               uint8_t((src.b * t.b + 127) / 255), uint8_t((src.a * t.a + 127) / 255)};
+                    }
+                    if (cutoff >= 0 && float(src.a) < cutoff) keep = false;
+                    if (keep) {
+                        if constexpr (Blend) {
+                            colour[i] = blendOver(colour[i], src);
+                        } else {
+                            src.a = 255;
+                            colour[i] = src;
+                        }
+                        if (depthWrite) depth[i] = z;
+                        ++written;
+                    }
+                }
+            } else if (entered) {
+                break;  // convex: nothing more on this row
+            }
+            w0 += stepX0;
+            w1 += stepX1;
+            w2 += stepX2;
+            z += pz.dx;
+            if constexpr (Smooth) {
+                r += pr.dx;
+                g += pg.dx;
+                b += pb.dx;
+                a += pa.dx;
+            }
+            if constexpr (Textured) {
+                u += pu.dx;
+                v += pv.dx;
+            }
+        }
+        row0 += stepY0;
+        row1 += stepY1;
+        row2 += stepY2;
+    }
+    pixels_ += written;
+}
+
+}  // namespace engine

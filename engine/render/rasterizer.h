@@ -1,0 +1,59 @@
+// The triangle rasteriser of the software renderer.
+//
+// Triangles arrive in clip space (OpenGL convention, as Matrix4x4::perspective / ortho produce), are
+// clipped against the near and far planes and a guard band around the viewport, then filled with
+// edge functions on a 1/256-pixel grid with the top-left rule, so triangles sharing an edge never both
+// cover a pixel and never leave a gap. Colour (0..255 per channel), depth and texture coordinates are
+// interpolated linearly in screen space (not perspective-correct). Front faces are clockwise on
+// screen; back faces are dropped when culling is on.
+#pragma once
+
+#include "engine/render/frame_buffer.h"
+
+namespace engine {
+
+class Texture2D;
+
+struct RasterVertex {
+    float x = 0, y = 0, z = 0, w = 1;  // clip space
+    float r = 255, g = 255, b = 255, a = 255;
+    float u = 0, v = 0;
+};
+
+struct RasterState {
+    bool depthTest = true;
+    bool depthWrite = true;
+    bool blend = false;  // source-over with the interpolated alpha; otherwise alpha is written opaque
+    bool cullBackFaces = true;
+    const Texture2D* texture = nullptr;  // multiplied with the colour, nearest sampling
+    float alphaCutoff = -1;              // pixels with alpha (0..255) below it are discarded when >= 0
+};
+
+class Rasterizer {
+  public:
+    // Draws into `target` within `viewport` (screen pixels, y up), clipped to the target.
+    void begin(FrameBuffer& target, const PixelRect& viewport);
+    void drawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
+                      const RasterState& s);
+
+    // Pixels written since begin (for tests and statistics).
+    int64_t pixelsWritten() const { return pixels_; }
+
+  private:
+    struct ScreenVertex {
+        float x, y, z;  // buffer pixels (y down) and depth 0..1
+        float r, g, b, a, u, v;
+    };
+    void drawClipped(const RasterVertex* poly, int count, const RasterState& s);
+    void fill(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2, const RasterState& s);
+    template <bool Textured, bool Blend, bool Smooth>
+    void fillSpans(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2,
+                   const RasterState& s);
+
+    FrameBuffer* target_ = nullptr;
+    PixelRect viewport_;
+    PixelRect scissor_;  // buffer rows (y down)
+    int64_t pixels_ = 0;
+};
+
+}  // namespace engine

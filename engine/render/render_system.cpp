@@ -1,0 +1,361 @@
+#include "engine/render/render_system.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/overlay.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/rasterizer.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/renderer.h"
+#include "engine/render/trail_renderer.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+
+namespace engine {
+
+namespace {
+
+struct FrustumPlane {
+    float a, b, c, d;  // inside when a x + b y + c z + d >= 0
+};
+
+// The six planes of a view-projection matrix (OpenGL clip space).
+std::array<FrustumPlane, 6> frustumPlanes(const Matrix4x4& m) {
+    auto row = [&](int r) { return std::array<float, 4>{m(r, 0), m(r, 1), m(r, 2), m(r, 3)}; };
+    const auto r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
+    auto combine = [&](const std::array<float, 4>& x, float sign) {
+        return FrustumPlane{r3[0] + sign * x[0], r3[1] + sign * x[1], r3[2] + sign * x[2],
+                            r3[3] + sign * x[3]};
+    };
+    return {combine(r0, 1),  combine(r0, -1), combine(r1, 1),
+            combine(r1, -1), combine(r2, 1),  combine(r2, -1)};
+}
+
+bool boundsInside(const std::array<FrustumPlane, 6>& planes, const Bounds& b) {
+    const Vector3 c = b.center, e = b.extents;
+    for (const FrustumPlane& p : planes) {
+        const float dist = p.a * c.x + p.b * c.y + p.c * c.z + p.d;
+        const float radius = std::abs(p.a) * e.x + std::abs(p.b) * e.y + std::abs(p.c) * e.z;
+        if (dist + radius < 0) return false;
+    }
+    return true;
+}
+
+struct LightInfo {
+    LightType type;
+    Vector3 direction;  // towards the light (directional)
+    Vector3 position;
+    Color color;  // colour x intensity
+    float range;
+    float cosHalfAngle;
+};
+
+struct DrawItem {
+    GeometryBatch batch;
+    int queue;
+    float depth;
+    size_t order;
+};
+
+struct State {
+    std::weak_ptr<int> installation;
+    Camera* current = nullptr;
+    RenderStats stats;
+    Rasterizer rasterizer;
+    std::vector<GeometryBatch> batches;
+    std::vector<DrawItem> items;
+    std::vector<RasterVertex> vertices;
+    std::vector<LightInfo> lights;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+PixelRect viewportOf(const Camera& camera, const FrameBuffer& target) {
+    const Rect p = camera.pixelRect();
+    const int x0 = int(std::lround(p.xMin())), y0 = int(std::lround(p.yMin()));
+    const int x1 = int(std::lround(p.xMax())), y1 = int(std::lround(p.yMax()));
+    return PixelRect{x0, y0, x1 - x0, y1 - y0}.intersect(target.bounds());
+}
+
+bool inCullingMask(int mask, const GameObject& go) {
+    return ((unsigned(mask) >> unsigned(go.layer())) & 1u) != 0;
+}
+
+void gatherLights(std::vector<LightInfo>& out) {
+    out.clear();
+    for (Light* l : Light::all()) {
+        if (l->isDestroyRequested() || !l->isActiveAndEnabled() || l->intensity <= 0) continue;
+        const Transform& t = l->transform();
+        LightInfo info{l->lightType, -t.forward(),
+                       t.position(), l->color * l->intensity,
+                       l->range,     std::cos(0.5f * l->spotAngle * 0.017453292f)};
+        if (info.type == LightType::Area) continue;  // baked-only lights add nothing at run time
+        out.push_back(info);
+    }
+}
+
+// Per-vertex lighting of one surface point; returns the light arriving (ambient included).
+Color lightAt(const std::vector<LightInfo>& lights, Vector3 p, Vector3 n, Color ambient, bool toon,
+              float ramp) {
+    Color sum = ambient;
+    for (const LightInfo& l : lights) {
+        Vector3 toLight = l.direction;
+        float attenuation = 1.0f;
+        if (l.type != LightType::Directional) {
+            const Vector3 d = l.position - p;
+            const float dist = d.magnitude();
+            if (dist >= l.range || l.range <= 0) continue;
+            toLight = dist > 1e-6f ? d / dist : Vector3::up();
+            const float f = 1.0f - dist / l.range;
+            attenuation = f * f;
+            if (l.type == LightType::Spot && Vector3::dot(-toLight, -l.direction) < l.cosHalfAngle) continue;
+        }
+        float ndl = Vector3::dot(n, toLight);
+        if (toon) ndl = ndl > ramp ? 1.0f : 0.35f;
+        if (ndl <= 0) continue;
+        sum += l.color * (ndl * attenuation);
+    }
+    return sum;
+}
+
+void drawBatch(const GeometryBatch& batch, const Matrix4x4& viewProjection, const RenderView& view) {
+    State& s = state();
+    const std::vector<Vector3>& positions = *batch.positions;
+    const size_t n = positions.size();
+    if (n == 0 || !batch.indices) return;
+    const Material* m = batch.material;
+
+    Color base = Color::white();
+    if (m && m->hasProperty("_Color")) base = m->color();
+    const Texture2D* texture = nullptr;
+    Vector2 uvScale{1, 1}, uvOffset;
+    if (m) {
+        if (auto t = m->mainTexture()) texture = dynamic_cast<const Texture2D*>(t.get());
+        uvScale = m->mainTextureScale();
+        uvOffset = m->mainTextureOffset();
+    }
+    const ShadingModel model = m ? m->shader().model() : ShadingModel::Unlit;
+    const bool lit = model != ShadingModel::Unlit && batch.normals && batch.normals->size() == n;
+    const bool toon = model == ShadingModel::Toon;
+    const float ramp = (m && m->hasProperty("_RampThreshold")) ? m->getFloat("_RampThreshold") : 0.5f;
+    Color emission = m ? m->getColor("_EmissionColor") : Color::clear();
+    emission.a = 0;
+    const bool emits = emission.r > 0 || emission.g > 0 || emission.b > 0;
+    const Color ambient = RenderSettings::ambientLight() * RenderSettings::ambientIntensity();
+    const bool fog = RenderSettings::fog();
+    const Color fogColor = RenderSettings::fogColor();
+    const bool hasColors = batch.colors && batch.colors->size() == n;
+    const bool hasUv = batch.uv && batch.uv->size() == n;
+
+    RasterState rs;
+    rs.blend = m ? m->isTransparent() : false;
+    rs.depthWrite = !rs.blend;
+    rs.cullBackFaces = batch.cullBackFaces && !(m && m->hasProperty("_Cull") && m->getInt("_Cull") == 0);
+    rs.texture = hasUv ? texture : nullptr;
+    if (m && m->isKeywordEnabled("_ALPHATEST_ON")) rs.alphaCutoff = m->getFloat("_Cutoff") * 255.0f;
+
+    const Matrix4x4 mvp = viewProjection * batch.localToWorld;
+    const Matrix4x4& world = batch.localToWorld;
+    s.vertices.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const Vector3 p = positions[i];
+        const Vector4 clip = mvp * Vector4{p.x, p.y, p.z, 1.0f};
+        Color c = hasColors ? base * (*batch.colors)[i] : base;
+        if (lit || fog) {
+            const Vector3 wp = world.multiplyPoint3x4(p);
+            if (lit) {
+                const Vector3 normal = world.multiplyVector((*batch.normals)[i]).normalized();
+                const Color light = lightAt(s.lights, wp, normal, ambient, toon, ramp);
+                c = {c.r * light.r, c.g * light.g, c.b * light.b, c.a};
+                if (emits) c += emission;
+            }
+            if (fog) {
+                const float f = RenderSettings::fogFactor(Vector3::dot(wp - view.position, view.forward));
+                c = {c.r + (fogColor.r - c.r) * f, c.g + (fogColor.g - c.g) * f, c.b + (fogColor.b - c.b) * f,
+                     c.a};
+            }
+        } else if (emits && model != ShadingModel::Unlit) {
+            c += emission;
+        }
+        RasterVertex& rv = s.vertices[i];
+        rv = {clip.x, clip.y, clip.z, clip.w, c.r * 255.0f, c.g * 255.0f, c.b * 255.0f, c.a * 255.0f, 0, 0};
+        if (hasUv) {
+            const Vector2 uv = (*batch.uv)[i];
+            rv.u = uv.x * uvScale.x + uvOffset.x;
+            rv.v = uv.y * uvScale.y + uvOffset.y;
+        }
+    }
+    const std::vector<int>& idx = *batch.indices;
+    for (size_t t = 0; t + 2 < idx.size(); t += 3) {
+        const size_t a = size_t(idx[t]), b = size_t(idx[t + 1]), c = size_t(idx[t + 2]);
+        if (a >= n || b >= n || c >= n) continue;
+        s.rasterizer.drawTriangle(s.vertices[a], s.vertices[b], s.vertices[c], rs);
+    }
+    s.stats.batchesDrawn += 1;
+    s.stats.trianglesSubmitted += int64_t(idx.size() / 3);
+}
+
+RenderView viewOf(const Camera& camera) {
+    const Transform& t = camera.transform();
+    return {t.position(), t.forward(), t.up(), t.right(), camera.orthographic};
+}
+
+// Marks what the camera sees; collects its batches when `draw` is set.
+void cull(Camera& camera, const Matrix4x4& viewProjection, const RenderView& view, bool draw) {
+    State& s = state();
+    const auto planes = frustumPlanes(viewProjection);
+    s.batches.clear();
+    for (Renderer* r : Renderer::all()) {
+        if (r->isDestroyRequested() || !r->isActiveAndEnabled()) continue;
+        if (!inCullingMask(camera.cullingMask, r->gameObject())) continue;
+        if (!boundsInside(planes, r->bounds())) continue;
+        r->markVisible();
+        if (draw) r->appendBatches(view, s.batches);
+    }
+}
+
+void drawCamera(Camera& camera, FrameBuffer& target) {
+    State& s = state();
+    Camera* previous = s.current;
+    s.current = &camera;
+    const PixelRect viewport = viewportOf(camera, target);
+    switch (camera.clearFlags) {
+        case CameraClearFlags::SolidColor:
+            target.clear(viewport, Color32::fromColor(camera.backgroundColor));
+            break;
+        case CameraClearFlags::Skybox: {
+            Color sky = RenderSettings::skyColor();
+            sky.a = 1;
+            target.clear(viewport, Color32::fromColor(sky));
+            break;
+        }
+        case CameraClearFlags::Depth:
+            target.clearDepth(viewport);
+            break;
+        case CameraClearFlags::Nothing:
+            break;
+    }
+    if (!viewport.empty()) {
+        const Matrix4x4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
+        const RenderView view = viewOf(camera);
+        cull(camera, viewProjection, view, true);
+        gatherLights(s.lights);
+
+        s.items.clear();
+        for (size_t i = 0; i < s.batches.size(); ++i) {
+            const GeometryBatch& b = s.batches[i];
+            const int queue = b.material ? b.material->renderQueue() : render_queue::Geometry;
+            s.items.push_back({b, queue, Vector3::dot(b.sortCenter - view.position, view.forward), i});
+        }
+        // Opaque queues front to back (less overdraw), then blended ones back to front.
+        std::sort(s.items.begin(), s.items.end(), [](const DrawItem& a, const DrawItem& b) {
+            const bool ta = a.queue > render_queue::OpaqueMax, tb = b.queue > render_queue::OpaqueMax;
+            if (ta != tb) return !ta;
+            if (ta) {
+                if (a.batch.sortingOrder != b.batch.sortingOrder)
+                    return a.batch.sortingOrder < b.batch.sortingOrder;
+                if (a.queue != b.queue) return a.queue < b.queue;
+                if (a.depth != b.depth) return a.depth > b.depth;
+            } else {
+                if (a.queue != b.queue) return a.queue < b.queue;
+                if (a.depth != b.depth) return a.depth < b.depth;
+            }
+            return a.order < b.order;
+        });
+        s.rasterizer.begin(target, viewport);
+        for (const DrawItem& item : s.items)
+            drawBatch(item.batch, viewProjection, view);
+        s.stats.pixelsWritten += s.rasterizer.pixelsWritten();
+        s.stats.camerasDrawn += 1;
+    }
+    Overlay::draw({target, &camera, viewport});
+    s.current = previous;
+}
+
+bool clearsWholeScreen(const Camera& c) {
+    return (c.clearFlags == CameraClearFlags::SolidColor || c.clearFlags == CameraClearFlags::Skybox) &&
+           c.rect.xMin() <= 0 && c.rect.yMin() <= 0 && c.rect.xMax() >= 1 && c.rect.yMax() >= 1;
+}
+
+}  // namespace
+
+void RenderSystem::ensureInstalled() {
+    Engine* engine = Engine::tryCurrent();
+    if (!engine) return;
+    State& s = state();
+    if (!s.installation.expired()) return;
+    // The handlers own the token: when the engine goes, so does the token, and the next use installs
+    // into whichever engine is current then.
+    auto token = std::make_shared<int>(0);
+    s.installation = token;
+    engine->addPhaseHandler(
+        FramePhase::Render,
+        [token] {
+            ParticleSystem::simulateAll();
+            TrailRenderer::recordAll();
+        },
+        -20);
+    engine->addPhaseHandler(
+        FramePhase::Render, [token] { RenderSystem::renderFrame(); }, 0);
+}
+
+void RenderSystem::renderFrame() {
+    State& s = state();
+    s.stats = {};
+    Renderer::beginVisibilityFrame();
+    std::vector<Camera*> cameras = Camera::allCameras();
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    const bool wanted = Display::framesWanted();
+    FrameBuffer* screen = wanted ? &Display::screen() : nullptr;
+    if (screen) {
+        const auto first =
+            std::find_if(cameras.begin(), cameras.end(), [](Camera* c) { return !c->targetTexture; });
+        if (first == cameras.end() || !clearsWholeScreen(**first)) screen->clear(Color32{0, 0, 0, 255});
+    }
+    for (Camera* c : cameras) {
+        if (c->targetTexture) {
+            drawCamera(*c, c->targetTexture->frameBuffer());
+        } else if (screen) {
+            drawCamera(*c, *screen);
+        } else {
+            cull(*c, c->projectionMatrix() * c->worldToCameraMatrix(), viewOf(*c), false);
+        }
+    }
+    if (screen) {
+        Overlay::draw({*screen, nullptr, screen->bounds()});
+        Display::frameRendered().invoke(*screen);
+    }
+}
+
+void RenderSystem::renderCamera(Camera& camera) {
+    if (camera.targetTexture)
+        drawCamera(camera, camera.targetTexture->frameBuffer());
+    else
+        drawCamera(camera, Display::screen());
+}
+
+void RenderSystem::renderCamera(Camera& camera, FrameBuffer& target) {
+    drawCamera(camera, target);
+}
+
+Camera* RenderSystem::currentCamera() {
+    return state().current;
+}
+
+const RenderStats& RenderSystem::stats() {
+    return state().stats;
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+// The frame's rendering: in the Render phase of the current Engine (installed on first use by cameras,
+// particle systems, trails and frame listeners) it
+//   1. steps particle systems and trail renderers (order -20),
+//   2. culls every renderer against every enabled camera (Renderer::isVisible), draws the cameras in
+//      depth order into their targets, and, when screen frames are wanted (display.h), runs the
+//      screen overlay drawers and fires Display::frameRendered (order 0).
+// Cameras with a target texture are always drawn; cameras of the screen only while frames are wanted.
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+class Camera;
+class FrameBuffer;
+
+struct RenderStats {
+    int64_t camerasDrawn = 0;
+    int64_t batchesDrawn = 0;
+    int64_t trianglesSubmitted = 0;
+    int64_t pixelsWritten = 0;
+};
+
+class RenderSystem {
+  public:
+    // Adds the phase handlers to the current engine once (nothing when no engine exists).
+    static void ensureInstalled();
+    // What the Render phase runs; callable by hand (tests, tools).
+    static void renderFrame();
+    // Draws one camera into its target now.
+    static void renderCamera(Camera& camera);
+    // Draws one camera into a given buffer, as if it were the camera's target.
+    static void renderCamera(Camera& camera, FrameBuffer& target);
+    static Camera* currentCamera();
+    // Totals of the latest frame (or of the cameras drawn since it).
+    static const RenderStats& stats();
+};
+
+}  // namespace engine
