@@ -8,7 +8,9 @@
 #include <chrono>
 #include <coroutine>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "engine/log/log.h"
@@ -17,6 +19,22 @@
 #include "engine/scene/game_object.h"
 #include "engine/task/task.h"
 #include "engine/time/time.h"
+
+// Counts heap allocations, to show that steady-state frames make none. (The replacements pair malloc
+// with free, which g++ cannot see across the replaced operators.)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+static size_t gAllocations = 0;
+void* operator new(std::size_t size) {
+    ++gAllocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -183,6 +201,10 @@ void BM_SchedulerMixedWaits(benchmark::State& state) {
     const double bareNs = bestNanosPerFrame([&] { bare.frame(); }, 200, 15);
     const double directNs = bestNanosPerFrame([&] { direct.frame(); }, 200, 15);
     state.counters["ratio_to_direct"] = scheduler / directNs;
+    const size_t allocationsBefore = gAllocations;
+    for (int i = 0; i < 100; ++i)
+        world.frame();
+    state.counters["allocations_per_frame"] = double(gAllocations - allocationsBefore) / 100;
     state.counters["ratio_to_bare"] = scheduler / bareNs;
     state.counters["resumed_per_frame"] = double(world.engine.tasks().runningCount());
     std::printf(
