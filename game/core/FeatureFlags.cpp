@@ -1,0 +1,3 @@
+#include "game/core/FeatureFlags.h"
+
+PP_REGISTER_TYPE(FeatureFlags)

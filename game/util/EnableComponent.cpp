@@ -1,0 +1,9 @@
+#include "game/util/EnableComponent.h"
+
+void EnableComponent::enableComponent() {
+    component->setEnabled(true);
+    for (auto& additional : additionalComponents)
+        additional->setEnabled(true);
+}
+
+PP_REGISTER_TYPE(EnableComponent)

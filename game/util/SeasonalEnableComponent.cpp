@@ -1,0 +1,3 @@
+#include "game/util/SeasonalEnableComponent.h"
+
+PP_REGISTER_TYPE(SeasonalEnableComponent)
