@@ -1,0 +1,11 @@
+#include "engine/localization/locale.h"
+
+namespace engine {
+
+void LocaleList::describe(TypeBuilder<LocaleList>& t) {
+    t.field("locales", &LocaleList::locales).field("defaultLocale", &LocaleList::defaultLocale);
+}
+
+PP_REGISTER_TYPE(LocaleList)
+
+}  // namespace engine
