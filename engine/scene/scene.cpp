@@ -186,20 +186,19 @@ void SceneManager::removeScene(Scene& s) {
 }
 
 void SceneManager::performLoad(const std::string& name, LoadSceneMode mode) {
+    Scene& target = newScene(name);
+    target.loaded_ = false;
     if (mode == LoadSceneMode::Single) {
-        std::vector<Scene*> old = loadedScenes();
-        Scene& fresh = newScene(name);
-        fresh.loaded_ = false;
-        active_ = &fresh;
+        std::vector<Scene*> old;
+        for (Scene* s : loadedScenes())
+            if (s != &target) old.push_back(s);
+        active_ = &target;
         // Objects that destroy hooks create without a parent land in the new scene.
         for (Scene* s : old)
             destroySceneObjects(*s);
         for (Scene* s : old)
             removeScene(*s);
-    } else {
-        newScene(name).loaded_ = false;
     }
-    Scene& target = *scenes_.back();
     Scene* previousBuilding = building_;
     building_ = &target;
     bool built = true;
