@@ -178,8 +178,10 @@ struct FieldTraits<Rect> {
         return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
     }
     static void write(const Rect& v, nlohmann::json& o, const WriteContext&) {
-        o = nlohmann::json{{"x", jsonNumber(v.x)}, {"y", jsonNumber(v.y)}, {"width", jsonNumber(v.width)},
-                             {"height", jsonNumber(v.height)}};
+        o = nlohmann::json{{"x", jsonNumber(v.x)},
+                           {"y", jsonNumber(v.y)},
+                           {"width", jsonNumber(v.width)},
+                           {"height", jsonNumber(v.height)}};
     }
     static void read(Rect& v, const nlohmann::json& i, ReadContext& c) {
         detail::readObjectKeys(
