@@ -126,7 +126,7 @@ std::vector<Collider*> filtered(std::vector<const btCollisionObject*>& objects, 
     for (const btCollisionObject* o : objects) appendColliders(o, out);
     out.erase(std::remove_if(out.begin(), out.end(),
                              [&](Collider* c) {
-                                 return !((uint32_t(layerMask) >> c->state().layer) & 1u) ||
+                                 return !((uint32_t(layerMask) >> c->gameObject().layer()) & 1u) ||
                                         (c->isTrigger() && !triggers);
                              }),
               out.end());

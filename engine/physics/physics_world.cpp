@@ -955,7 +955,8 @@ void PhysicsWorld::applyJointParams(Joint& j) {
         for (int i : {0, 1, 2, 4, 5}) lock(i);
         if (h->useLimits()) {
             const JointLimits l = h->limits();
-            c.setLimit(3, std::min(l.min, l.max) * kDegToRad, std::max(l.min, l.max) * kDegToRad);
+            // Bullet measures the angle the other way round.
+            c.setLimit(3, -std::max(l.min, l.max) * kDegToRad, -std::min(l.min, l.max) * kDegToRad);
             c.setBounce(3, l.bounciness);
         } else {
             freeAxis(3);
@@ -965,7 +966,7 @@ void PhysicsWorld::applyJointParams(Joint& j) {
             c.enableSpring(3, true);
             c.setStiffness(3, s.spring);
             c.setDamping(3, s.damper);
-            c.setEquilibriumPoint(3, s.targetPosition * kDegToRad);
+            c.setEquilibriumPoint(3, -s.targetPosition * kDegToRad);
         }
         if (h->useMotor()) {
             const JointMotor m = h->motor();

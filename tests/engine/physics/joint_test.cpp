@@ -27,14 +27,17 @@ TEST_F(JointTest, AFixedJointToTheWorldHoldsTheBodyAgainstGravity) {
 
 TEST_F(JointTest, AFixedJointCarriesTheConnectedBodyAlong) {
     Rigidbody* carrier = hanging("Carrier");
-    carrier->setUseGravity(false);
+    carrier->setIsKinematic(true);
     Rigidbody* load = hanging("Load", {0, 4, 0});
     auto* j = load->gameObject().addComponent<FixedJoint>();
     j->setConnectedBody(carrier);
-    carrier->setVelocity({1, 0, 0});
-    steps(50);
-    EXPECT_NEAR(load->transform().position().x - carrier->transform().position().x, 0, 0.02f);
-    EXPECT_NEAR(carrier->transform().position().y - load->transform().position().y, 1, 0.05f);
+    for (int i = 1; i <= 50; ++i) {
+        carrier->movePosition({0.02f * i, 5, 0});
+        steps();
+    }
+    EXPECT_NEAR(carrier->transform().position().x, 1, 1e-4f);
+    EXPECT_NEAR(load->transform().position().x, 1, 0.02f);
+    EXPECT_NEAR(load->transform().position().y, 4, 0.02f);
 }
 
 TEST_F(JointTest, AJointAddsARigidbodyWhenItsObjectHasNone) {
@@ -210,7 +213,7 @@ TEST_F(JointTest, ADestroyedJointNoLongerHolds) {
 
 TEST_F(JointTest, DestroyingTheConnectedBodyLeavesTheJointOnTheWorld) {
     Rigidbody* top = hanging("Top");
-    top->setUseGravity(false);
+    top->setIsKinematic(true);
     Rigidbody* bottom = hanging("Bottom", {0, 4, 0});
     bottom->gameObject().addComponent<FixedJoint>()->setConnectedBody(top);
     steps(10);

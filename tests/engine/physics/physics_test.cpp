@@ -122,7 +122,8 @@ TEST_F(QueryTest, OverlapQueriesFindTouchingColliders) {
         for (Collider* x : cs) out.push_back(x->gameObject().name());
         return out;
     };
-    EXPECT_THAT(names(Physics::overlapSphere({1.2f, 0, 0}, 1)), ::testing::ElementsAre("A", "B"));
+    EXPECT_THAT(names(Physics::overlapSphere({1.5f, 0, 0}, 1.05f)), ::testing::ElementsAre("A", "B"));
+    EXPECT_THAT(names(Physics::overlapSphere({1.5f, 0, 0}, 0.9f)), ::testing::IsEmpty());
     EXPECT_THAT(names(Physics::overlapSphere({0, 1.5f, 0}, 1.2f)), ::testing::ElementsAre("A", "C"));
     EXPECT_THAT(names(Physics::overlapSphere({0, 1.5f, 0}, 1.2f, ~(1 << 9))), ::testing::ElementsAre("A"));
     EXPECT_THAT(names(Physics::overlapBox({1.5f, 0, 0}, {0.2f, 0.2f, 0.2f})), ::testing::IsEmpty());
