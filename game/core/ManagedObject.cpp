@@ -1,0 +1,3 @@
+#include "game/core/ManagedObject.h"
+
+PP_REGISTER_TYPE(ManagedObject)

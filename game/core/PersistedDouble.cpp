@@ -1,0 +1,14 @@
+#include "game/core/PersistedDouble.h"
+
+double PersistedDouble::getValue() {
+    lazyInitialize();
+    return double(store().getFloat(persistedKey, float(defaultValue)));
+}
+
+void PersistedDouble::setValue(double b) {
+    lazyInitialize();
+    store().setFloat(persistedKey, float(b));
+    flush();
+}
+
+PP_REGISTER_TYPE(PersistedDouble)

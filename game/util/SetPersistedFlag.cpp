@@ -1,0 +1,3 @@
+#include "game/util/SetPersistedFlag.h"
+
+PP_REGISTER_TYPE(SetPersistedFlag)
