@@ -55,7 +55,9 @@ TEST_F(LocalizationTest, LocalesComeFromContentWithTheDefaultSelected) {
     EXPECT_EQ(locales[2].formatter(), "pt-BR");
     ASSERT_NE(LocalizationSettings::selectedLocale(), nullptr);
     EXPECT_EQ(LocalizationSettings::selectedLocale()->code, "en");
+    LogCapture log;
     EXPECT_FALSE(LocalizationSettings::setSelectedLocale("de"));
+    EXPECT_TRUE(log.contains("no locale de"));
     EXPECT_EQ(LocalizationSettings::selectedLocale()->code, "en");
 }
 
@@ -125,6 +127,7 @@ TEST_F(LocalizationTest, ChangingTheLocaleReresolvesEnabledTexts) {
 }
 
 TEST_F(LocalizationTest, ReferenceChangesResolveOnlyWhileEnabled) {
+    LogCapture log;
     LocalizedText& label = localized("Label", LocalizedString());
     label.gameObject().setActive(true);
     EXPECT_EQ(label.resolvedText(), "");  // empty reference: nothing
