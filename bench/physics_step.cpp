@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <functional>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -42,7 +42,9 @@ struct Lcg {
     float range(float lo, float hi) { return lo + (hi - lo) * next01(); }
 };
 
-Vector3 boxStart(int i) { return {float(i % 10) * 1.5f - 7, 1 + float(i / 10) * 1.2f, float((i / 5) % 4) * 1.5f}; }
+Vector3 boxStart(int i) {
+    return {float(i % 10) * 1.5f - 7, 1 + float(i / 10) * 1.2f, float((i / 5) % 4) * 1.5f};
+}
 
 double secondsOf(const std::function<void()>& fn) {
     const auto t0 = std::chrono::steady_clock::now();
@@ -52,7 +54,9 @@ double secondsOf(const std::function<void()>& fn) {
 
 double gWrapperSettle = 0, gBulletSettle = 0, gWrapperRays = 0, gBulletRays = 0;
 
-void keepBest(double& slot, double s) { slot = slot == 0 ? s : std::min(slot, s); }
+void keepBest(double& slot, double s) {
+    slot = slot == 0 ? s : std::min(slot, s);
+}
 
 // --- bare Bullet ---------------------------------------------------------------------------------
 
@@ -67,7 +71,8 @@ struct BareWorld {
 
     BareWorld() { world.setGravity(btVector3(0, -9.81f, 0)); }
     ~BareWorld() {
-        for (auto& o : objects) world.removeCollisionObject(o.get());
+        for (auto& o : objects)
+            world.removeCollisionObject(o.get());
     }
     void addStatic(const btVector3& half, const btVector3& at) {
         shapes.push_back(std::make_unique<btBoxShape>(half));
@@ -102,9 +107,14 @@ void BM_BulletSettle(benchmark::State& state) {
             w.addBox(btVector3(p.x, p.y, p.z));
         }
         const double s = secondsOf([&] {
-            for (int k = 0; k < kSteps; ++k) w.world.stepSimulation(kDt, 0);
+            for (int k = 0; k < kSteps; ++k)
+                w.world.stepSimulation(kDt, 0);
         });
         keepBest(gBulletSettle, s);
+        int sleeping = 0;
+        for (auto& o : w.objects)
+            sleeping += o->getActivationState() == ISLAND_SLEEPING;
+        state.counters["asleep"] = sleeping;
         state.SetIterationTime(s);
     }
     state.counters["steps_per_s"] = kSteps / gBulletSettle;
@@ -114,7 +124,8 @@ void BM_BulletRays(benchmark::State& state) {
     BareWorld w;
     Lcg rng{11u};
     for (int i = 0; i < kStatic; ++i)
-        w.addStatic(btVector3(0.5f, 0.5f, 0.5f), btVector3(rng.range(-40, 40), rng.range(0, 10), rng.range(-40, 40)));
+        w.addStatic(btVector3(0.5f, 0.5f, 0.5f),
+                    btVector3(rng.range(-40, 40), rng.range(0, 10), rng.range(-40, 40)));
     w.world.updateAabbs();
     for (auto _ : state) {
         Lcg r{5u};
@@ -146,16 +157,22 @@ void BM_WrapperSettle(benchmark::State& state) {
         GameObject* ground = GameObject::create("Ground");
         ground->transform().setPosition({0, -0.5f, 0});
         ground->addComponent<BoxCollider>()->setSize({100, 1, 100});
+        std::vector<Rigidbody*> bodies;
         for (int i = 0; i < kBoxes; ++i) {
             GameObject* go = GameObject::create("Box");
             go->transform().setPosition(boxStart(i));
             go->addComponent<BoxCollider>();
-            go->addComponent<Rigidbody>();
+            bodies.push_back(go->addComponent<Rigidbody>());
         }
         const double s = secondsOf([&] {
-            for (int k = 0; k < kSteps; ++k) engine.step(kDt);
+            for (int k = 0; k < kSteps; ++k)
+                engine.step(kDt);
         });
         keepBest(gWrapperSettle, s);
+        int sleeping = 0;
+        for (Rigidbody* rb : bodies)
+            sleeping += rb->isSleeping();
+        state.counters["asleep"] = sleeping;
         state.SetIterationTime(s);
     }
     state.counters["steps_per_s"] = kSteps / gWrapperSettle;

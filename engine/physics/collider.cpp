@@ -29,7 +29,9 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-float maxOf(float a, float b) { return a > b ? a : b; }
+float maxOf(float a, float b) {
+    return a > b ? a : b;
+}
 
 // Bullet keeps a margin inside boxes; a small box needs a smaller one.
 float boxMargin(const btVector3& half) {
@@ -43,7 +45,8 @@ struct MeshStorage {
     std::vector<int> indices;
     btTriangleIndexVertexArray array;
     MeshStorage(std::vector<btScalar> v, std::vector<int> i)
-        : vertices(std::move(v)), indices(std::move(i)),
+        : vertices(std::move(v)),
+          indices(std::move(i)),
           array(int(indices.size() / 3), indices.data(), int(3 * sizeof(int)), int(vertices.size() / 3),
                 vertices.data(), int(3 * sizeof(btScalar))) {}
 };
@@ -51,7 +54,7 @@ struct MeshStorageHolder {
     std::unique_ptr<MeshStorage> storage;
 };
 class OwningMeshShape : private MeshStorageHolder, public btBvhTriangleMeshShape {
-public:
+  public:
     explicit OwningMeshShape(std::unique_ptr<MeshStorage> s)
         : MeshStorageHolder{std::move(s)}, btBvhTriangleMeshShape(&storage->array, true) {}
 };
@@ -70,7 +73,9 @@ Collider::~Collider() {
     if (state_->world) state_->world->removeCollider(*this);
 }
 
-void Collider::onEnable() { detail::PhysicsWorld::current()->addCollider(*this); }
+void Collider::onEnable() {
+    detail::PhysicsWorld::current()->addCollider(*this);
+}
 
 void Collider::onDisable() {
     if (state_->world) state_->world->removeCollider(*this);
@@ -90,9 +95,13 @@ void Collider::setIsTrigger(bool trigger) {
     if (state_->world) state_->world->colliderChanged(*this, false);
 }
 
-void Collider::setMaterial(const PhysicMaterial& material) { material_ = material; }
+void Collider::setMaterial(const PhysicMaterial& material) {
+    material_ = material;
+}
 
-Rigidbody* Collider::attachedRigidbody() const { return state_->world ? state_->body : nullptr; }
+Rigidbody* Collider::attachedRigidbody() const {
+    return state_->world ? state_->body : nullptr;
+}
 
 Bounds Collider::bounds() const {
     if (!state_->world || !state_->shape) return Bounds{};
@@ -101,7 +110,9 @@ Bounds Collider::bounds() const {
     return Bounds::fromMinMax(fromBt(mn), fromBt(mx));
 }
 
-Vector3 Collider::closestPoint(const Vector3& position) const { return closestPointOnShape(position); }
+Vector3 Collider::closestPoint(const Vector3& position) const {
+    return closestPointOnShape(position);
+}
 
 Vector3 Collider::closestPointOnShape(const Vector3& position) const {
     // Convex shapes without a formula: the GJK distance between the point and the shape.
@@ -122,8 +133,8 @@ Vector3 Collider::closestPointOnShape(const Vector3& position) const {
 
 bool Collider::raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
     if (!state_->world || !state_->shape) return false;
-    return state_->world->rayTestCollider(const_cast<Collider&>(*this), ray.origin, ray.direction.normalized(),
-                                          maxDistance, hit);
+    return state_->world->rayTestCollider(const_cast<Collider&>(*this), ray.origin,
+                                          ray.direction.normalized(), maxDistance, hit);
 }
 
 // --- BoxCollider ---------------------------------------------------------------------------------
@@ -157,7 +168,8 @@ float BoxCollider::volume(const Vector3& scale) const {
 Vector3 BoxCollider::closestPointOnShape(const Vector3& position) const {
     const Transform& t = transform();
     const Vector3 ls = t.lossyScale();
-    const Vector3 half = Vector3::scale(size_, Vector3(std::fabs(ls.x), std::fabs(ls.y), std::fabs(ls.z))) * 0.5f;
+    const Vector3 half =
+        Vector3::scale(size_, Vector3(std::fabs(ls.x), std::fabs(ls.y), std::fabs(ls.z))) * 0.5f;
     const Quaternion rot = t.rotation();
     const Vector3 c = t.transformPoint(center_);
     const Vector3 local = Quaternion::inverse(rot) * (position - c);
@@ -247,9 +259,12 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::createShape(const Vector3& sc
     float r, half;
     scaledDimensions(scale, r, half);
     switch (direction_) {
-        case 0: return std::make_unique<btCapsuleShapeX>(r, half * 2);
-        case 2: return std::make_unique<btCapsuleShapeZ>(r, half * 2);
-        default: return std::make_unique<btCapsuleShape>(r, half * 2);
+        case 0:
+            return std::make_unique<btCapsuleShapeX>(r, half * 2);
+        case 2:
+            return std::make_unique<btCapsuleShapeZ>(r, half * 2);
+        default:
+            return std::make_unique<btCapsuleShape>(r, half * 2);
     }
 }
 
@@ -284,9 +299,13 @@ MeshCollider::MeshSource& meshSource() {
 }
 }  // namespace
 
-void MeshCollider::describe(TypeBuilder<MeshCollider>& t) { t.field("convex", &MeshCollider::convex_); }
+void MeshCollider::describe(TypeBuilder<MeshCollider>& t) {
+    t.field("convex", &MeshCollider::convex_);
+}
 
-void MeshCollider::setMeshSource(MeshSource source) { meshSource() = std::move(source); }
+void MeshCollider::setMeshSource(MeshSource source) {
+    meshSource() = std::move(source);
+}
 
 void MeshCollider::onEnable() {
     if (!mesh_ && meshSource()) mesh_ = meshSource()(gameObject());
@@ -308,7 +327,8 @@ std::unique_ptr<btCollisionShape> MeshCollider::createShape(const Vector3& scale
     if (!mesh_ || mesh_->vertices.empty()) return std::make_unique<btEmptyShape>();
     if (convex_ || convexOnly) {
         auto hull = std::make_unique<btConvexHullShape>();
-        for (const Vector3& v : mesh_->vertices) hull->addPoint(toBt(Vector3::scale(v, scale)), false);
+        for (const Vector3& v : mesh_->vertices)
+            hull->addPoint(toBt(Vector3::scale(v, scale)), false);
         hull->recalcLocalAabb();
         hull->setMargin(0.005f);
         return hull;
@@ -332,7 +352,8 @@ std::unique_ptr<btCollisionShape> MeshCollider::createShape(const Vector3& scale
     }
     if (dropped) Log::error("Mesh collider triangles with vertex indices out of range were dropped", this);
     if (indices.empty()) return std::make_unique<btEmptyShape>();
-    return std::make_unique<OwningMeshShape>(std::make_unique<MeshStorage>(std::move(vertices), std::move(indices)));
+    return std::make_unique<OwningMeshShape>(
+        std::make_unique<MeshStorage>(std::move(vertices), std::move(indices)));
 }
 
 float MeshCollider::volume(const Vector3& scale) const {

@@ -29,7 +29,7 @@ class PhysicsWorld;
 
 class Collider : public Behaviour {
     PP_TYPE(Collider, Behaviour)
-public:
+  public:
     static void describe(TypeBuilder<Collider>& t);
     ~Collider() override;
 
@@ -60,7 +60,7 @@ public:
     virtual float volume(const Vector3& scale) const = 0;
     virtual bool isConvex() const { return true; }
 
-protected:
+  protected:
     Collider();
     void onEnable() override;
     void onDisable() override;
@@ -69,7 +69,7 @@ protected:
     // Nearest point for analytic shapes, in world space; the default asks Bullet (convex shapes).
     virtual Vector3 closestPointOnShape(const Vector3& position) const;
 
-private:
+  private:
     friend class detail::PhysicsWorld;
     bool isTrigger_ = false;
     PhysicMaterial material_;
@@ -78,7 +78,7 @@ private:
 
 class BoxCollider : public Collider {
     PP_TYPE(BoxCollider, Collider)
-public:
+  public:
     static void describe(TypeBuilder<BoxCollider>& t);
     Vector3 center() const { return center_; }
     void setCenter(const Vector3& c);
@@ -89,17 +89,17 @@ public:
     Vector3 localCenter() const override { return center_; }
     float volume(const Vector3& scale) const override;
 
-protected:
+  protected:
     Vector3 closestPointOnShape(const Vector3& position) const override;
 
-private:
+  private:
     Vector3 center_;
     Vector3 size_ = Vector3::one();
 };
 
 class SphereCollider : public Collider {
     PP_TYPE(SphereCollider, Collider)
-public:
+  public:
     static void describe(TypeBuilder<SphereCollider>& t);
     Vector3 center() const { return center_; }
     void setCenter(const Vector3& c);
@@ -111,17 +111,17 @@ public:
     float volume(const Vector3& scale) const override;
     float scaledRadius(const Vector3& scale) const;
 
-protected:
+  protected:
     Vector3 closestPointOnShape(const Vector3& position) const override;
 
-private:
+  private:
     Vector3 center_;
     float radius_ = 0.5f;
 };
 
 class CapsuleCollider : public Collider {
     PP_TYPE(CapsuleCollider, Collider)
-public:
+  public:
     static void describe(TypeBuilder<CapsuleCollider>& t);
     Vector3 center() const { return center_; }
     void setCenter(const Vector3& c);
@@ -138,10 +138,10 @@ public:
     Vector3 localCenter() const override { return center_; }
     float volume(const Vector3& scale) const override;
 
-protected:
+  protected:
     Vector3 closestPointOnShape(const Vector3& position) const override;
 
-private:
+  private:
     void scaledDimensions(const Vector3& scale, float& radius, float& halfSegment) const;
     Vector3 center_;
     float radius_ = 0.5f;
@@ -159,7 +159,7 @@ struct PhysicsMesh {
 // on a moving body a non-convex mesh collider acts as its convex hull, with a logged error).
 class MeshCollider : public Collider {
     PP_TYPE(MeshCollider, Collider)
-public:
+  public:
     static void describe(TypeBuilder<MeshCollider>& t);
     bool convex() const { return convex_; }
     void setConvex(bool convex);
@@ -176,11 +176,11 @@ public:
     float volume(const Vector3& scale) const override;
     bool isConvex() const override { return convex_; }
 
-protected:
+  protected:
     void onEnable() override;
     Vector3 closestPointOnShape(const Vector3& position) const override;
 
-private:
+  private:
     bool convex_ = false;
     std::shared_ptr<const PhysicsMesh> mesh_;
 };

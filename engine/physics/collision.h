@@ -37,7 +37,7 @@ struct ContactPoint {
 
 // One side's view of a solid contact: `collider` is the other party.
 class Collision {
-public:
+  public:
     Handle<Collider> collider;
     Handle<Rigidbody> rigidbody;  // the other collider's body, none when it is static
     Handle<Collider> thisCollider;
@@ -59,7 +59,7 @@ public:
 
 // Mixed into components that want contact events (see the header comment).
 class CollisionListener {
-public:
+  public:
     virtual ~CollisionListener() = default;
     virtual void onCollisionEnter(const Collision&) {}
     virtual void onCollisionStay(const Collision&) {}
@@ -71,7 +71,7 @@ public:
 
 // Mixed into components that want to hear when a joint on their object breaks.
 class JointBreakListener {
-public:
+  public:
     virtual ~JointBreakListener() = default;
     virtual void onJointBreak(float breakForce) = 0;
 };

@@ -42,20 +42,26 @@ void Joint::awake() {
     if (!gameObject().getComponent<Rigidbody>()) gameObject().addComponent<Rigidbody>();
 }
 
-void Joint::onEnable() { detail::PhysicsWorld::current()->addJoint(*this); }
+void Joint::onEnable() {
+    detail::PhysicsWorld::current()->addJoint(*this);
+}
 
 void Joint::onDisable() {
     if (state_->world) state_->world->removeJoint(*this);
 }
 
-void Joint::onFieldsChanged() { rebuild(); }
+void Joint::onFieldsChanged() {
+    rebuild();
+}
 
 void Joint::rebuild() {
     state_->needsBuild = true;
     state_->paramsDirty = true;
 }
 
-void Joint::paramsChanged() { state_->paramsDirty = true; }
+void Joint::paramsChanged() {
+    state_->paramsDirty = true;
+}
 
 void Joint::setConnectedBody(Rigidbody* body) {
     connectedBody_ = body;
@@ -81,8 +87,12 @@ void Joint::setAutoConfigureConnectedAnchor(bool on) {
     autoConfigureConnectedAnchor_ = on;
     rebuild();
 }
-void Joint::setBreakForce(float f) { breakForce_ = f; }
-void Joint::setBreakTorque(float t) { breakTorque_ = t; }
+void Joint::setBreakForce(float f) {
+    breakForce_ = f;
+}
+void Joint::setBreakTorque(float t) {
+    breakTorque_ = t;
+}
 void Joint::setEnableCollision(bool on) {
     if (on == enableCollision_) return;
     enableCollision_ = on;
@@ -90,12 +100,16 @@ void Joint::setEnableCollision(bool on) {
 }
 
 Vector3 Joint::currentForce() const {
-    return state_->constraint && state_->feedback ? fromBt(state_->feedback->m_appliedForceBodyB) : Vector3::zero();
+    return state_->constraint && state_->feedback ? fromBt(state_->feedback->m_appliedForceBodyB)
+                                                  : Vector3::zero();
 }
 Vector3 Joint::currentTorque() const {
-    return state_->constraint && state_->feedback ? fromBt(state_->feedback->m_appliedTorqueBodyB) : Vector3::zero();
+    return state_->constraint && state_->feedback ? fromBt(state_->feedback->m_appliedTorqueBodyB)
+                                                  : Vector3::zero();
 }
-bool Joint::isBroken() const { return state_->broken; }
+bool Joint::isBroken() const {
+    return state_->broken;
+}
 
 // --- HingeJoint ----------------------------------------------------------------------------------
 
@@ -177,12 +191,18 @@ void ConfigurableJoint::setSecondaryAxis(const Vector3& a) {
 }
 ConfigurableJointMotion ConfigurableJoint::motion(int axis) const {
     switch (axis) {
-        case 0: return xMotion_;
-        case 1: return yMotion_;
-        case 2: return zMotion_;
-        case 3: return angularXMotion_;
-        case 4: return angularYMotion_;
-        default: return angularZMotion_;
+        case 0:
+            return xMotion_;
+        case 1:
+            return yMotion_;
+        case 2:
+            return zMotion_;
+        case 3:
+            return angularXMotion_;
+        case 4:
+            return angularYMotion_;
+        default:
+            return angularZMotion_;
     }
 }
 void ConfigurableJoint::setMotion(ConfigurableJointMotion& field, ConfigurableJointMotion m) {

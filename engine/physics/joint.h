@@ -39,7 +39,9 @@ struct JointLimits {
     float max = 0;
     float bounciness = 0;
     static void describe(StructBuilder<JointLimits>& s) {
-        s.field("min", &JointLimits::min).field("max", &JointLimits::max).field("bounciness", &JointLimits::bounciness);
+        s.field("min", &JointLimits::min)
+            .field("max", &JointLimits::max)
+            .field("bounciness", &JointLimits::bounciness);
     }
 };
 struct JointSpring {
@@ -93,7 +95,7 @@ struct JointDrive {
 
 class Joint : public Component {
     PP_TYPE(Joint, Component)
-public:
+  public:
     static void describe(TypeBuilder<Joint>& t);
     ~Joint() override;
 
@@ -126,7 +128,7 @@ public:
     void onFieldsChanged() override;
     detail::JointState& state() const { return *state_; }
 
-protected:
+  protected:
     Joint();
     void awake() override;
     void onEnable() override;
@@ -136,7 +138,7 @@ protected:
     // Limits, springs or motors changed: re-applied at the next step.
     void paramsChanged();
 
-private:
+  private:
     friend class detail::PhysicsWorld;
     Handle<Rigidbody> connectedBody_;
     Vector3 anchor_;
@@ -156,7 +158,7 @@ class FixedJoint : public Joint {
 // Turns about `axis` only.
 class HingeJoint : public Joint {
     PP_TYPE(HingeJoint, Joint)
-public:
+  public:
     static void describe(TypeBuilder<HingeJoint>& t);
     bool useLimits() const { return useLimits_; }
     void setUseLimits(bool on);
@@ -175,7 +177,7 @@ public:
     float angle() const;
     float velocity() const;
 
-private:
+  private:
     bool useLimits_ = false;
     JointLimits limits_;
     bool useSpring_ = false;
@@ -188,7 +190,7 @@ private:
 // product) locked, limited or free; linear position drives towards targetPosition.
 class ConfigurableJoint : public Joint {
     PP_TYPE(ConfigurableJoint, Joint)
-public:
+  public:
     static void describe(TypeBuilder<ConfigurableJoint>& t);
     Vector3 secondaryAxis() const { return secondaryAxis_; }
     void setSecondaryAxis(const Vector3& a);
@@ -233,7 +235,7 @@ public:
     Vector3 targetPosition() const { return targetPosition_; }
     void setTargetPosition(const Vector3& p);
 
-private:
+  private:
     void setMotion(ConfigurableJointMotion& field, ConfigurableJointMotion m);
     void setDrive(JointDrive& field, const JointDrive& d);
     Vector3 secondaryAxis_ = Vector3::up();
@@ -259,7 +261,7 @@ private:
 // for ragdoll limbs.
 class CharacterJoint : public Joint {
     PP_TYPE(CharacterJoint, Joint)
-public:
+  public:
     static void describe(TypeBuilder<CharacterJoint>& t);
     Vector3 swingAxis() const { return swingAxis_; }
     void setSwingAxis(const Vector3& a);
@@ -272,7 +274,7 @@ public:
     SoftJointLimit swing2Limit() const { return swing2Limit_; }
     void setSwing2Limit(const SoftJointLimit& l);
 
-private:
+  private:
     Vector3 swingAxis_ = Vector3::up();
     SoftJointLimit lowTwistLimit_{-20, 0, 0};
     SoftJointLimit highTwistLimit_{70, 0, 0};
@@ -283,4 +285,5 @@ private:
 }  // namespace engine
 
 PP_ENUM(engine::ConfigurableJointMotion, {engine::ConfigurableJointMotion::Locked, "Locked"},
-        {engine::ConfigurableJointMotion::Limited, "Limited"}, {engine::ConfigurableJointMotion::Free, "Free"})
+        {engine::ConfigurableJointMotion::Limited, "Limited"},
+        {engine::ConfigurableJointMotion::Free, "Free"})

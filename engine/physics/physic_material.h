@@ -34,5 +34,6 @@ struct PhysicMaterial {
 }  // namespace engine
 
 PP_ENUM(engine::PhysicMaterialCombine, {engine::PhysicMaterialCombine::Average, "Average"},
-        {engine::PhysicMaterialCombine::Minimum, "Minimum"}, {engine::PhysicMaterialCombine::Multiply, "Multiply"},
+        {engine::PhysicMaterialCombine::Minimum, "Minimum"},
+        {engine::PhysicMaterialCombine::Multiply, "Multiply"},
         {engine::PhysicMaterialCombine::Maximum, "Maximum"})

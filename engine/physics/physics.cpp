@@ -25,11 +25,13 @@ bool validLayer(int layer) {
 }
 
 bool hitsTriggers(QueryTriggerInteraction q, const PhysicsWorld& w) {
-    return q == QueryTriggerInteraction::Collide || (q == QueryTriggerInteraction::UseGlobal && w.queriesHitTriggers);
+    return q == QueryTriggerInteraction::Collide ||
+           (q == QueryTriggerInteraction::UseGlobal && w.queriesHitTriggers);
 }
 
 // Ray against a box: the part of the line inside it.
-bool slab(const Vector3& o, const Vector3& d, const btVector3& mn, const btVector3& mx, float& t0, float& t1) {
+bool slab(const Vector3& o, const Vector3& d, const btVector3& mn, const btVector3& mx, float& t0,
+          float& t1) {
     t0 = -std::numeric_limits<float>::infinity();
     t1 = std::numeric_limits<float>::infinity();
     for (int i = 0; i < 3; ++i) {
@@ -115,22 +117,26 @@ void appendColliders(const btCollisionObject* o, std::vector<Collider*>& out) {
     if (info->collider) {
         out.push_back(info->collider);
     } else if (info->body) {
-        for (Collider* c : info->body->state().parts) out.push_back(c);
+        for (Collider* c : info->body->state().parts)
+            out.push_back(c);
     }
 }
 
-std::vector<Collider*> filtered(std::vector<const btCollisionObject*>& objects, int layerMask, bool triggers) {
+std::vector<Collider*> filtered(std::vector<const btCollisionObject*>& objects, int layerMask,
+                                bool triggers) {
     std::sort(objects.begin(), objects.end());
     objects.erase(std::unique(objects.begin(), objects.end()), objects.end());
     std::vector<Collider*> out;
-    for (const btCollisionObject* o : objects) appendColliders(o, out);
+    for (const btCollisionObject* o : objects)
+        appendColliders(o, out);
     out.erase(std::remove_if(out.begin(), out.end(),
                              [&](Collider* c) {
                                  return !((uint32_t(layerMask) >> c->gameObject().layer()) & 1u) ||
                                         (c->isTrigger() && !triggers);
                              }),
               out.end());
-    std::sort(out.begin(), out.end(), [](Collider* a, Collider* b) { return a->state().serial < b->state().serial; });
+    std::sort(out.begin(), out.end(),
+              [](Collider* a, Collider* b) { return a->state().serial < b->state().serial; });
     return out;
 }
 
@@ -151,7 +157,8 @@ btTransform queryPose(const Collider& c, const Vector3& position, const Quaterni
 }
 
 std::unique_ptr<btBoxShape> makeBox(const Vector3& halfExtents) {
-    const btVector3 half = toBt(Vector3(std::fabs(halfExtents.x), std::fabs(halfExtents.y), std::fabs(halfExtents.z)));
+    const btVector3 half =
+        toBt(Vector3(std::fabs(halfExtents.x), std::fabs(halfExtents.y), std::fabs(halfExtents.z)));
     auto box = std::make_unique<btBoxShape>(half);
     const float smallest = std::min(half.x(), std::min(half.y(), half.z()));
     box->setMargin(std::max(0.0f, std::min(0.04f, smallest * 0.2f)));
@@ -182,7 +189,8 @@ bool PhysicsWorld::rayTestCollider(Collider& c, const Vector3& origin, const Vec
     const float to = t1 + 0.05f;
     ClosestRay cb;
     cb.basis = pose.getBasis();
-    cb.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    cb.m_flags =
+        btTriangleRaycastCallback::kF_FilterBackfaces | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     const btVector3 p0 = toBt(origin + dir * from), p1 = toBt(origin + dir * to);
     btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), p0),
                                     btTransform(btQuaternion::getIdentity(), p1),
@@ -199,7 +207,8 @@ bool PhysicsWorld::rayTestCollider(Collider& c, const Vector3& origin, const Vec
 }
 
 bool PhysicsWorld::raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
-                           QueryTriggerInteraction triggers, RaycastHit* nearest, std::vector<RaycastHit>* all) {
+                           QueryTriggerInteraction triggers, RaycastHit* nearest,
+                           std::vector<RaycastHit>* all) {
     syncIfAuto();
     const Vector3 dir = direction.normalized();
     if (dir.sqrMagnitude() == 0 || !(maxDistance > 0)) return false;
@@ -235,8 +244,9 @@ bool PhysicsWorld::raycast(const Vector3& origin, const Vector3& direction, floa
     return any;
 }
 
-bool PhysicsWorld::sphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
-                              int layerMask, QueryTriggerInteraction triggers, RaycastHit& hit) {
+bool PhysicsWorld::sphereCast(const Vector3& origin, float radius, const Vector3& direction,
+                              float maxDistance, int layerMask, QueryTriggerInteraction triggers,
+                              RaycastHit& hit) {
     syncIfAuto();
     const Vector3 dir = direction.normalized();
     if (dir.sqrMagnitude() == 0 || !(maxDistance > 0) || !(radius >= 0)) return false;
@@ -280,7 +290,8 @@ bool PhysicsWorld::sphereCast(const Vector3& origin, float radius, const Vector3
         const float s0 = std::max(0.0f, a - 0.05f), s1 = b + 0.05f;
         ClosestConvex cc;
         cc.basis = pose.getBasis();
-        btCollisionWorld::objectQuerySingle(&sphere, btTransform(btQuaternion::getIdentity(), toBt(origin + dir * s0)),
+        btCollisionWorld::objectQuerySingle(&sphere,
+                                            btTransform(btQuaternion::getIdentity(), toBt(origin + dir * s0)),
                                             btTransform(btQuaternion::getIdentity(), toBt(origin + dir * s1)),
                                             const_cast<btCollisionObject*>(obj), st.shape.get(), pose, cc, 0);
         if (!cc.hit) continue;
@@ -311,7 +322,8 @@ std::vector<Collider*> PhysicsWorld::overlap(btConvexShape& shape, const btTrans
         if (!c->state().shape) continue;
         btVector3 n;
         float depth;
-        if (shapeContact(shape, pose, *c->state().shape, colliderPose(*c), n, depth) && depth >= 0) out.push_back(c);
+        if (shapeContact(shape, pose, *c->state().shape, colliderPose(*c), n, depth) && depth >= 0)
+            out.push_back(c);
     }
     return out;
 }
@@ -336,8 +348,12 @@ bool PhysicsWorld::shapeContact(const btCollisionShape& a, const btTransform& ta
 
 // --- Physics -------------------------------------------------------------------------------------
 
-Vector3 Physics::gravity() { return PhysicsWorld::current()->gravity(); }
-void Physics::setGravity(const Vector3& g) { PhysicsWorld::current()->setGravity(g); }
+Vector3 Physics::gravity() {
+    return PhysicsWorld::current()->gravity();
+}
+void Physics::setGravity(const Vector3& g) {
+    PhysicsWorld::current()->setGravity(g);
+}
 
 void Physics::ignoreLayerCollision(int layer1, int layer2, bool ignore) {
     if (!validLayer(layer1) || !validLayer(layer2)) return;
@@ -349,16 +365,27 @@ bool Physics::getIgnoreLayerCollision(int layer1, int layer2) {
     return !PhysicsWorld::current()->layersCollide(layer1, layer2);
 }
 
-bool Physics::queriesHitTriggers() { return PhysicsWorld::current()->queriesHitTriggers; }
-void Physics::setQueriesHitTriggers(bool hit) { PhysicsWorld::current()->queriesHitTriggers = hit; }
-bool Physics::autoSyncTransforms() { return PhysicsWorld::current()->autoSync(); }
-void Physics::setAutoSyncTransforms(bool on) { PhysicsWorld::current()->setAutoSync(on); }
-void Physics::syncTransforms() { PhysicsWorld::current()->syncTransforms(); }
+bool Physics::queriesHitTriggers() {
+    return PhysicsWorld::current()->queriesHitTriggers;
+}
+void Physics::setQueriesHitTriggers(bool hit) {
+    PhysicsWorld::current()->queriesHitTriggers = hit;
+}
+bool Physics::autoSyncTransforms() {
+    return PhysicsWorld::current()->autoSync();
+}
+void Physics::setAutoSyncTransforms(bool on) {
+    PhysicsWorld::current()->setAutoSync(on);
+}
+void Physics::syncTransforms() {
+    PhysicsWorld::current()->syncTransforms();
+}
 
 bool Physics::raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
                       int layerMask, QueryTriggerInteraction triggers) {
     RaycastHit found;
-    if (!PhysicsWorld::current()->raycast(origin, direction, maxDistance, layerMask, triggers, &found, nullptr))
+    if (!PhysicsWorld::current()->raycast(origin, direction, maxDistance, layerMask, triggers, &found,
+                                          nullptr))
         return false;
     hit = found;
     return true;
@@ -375,8 +402,9 @@ bool Physics::raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int la
     return raycast(ray.origin, ray.direction, hit, maxDistance, layerMask, triggers);
 }
 
-std::vector<RaycastHit> Physics::raycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                            int layerMask, QueryTriggerInteraction triggers) {
+std::vector<RaycastHit> Physics::raycastAll(const Vector3& origin, const Vector3& direction,
+                                            float maxDistance, int layerMask,
+                                            QueryTriggerInteraction triggers) {
     std::vector<RaycastHit> hits;
     PhysicsWorld::current()->raycast(origin, direction, maxDistance, layerMask, triggers, nullptr, &hits);
     return hits;
@@ -390,7 +418,8 @@ std::vector<RaycastHit> Physics::raycastAll(const Ray& ray, float maxDistance, i
 bool Physics::sphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
                          float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
     RaycastHit found;
-    if (!PhysicsWorld::current()->sphereCast(origin, radius, direction, maxDistance, layerMask, triggers, found))
+    if (!PhysicsWorld::current()->sphereCast(origin, radius, direction, maxDistance, layerMask, triggers,
+                                             found))
         return false;
     hit = found;
     return true;
@@ -399,21 +428,22 @@ bool Physics::sphereCast(const Vector3& origin, float radius, const Vector3& dir
 std::vector<Collider*> Physics::overlapSphere(const Vector3& position, float radius, int layerMask,
                                               QueryTriggerInteraction triggers) {
     btSphereShape sphere(std::fabs(radius));
-    return PhysicsWorld::current()->overlap(sphere, btTransform(btQuaternion::getIdentity(), toBt(position)), layerMask,
-                                            triggers);
+    return PhysicsWorld::current()->overlap(sphere, btTransform(btQuaternion::getIdentity(), toBt(position)),
+                                            layerMask, triggers);
 }
 
 std::vector<Collider*> Physics::overlapBox(const Vector3& center, const Vector3& halfExtents,
                                            const Quaternion& orientation, int layerMask,
                                            QueryTriggerInteraction triggers) {
     auto box = makeBox(halfExtents);
-    return PhysicsWorld::current()->overlap(*box, btTransform(toBt(orientation.normalized()), toBt(center)), layerMask,
-                                            triggers);
+    return PhysicsWorld::current()->overlap(*box, btTransform(toBt(orientation.normalized()), toBt(center)),
+                                            layerMask, triggers);
 }
 
-bool Physics::computePenetration(const Collider& colliderA, const Vector3& positionA, const Quaternion& rotationA,
-                                 const Collider& colliderB, const Vector3& positionB, const Quaternion& rotationB,
-                                 Vector3& direction, float& distance) {
+bool Physics::computePenetration(const Collider& colliderA, const Vector3& positionA,
+                                 const Quaternion& rotationA, const Collider& colliderB,
+                                 const Vector3& positionB, const Quaternion& rotationB, Vector3& direction,
+                                 float& distance) {
     direction = Vector3::zero();
     distance = 0;
     const auto& sa = colliderA.state();

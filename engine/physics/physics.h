@@ -55,7 +55,7 @@ struct RaycastHit {
 };
 
 class Physics {
-public:
+  public:
     static constexpr int kIgnoreRaycastLayer = 1 << 2;
     static constexpr int kAllLayers = -1;
     static constexpr int kDefaultRaycastLayers = ~kIgnoreRaycastLayer;
@@ -88,12 +88,13 @@ public:
                         int layerMask = kDefaultRaycastLayers,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // Every collider the ray hits, nearest first (one hit per collider).
-    static std::vector<RaycastHit> raycastAll(const Vector3& origin, const Vector3& direction,
-                                              float maxDistance = kInfinity, int layerMask = kDefaultRaycastLayers,
-                                              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    static std::vector<RaycastHit> raycastAll(const Ray& ray, float maxDistance = kInfinity,
-                                              int layerMask = kDefaultRaycastLayers,
-                                              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static std::vector<RaycastHit> raycastAll(
+        const Vector3& origin, const Vector3& direction, float maxDistance = kInfinity,
+        int layerMask = kDefaultRaycastLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static std::vector<RaycastHit> raycastAll(
+        const Ray& ray, float maxDistance = kInfinity, int layerMask = kDefaultRaycastLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // Sweeps a sphere; distance is how far its centre travelled to the first touch. Colliders that the
     // sphere overlaps where it starts are not reported.
     static bool sphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
@@ -101,26 +102,29 @@ public:
                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // Colliders touching or inside the sphere / box (halfExtents, rotated by orientation), in the order
     // they were added to the world.
-    static std::vector<Collider*> overlapSphere(const Vector3& position, float radius,
-                                                int layerMask = kAllLayers,
-                                                QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    static std::vector<Collider*> overlapBox(const Vector3& center, const Vector3& halfExtents,
-                                             const Quaternion& orientation = Quaternion::identity(),
-                                             int layerMask = kAllLayers,
-                                             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static std::vector<Collider*> overlapSphere(
+        const Vector3& position, float radius, int layerMask = kAllLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static std::vector<Collider*> overlapBox(
+        const Vector3& center, const Vector3& halfExtents,
+        const Quaternion& orientation = Quaternion::identity(), int layerMask = kAllLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     // Whether the two colliders, placed with their transforms at the given poses (scale and collider
     // centre as they are), overlap; if so `direction` (unit) and `distance` give the shortest move of
     // colliderA that separates them. False, with zero outputs, when they do not overlap or either
     // collider is disabled.
-    static bool computePenetration(const Collider& colliderA, const Vector3& positionA, const Quaternion& rotationA,
-                                   const Collider& colliderB, const Vector3& positionB, const Quaternion& rotationB,
-                                   Vector3& direction, float& distance);
+    static bool computePenetration(const Collider& colliderA, const Vector3& positionA,
+                                   const Quaternion& rotationA, const Collider& colliderB,
+                                   const Vector3& positionB, const Quaternion& rotationB, Vector3& direction,
+                                   float& distance);
 };
 
 }  // namespace engine
 
-PP_ENUM(engine::ForceMode, {engine::ForceMode::Force, "Force"}, {engine::ForceMode::Acceleration, "Acceleration"},
-        {engine::ForceMode::Impulse, "Impulse"}, {engine::ForceMode::VelocityChange, "VelocityChange"})
+PP_ENUM(engine::ForceMode, {engine::ForceMode::Force, "Force"},
+        {engine::ForceMode::Acceleration, "Acceleration"}, {engine::ForceMode::Impulse, "Impulse"},
+        {engine::ForceMode::VelocityChange, "VelocityChange"})
 PP_ENUM(engine::QueryTriggerInteraction, {engine::QueryTriggerInteraction::UseGlobal, "UseGlobal"},
-        {engine::QueryTriggerInteraction::Ignore, "Ignore"}, {engine::QueryTriggerInteraction::Collide, "Collide"})
+        {engine::QueryTriggerInteraction::Ignore, "Ignore"},
+        {engine::QueryTriggerInteraction::Collide, "Collide"})

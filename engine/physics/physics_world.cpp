@@ -40,7 +40,9 @@ struct HandlerHold {
     ~HandlerHold() { *engineAlive = false; }
 };
 
-Collider* shapeCollider(const btCollisionShape* s) { return s ? static_cast<Collider*>(s->getUserPointer()) : nullptr; }
+Collider* shapeCollider(const btCollisionShape* s) {
+    return s ? static_cast<Collider*>(s->getUserPointer()) : nullptr;
+}
 
 // Per-child layer filtering inside compound shapes (bodies with several colliders).
 bool childPairCallback(const btCollisionShape* a, const btCollisionShape* b) {
@@ -59,8 +61,8 @@ bool contactAddedCallback(btManifoldPoint& cp, const btCollisionObjectWrapper* w
     if (!a || !b) return true;
     const PhysicMaterial& ma = a->material();
     const PhysicMaterial& mb = b->material();
-    cp.m_combinedFriction =
-        PhysicMaterial::combine(ma.dynamicFriction, mb.dynamicFriction, ma.frictionCombine, mb.frictionCombine);
+    cp.m_combinedFriction = PhysicMaterial::combine(ma.dynamicFriction, mb.dynamicFriction,
+                                                    ma.frictionCombine, mb.frictionCombine);
     cp.m_combinedRestitution =
         PhysicMaterial::combine(ma.bounciness, mb.bounciness, ma.bounceCombine, mb.bounceCombine);
     return true;
@@ -72,7 +74,9 @@ void installGlobalCallbacks() {
     gCompoundCompoundChildShapePairCallback = &childPairCallback;
 }
 
-Vector3 absVector(const Vector3& v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+Vector3 absVector(const Vector3& v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
 
 bool nearlyEqual(const Vector3& a, const Vector3& b, float eps) {
     return std::fabs(a.x - b.x) <= eps && std::fabs(a.y - b.y) <= eps && std::fabs(a.z - b.z) <= eps;
@@ -81,7 +85,6 @@ bool nearlyEqual(const Quaternion& a, const Quaternion& b, float eps) {
     return std::fabs(std::fabs(Quaternion::dot(a, b)) - 1.0f) <= eps;
 }
 
-
 float dampingFor(float drag, float dt) {
     if (!(drag > 0) || !(dt > 0)) return 0;
     const float keep = 1 - drag * dt;
@@ -89,13 +92,10 @@ float dampingFor(float drag, float dt) {
     return 1 - std::pow(keep, 1 / dt);
 }
 
-
-
-
-
 int depthOf(const Transform& t) {
     int d = 0;
-    for (const Transform* p = t.parent(); p; p = p->parent()) ++d;
+    for (const Transform* p = t.parent(); p; p = p->parent())
+        ++d;
     return d;
 }
 
@@ -146,7 +146,8 @@ std::shared_ptr<PhysicsWorld> PhysicsWorld::current() {
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(&engine) {
     installGlobalCallbacks();
-    for (auto& m : layerMatrix_) m = 0xFFFFFFFFu;
+    for (auto& m : layerMatrix_)
+        m = 0xFFFFFFFFu;
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
@@ -160,7 +161,8 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(&engine) {
 
 PhysicsWorld::~PhysicsWorld() {
     // Components still registered keep the world alive, so by now every object has left Bullet.
-    for (int i = world_->getNumConstraints() - 1; i >= 0; --i) world_->removeConstraint(world_->getConstraint(i));
+    for (int i = world_->getNumConstraints() - 1; i >= 0; --i)
+        world_->removeConstraint(world_->getConstraint(i));
     for (int i = world_->getNumCollisionObjects() - 1; i >= 0; --i)
         world_->removeCollisionObject(world_->getCollisionObjectArray()[i]);
 }
@@ -187,7 +189,8 @@ void PhysicsWorld::ignoreLayerCollision(int a, int b, bool ignore) {
         layerMatrix_[b] |= 1u << a;
     }
     // Pairs already found were filtered with the old matrix: put every object through the filter again.
-    for (Rigidbody* rb : bodies_) refreshBodyInfo(*rb);
+    for (Rigidbody* rb : bodies_)
+        refreshBodyInfo(*rb);
     for (Collider* c : colliders_) {
         auto& st = c->state();
         if (st.object) {
@@ -232,10 +235,12 @@ void PhysicsWorld::addBody(Rigidbody& rb) {
     std::vector<Collider*> moving;
     for (Collider* c : colliders_)
         if (ownerBody(*c) == &rb) moving.push_back(c);
-    for (Collider* c : moving) detachCollider(*c, true);
+    for (Collider* c : moving)
+        detachCollider(*c, true);
     rebuildBody(rb);
     addBodyToBullet(rb);
-    for (Collider* c : moving) attachCollider(*c);
+    for (Collider* c : moving)
+        attachCollider(*c);
     teleportBody(rb);
 }
 
@@ -246,7 +251,8 @@ void PhysicsWorld::removeBody(Rigidbody& rb) {
     std::vector<Collider*> moving;
     for (Collider* c : colliders_)
         if (c->state().body == &rb) moving.push_back(c);
-    for (Collider* c : moving) detachCollider(*c, true);
+    for (Collider* c : moving)
+        detachCollider(*c, true);
     bodyJointsChanged(rb);
     removeBodyFromBullet(rb);
     bodies_.erase(std::find(bodies_.begin(), bodies_.end(), &rb));
@@ -315,13 +321,12 @@ void PhysicsWorld::rebuildBody(Rigidbody& rb) {
         volumeSum += v;
     }
     st.centerOfMass = st.centerOfMassSet ? st.explicitCenterOfMass
-                      : volumeSum > 0     ? weighted / volumeSum
-                                          : Vector3::zero();
+                      : volumeSum > 0    ? weighted / volumeSum
+                                         : Vector3::zero();
 
     std::unique_ptr<btCollisionShape> old = std::move(st.ownShape);
     btCollisionShape* shape = nullptr;
-    if (st.parts.size() == 1 &&
-        nearlyEqual(st.parts[0]->state().localPosition, st.centerOfMass, 1e-6f) &&
+    if (st.parts.size() == 1 && nearlyEqual(st.parts[0]->state().localPosition, st.centerOfMass, 1e-6f) &&
         nearlyEqual(st.parts[0]->state().localRotation, Quaternion::identity(), 1e-7f)) {
         shape = st.parts[0]->state().shape.get();
     } else if (st.parts.empty()) {
@@ -331,8 +336,9 @@ void PhysicsWorld::rebuildBody(Rigidbody& rb) {
         auto compound = std::make_unique<btCompoundShape>(true, int(st.parts.size()));
         for (Collider* p : st.parts) {
             auto& ps = p->state();
-            compound->addChildShape(btTransform(toBt(ps.localRotation), toBt(ps.localPosition - st.centerOfMass)),
-                                    ps.shape.get());
+            compound->addChildShape(
+                btTransform(toBt(ps.localRotation), toBt(ps.localPosition - st.centerOfMass)),
+                ps.shape.get());
         }
         st.ownShape = std::move(compound);
         shape = st.ownShape.get();
@@ -356,11 +362,13 @@ void PhysicsWorld::rebuildBody(Rigidbody& rb) {
             for (int row = 0; row < 3; ++row)
                 for (int col = 0; col < 3; ++col)
                     rotated[row][col] += m * ((row == col ? dd : 0) - d[row] * d[col]);
-            sum = btMatrix3x3(sum[0][0] + rotated[0][0], sum[0][1] + rotated[0][1], sum[0][2] + rotated[0][2],
-                              sum[1][0] + rotated[1][0], sum[1][1] + rotated[1][1], sum[1][2] + rotated[1][2],
-                              sum[2][0] + rotated[2][0], sum[2][1] + rotated[2][1], sum[2][2] + rotated[2][2]);
+            sum =
+                btMatrix3x3(sum[0][0] + rotated[0][0], sum[0][1] + rotated[0][1], sum[0][2] + rotated[0][2],
+                            sum[1][0] + rotated[1][0], sum[1][1] + rotated[1][1], sum[1][2] + rotated[1][2],
+                            sum[2][0] + rotated[2][0], sum[2][1] + rotated[2][1], sum[2][2] + rotated[2][2]);
         }
-        st.inertia = Vector3(std::max(sum[0][0], 1e-7f), std::max(sum[1][1], 1e-7f), std::max(sum[2][2], 1e-7f));
+        st.inertia =
+            Vector3(std::max(sum[0][0], 1e-7f), std::max(sum[1][1], 1e-7f), std::max(sum[2][2], 1e-7f));
     }
 
     b->setCollisionShape(shape);
@@ -381,7 +389,8 @@ void PhysicsWorld::applyBodySettings(Rigidbody& rb) {
         b->setMassProps(0, btVector3(0, 0, 0));
         // Bullet marks mass-0 bodies static; a kinematic body must stay in the moving list.
         b->setCollisionFlags((b->getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
-                             btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+                             btCollisionObject::CF_KINEMATIC_OBJECT |
+                             btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
         b->forceActivationState(DISABLE_DEACTIVATION);
     } else {
         b->setMassProps(rb.mass(), toBt(st.inertia));
@@ -422,8 +431,10 @@ void PhysicsWorld::bodyChanged(Rigidbody& rb) {
     for (Collider* p : parts)
         if (!p->isConvex() && p->state().convexStandIn == rb.isKinematic()) shapesDiffer = true;
     if (shapesDiffer) {
-        for (Collider* p : parts) detachCollider(*p, false);
-        for (Collider* p : parts) attachCollider(*p);
+        for (Collider* p : parts)
+            detachCollider(*p, false);
+        for (Collider* p : parts)
+            attachCollider(*p);
     }
     rebuildBody(rb);
     bodyJointsChanged(rb);
@@ -479,8 +490,10 @@ void PhysicsWorld::attachCollider(Collider& c) {
     const bool convexOnly = part && !rb->isKinematic();
     st.convexStandIn = convexOnly && !c.isConvex();
     if (st.convexStandIn)
-        Log::error("A mesh collider that is not convex cannot move with a non-kinematic body; its convex hull is used",
-                   &c);
+        Log::error(
+            "A mesh collider that is not convex cannot move with a non-kinematic body; its convex hull is "
+            "used",
+            &c);
     st.shape = c.createShape(st.scale, convexOnly);
     st.shape->setUserPointer(&c);
     st.info = ObjectInfo{};
@@ -581,8 +594,7 @@ btTransform PhysicsWorld::colliderPose(const Collider& c) const {
         const auto& bs = st.body->state();
         const btTransform& bodyPose = bs.body->getWorldTransform();
         if (bs.body->getCollisionShape() == st.shape.get()) return bodyPose;
-        return bodyPose *
-               btTransform(toBt(st.localRotation), toBt(st.localPosition - bs.centerOfMass));
+        return bodyPose * btTransform(toBt(st.localRotation), toBt(st.localPosition - bs.centerOfMass));
     }
     return transformPose(c.transform(), c.localCenter());
 }
@@ -614,8 +626,9 @@ void PhysicsWorld::syncBodiesIn(float dt) {
         if (st.hasMovePosition || st.hasMoveRotation) {
             const btTransform& now = b->getWorldTransform();
             const Quaternion rot = st.hasMoveRotation ? st.moveRotation : fromBt(now.getRotation());
-            const Vector3 pos =
-                st.hasMovePosition ? st.movePosition : fromBt(now.getOrigin()) - fromBt(now.getRotation()) * st.centerOfMass;
+            const Vector3 pos = st.hasMovePosition
+                                    ? st.movePosition
+                                    : fromBt(now.getOrigin()) - fromBt(now.getRotation()) * st.centerOfMass;
             const btTransform target(toBt(rot), toBt(pos + rot * st.centerOfMass));
             b->setWorldTransform(target);
             if (!rb->isKinematic()) {
@@ -623,7 +636,8 @@ void PhysicsWorld::syncBodiesIn(float dt) {
                 b->activate(true);
             }
         }
-        if (st.dampingDt != dt || st.dampingDrag != rb->drag() || st.dampingAngularDrag != rb->angularDrag()) {
+        if (st.dampingDt != dt || st.dampingDrag != rb->drag() ||
+            st.dampingAngularDrag != rb->angularDrag()) {
             b->setDamping(dampingFor(rb->drag(), dt), dampingFor(rb->angularDrag(), dt));
             st.dampingDt = dt;
             st.dampingDrag = rb->drag();
@@ -671,9 +685,11 @@ void PhysicsWorld::writeBack() {
     for (Rigidbody* rb : moved) {
         auto& st = rb->state();
         st.version = rb->transform().version();
-        for (Collider* p : st.parts) p->state().version = p->transform().version();
+        for (Collider* p : st.parts)
+            p->state().version = p->transform().version();
     }
-    for (Rigidbody* rb : bodies_) rb->state().hasMovePosition = rb->state().hasMoveRotation = false;
+    for (Rigidbody* rb : bodies_)
+        rb->state().hasMovePosition = rb->state().hasMoveRotation = false;
 }
 
 void PhysicsWorld::step(float dt) {
@@ -706,8 +722,8 @@ void PhysicsWorld::collectContacts() {
             if (!c0 || !c1 || c0 == c1) continue;
             const bool trigger = c0->isTrigger() || c1->isTrigger();
             if (p.getDistance() > (trigger ? 0.0f : kContactOffset)) continue;
-            PairPoint pt{p.getPositionWorldOnA(), p.getPositionWorldOnB(), p.m_normalWorldOnB, p.getDistance(),
-                         p.getAppliedImpulse()};
+            PairPoint pt{p.getPositionWorldOnA(), p.getPositionWorldOnB(), p.m_normalWorldOnB,
+                         p.getDistance(), p.getAppliedImpulse()};
             if (c0->state().serial > c1->state().serial) {
                 std::swap(c0, c1);
                 std::swap(pt.onA, pt.onB);
@@ -719,8 +735,8 @@ void PhysicsWorld::collectContacts() {
             if (added) {
                 Rigidbody* b0 = c0->state().body;
                 Rigidbody* b1 = c1->state().body;
-                const bool reports = trigger ? (b0 || b1)
-                                             : ((b0 && !b0->isKinematic()) || (b1 && !b1->isKinematic()));
+                const bool reports =
+                    trigger ? (b0 || b1) : ((b0 && !b0->isKinematic()) || (b1 && !b1->isKinematic()));
                 if (!reports) {
                     current_.erase(it);
                     continue;
@@ -737,10 +753,12 @@ void PhysicsWorld::collectContacts() {
 
     std::vector<PendingEvent> events;
     events.reserve(current_.size());
-    for (auto& [key, pair] : current_) events.push_back({key, pairs_.count(key) ? EventKind::Stay : EventKind::Enter});
+    for (auto& [key, pair] : current_)
+        events.push_back({key, pairs_.count(key) ? EventKind::Stay : EventKind::Enter});
     for (auto& [key, pair] : pairs_)
         if (!current_.count(key)) events.push_back({key, EventKind::Exit});
-    std::sort(events.begin(), events.end(), [](const PendingEvent& a, const PendingEvent& b) { return a.key < b.key; });
+    std::sort(events.begin(), events.end(),
+              [](const PendingEvent& a, const PendingEvent& b) { return a.key < b.key; });
     std::unordered_map<uint64_t, Pair> ended;
     ended.swap(pairs_);
     pairs_.swap(current_);
@@ -750,7 +768,8 @@ void PhysicsWorld::collectContacts() {
         } else {
             auto it = pairs_.find(e.key);
             if (it == pairs_.end()) continue;  // ended by a hook meanwhile
-            Pair copy = it->second;
+            if (!hasListeners(*it->second.a) && !hasListeners(*it->second.b)) continue;
+            Pair copy = it->second;  // hooks may change the map
             deliver(e.key, e.kind, copy);
         }
     }
@@ -768,7 +787,18 @@ void PhysicsWorld::endContacts(Collider& c) {
         }
     }
     std::sort(ended.begin(), ended.end(), [](auto& a, auto& b) { return a.first < b.first; });
-    for (auto& [key, pair] : ended) deliver(key, EventKind::Exit, pair);
+    for (auto& [key, pair] : ended)
+        deliver(key, EventKind::Exit, pair);
+}
+
+bool PhysicsWorld::hasListeners(const Collider& c) {
+    auto any = [](const GameObject& go) {
+        for (auto& comp : go.components())
+            if (dynamic_cast<const CollisionListener*>(comp.get())) return true;
+        return false;
+    };
+    const Rigidbody* body = c.state().body;
+    return any(c.gameObject()) || (body && &body->gameObject() != &c.gameObject() && any(body->gameObject()));
 }
 
 void PhysicsWorld::deliver(uint64_t key, EventKind kind, const Pair& pair) {
@@ -782,7 +812,8 @@ void PhysicsWorld::deliver(uint64_t key, EventKind kind, const Pair& pair) {
     deliverSide(kind, *pair.b, *pair.a, pair, false);
 }
 
-void PhysicsWorld::deliverSide(EventKind kind, Collider& self, Collider& other, const Pair& pair, bool selfIsA) {
+void PhysicsWorld::deliverSide(EventKind kind, Collider& self, Collider& other, const Pair& pair,
+                               bool selfIsA) {
     std::vector<std::pair<ObjectId, CollisionListener*>> listeners;
     auto gather = [&](GameObject& go) {
         for (CollisionListener* l : go.getComponents<CollisionListener>())
@@ -801,9 +832,15 @@ void PhysicsWorld::deliverSide(EventKind kind, Collider& self, Collider& other, 
             if (!target || !Object::resolve(otherId)) continue;
             guardedCall(target, [&, l = l] {
                 switch (kind) {
-                    case EventKind::Enter: l->onTriggerEnter(other); break;
-                    case EventKind::Stay: l->onTriggerStay(other); break;
-                    case EventKind::Exit: l->onTriggerExit(other); break;
+                    case EventKind::Enter:
+                        l->onTriggerEnter(other);
+                        break;
+                    case EventKind::Stay:
+                        l->onTriggerStay(other);
+                        break;
+                    case EventKind::Exit:
+                        l->onTriggerExit(other);
+                        break;
                 }
             });
         }
@@ -822,7 +859,8 @@ void PhysicsWorld::deliverSide(EventKind kind, Collider& self, Collider& other, 
         for (const PairPoint& p : pair.points) {
             const Vector3 n = fromBt(selfIsA ? p.normalBToA : -p.normalBToA);
             col.impulse += n * p.impulse;
-            col.contacts.push_back(ContactPoint{fromBt((p.onA + p.onB) * 0.5f), n, p.distance, &self, &other});
+            col.contacts.push_back(
+                ContactPoint{fromBt((p.onA + p.onB) * 0.5f), n, p.distance, &self, &other});
         }
     }
     for (auto& [id, l] : listeners) {
@@ -830,9 +868,15 @@ void PhysicsWorld::deliverSide(EventKind kind, Collider& self, Collider& other, 
         if (!target || !Object::resolve(otherId)) continue;
         guardedCall(target, [&, l = l] {
             switch (kind) {
-                case EventKind::Enter: l->onCollisionEnter(col); break;
-                case EventKind::Stay: l->onCollisionStay(col); break;
-                case EventKind::Exit: l->onCollisionExit(col); break;
+                case EventKind::Enter:
+                    l->onCollisionEnter(col);
+                    break;
+                case EventKind::Stay:
+                    l->onCollisionStay(col);
+                    break;
+                case EventKind::Exit:
+                    l->onCollisionExit(col);
+                    break;
             }
         });
     }
@@ -917,16 +961,21 @@ void PhysicsWorld::buildJoint(Joint& j) {
     Vector3 connectedWorld;
     if (j.autoConfigureConnectedAnchor()) {
         connectedWorld = worldAnchor;
-        j.connectedAnchor_ = connected ? connected->transform().inverseTransformPoint(worldAnchor) : worldAnchor;
+        j.connectedAnchor_ =
+            connected ? connected->transform().inverseTransformPoint(worldAnchor) : worldAnchor;
     } else {
-        connectedWorld = connected ? connected->transform().transformPoint(j.connectedAnchor()) : j.connectedAnchor();
+        connectedWorld =
+            connected ? connected->transform().transformPoint(j.connectedAnchor()) : j.connectedAnchor();
     }
     btRigidBody& ownBody = *own->state().body;
     btRigidBody& otherBody = connected ? *connected->state().body : btTypedConstraint::getFixedBody();
-    const btTransform otherPose = connected ? otherBody.getCenterOfMassTransform() : btTransform::getIdentity();
-    const btTransform frameB = ownBody.getCenterOfMassTransform().inverse() * btTransform(basis, toBt(worldAnchor));
+    const btTransform otherPose =
+        connected ? otherBody.getCenterOfMassTransform() : btTransform::getIdentity();
+    const btTransform frameB =
+        ownBody.getCenterOfMassTransform().inverse() * btTransform(basis, toBt(worldAnchor));
     const btTransform frameA = otherPose.inverse() * btTransform(basis, toBt(connectedWorld));
-    st.constraint = std::make_unique<btGeneric6DofSpring2Constraint>(otherBody, ownBody, frameA, frameB, RO_XYZ);
+    st.constraint =
+        std::make_unique<btGeneric6DofSpring2Constraint>(otherBody, ownBody, frameA, frameB, RO_XYZ);
     if (!st.feedback) st.feedback = std::make_unique<btJointFeedback>();
     st.constraint->setJointFeedback(st.feedback.get());
     st.constraint->enableFeedback(true);
@@ -952,7 +1001,8 @@ void PhysicsWorld::applyJointParams(Joint& j) {
         c.setBounce(i, 0);
     }
     if (auto* h = dynamic_cast<HingeJoint*>(&j)) {
-        for (int i : {0, 1, 2, 4, 5}) lock(i);
+        for (int i : {0, 1, 2, 4, 5})
+            lock(i);
         if (h->useLimits()) {
             const JointLimits l = h->limits();
             // Bullet measures the angle the other way round.
@@ -979,8 +1029,12 @@ void PhysicsWorld::applyJointParams(Joint& j) {
         const bool soft = cj->linearLimitSpring().spring > 0;
         for (int i = 0; i < 3; ++i) {
             switch (cj->motion(i)) {
-                case ConfigurableJointMotion::Locked: lock(i); break;
-                case ConfigurableJointMotion::Free: freeAxis(i); break;
+                case ConfigurableJointMotion::Locked:
+                    lock(i);
+                    break;
+                case ConfigurableJointMotion::Free:
+                    freeAxis(i);
+                    break;
                 case ConfigurableJointMotion::Limited:
                     if (soft) {
                         freeAxis(i);
@@ -1007,8 +1061,12 @@ void PhysicsWorld::applyJointParams(Joint& j) {
                                  cj->angularZLimit().bounciness};
         for (int i = 0; i < 3; ++i) {
             switch (cj->motion(3 + i)) {
-                case ConfigurableJointMotion::Locked: lock(3 + i); break;
-                case ConfigurableJointMotion::Free: freeAxis(3 + i); break;
+                case ConfigurableJointMotion::Locked:
+                    lock(3 + i);
+                    break;
+                case ConfigurableJointMotion::Free:
+                    freeAxis(3 + i);
+                    break;
                 case ConfigurableJointMotion::Limited:
                     c.setLimit(3 + i, angular[i][0] * kDegToRad, angular[i][1] * kDegToRad);
                     c.setBounce(3 + i, bounce[i]);
@@ -1016,14 +1074,18 @@ void PhysicsWorld::applyJointParams(Joint& j) {
             }
         }
     } else if (auto* ch = dynamic_cast<CharacterJoint*>(&j)) {
-        for (int i = 0; i < 3; ++i) lock(i);
+        for (int i = 0; i < 3; ++i)
+            lock(i);
         const float lo = std::min(ch->lowTwistLimit().limit, ch->highTwistLimit().limit);
         const float hi = std::max(ch->lowTwistLimit().limit, ch->highTwistLimit().limit);
         c.setLimit(3, lo * kDegToRad, hi * kDegToRad);
-        c.setLimit(4, -std::fabs(ch->swing1Limit().limit) * kDegToRad, std::fabs(ch->swing1Limit().limit) * kDegToRad);
-        c.setLimit(5, -std::fabs(ch->swing2Limit().limit) * kDegToRad, std::fabs(ch->swing2Limit().limit) * kDegToRad);
+        c.setLimit(4, -std::fabs(ch->swing1Limit().limit) * kDegToRad,
+                   std::fabs(ch->swing1Limit().limit) * kDegToRad);
+        c.setLimit(5, -std::fabs(ch->swing2Limit().limit) * kDegToRad,
+                   std::fabs(ch->swing2Limit().limit) * kDegToRad);
     } else {
-        for (int i = 0; i < 6; ++i) lock(i);
+        for (int i = 0; i < 6; ++i)
+            lock(i);
     }
 }
 
@@ -1039,7 +1101,8 @@ void PhysicsWorld::updateSoftJoint(ConfigurableJoint& j) {
     if (!soft && !anyDriveCap) return;
     c.calculateTransforms();
     float disp[3];
-    for (int i = 0; i < 3; ++i) disp[i] = c.getRelativePivotPosition(i);
+    for (int i = 0; i < 3; ++i)
+        disp[i] = c.getRelativePivotPosition(i);
     bool limited[3];
     float r2 = 0;
     for (int i = 0; i < 3; ++i) {
@@ -1099,7 +1162,8 @@ void PhysicsWorld::checkBrokenJoints() {
         for (JointBreakListener* l : j->gameObject().getComponents<JointBreakListener>())
             if (auto* comp = dynamic_cast<Component*>(l)) listeners.emplace_back(comp->id(), l);
         for (auto& [lid, l] : listeners)
-            if (Object* target = Object::resolve(lid)) guardedCall(target, [&, l = l] { l->onJointBreak(breakForce); });
+            if (Object* target = Object::resolve(lid))
+                guardedCall(target, [&, l = l] { l->onJointBreak(breakForce); });
         if (Object::resolve(id)) destroy(j);
     }
 }

@@ -25,15 +25,23 @@ class Engine;
 
 namespace engine::detail {
 
-inline btVector3 toBt(const Vector3& v) { return btVector3(v.x, v.y, v.z); }
-inline btQuaternion toBt(const Quaternion& q) { return btQuaternion(q.x, q.y, q.z, q.w); }
-inline Vector3 fromBt(const btVector3& v) { return Vector3(v.x(), v.y(), v.z()); }
-inline Quaternion fromBt(const btQuaternion& q) { return Quaternion{q.x(), q.y(), q.z(), q.w()}; }
+inline btVector3 toBt(const Vector3& v) {
+    return btVector3(v.x, v.y, v.z);
+}
+inline btQuaternion toBt(const Quaternion& q) {
+    return btQuaternion(q.x, q.y, q.z, q.w);
+}
+inline Vector3 fromBt(const btVector3& v) {
+    return Vector3(v.x(), v.y(), v.z());
+}
+inline Quaternion fromBt(const btQuaternion& q) {
+    return Quaternion{q.x(), q.y(), q.z(), q.w()};
+}
 
 // What a Bullet collision object stands for; its user pointer.
 struct ObjectInfo {
-    Rigidbody* body = nullptr;      // the object of a body
-    Collider* collider = nullptr;   // a collider with an object of its own (static or trigger)
+    Rigidbody* body = nullptr;     // the object of a body
+    Collider* collider = nullptr;  // a collider with an object of its own (static or trigger)
     bool trigger = false;
     uint32_t layerBits = 0;    // layers of the colliders it holds
     uint32_t collideMask = 0;  // layers those collide with
@@ -89,7 +97,7 @@ struct JointState {
 };
 
 class PhysicsWorld : public std::enable_shared_from_this<PhysicsWorld> {
-public:
+  public:
     // The world of the current engine, made on first use.
     static std::shared_ptr<PhysicsWorld> current();
     explicit PhysicsWorld(Engine& engine);
@@ -132,11 +140,12 @@ public:
     // Queries (see physics.h).
     bool raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
                  QueryTriggerInteraction triggers, RaycastHit* nearest, std::vector<RaycastHit>* all);
-    bool sphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance, int layerMask,
-                    QueryTriggerInteraction triggers, RaycastHit& hit);
+    bool sphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
+                    int layerMask, QueryTriggerInteraction triggers, RaycastHit& hit);
     std::vector<Collider*> overlap(btConvexShape& shape, const btTransform& pose, int layerMask,
                                    QueryTriggerInteraction triggers);
-    bool rayTestCollider(Collider& c, const Vector3& origin, const Vector3& dir, float maxDistance, RaycastHit& hit);
+    bool rayTestCollider(Collider& c, const Vector3& origin, const Vector3& dir, float maxDistance,
+                         RaycastHit& hit);
     // Deepest contact of two shapes at poses: normal from b towards a, depth > 0 when overlapping.
     bool shapeContact(const btCollisionShape& a, const btTransform& ta, const btCollisionShape& b,
                       const btTransform& tb, btVector3& normalBToA, float& depth);
@@ -145,7 +154,7 @@ public:
 
     static btTransform transformPose(const Transform& t, const Vector3& localCenter);
 
-private:
+  private:
     struct PairPoint {
         btVector3 onA, onB, normalBToA;
         float distance;
@@ -184,6 +193,7 @@ private:
     void updateSoftJoint(ConfigurableJoint& j);
     void checkBrokenJoints();
     void collectContacts();
+    static bool hasListeners(const Collider& c);
     void deliver(uint64_t key, EventKind kind, const Pair& pair);
     void deliverSide(EventKind kind, Collider& self, Collider& other, const Pair& pair, bool selfIsA);
     // Ends the contacts of a collider leaving the world, with exit events.

@@ -61,8 +61,12 @@ void Rigidbody::setMass(float mass) {
     if (state_->world) state_->world->bodyChanged(*this);
 }
 
-void Rigidbody::setDrag(float drag) { drag_ = drag > 0 ? drag : 0; }
-void Rigidbody::setAngularDrag(float drag) { angularDrag_ = drag > 0 ? drag : 0; }
+void Rigidbody::setDrag(float drag) {
+    drag_ = drag > 0 ? drag : 0;
+}
+void Rigidbody::setAngularDrag(float drag) {
+    angularDrag_ = drag > 0 ? drag : 0;
+}
 
 void Rigidbody::setUseGravity(bool use) {
     if (use == useGravity_) return;
@@ -82,7 +86,9 @@ void Rigidbody::setConstraints(RigidbodyConstraints c) {
     if (state_->world) state_->world->bodyChanged(*this);
 }
 
-Vector3 Rigidbody::velocity() const { return fromBt(state_->body->getLinearVelocity()); }
+Vector3 Rigidbody::velocity() const {
+    return fromBt(state_->body->getLinearVelocity());
+}
 
 void Rigidbody::setVelocity(const Vector3& v) {
     btRigidBody& b = *state_->body;
@@ -90,7 +96,9 @@ void Rigidbody::setVelocity(const Vector3& v) {
     if (v.sqrMagnitude() > 0) b.activate(true);
 }
 
-Vector3 Rigidbody::angularVelocity() const { return fromBt(state_->body->getAngularVelocity()); }
+Vector3 Rigidbody::angularVelocity() const {
+    return fromBt(state_->body->getAngularVelocity());
+}
 
 void Rigidbody::setAngularVelocity(const Vector3& w) {
     btRigidBody& b = *state_->body;
@@ -138,9 +146,15 @@ void Rigidbody::addForce(const Vector3& force, ForceMode mode) {
     if (isKinematic_) return;
     btRigidBody& b = *state_->body;
     switch (mode) {
-        case ForceMode::Force: b.applyCentralForce(toBt(force)); break;
-        case ForceMode::Acceleration: b.applyCentralForce(toBt(force * mass_)); break;
-        case ForceMode::Impulse: b.applyCentralImpulse(toBt(force)); break;
+        case ForceMode::Force:
+            b.applyCentralForce(toBt(force));
+            break;
+        case ForceMode::Acceleration:
+            b.applyCentralForce(toBt(force * mass_));
+            break;
+        case ForceMode::Impulse:
+            b.applyCentralImpulse(toBt(force));
+            break;
         case ForceMode::VelocityChange:
             b.setLinearVelocity(b.getLinearVelocity() + toBt(force) * b.getLinearFactor());
             break;
@@ -156,9 +170,15 @@ void Rigidbody::addTorque(const Vector3& torque, ForceMode mode) {
     if (isKinematic_) return;
     btRigidBody& b = *state_->body;
     switch (mode) {
-        case ForceMode::Force: b.applyTorque(toBt(torque)); break;
-        case ForceMode::Acceleration: state_->pendingAngularAcceleration += torque; break;
-        case ForceMode::Impulse: b.applyTorqueImpulse(toBt(torque)); break;
+        case ForceMode::Force:
+            b.applyTorque(toBt(torque));
+            break;
+        case ForceMode::Acceleration:
+            state_->pendingAngularAcceleration += torque;
+            break;
+        case ForceMode::Impulse:
+            b.applyTorqueImpulse(toBt(torque));
+            break;
         case ForceMode::VelocityChange:
             b.setAngularVelocity(b.getAngularVelocity() + toBt(torque) * b.getAngularFactor());
             break;
@@ -175,10 +195,18 @@ void Rigidbody::addForceAtPosition(const Vector3& force, const Vector3& worldPos
     btRigidBody& b = *state_->body;
     const btVector3 arm = toBt(worldPosition) - b.getCenterOfMassPosition();
     switch (mode) {
-        case ForceMode::Force: b.applyForce(toBt(force), arm); break;
-        case ForceMode::Acceleration: b.applyForce(toBt(force * mass_), arm); break;
-        case ForceMode::Impulse: b.applyImpulse(toBt(force), arm); break;
-        case ForceMode::VelocityChange: b.applyImpulse(toBt(force * mass_), arm); break;
+        case ForceMode::Force:
+            b.applyForce(toBt(force), arm);
+            break;
+        case ForceMode::Acceleration:
+            b.applyForce(toBt(force * mass_), arm);
+            break;
+        case ForceMode::Impulse:
+            b.applyImpulse(toBt(force), arm);
+            break;
+        case ForceMode::VelocityChange:
+            b.applyImpulse(toBt(force * mass_), arm);
+            break;
     }
     if (force.sqrMagnitude() > 0) b.activate(true);
 }
@@ -199,13 +227,17 @@ bool Rigidbody::isSleeping() const {
     return !isKinematic_ && state_->body->getActivationState() == ISLAND_SLEEPING;
 }
 
-Vector3 Rigidbody::centerOfMass() const { return state_->centerOfMass; }
+Vector3 Rigidbody::centerOfMass() const {
+    return state_->centerOfMass;
+}
 
 void Rigidbody::setCenterOfMass(const Vector3& c) {
     state_->explicitCenterOfMass = c;
     state_->centerOfMassSet = true;
-    if (state_->world) state_->world->bodyChanged(*this);
-    else state_->centerOfMass = c;
+    if (state_->world)
+        state_->world->bodyChanged(*this);
+    else
+        state_->centerOfMass = c;
 }
 
 void Rigidbody::resetCenterOfMass() {
@@ -218,6 +250,8 @@ Vector3 Rigidbody::worldCenterOfMass() const {
     return fromBt(state_->body->getCenterOfMassPosition());
 }
 
-Vector3 Rigidbody::inertiaTensor() const { return state_->inertia; }
+Vector3 Rigidbody::inertiaTensor() const {
+    return state_->inertia;
+}
 
 }  // namespace engine

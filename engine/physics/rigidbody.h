@@ -41,14 +41,16 @@ enum class RigidbodyConstraints : int {
 constexpr RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstraints b) {
     return RigidbodyConstraints(int(a) | int(b));
 }
-constexpr bool hasFlag(RigidbodyConstraints set, RigidbodyConstraints flag) { return (int(set) & int(flag)) == int(flag); }
+constexpr bool hasFlag(RigidbodyConstraints set, RigidbodyConstraints flag) {
+    return (int(set) & int(flag)) == int(flag);
+}
 
 // Stored for the renderer's use; the simulation itself never interpolates.
 enum class RigidbodyInterpolation { None, Interpolate, Extrapolate };
 
 class Rigidbody : public Component {
     PP_TYPE(Rigidbody, Component)
-public:
+  public:
     static void describe(TypeBuilder<Rigidbody>& t);
     Rigidbody();
     ~Rigidbody() override;
@@ -90,7 +92,8 @@ public:
     void addRelativeForce(const Vector3& force, ForceMode mode = ForceMode::Force);
     void addTorque(const Vector3& torque, ForceMode mode = ForceMode::Force);
     void addRelativeTorque(const Vector3& torque, ForceMode mode = ForceMode::Force);
-    void addForceAtPosition(const Vector3& force, const Vector3& worldPosition, ForceMode mode = ForceMode::Force);
+    void addForceAtPosition(const Vector3& force, const Vector3& worldPosition,
+                            ForceMode mode = ForceMode::Force);
 
     void sleep();
     void wakeUp();
@@ -108,11 +111,11 @@ public:
 
     detail::BodyState& state() const { return *state_; }
 
-protected:
+  protected:
     void onEnable() override;
     void onDisable() override;
 
-private:
+  private:
     friend class detail::PhysicsWorld;
     float mass_ = 1;
     float drag_ = 0;

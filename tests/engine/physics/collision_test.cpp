@@ -8,7 +8,7 @@ namespace {
 using ::testing::ElementsAre;
 
 class CollisionTest : public PhysicsTest {
-protected:
+  protected:
     // A box dropped from just above the ground; both carry recorders.
     void dropBox() {
         ground_ = ground();
@@ -139,7 +139,7 @@ TEST_F(CollisionTest, DisabledListenersStillHearContacts) {
 
 class Thrower : public Behaviour, public CollisionListener {
     PP_TYPE(Thrower, Behaviour)
-public:
+  public:
     void onCollisionEnter(const Collision&) override { throw std::runtime_error("boom"); }
 };
 
@@ -155,7 +155,7 @@ TEST_F(CollisionTest, AHookThatThrowsIsLoggedAndTheOthersStillRun) {
 
 class Disabler : public Behaviour, public CollisionListener {
     PP_TYPE(Disabler, Behaviour)
-public:
+  public:
     Collider* target = nullptr;
     void onCollisionEnter(const Collision&) override { target->setEnabled(false); }
 };

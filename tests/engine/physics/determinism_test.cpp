@@ -21,16 +21,20 @@ std::vector<Pose> runScene() {
         GameObject* go = GameObject::create("Box");
         go->transform().setPosition({(i % 3) * 0.4f, 1.0f + i * 1.1f, (i % 5) * 0.3f});
         go->transform().setRotation(Quaternion::euler(i * 7.0f, i * 13.0f, 0));
-        if (i % 2) go->addComponent<SphereCollider>();
-        else go->addComponent<BoxCollider>();
+        if (i % 2)
+            go->addComponent<SphereCollider>();
+        else
+            go->addComponent<BoxCollider>();
         bodies.push_back(go->addComponent<Rigidbody>());
     }
     auto* hinge = bodies[3]->gameObject().addComponent<HingeJoint>();
     hinge->setConnectedBody(bodies[4]);
     bodies[7]->addForce({3, 0, 1}, ForceMode::Impulse);
-    for (int s = 0; s < 400; ++s) engine.step(Time::fixedDeltaTime());
+    for (int s = 0; s < 400; ++s)
+        engine.step(Time::fixedDeltaTime());
     std::vector<Pose> poses;
-    for (Rigidbody* rb : bodies) poses.push_back({rb->transform().position(), rb->transform().rotation()});
+    for (Rigidbody* rb : bodies)
+        poses.push_back({rb->transform().position(), rb->transform().rotation()});
     return poses;
 }
 

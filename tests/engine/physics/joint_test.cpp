@@ -8,7 +8,7 @@ namespace engine::testing {
 namespace {
 
 class JointTest : public PhysicsTest {
-protected:
+  protected:
     // A dynamic box hanging at height 5.
     Rigidbody* hanging(const std::string& name, Vector3 at = {0, 5, 0}) {
         Rigidbody* rb = dynamicBox(name, at);
@@ -118,9 +118,9 @@ TEST_F(JointTest, ConfigurableAxesAreLockedLimitedOrFree) {
     rb->setVelocity({2, 0, 3});
     steps(50);
     const Vector3 p = rb->transform().position();
-    EXPECT_NEAR(p.x, 2, 0.1f);         // free
-    EXPECT_NEAR(p.y, 4.5f, 0.02f);     // fell to the limit
-    EXPECT_NEAR(p.z, 0, 0.01f);        // locked
+    EXPECT_NEAR(p.x, 2, 0.1f);      // free
+    EXPECT_NEAR(p.y, 4.5f, 0.02f);  // fell to the limit
+    EXPECT_NEAR(p.z, 0, 0.01f);     // locked
 }
 
 TEST_F(JointTest, ASoftLinearLimitPullsBackLikeASpring) {
@@ -172,7 +172,7 @@ TEST_F(JointTest, ACharacterJointKeepsTheAnchorAndLimitsTheTwist) {
 
 class BreakRecorder : public Behaviour, public JointBreakListener {
     PP_TYPE(BreakRecorder, Behaviour)
-public:
+  public:
     std::vector<float> forces;
     void onJointBreak(float f) override { forces.push_back(f); }
 };

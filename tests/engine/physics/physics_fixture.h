@@ -22,12 +22,13 @@
 namespace engine::testing {
 
 class PhysicsTest : public ::testing::Test {
-protected:
+  protected:
     Engine engine;
 
     // Exactly n fixed steps (one per frame).
     void steps(int n = 1) {
-        for (int i = 0; i < n; ++i) engine.step(Time::fixedDeltaTime());
+        for (int i = 0; i < n; ++i)
+            engine.step(Time::fixedDeltaTime());
     }
     float dt() const { return Time::fixedDeltaTime(); }
 
@@ -38,7 +39,8 @@ protected:
         return go;
     }
     GameObject* ground() { return staticBox("Ground", {0, -0.5f, 0}, {40, 1, 40}); }
-    Rigidbody* dynamicBox(const std::string& name, Vector3 position, Vector3 size = Vector3::one(), float mass = 1) {
+    Rigidbody* dynamicBox(const std::string& name, Vector3 position, Vector3 size = Vector3::one(),
+                          float mass = 1) {
         GameObject* go = staticBox(name, position, size);
         auto* rb = go->addComponent<Rigidbody>();
         rb->setMass(mass);
@@ -55,7 +57,7 @@ protected:
 // Writes each contact hook it receives as "<kind>:<other object's name>".
 class ContactRecorder : public Behaviour, public CollisionListener {
     PP_TYPE(ContactRecorder, Behaviour)
-public:
+  public:
     std::vector<std::string> events;
     std::vector<Collision> collisions;
     void onCollisionEnter(const Collision& c) override { record("CollisionEnter", c); }
@@ -73,7 +75,7 @@ public:
         return out;
     }
 
-private:
+  private:
     void record(const char* kind, const Collision& c) {
         events.push_back(std::string(kind) + ":" + (c.gameObject() ? c.gameObject()->name() : "?"));
         collisions.push_back(c);

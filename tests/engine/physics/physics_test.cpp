@@ -69,8 +69,8 @@ TEST_F(QueryTest, TriggersAreHitUnlessTheQueryIgnoresThem) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit));
     EXPECT_EQ(hit.gameObject()->name(), "Zone");
-    ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit, Physics::kInfinity, Physics::kDefaultRaycastLayers,
-                                 QueryTriggerInteraction::Ignore));
+    ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit, Physics::kInfinity,
+                                 Physics::kDefaultRaycastLayers, QueryTriggerInteraction::Ignore));
     EXPECT_EQ(hit.gameObject()->name(), "Wall");
     Physics::setQueriesHitTriggers(false);
     ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit));
@@ -119,7 +119,8 @@ TEST_F(QueryTest, OverlapQueriesFindTouchingColliders) {
     c->setLayer(9);
     auto names = [](const std::vector<Collider*>& cs) {
         std::vector<std::string> out;
-        for (Collider* x : cs) out.push_back(x->gameObject().name());
+        for (Collider* x : cs)
+            out.push_back(x->gameObject().name());
         return out;
     };
     EXPECT_THAT(names(Physics::overlapSphere({1.5f, 0, 0}, 1.05f)), ::testing::ElementsAre("A", "B"));
@@ -130,7 +131,8 @@ TEST_F(QueryTest, OverlapQueriesFindTouchingColliders) {
     EXPECT_THAT(names(Physics::overlapBox({1.5f, 0, 0}, {0.2f, 0.2f, 0.2f},
                                           Quaternion::angleAxis(45, Vector3::forward()))),
                 ::testing::IsEmpty());
-    EXPECT_THAT(names(Physics::overlapBox({1.5f, 0, 0}, {1.1f, 0.2f, 0.2f})), ::testing::ElementsAre("A", "B"));
+    EXPECT_THAT(names(Physics::overlapBox({1.5f, 0, 0}, {1.1f, 0.2f, 0.2f})),
+                ::testing::ElementsAre("A", "B"));
 }
 
 TEST_F(QueryTest, IgnoredLayerPairsPassThroughEachOther) {
@@ -153,7 +155,8 @@ TEST_F(QueryTest, ALayerCanCollideWithNothing) {
     ground();
     Rigidbody* ghost = dynamicBox("Ghost", {0, 1, 0});
     ghost->gameObject().setLayer(20);
-    for (int l = 0; l < 32; ++l) Physics::ignoreLayerCollision(20, l);
+    for (int l = 0; l < 32; ++l)
+        Physics::ignoreLayerCollision(20, l);
     steps(60);
     EXPECT_LT(ghost->transform().position().y, -1);
 }
