@@ -82,7 +82,7 @@ struct ResourcesState {
         if (GameObject* h = holder.get()) return h;
         if (!Engine::tryCurrent()) return nullptr;
         GameObject* h = GameObject::createInactive("[Resources]");
-        dontDestroyOnLoad(h);
+        hideFromLookups(h);
         holder = h;
         return h;
     }

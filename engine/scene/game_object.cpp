@@ -236,17 +236,26 @@ void Layers::setName(int layer, std::string name) {
     layerNames()[size_t(layer)] = std::move(name);
 }
 
-void dontDestroyOnLoad(GameObject* object) {
+namespace {
+void moveRootTo(GameObject* object, Scene& target, const char* what) {
     if (!alive(object)) return;
     if (object->parentObject()) {
-        Log::warning("dontDestroyOnLoad only works for root objects", object);
+        Log::warning(std::string(what) + " only works for root objects", object);
         return;
     }
-    Scene& keep = Engine::current().scenes().dontDestroyOnLoadScene();
-    if (object->scene() == &keep) return;
+    if (object->scene() == &target) return;
     SceneAccess::unlink(*object);
-    SceneAccess::moveTree(*object, keep);
+    SceneAccess::moveTree(*object, target);
     SceneAccess::link(*object, nullptr);
+}
+}  // namespace
+
+void dontDestroyOnLoad(GameObject* object) {
+    moveRootTo(object, Engine::current().scenes().dontDestroyOnLoadScene(), "dontDestroyOnLoad");
+}
+
+void hideFromLookups(GameObject* object) {
+    moveRootTo(object, Engine::current().scenes().hiddenScene(), "hideFromLookups");
 }
 
 }  // namespace engine

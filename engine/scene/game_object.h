@@ -146,6 +146,8 @@ void destroyImmediate(Object* target);
 // Keeps a root object (and its children) across scene loads by moving it to the dontDestroyOnLoad scene.
 // A child object is refused with a logged warning.
 void dontDestroyOnLoad(GameObject* object);
+// Moves a root object (and its children) into the hidden scene: kept across loads, never found by lookups.
+void hideFromLookups(GameObject* object);
 }  // namespace engine
 
 #include "engine/scene/game_object_impl.h"

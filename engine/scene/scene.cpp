@@ -140,6 +140,16 @@ Scene& SceneManager::dontDestroyOnLoadScene() {
     return *persistent_;
 }
 
+Scene& SceneManager::hiddenScene() {
+    if (!hidden_) {
+        hidden_ = std::make_unique<Scene>();
+        hidden_->name_ = "Hidden";
+        hidden_->handle_ = nextHandle_++;
+        hidden_->loaded_ = true;
+    }
+    return *hidden_;
+}
+
 Scene& SceneManager::createScene(std::string name) {
     return newScene(std::move(name));
 }
@@ -272,9 +282,11 @@ void SceneManager::teardown() {
     for (int pass = 0; pass < 4; ++pass) {
         for (Scene* s : allScenes())
             destroySceneObjects(*s);
+        if (hidden_) destroySceneObjects(*hidden_);
     }
     scenes_.clear();
     persistent_.reset();
+    hidden_.reset();
     active_ = nullptr;
 }
 

@@ -85,6 +85,9 @@ class SceneManager {
     // Loaded scenes, then the dontDestroyOnLoad scene: everywhere objects live and lookups search.
     std::vector<Scene*> allScenes();
     Scene& dontDestroyOnLoadScene();
+    // A scene that no lookup visits and no load unloads: object templates live here, so game code that
+    // searches inactive objects never finds (or changes) them.
+    Scene& hiddenScene();
     // An empty loaded scene, at once.
     Scene& createScene(std::string name);
     // Requests a load at the end of the frame; false (with a logged error) when the name is unknown.
@@ -120,6 +123,7 @@ class SceneManager {
 
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::unique_ptr<Scene> persistent_;
+    std::unique_ptr<Scene> hidden_;
     Scene* active_ = nullptr;
     Scene* building_ = nullptr;
     std::map<std::string, std::function<void(Scene&)>, std::less<>> registered_;

@@ -214,6 +214,14 @@ TEST_F(ResourcesTest, FactoriesBuildTemplatesReachedByTheirPath) {
     Resources::unregisterTemplateFactory("generated/box");
 }
 
+TEST_F(ResourcesTest, LoadedTemplatesAreNeverFoundByGameLookups) {
+    Resources::registerTemplateFactory("generated/marker", [](GameObject& root) { root.addComponent<Marker>(); });
+    ASSERT_NE(Resources::load<GameObject>("generated/marker"), nullptr);
+    EXPECT_TRUE(engine::findObjectsOfType<Marker>(true).empty()) << "a lookup over inactive objects must not reach templates";
+    EXPECT_EQ(GameObject::find("[Resources]"), nullptr);
+    Resources::unregisterTemplateFactory("generated/marker");
+}
+
 TEST_F(ResourcesTest, AThrowingFactoryIsReportedOnceAndGivesNone) {
     Resources::registerTemplateFactory("generated/broken",
                                        [](GameObject&) { throw std::runtime_error("no parts"); });

@@ -78,6 +78,19 @@ TEST_F(SceneLoadTest, ObjectsMarkedDontDestroyOnLoadSurviveASingleLoad) {
     EXPECT_EQ(findObjectsOfType<Recorder>().size(), 2u) << "lookups search the kept objects too";
 }
 
+TEST_F(SceneLoadTest, HiddenObjectsSurviveLoadsButNoLookupFindsThem) {
+    GameObject* holder = GameObject::createInactive("Templates");
+    addRecorder(GameObject::create("Template", &holder->transform()), "T");
+    hideFromLookups(holder);
+    scenes().loadScene("Game");
+    frame();
+    ASSERT_TRUE(alive(holder)) << "a scene load does not unload the hidden scene";
+    EXPECT_EQ(holder->scene(), &scenes().hiddenScene());
+    EXPECT_TRUE(findObjectsOfType<Recorder>(true).empty()) << "not even lookups that include inactive objects";
+    EXPECT_EQ(GameObject::find("Templates"), nullptr);
+    for (Scene* s : scenes().allScenes()) EXPECT_NE(s, &scenes().hiddenScene());
+}
+
 TEST_F(SceneLoadTest, AnAsyncLoadReportsProgressEachFrameAndCompletesInTheThirdFrame) {
     auto op = scenes().loadSceneAsync("Extra");
     int completed = 0;
