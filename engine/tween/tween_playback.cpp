@@ -27,9 +27,8 @@ bool targetAlive(const Slot& s) {
 }
 
 // Runs one callback of a slot, guarded. False when the call ended or reset the slot's current run.
-bool fire(uint32_t index, std::function<void()> Slot::*member) {
+bool fireSet(uint32_t index, std::function<void()> Slot::*member) {
     Slot& s = reg().at(index);
-    if (!(s.*member) || silentDepth > 0) return true;
     const uint32_t serial = s.serial;
     // Moved out so a callback that replaces itself does not destroy the code that is running.
     std::function<void()> fn = std::move(s.*member);
@@ -42,6 +41,11 @@ bool fire(uint32_t index, std::function<void()> Slot::*member) {
     }
     if (!(s.*member)) s.*member = std::move(fn);
     return s.serial == serial && !s.killed;
+}
+
+inline bool fire(uint32_t index, std::function<void()> Slot::*member) {
+    if (!(reg().at(index).*member) || silentDepth > 0) return true;
+    return fireSet(index, member);
 }
 
 // Runs the callback entry `entry` of a sequence, guarded. False when it ended or reset the sequence.
@@ -129,11 +133,11 @@ bool readCurrent(uint32_t index, Value& out) {
     return true;
 }
 
-Value lerp(const Slot& s, double progress) {
+Value lerp(const Slot& s, float progress) {
     Value v;
     const int n = componentsOf(s);
     for (int i = 0; i < n; ++i)
-        v.v[i] = float(double(s.start.v[i]) + double(s.change.v[i]) * progress);
+        v.v[i] = s.start.v[i] + s.change.v[i] * progress;
     if (s.snapping)
         for (int i = 0; i < n; ++i)
             v.v[i] = std::round(v.v[i]);
@@ -148,9 +152,14 @@ Value snapped(const Slot& s, Vector3 p) {
 // Interpolation: writes the value at eased fraction `eased` of a cycle, `cycles` whole changes on.
 bool writeProgress(uint32_t index, float eased, int cycles) {
     Slot& s = reg().at(index);
-    const double progress = double(cycles) + double(eased);
+    const float progress = float(cycles) + eased;
     switch (s.plugin) {
         case Plugin::Lerp: {
+            if (s.channel < 0 && s.type == ValueType::Float && !s.snapping) {
+                Value v;
+                v.v[0] = s.start.v[0] + s.change.v[0] * progress;
+                return access(index, [&](Slot& sl) { sl.set(v); });
+            }
             const Value v = lerp(s, progress);
             if (s.channel < 0) return access(index, [&](Slot& sl) { sl.set(v); });
             return access(index, [&](Slot& sl) {
@@ -162,8 +171,8 @@ bool writeProgress(uint32_t index, float eased, int cycles) {
         }
         case Plugin::Slerp: {
             Value v;
-            ValueTraits<Quaternion>::pack(
-                Quaternion::slerpUnclamped(quat(s.start), quat(s.end), float(progress)), v);
+            ValueTraits<Quaternion>::pack(Quaternion::slerpUnclamped(quat(s.start), quat(s.end), progress),
+                                          v);
             return access(index, [&](Slot& sl) { sl.set(v); });
         }
         case Plugin::Euler: {
@@ -316,10 +325,17 @@ CyclePoint cycleAt(const Slot& s, double local) {
         p.done = true;
         return p;
     }
-    const double k = std::floor((local + kTimeEpsilon) / length);
-    p.completed = k > 2e9 ? 2000000000 : int(k);
+    // Usually still in the cycle of the last update: no division needed to find it.
+    double k = double(s.completedLoops);
+    double pos = local - k * length;
+    if (!(pos + kTimeEpsilon >= 0.0 && pos + kTimeEpsilon < length)) {
+        k = std::floor((local + kTimeEpsilon) / length);
+        if (k > 2e9) k = 2e9;
+        pos = local - k * length;
+    }
+    p.completed = int(k);
     p.cycle = p.completed;
-    p.u = std::clamp((local - k * length) / length, 0.0, 1.0);
+    p.u = std::clamp(pos * s.inverseLength, 0.0, 1.0);
     return p;
 }
 
@@ -341,6 +357,7 @@ void renderTweener(uint32_t index, double time) {
     if (!s.started) {
         if (!startup(index)) return;
         s.started = true;
+        s.inverseLength = s.duration > 0 ? 1.0 / double(s.duration) : 0.0;
         if (!fire(index, &Slot::onStart)) return;
     }
     const CyclePoint p = cycleAt(s, std::max(0.0, time - s.delay));
@@ -482,6 +499,7 @@ void renderSequence(uint32_t index, double time) {
     if (!s.started) {
         refreshSequence(index);
         s.started = true;
+        s.inverseLength = s.builtDuration > 0 ? 1.0 / s.builtDuration : 0.0;
         s.cycle = 0;
         s.head = -1;
         if (!fire(index, &Slot::onStart)) return;

@@ -11,10 +11,7 @@ double Slot::fullLength() const {
     return double(delay) + cycleLength() * double(loops);
 }
 
-Registry& Registry::get() {
-    static Registry registry;
-    return registry;
-}
+Registry Registry::instance_;
 
 Slot* Registry::resolve(TweenRef ref) {
     if (ref.index == 0 || ref.index >= count_) return nullptr;
@@ -88,37 +85,42 @@ void Registry::kill(uint32_t index) {
     if (passDepth_ == 0) flushReleases();
 }
 
-void Registry::release(uint32_t index) {
-    Slot& s = at(index);
-    const uint32_t generation = s.generation;
-    if (settings.recycleTweens) {
-        // Keep the buffers' capacity for the next tween in this slot.
-        auto points = std::move(s.points);
-        auto lengths = std::move(s.lengths);
-        auto entries = std::move(s.entries);
-        auto stringId = std::move(s.stringId);
-        points.clear(), lengths.clear(), entries.clear(), stringId.clear();
-        s = Slot();
-        s.points = std::move(points);
-        s.lengths = std::move(lengths);
-        s.entries = std::move(entries);
-        s.stringId = std::move(stringId);
+void Slot::reset(bool keepBuffers) {
+    const uint32_t kept = generation;
+    static_cast<SlotHot&>(*this) = SlotHot();
+    static_cast<SlotCold&>(*this) = SlotCold();
+    generation = kept;
+    set = nullptr;
+    onUpdate = nullptr;
+    get = nullptr;
+    onStart = nullptr;
+    onStepComplete = nullptr;
+    onComplete = nullptr;
+    if (keepBuffers) {
+        stringId.clear(), points.clear(), lengths.clear(), entries.clear();
     } else {
-        s = Slot();
+        std::string().swap(stringId);
+        std::vector<Vector3>().swap(points);
+        std::vector<float>().swap(lengths);
+        std::vector<SequenceEntry>().swap(entries);
     }
-    s.generation = generation;
+}
+
+void Registry::release(uint32_t index) {
+    at(index).reset(settings.recycleTweens);
     free_.push_back(index);
 }
 
 void Registry::flushReleases() {
-    // Releasing runs destructors of callbacks, which may kill more tweens; take the list first.
+    // Releasing runs destructors of callbacks, which may kill more tweens; take the list first. Both
+    // lists keep their capacity, so killing does not allocate.
     while (!pendingRelease_.empty()) {
-        std::vector<uint32_t> batch;
-        batch.swap(pendingRelease_);
+        releasing_.swap(pendingRelease_);
         ++passDepth_;
-        for (uint32_t index : batch)
+        for (uint32_t index : releasing_)
             release(index);
         --passDepth_;
+        releasing_.clear();
     }
 }
 

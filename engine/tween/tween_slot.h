@@ -30,71 +30,84 @@ struct SequenceEntry {
     std::function<void()> callback;
 };
 
-struct Slot {
+// A slot's values in three groups laid out one after another: the plain values read on every update of a
+// playing tween (two cache lines), the setter and per-update callback (one line), then the rest by how
+// often it is used. The plain groups are set back to their defaults in one assignment each.
+struct alignas(64) SlotHot {
+    // Hot.
     uint32_t generation = 1;
+    uint32_t serial = 0;  // changes on kill, restart and complete, so a running update stops short
+    uint32_t parent = 0;  // index of the sequence that owns it, 0 at top level
     bool used = false;
     bool killed = false;
     bool isSequence = false;
-
-    // Play state.
     bool playing = false;
     bool started = false;
     bool complete = false;
-    double time = 0;  // seconds since play began, delay included
-    int completedLoops = 0;
-    uint32_t serial = 0;  // changes on kill, restart and complete, so a running update stops short
-    uint32_t parent = 0;  // index of the sequence that owns it, 0 at top level
-    uint8_t listed = 0;   // bit per UpdateType: an entry for it sits in that update list
-
-    // Settings.
-    Ease ease = kDefaultEase;
-    EaseOptions easeOptions;
-    float delay = 0;
-    float duration = 0;
-    int loops = 1;  // negative: endless
-    LoopType loopType = LoopType::Restart;
-    UpdateType updateType = UpdateType::Normal;
     bool independent = false;
     bool autoKill = true;
-    bool relative = false;
-    bool fromApplied = false;
+    UpdateType updateType = UpdateType::Normal;
+    uint8_t listed = 0;  // bit per UpdateType: an entry for it sits in that update list
+    LoopType loopType = LoopType::Restart;
+    Ease ease = kDefaultEase;
+    ValueType type = ValueType::Float;
+    Plugin plugin = Plugin::Lerp;
+    int8_t channel = -1;  // -1: the whole value; 0..3: one component of it
     bool snapping = false;
     bool hasTarget = false;
     bool checkTarget = false;
+    int loops = 1;  // negative: endless
+    int completedLoops = 0;
+    int incrementBase = 0;  // cycles added by incremental loops of enclosing sequences
+    float delay = 0;
+    float duration = 0;
     ObjectId target;
+    double time = 0;           // seconds since play began, delay included
+    double inverseLength = 0;  // 1 / cycle length, set when it starts
+    EaseOptions easeOptions;
+    Value start, change;
+};
+
+struct SlotCalls {
+    Setter set;
+    std::function<void()> onUpdate;
+};
+
+struct SlotCold {
+    // Warm: starts, ends of cycles, additive plugins.
+    Value end;
+    Value accum;  // additive plugins: the offset written so far
+    bool relative = false;
+    bool fromApplied = false;
+    bool startGiven = false;
+    bool worldAxes = false;  // AddRotation: about the property's parent axes instead of its own
+    RotateMode rotateMode = RotateMode::Fast;
     bool hasIntId = false;
     int intId = 0;
-    std::string stringId;
 
-    std::function<void()> onStart, onUpdate, onStepComplete, onComplete;
-
-    // Tweener value.
-    ValueType type = ValueType::Float;
-    Plugin plugin = Plugin::Lerp;
-    int8_t channel = -1;
-    bool startGiven = false;
-    Value start, end, change;
-    Value accum;            // additive plugins: the offset written so far
-    int incrementBase = 0;  // cycles added by incremental loops of enclosing sequences
-    Getter get;
-    Setter set;
-    RotateMode rotateMode = RotateMode::Fast;
-    bool worldAxes = false;
+    // Cold: the special shapes and sequences.
     tween_math::ShakeShape shake;
     Vector3 punch;
     int vibrato = 10;
     float elasticity = 1;
     float jumpPower = 0;
     int jumps = 1;
-    std::vector<Vector3> points;  // path: start point first once started
-    std::vector<float> lengths;
-
-    // Sequence.
-    std::vector<SequenceEntry> entries;
     double builtDuration = 0;  // end of the timeline as built (intervals included)
     double lastTweenAt = 0;    // where join places the next tween
     int cycle = 0;             // cycle the playhead is in
     double head = -1;          // playhead on the timeline within the cycle; -1 before entering it
+};
+
+struct Slot : SlotHot, SlotCalls, SlotCold {
+    Getter get;
+    std::function<void()> onStart, onStepComplete, onComplete;
+    std::string stringId;
+    std::vector<Vector3> points;  // path: start point first once started
+    std::vector<float> lengths;
+    std::vector<SequenceEntry> entries;
+
+    // Back to a fresh slot (same generation); buffers keep their capacity when `keepBuffers` is set.
+    void reset(bool keepBuffers);
 
     bool infinite() const { return loops < 0; }
     bool isNested() const { return parent != 0; }
@@ -105,7 +118,7 @@ struct Slot {
 
 class Registry {
   public:
-    static Registry& get();
+    static Registry& get() { return instance_; }
 
     TweenSettings settings;
 
@@ -140,6 +153,7 @@ class Registry {
     void setSeed(uint64_t seed) { seed_ = seed, seedCounter_ = 0; }
 
   private:
+    static Registry instance_;
     static constexpr uint32_t kChunkBits = 8;
     static constexpr uint32_t kChunkSize = 1u << kChunkBits;
     static constexpr uint32_t kChunkMask = kChunkSize - 1;
@@ -155,6 +169,7 @@ class Registry {
     uint32_t count_ = 1;  // slot 0 is never used, so a zero ref is always none
     std::vector<uint32_t> free_;
     std::vector<uint32_t> pendingRelease_;
+    std::vector<uint32_t> releasing_;
     std::array<std::vector<ListEntry>, 4> lists_;
     std::array<int, 4> listDepth_{};
     int passDepth_ = 0;
