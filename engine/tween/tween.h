@@ -18,6 +18,7 @@
 // or write anything, once the target is destroyed (safe mode; the transform shortcuts always check). Kill
 // stops a tween where it is and runs none of its callbacks; complete() jumps to the end and runs them.
 // Callbacks and setters run guarded: an exception is logged with the target's name and the game goes on.
+// When the engine that drove them is destroyed, all tweens are killed with it.
 //
 // Sequences (Tweens::sequence()) place tweens, intervals and callbacks on one timeline; each update moves
 // the sequence's playhead and every entry it passes is brought exactly to its own time, so no time is lost

@@ -12,6 +12,11 @@ double Slot::fullLength() const {
 }
 
 Registry Registry::instance_;
+bool Registry::destroyed_ = false;
+
+Registry::~Registry() {
+    destroyed_ = true;
+}
 
 Slot* Registry::resolve(TweenRef ref) {
     if (ref.index == 0 || ref.index >= count_) return nullptr;
@@ -124,14 +129,17 @@ void Registry::flushReleases() {
     }
 }
 
-void Registry::reset() {
-    ++passDepth_;
+void Registry::killEverything() {
+    beginPass();
     for (uint32_t i = 1; i < count_; ++i)
         if (at(i).used && !at(i).killed) kill(i);
-    --passDepth_;
-    flushReleases();
+    endPass();
     for (auto& list : lists_)
         list.clear();
+}
+
+void Registry::reset() {
+    killEverything();
     settings = TweenSettings();
     setSeed(0x5EED5EED5EED5EEDull);
 }
@@ -169,9 +177,13 @@ void Registry::attachToEngine() {
     if (!attachment_.expired()) return;
     Engine* engine = Engine::tryCurrent();
     if (!engine) return;
-    // The handlers own the token; when the engine goes, the token goes, and the next tween attaches
-    // to whichever engine is current then.
-    auto token = std::make_shared<int>(0);
+    // The handlers own the token. When the engine goes, so does the token: the tweens of that run are
+    // killed (their setters may point into the objects just freed), and the next tween attaches to
+    // whichever engine is current then.
+    auto token = std::shared_ptr<int>(new int(0), [](int* p) {
+        delete p;
+        if (!destroyed_) Registry::get().killEverything();
+    });
     attachment_ = token;
     engine->addPhaseHandler(FramePhase::Tweens, [token] {
         Tweens::update(UpdateType::Normal, Time::deltaTime(), Time::unscaledDeltaTime());

@@ -119,6 +119,7 @@ struct Slot : SlotHot, SlotCalls, SlotCold {
 class Registry {
   public:
     static Registry& get() { return instance_; }
+    ~Registry();
 
     TweenSettings settings;
 
@@ -134,6 +135,8 @@ class Registry {
     void listFor(uint32_t index);  // after the update type changes
     void reserve(int capacity);
     void reset();
+    // Kills every tween without callbacks (the engine they ran in is gone).
+    void killEverything();
 
     void update(UpdateType type, float dt, float unscaledDt);
     // While a pass is open, killed slots wait to be released (code for them may still be running).
@@ -154,6 +157,7 @@ class Registry {
 
   private:
     static Registry instance_;
+    static bool destroyed_;
     static constexpr uint32_t kChunkBits = 8;
     static constexpr uint32_t kChunkSize = 1u << kChunkBits;
     static constexpr uint32_t kChunkMask = kChunkSize - 1;

@@ -569,3 +569,29 @@ TEST_F(TweenTest, StartUpSettingsAndLogBehaviour) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+TEST(TweenLifetime, TweensEndWithTheEngineTheyRanIn) {
+    Tweens::reset();
+    {
+        Engine engine;
+        float f = 0;
+        Tweens::to([&f] { return f; }, [&f](float v) { f = v; }, 1.0f, 10.0f);
+        engine.runFrames(1);
+        EXPECT_GT(f, 0);
+        EXPECT_EQ(Tweens::activeCount(), 1);
+    }
+    EXPECT_EQ(Tweens::activeCount(), 0);
+    // The next engine drives the tweens made while it runs.
+    Engine next;
+    float g = 0;
+    Tweens::to([&g] { return g; }, [&g](float v) { g = v; }, 1.0f, 0.5f);
+    next.runFrames(30);
+    EXPECT_EQ(g, 1);
+    Tweens::reset();
+}
+
+}  // namespace
+}  // namespace engine::testing
