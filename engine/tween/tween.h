@@ -15,7 +15,8 @@
 // (delay, relative, from) are ignored once the tween has started.
 //
 // Targets: a tween bound to a target (an object or component) is killed silently, before it would read
-// or write anything, once the target is destroyed (safe mode; the transform shortcuts always check). Kill
+// or write anything, once the target is destroyed. A target given to a builder is checked whatever the
+// safe mode (its getter and setter reach into it); one set later with setTarget is checked in safe mode. Kill
 // stops a tween where it is and runs none of its callbacks; complete() jumps to the end and runs them.
 // Callbacks and setters run guarded: an exception is logged with the target's name and the game goes on.
 // When the engine that drove them is destroyed, all tweens are killed with it.
@@ -206,7 +207,7 @@ using Setter = std::function<void(const Value&)>;
 
 struct TweenerSpec {
     const Object* target = nullptr;
-    bool checkTarget = false;  // check the target's life even outside safe mode (raw engine pointers)
+    bool checkTarget = false;  // check the target's life even outside safe mode (the accessors reach into it)
     ValueType type = ValueType::Float;
     Plugin plugin = Plugin::Lerp;
     int channel = -1;  // -1: the whole value; 0..3: one component of it
@@ -264,13 +265,15 @@ class Tweens {
     static TweenHandle to(G getter, S setter, std::type_identity_t<T> end, float duration) {
         return to(nullptr, std::move(getter), std::move(setter), end, duration);
     }
-    // The same bound to a target: nothing is read or written once the target is destroyed.
+    // The same bound to a target: nothing is read or written once the target is destroyed, so the getter
+    // and setter may hold plain pointers into it.
     template <class G, class S, class T = tween_detail::GetterValue<G>>
     requires tween_detail::TweenableValue<T>
     static TweenHandle to(const Object* target, G getter, S setter, std::type_identity_t<T> end,
                           float duration) {
         tween_detail::TweenerSpec spec;
         spec.target = target;
+        spec.checkTarget = true;
         spec.type = tween_detail::ValueTraits<T>::type;
         spec.plugin = spec.type == tween_detail::ValueType::Quaternion ? tween_detail::Plugin::Slerp
                                                                        : tween_detail::Plugin::Lerp;
@@ -287,6 +290,7 @@ class Tweens {
     static TweenHandle toAxis(const Object* target, G getter, S setter, int axis, float end, float duration) {
         tween_detail::TweenerSpec spec;
         spec.target = target;
+        spec.checkTarget = true;
         spec.type = tween_detail::ValueTraits<T>::type;
         spec.channel = axis;
         spec.get = tween_detail::makeGetter<T>(std::move(getter));
@@ -308,6 +312,7 @@ class Tweens {
                                    float duration) {
         tween_detail::TweenerSpec spec;
         spec.target = target;
+        spec.checkTarget = true;
         spec.type = tween_detail::ValueTraits<T>::type;
         spec.plugin = tween_detail::Plugin::AddVector;
         spec.get = tween_detail::makeGetter<T>(std::move(getter));
@@ -324,6 +329,7 @@ class Tweens {
                                RotateMode mode = RotateMode::Fast) {
         tween_detail::TweenerSpec spec;
         spec.target = target;
+        spec.checkTarget = true;
         spec.get = tween_detail::makeGetter<Quaternion>(std::move(getter));
         spec.set = tween_detail::makeSetter<Quaternion>(std::move(setter));
         tween_detail::setEulerPlugin(spec, endEuler, mode);
@@ -340,6 +346,7 @@ class Tweens {
               float randomness = 90, bool fadeOut = true) {
         tween_detail::TweenerSpec spec;
         spec.target = target;
+        spec.checkTarget = true;
         spec.type = tween_detail::ValueTraits<T>::type;
         spec.get = tween_detail::makeGetter<T>(std::move(getter));
         spec.set = tween_detail::makeSetter<T>(std::move(setter));
@@ -354,6 +361,7 @@ class Tweens {
               float elasticity = 1) {
         tween_detail::TweenerSpec spec;
         spec.target = target;
+        spec.checkTarget = true;
         spec.type = tween_detail::ValueTraits<T>::type;
         spec.get = tween_detail::makeGetter<T>(std::move(getter));
         spec.set = tween_detail::makeSetter<T>(std::move(setter));

@@ -48,9 +48,9 @@ struct TweenSettings {
     // Keep a killed tween's buffers (callbacks, sequence entries, waypoints) for the next tween in its
     // slot. Handles are generation-checked either way, so a stale handle never reaches a new tween.
     bool recycleTweens = false;
-    // A tween bound to a target ends silently once the target is destroyed, and a getter or setter that
-    // throws ends its tween instead of being called again every frame. Transform shortcuts check their
-    // target whatever this says.
+    // A tween whose target was set with setTarget ends silently once the target is destroyed (targets
+    // given to a builder are checked whatever this says), and a getter or setter that throws ends its
+    // tween instead of being called again every frame.
     bool useSafeMode = true;
     TweenLogBehaviour logBehaviour = TweenLogBehaviour::Default;
     SafeModeLogBehaviour safeModeLogBehaviour = SafeModeLogBehaviour::Warning;

@@ -483,20 +483,30 @@ TEST_F(TweenTest, ThrowingCallbackIsLoggedAndTheTweenGoesOn) {
 
 TEST_F(TweenTest, DestroyedTargetEndsItsTweenQuietly) {
     struct Case {
+        const char* name;
+        bool safeMode;
+        bool targetSetLater;
         SafeModeLogBehaviour logging;
         size_t lines;
-    } cases[] = {{SafeModeLogBehaviour::None, 0}, {SafeModeLogBehaviour::Warning, 1}};
+    } cases[] = {
+        {"builder target, safe mode, silent", true, false, SafeModeLogBehaviour::None, 0},
+        {"builder target, safe mode, warning", true, false, SafeModeLogBehaviour::Warning, 1},
+        {"builder target without safe mode", false, false, SafeModeLogBehaviour::None, 0},
+        {"target set later, safe mode", true, true, SafeModeLogBehaviour::None, 0},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(int(c.logging));
+        SCOPED_TRACE(c.name);
         log.clear();
         events.list.clear();
+        Tweens::settings().useSafeMode = c.safeMode;
         Tweens::settings().safeModeLogBehaviour = c.logging;
         auto* go = GameObject::create("gauge");
         auto* gauge = go->addComponent<Gauge>();
-        Tweens::to(
-            gauge, [gauge] { return gauge->read(); }, [gauge](float v) { gauge->write(v); }, 1.0f, 1.0f)
-            .onUpdate(events.add("update"))
-            .onComplete(events.add("complete"));
+        TweenHandle t = c.targetSetLater ? tweenValue(1, 1).setTarget(gauge)
+                                         : Tweens::to(
+                                               gauge, [gauge] { return gauge->read(); },
+                                               [gauge](float v) { gauge->write(v); }, 1.0f, 1.0f);
+        t.onUpdate(events.add("update")).onComplete(events.add("complete"));
         frames(1);
         destroy(go);  // gone at the end of the next frame
         frames(1);
