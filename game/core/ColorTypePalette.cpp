@@ -1,0 +1,3 @@
+#include "game/core/ColorTypePalette.h"
+
+PP_REGISTER_TYPE(Common::ColorTypePalette)

@@ -1,0 +1,3 @@
+#include "game/core/PrefRefs.h"
+
+PP_REGISTER_TYPE(PrefRefs)

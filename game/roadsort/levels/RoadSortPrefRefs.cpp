@@ -1,0 +1,3 @@
+#include "game/roadsort/levels/RoadSortPrefRefs.h"
+
+PP_REGISTER_TYPE(RoadSort::RoadSortPrefRefs)

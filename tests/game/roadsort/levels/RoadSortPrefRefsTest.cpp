@@ -1,0 +1,24 @@
+#include "game/roadsort/levels/RoadSortPrefRefs.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/log/log.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/game_object.h"
+
+namespace {
+
+TEST(RoadSortPrefRefsTest, IsAFamilyRegistryReachableOnceAwakeAndNamedInContent) {
+    engine::LogCapture log;
+    engine::Engine engine;
+    EXPECT_EQ(RoadSort::RoadSortPrefRefs::getInstance(), nullptr);
+    auto* registry =
+        engine::GameObject::create("RoadSortPrefRefs")->addComponent<RoadSort::RoadSortPrefRefs>();
+    EXPECT_EQ(RoadSort::RoadSortPrefRefs::getInstance(), registry);
+    EXPECT_NE(dynamic_cast<PrefRefs*>(registry), nullptr);
+    const engine::TypeInfo* type = engine::TypeRegistry::instance().find("RoadSort.RoadSortPrefRefs");
+    ASSERT_NE(type, nullptr);
+    EXPECT_NE(type->findField("colors"), nullptr);
+}
+
+}  // namespace
