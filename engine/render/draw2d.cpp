@@ -47,12 +47,7 @@ void fillRect(FrameBuffer& target, const Rect& rect, Color color, const PixelRec
     if (s.empty()) return;
     for (int y = s.y0; y < s.y1; ++y) {
         Color32* row = target.pixels() + target.indexOf(0, y);
-        if (src.a == 255) {
-            std::fill(row + s.x0, row + s.x1, src);
-        } else {
-            for (int x = s.x0; x < s.x1; ++x)
-                row[x] = blendOver(row[x], src);
-        }
+        blendSpan(row + s.x0, s.x1 - s.x0, src);
     }
 }
 

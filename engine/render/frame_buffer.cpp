@@ -78,6 +78,33 @@ void FrameBuffer::clearDepth(const PixelRect& area, float depthValue) {
     }
 }
 
+void blendSpan(Color32* pixels, int n, Color32 src) {
+    if (n <= 0 || src.a == 0) return;
+    if (src.a == 255) {
+        std::fill(pixels, pixels + n, src);
+        return;
+    }
+    const uint16_t a = src.a, ia = uint16_t(255 - a);
+    const uint16_t add[4] = {uint16_t(src.r * a + 127), uint16_t(src.g * a + 127), uint16_t(src.b * a + 127),
+                             uint16_t(255 * a + 127)};
+    uint8_t* p = reinterpret_cast<uint8_t*>(pixels);
+    const size_t bytes = size_t(n) * 4;
+    // Four pixels per round, so each round is one 16-byte vector.
+    uint16_t pattern[16];
+    for (size_t k = 0; k < 16; ++k)
+        pattern[k] = add[k & 3];
+    auto mix = [ia](uint16_t base, uint8_t d) {
+        const uint16_t x = uint16_t(base + uint16_t(d) * ia);
+        return uint8_t((x + 1 + (x >> 8)) >> 8);
+    };
+    size_t i = 0;
+    for (; i + 16 <= bytes; i += 16)
+        for (size_t k = 0; k < 16; ++k)
+            p[i + k] = mix(pattern[k], p[i + k]);
+    for (; i < bytes; ++i)
+        p[i] = mix(add[i & 3], p[i]);
+}
+
 void FrameBuffer::copyFrom(const FrameBuffer& other) {
     if (other.width_ != width_ || other.height_ != height_) resize(other.width_, other.height_);
     if (color_.empty()) return;

@@ -76,4 +76,8 @@ inline Color32 blendOver(Color32 dst, Color32 src) {
     return {mix(src.r, dst.r), mix(src.g, dst.g), mix(src.b, dst.b), uint8_t(a + (dst.a * ia + 127) / 255)};
 }
 
+// blendOver of one colour onto n consecutive pixels; the same results, in a loop the compiler can
+// vectorise (16-bit lanes, division by 255 as (x + 1 + (x >> 8)) >> 8, exact for x < 65408).
+void blendSpan(Color32* pixels, int n, Color32 src);
+
 }  // namespace engine

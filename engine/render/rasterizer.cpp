@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/render/texture.h"
 
@@ -138,27 +139,30 @@ void Rasterizer::fill(const ScreenVertex& v0, const ScreenVertex& v1, const Scre
     const ScreenVertex& a = v0;
     const ScreenVertex& b = front ? v1 : v2;
     const ScreenVertex& c = front ? v2 : v1;
+    const Fixed f = front ? Fixed{x0, y0, x1, y1, x2, y2} : Fixed{x0, y0, x2, y2, x1, y1};
     const bool textured = s.texture != nullptr;
     const bool smooth = !(a.r == b.r && a.r == c.r && a.g == b.g && a.g == c.g && a.b == b.b && a.b == c.b &&
                           a.a == b.a && a.a == c.a);
     if (textured) {
         if (s.blend)
-            smooth ? fillSpans<true, true, true>(a, b, c, s) : fillSpans<true, true, false>(a, b, c, s);
+            smooth ? fillSpans<true, true, true>(a, b, c, f, s) : fillSpans<true, true, false>(a, b, c, f, s);
         else
-            smooth ? fillSpans<true, false, true>(a, b, c, s) : fillSpans<true, false, false>(a, b, c, s);
+            smooth ? fillSpans<true, false, true>(a, b, c, f, s)
+                   : fillSpans<true, false, false>(a, b, c, f, s);
     } else {
         if (s.blend)
-            smooth ? fillSpans<false, true, true>(a, b, c, s) : fillSpans<false, true, false>(a, b, c, s);
+            smooth ? fillSpans<false, true, true>(a, b, c, f, s)
+                   : fillSpans<false, true, false>(a, b, c, f, s);
         else
-            smooth ? fillSpans<false, false, true>(a, b, c, s) : fillSpans<false, false, false>(a, b, c, s);
+            smooth ? fillSpans<false, false, true>(a, b, c, f, s)
+                   : fillSpans<false, false, false>(a, b, c, f, s);
     }
 }
 
 template <bool Textured, bool Blend, bool Smooth>
 void Rasterizer::fillSpans(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2,
-                           const RasterState& s) {
-    const int64_t X0 = snap(v0.x), Y0 = snap(v0.y), X1 = snap(v1.x), Y1 = snap(v1.y), X2 = snap(v2.x),
-                  Y2 = snap(v2.y);
+                           const Fixed& f, const RasterState& s) {
+    const int64_t X0 = f.x0, Y0 = f.y0, X1 = f.x1, Y1 = f.y1, X2 = f.x2, Y2 = f.y2;
     const int64_t area = (X1 - X0) * (Y2 - Y0) - (Y1 - Y0) * (X2 - X0);
 
     // Pixel range whose centres (p * 256 + 128) can be inside, clipped to the scissor.
@@ -265,7 +269,10 @@ void Rasterizer::fillSpans(const ScreenVertex& v0, const ScreenVertex& v1, const
                             colour[i] = blendOver(colour[i], src);
                         } else {
                             src.a = 255;
-                            colour[i] = src;
+                            // One 32-bit store instead of four byte stores.
+                            uint32_t packed;
+                            std::memcpy(&packed, &src, 4);
+                            std::memcpy(static_cast<void*>(&colour[i]), &packed, 4);
                         }
                         if (depthWrite) depth[i] = z;
                         ++written;

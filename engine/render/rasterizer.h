@@ -46,8 +46,11 @@ class Rasterizer {
     };
     void drawClipped(const RasterVertex* poly, int count, const RasterState& s);
     void fill(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2, const RasterState& s);
+    struct Fixed {
+        int64_t x0, y0, x1, y1, x2, y2;  // 1/256 pixel
+    };
     template <bool Textured, bool Blend, bool Smooth>
-    void fillSpans(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2,
+    void fillSpans(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2, const Fixed& f,
                    const RasterState& s);
 
     FrameBuffer* target_ = nullptr;

@@ -72,9 +72,12 @@ class RenderTest : public ::testing::Test {
     Engine engine;
 };
 
+// Next to this file (so the tests find them from any working folder), or in PP_GOLDEN_DIR when set.
 inline std::string goldenPath(const std::string& name) {
-    const char* dir = std::getenv("PP_GOLDEN_DIR");
-    return std::string(dir ? dir : "tests/engine/render/golden") + "/" + name + ".png";
+    if (const char* dir = std::getenv("PP_GOLDEN_DIR")) return std::string(dir) + "/" + name + ".png";
+    std::string here = __FILE__;
+    here = here.substr(0, here.find_last_of('/') + 1);
+    return here + "golden/" + name + ".png";
 }
 
 inline bool updatingGolden() {
