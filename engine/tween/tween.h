@@ -173,7 +173,9 @@ class SequenceHandle : public FluentTween<SequenceHandle> {
     explicit SequenceHandle(TweenRef ref) : FluentTween(ref) {}
 
     // Building is refused (with a logged warning) once the sequence has started, and for tweens that have
-    // started, are already in a sequence, or would contain this sequence.
+    // started, are already in a sequence, or would contain this sequence. A tween's place is worked out
+    // from its length when it is added, so give it its delay and loops first; endless loops inside a
+    // sequence play once.
     // Adds at the end of everything so far.
     const SequenceHandle& append(const TweenHandle& tween) const;
     // Adds at the start, moving everything else later by the tween's length.

@@ -95,6 +95,31 @@ TEST_F(TweenTest, BlendableTweensAddUp) {
     EXPECT_FLOAT_EQ(value, 11 + 4 - 2);
 }
 
+TEST_F(TweenTest, GenericBuildersServeAnyProperty) {
+    // What the UI, render and audio shortcuts are made of: a rotation through Euler angles, a shake of a
+    // 2D position, a punch of a 3D one.
+    Quaternion q = Quaternion::identity();
+    Vector2 anchored{10, 20};
+    Vector3 offset;
+    Tweens::toEuler(
+        nullptr, [&] { return q; }, [&](Quaternion x) { q = x; }, {0, 0, 270}, 1)
+        .setEase(Ease::Linear);
+    bool moved = false;
+    Tweens::shake(
+        nullptr, [&] { return anchored; }, [&](Vector2 v) { anchored = v; }, 1, {5, 5, 5})
+        .onUpdate([&] { moved = moved || !(anchored == Vector2(10, 20)); });
+    Tweens::punch(
+        nullptr, [&] { return offset; }, [&](Vector3 v) { offset = v; }, {0, 0, 2}, 1, 2, 1);
+    frames(1);
+    EXPECT_EQ(q, Quaternion::euler(0, 0, -22.5f));  // the short way: -90 degrees
+    EXPECT_FLOAT_EQ(offset.z, 2 * 0.75f);
+    frames(3);
+    EXPECT_EQ(q, Quaternion::euler(0, 0, 270));
+    EXPECT_TRUE(moved);
+    EXPECT_EQ(anchored, Vector2(10, 20));
+    EXPECT_EQ(offset, Vector3::zero());
+}
+
 // ---- Timing ----
 
 TEST_F(TweenTest, StartsFromTheValueItFindsWhenItsDelayEnds) {
