@@ -219,9 +219,11 @@ void Mesh::clearBlendShapes() {
 void Mesh::applyBlendShapes(const std::vector<float>& weights, std::vector<Vector3>& positions,
                             std::vector<Vector3>* normals) const {
     for (size_t s = 0; s < blendShapes_.size() && s < weights.size(); ++s) {
-        const float w = weights[s];
         const auto& frames = blendShapes_[s].frames;
-        if (w == 0.0f || frames.empty()) continue;
+        if (frames.empty()) continue;
+        // Weights are clamped to the shape's range: no extrapolation past the last frame.
+        const float w = std::clamp(weights[s], 0.0f, frames.back().weight);
+        if (!(w > 0.0f)) continue;
         // Find the frames around w; below the first frame it scales from zero.
         size_t hi = 0;
         while (hi + 1 < frames.size() && frames[hi].weight < w)

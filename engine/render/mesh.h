@@ -80,7 +80,8 @@ class Mesh : public SharedAsset {
                             std::vector<Vector3> deltaNormals = {});
     void clearBlendShapes();
     // Positions with the weighted shapes applied (weights in 0..100 per shape, as renderers hold them;
-    // missing weights count as 0). A shape interpolates linearly between its frames, from zero at weight 0.
+    // missing weights count as 0). A shape interpolates linearly between its frames, from zero at weight 0;
+    // weights are clamped to 0 .. the last frame's weight.
     void applyBlendShapes(const std::vector<float>& weights, std::vector<Vector3>& positions,
                           std::vector<Vector3>* normals) const;
 
