@@ -2,8 +2,11 @@
 // runs the game's shared delayed actions (ReleaseFlag::releaseAfterDelay).
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
+#include "engine/task/task.h"
 #include "game/core/Level.h"
 
 class GameManager : public engine::Behaviour {
@@ -15,9 +18,15 @@ class GameManager : public engine::Behaviour {
     // The loaded level instance.
     engine::Handle<Level> level;
 
+    // Runs `action` once after `delay` seconds of game time, as a task of this controller (so it is
+    // dropped if the controller goes first).
+    void executeActionAfterDelay(float delay, std::function<void()> action);
+
   protected:
     void awake() override { instance_ = this; }
 
   private:
+    engine::Task doExecuteActionAfterDelay(float delay, std::function<void()> action);
+
     static inline engine::Handle<GameManager> instance_;
 };

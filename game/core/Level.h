@@ -6,4 +6,7 @@
 
 class Level : public engine::Behaviour {
     PP_TYPE(Level, engine::Behaviour)
+  public:
+    // The level's own index.
+    int levelIndex = 0;
 };
