@@ -1,15 +1,15 @@
 // One frame of tweens: 1,000 live float tweens (endless yo-yo loops, eases cycling through the Penner set),
 // 100 endless sequences of three entries each, and a churn of 200 tweens created and 200 killed per frame.
 // The bare loop does the same arithmetic by hand: the same eases at the same fractions, the same values
-// written to the same floats, with the time bookkeeping inlined. Reported: nanoseconds per frame, the
-// ratio to the bare loop (aim <= 4) and heap allocations per frame once warm (aim 0).
+// written to the same floats, with the time bookkeeping inlined. Reported as counters: nanoseconds per
+// frame of each, the ratio to the bare loop (ratio_to_bare, aim <= 4) and heap allocations per frame once
+// warm (aim 0). BM_TweenFrame is the whole load; BM_TweenFrameNoChurn leaves the churn out.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <vector>
@@ -142,7 +142,7 @@ double nanosPerFrame(F&& frame, int frames) {
     return std::chrono::duration<double, std::nano>(t1 - t0).count() / frames;
 }
 
-void run(benchmark::State& state, bool withChurn, const char* label) {
+void run(benchmark::State& state, bool withChurn) {
     Workload w;
     w.build();
     Bare bare;
@@ -168,20 +168,16 @@ void run(benchmark::State& state, bool withChurn, const char* label) {
     state.counters["bare_ns_per_frame"] = bareNs / n;
     state.counters["ratio_to_bare"] = tweenNs / bareNs;
     state.counters["allocations_per_frame"] = allocationsPerFrame;
-    std::printf(
-        "%s: tweens %.0f ns per frame, bare loop %.0f ns (ratio %.2f, aim <= 4); %.2f allocations per "
-        "frame when warm\n",
-        label, tweenNs / n, bareNs / n, tweenNs / bareNs, allocationsPerFrame);
     Tweens::reset();
 }
 
 void BM_TweenFrame(benchmark::State& state) {
-    run(state, true, "1,000 tweens + 100 sequences + churn of 200");
+    run(state, true);
 }
 BENCHMARK(BM_TweenFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_TweenFrameNoChurn(benchmark::State& state) {
-    run(state, false, "1,000 tweens + 100 sequences");
+    run(state, false);
 }
 BENCHMARK(BM_TweenFrameNoChurn)->Unit(benchmark::kMicrosecond);
 

@@ -1,4 +1,5 @@
 #include <limits>
+#include <stdexcept>
 
 #include "engine/scene/engine.h"
 #include "engine/time/time.h"
@@ -33,7 +34,12 @@ uint32_t Registry::indexOf(const Slot& s) const {
 }
 
 uint32_t Registry::newSlot() {
-    if ((count_ >> kChunkBits) >= chunks_.size()) chunks_.push_back(std::make_unique<Slot[]>(kChunkSize));
+    if ((count_ >> kChunkBits) >= chunks_.size()) {
+        if (chunks_.size() == kMaxChunks)
+            throw std::length_error("Tween: more than a million tweens at once");
+        chunks_.push_back(std::make_unique<Slot[]>(kChunkSize));
+        table_[chunks_.size() - 1] = chunks_.back().get();
+    }
     return count_++;
 }
 

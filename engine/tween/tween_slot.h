@@ -124,7 +124,7 @@ class Registry {
     TweenSettings settings;
 
     Slot* resolve(TweenRef ref);  // nullptr when gone
-    Slot& at(uint32_t index) { return chunks_[index >> kChunkBits][index & kChunkMask]; }
+    Slot& at(uint32_t index) { return table_[index >> kChunkBits][index & kChunkMask]; }
     TweenRef refOf(uint32_t index) { return {index, at(index).generation}; }
     uint32_t indexOf(const Slot& s) const;
     uint32_t slotCount() const { return count_; }
@@ -169,8 +169,10 @@ class Registry {
     void release(uint32_t index);
     void flushReleases();
 
+    static constexpr uint32_t kMaxChunks = 4096;  // a million slots
     std::vector<std::unique_ptr<Slot[]>> chunks_;
-    uint32_t count_ = 1;  // slot 0 is never used, so a zero ref is always none
+    std::array<Slot*, kMaxChunks> table_{};  // the chunks again, one load away
+    uint32_t count_ = 1;                     // slot 0 is never used, so a zero ref is always none
     std::vector<uint32_t> free_;
     std::vector<uint32_t> pendingRelease_;
     std::vector<uint32_t> releasing_;
