@@ -257,7 +257,9 @@ void ParticleSystem::step(float dt) {
             for (const ParticleBurst& b : emission.bursts)
                 if (b.time >= time_ && b.time < time_ + slice) emit(b.count);
             emitCarry_ += std::max(0.0f, emission.rateOverTime) * slice;
-            const int n = int(std::floor(emitCarry_));
+            // A little slack, so float rounding of the slices (0.1 s ten times is not exactly 1 s) never
+            // loses a particle that the rate promises.
+            const int n = int(std::floor(emitCarry_ + 1e-4f));
             emitCarry_ -= float(n);
             emit(n);
         }
