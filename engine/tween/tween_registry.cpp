@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -25,14 +26,6 @@ Slot* Registry::resolve(TweenRef ref) {
     return (s.used && !s.killed && s.generation == ref.generation) ? &s : nullptr;
 }
 
-uint32_t Registry::indexOf(const Slot& s) const {
-    for (uint32_t c = 0; c < chunks_.size(); ++c) {
-        const Slot* base = chunks_[c].get();
-        if (&s >= base && &s < base + kChunkSize) return (c << kChunkBits) + uint32_t(&s - base);
-    }
-    return 0;
-}
-
 uint32_t Registry::newSlot() {
     if ((count_ >> kChunkBits) >= chunks_.size()) {
         if (chunks_.size() == kMaxChunks)
@@ -44,9 +37,12 @@ uint32_t Registry::newSlot() {
 }
 
 void Registry::reserve(int capacity) {
-    while (count_ + free_.size() < uint32_t(capacity < 0 ? 0 : capacity) + 1) {
+    // count_ - 1 slots exist (slot 0 is never used), in use or free.
+    const uint32_t wanted = uint32_t(std::clamp(capacity, 0, int(kMaxChunks * kChunkSize) - 1));
+    while (count_ - 1 < wanted)
         free_.push_back(newSlot());
-    }
+    free_.reserve(count_);
+    pendingRelease_.reserve(count_);
 }
 
 uint32_t Registry::allocate(bool sequence) {

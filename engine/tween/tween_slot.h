@@ -126,7 +126,6 @@ class Registry {
     Slot* resolve(TweenRef ref);  // nullptr when gone
     Slot& at(uint32_t index) { return table_[index >> kChunkBits][index & kChunkMask]; }
     TweenRef refOf(uint32_t index) { return {index, at(index).generation}; }
-    uint32_t indexOf(const Slot& s) const;
     uint32_t slotCount() const { return count_; }
 
     // A fresh slot with the default settings, listed for its update type.
