@@ -6,14 +6,12 @@ engine::Random& CollectionUtils::rand() {
 }
 
 std::string CollectionUtils::normalizeDecimal(std::string_view value) {
-    std::string text(value);
-    const size_t point = text.find('.');
-    if (point == std::string::npos) return text;
-    size_t end = text.size();
-    while (end > point + 1 && text[end - 1] == '0')
+    const size_t point = value.find('.');
+    if (point == std::string_view::npos) return std::string(value);
+    size_t end = value.size();
+    while (end > point + 1 && value[end - 1] == '0')
         --end;
     if (end == point + 1) end = point;
-    text.erase(end);
-    if (text == "-0") text = "0";
-    return text;
+    const std::string_view kept = value.substr(0, end);
+    return kept == "-0" ? std::string("0") : std::string(kept);
 }
