@@ -7,23 +7,23 @@ namespace engine::tween {
 namespace {
 
 using tween_detail::Plugin;
-using tween_detail::TweenerSpec;
+using tween_detail::TweenerDef;
 using tween_detail::ValueTraits;
 using tween_detail::ValueType;
 
-TweenHandle create(TweenerSpec& spec, bool snapping = false) {
-    TweenHandle h(tween_detail::createTweener(std::move(spec)));
+TweenHandle create(TweenerDef& def, bool snapping = false) {
+    TweenHandle h(tween_detail::createTweener(std::move(def)));
     if (snapping) h.setSnapping();
     return h;
 }
 
-TweenerSpec baseSpec(Transform* t, ValueType type, float duration) {
-    TweenerSpec spec;
-    spec.target = t;
-    spec.checkTarget = true;  // the accessors hold a raw pointer: never call them on a dead transform
-    spec.type = type;
-    spec.duration = duration;
-    return spec;
+TweenerDef baseDef(Transform* t, ValueType type, float duration) {
+    TweenerDef def;
+    def.target = t;
+    def.checkTarget = true;  // the accessors hold a raw pointer: never call them on a dead transform
+    def.type = type;
+    def.duration = duration;
+    return def;
 }
 
 // Accessors of one transform property; each captures only the transform pointer.
@@ -49,58 +49,58 @@ struct LocalRotation {
 };
 
 template <class P, class T = decltype(P::get(nullptr))>
-void bind(TweenerSpec& spec, Transform* t) {
-    spec.get = tween_detail::makeGetter<T>([t] { return P::get(t); });
-    spec.set = tween_detail::makeSetter<T>([t](T v) { P::set(t, v); });
+void bind(TweenerDef& def, Transform* t) {
+    def.get = tween_detail::makeGetter<T>([t] { return P::get(t); });
+    def.set = tween_detail::makeSetter<T>([t](T v) { P::set(t, v); });
 }
 
 template <class P>
 TweenHandle vectorTo(Transform* t, const char* what, Vector3 end, float duration, bool snapping) {
     if (!t) return Tweens::missingTarget(what);
-    TweenerSpec spec = baseSpec(t, ValueType::Vector3, duration);
-    bind<P>(spec, t);
-    ValueTraits<Vector3>::pack(end, spec.end);
-    return create(spec, snapping);
+    TweenerDef def = baseDef(t, ValueType::Vector3, duration);
+    bind<P>(def, t);
+    ValueTraits<Vector3>::pack(end, def.end);
+    return create(def, snapping);
 }
 
 template <class P>
 TweenHandle axisTo(Transform* t, const char* what, int axis, float end, float duration, bool snapping) {
     if (!t) return Tweens::missingTarget(what);
-    TweenerSpec spec = baseSpec(t, ValueType::Vector3, duration);
-    bind<P>(spec, t);
-    spec.channel = axis;
-    spec.end.v[0] = end;
-    return create(spec, snapping);
+    TweenerDef def = baseDef(t, ValueType::Vector3, duration);
+    bind<P>(def, t);
+    def.channel = axis;
+    def.end.v[0] = end;
+    return create(def, snapping);
 }
 
 template <class P>
 TweenHandle blendableMove(Transform* t, const char* what, Vector3 by, float duration, bool snapping) {
     if (!t) return Tweens::missingTarget(what);
-    TweenerSpec spec = baseSpec(t, ValueType::Vector3, duration);
-    bind<P>(spec, t);
-    spec.plugin = Plugin::AddVector;
-    spec.startGiven = true;
-    ValueTraits<Vector3>::pack(by, spec.end);
-    return create(spec, snapping);
+    TweenerDef def = baseDef(t, ValueType::Vector3, duration);
+    bind<P>(def, t);
+    def.plugin = Plugin::AddVector;
+    def.startGiven = true;
+    ValueTraits<Vector3>::pack(by, def.end);
+    return create(def, snapping);
 }
 
 template <class P>
 TweenHandle eulerTo(Transform* t, const char* what, Vector3 end, float duration, RotateMode mode) {
     if (!t) return Tweens::missingTarget(what);
-    TweenerSpec spec = baseSpec(t, ValueType::Quaternion, duration);
-    bind<P>(spec, t);
-    tween_detail::setEulerPlugin(spec, end, mode);
-    return create(spec);
+    TweenerDef def = baseDef(t, ValueType::Quaternion, duration);
+    bind<P>(def, t);
+    tween_detail::setEulerPlugin(def, end, mode);
+    return create(def);
 }
 
 template <class P>
 TweenHandle quaternionTo(Transform* t, const char* what, Quaternion end, float duration) {
     if (!t) return Tweens::missingTarget(what);
-    TweenerSpec spec = baseSpec(t, ValueType::Quaternion, duration);
-    bind<P>(spec, t);
-    spec.plugin = Plugin::Slerp;
-    ValueTraits<Quaternion>::pack(end.normalized(), spec.end);
-    return create(spec);
+    TweenerDef def = baseDef(t, ValueType::Quaternion, duration);
+    bind<P>(def, t);
+    def.plugin = Plugin::Slerp;
+    ValueTraits<Quaternion>::pack(end.normalized(), def.end);
+    return create(def);
 }
 
 TweenHandle rotateBy(Transform* t, const char* what, Vector3 by, float duration, RotateMode mode,
@@ -108,35 +108,35 @@ TweenHandle rotateBy(Transform* t, const char* what, Vector3 by, float duration,
     if (!t) return Tweens::missingTarget(what);
     if (mode == RotateMode::Fast)
         by = {std::fmod(by.x, 360.0f), std::fmod(by.y, 360.0f), std::fmod(by.z, 360.0f)};
-    TweenerSpec spec = baseSpec(t, ValueType::Quaternion, duration);
-    bind<Rotation>(spec, t);
-    tween_detail::setEulerPlugin(spec, by, ownAxes ? RotateMode::LocalAxisAdd : RotateMode::WorldAxisAdd);
-    return create(spec);
+    TweenerDef def = baseDef(t, ValueType::Quaternion, duration);
+    bind<Rotation>(def, t);
+    tween_detail::setEulerPlugin(def, by, ownAxes ? RotateMode::LocalAxisAdd : RotateMode::WorldAxisAdd);
+    return create(def);
 }
 
 template <class P>
 TweenHandle jumpTo(Transform* t, const char* what, Vector3 end, float power, int jumps, float duration,
                    bool snapping) {
     if (!t) return Tweens::missingTarget(what);
-    TweenerSpec spec = baseSpec(t, ValueType::Vector3, duration);
-    bind<P>(spec, t);
-    spec.plugin = Plugin::Jump;
-    ValueTraits<Vector3>::pack(end, spec.end);
-    spec.jumpPower = power;
-    spec.jumps = jumps;
-    return create(spec, snapping);
+    TweenerDef def = baseDef(t, ValueType::Vector3, duration);
+    bind<P>(def, t);
+    def.plugin = Plugin::Jump;
+    ValueTraits<Vector3>::pack(end, def.end);
+    def.jumpPower = power;
+    def.jumps = jumps;
+    return create(def, snapping);
 }
 
 template <class P>
 TweenHandle pathThrough(Transform* t, const char* what, const std::vector<Vector3>& waypoints,
                         float duration) {
     if (!t) return Tweens::missingTarget(what);
-    TweenerSpec spec = baseSpec(t, ValueType::Vector3, duration);
-    bind<P>(spec, t);
-    spec.plugin = Plugin::Path;
-    spec.points = waypoints.data();
-    spec.pointCount = int(waypoints.size());
-    return create(spec);
+    TweenerDef def = baseDef(t, ValueType::Vector3, duration);
+    bind<P>(def, t);
+    def.plugin = Plugin::Path;
+    def.points = waypoints.data();
+    def.pointCount = int(waypoints.size());
+    return create(def);
 }
 
 }  // namespace
@@ -215,10 +215,10 @@ TweenHandle scaleZ(Transform* t, float end, float d) {
 
 TweenHandle punchPosition(Transform* t, Vector3 punch, float d, int vibrato, float elasticity, bool snap) {
     if (!t) return Tweens::missingTarget("punchPosition");
-    TweenerSpec spec = baseSpec(t, ValueType::Vector3, d);
-    bind<LocalPosition>(spec, t);
-    tween_detail::setPunchPlugin(spec, d, punch, vibrato, elasticity);
-    return create(spec, snap);
+    TweenerDef def = baseDef(t, ValueType::Vector3, d);
+    bind<LocalPosition>(def, t);
+    tween_detail::setPunchPlugin(def, d, punch, vibrato, elasticity);
+    return create(def, snap);
 }
 
 TweenHandle shakePosition(Transform* t, float d, float strength, int vibrato, float randomness, bool snap,
@@ -229,10 +229,10 @@ TweenHandle shakePosition(Transform* t, float d, float strength, int vibrato, fl
 TweenHandle shakePosition(Transform* t, float d, Vector3 strength, int vibrato, float randomness, bool snap,
                           bool fadeOut) {
     if (!t) return Tweens::missingTarget("shakePosition");
-    TweenerSpec spec = baseSpec(t, ValueType::Vector3, d);
-    bind<LocalPosition>(spec, t);
-    tween_detail::setShakePlugin(spec, d, strength, vibrato, randomness, fadeOut);
-    return create(spec, snap);
+    TweenerDef def = baseDef(t, ValueType::Vector3, d);
+    bind<LocalPosition>(def, t);
+    tween_detail::setShakePlugin(def, d, strength, vibrato, randomness, fadeOut);
+    return create(def, snap);
 }
 
 TweenHandle jump(Transform* t, Vector3 end, float power, int jumps, float d, bool snap) {

@@ -429,46 +429,46 @@ const SequenceHandle& SequenceHandle::insertCallback(float atSeconds, std::funct
 
 namespace tween_detail {
 
-TweenRef createTweener(TweenerSpec&& spec) {
+TweenRef createTweener(TweenerDef&& def) {
     Registry& r = reg();
     const uint32_t index = r.allocate(false);
     Slot& s = r.at(index);
-    s.type = spec.type;
-    s.plugin = spec.plugin;
-    s.channel = int8_t(spec.channel < 0 ? -1 : std::min(spec.channel, componentCount(spec.type) - 1));
-    s.get = std::move(spec.get);
-    s.set = std::move(spec.set);
-    s.end = spec.end;
-    s.duration = std::max(0.0f, spec.duration);
-    s.startGiven = spec.startGiven;
-    s.start = spec.start;
-    s.rotateMode = spec.rotateMode;
-    s.worldAxes = spec.worldAxes;
-    s.hasTarget = spec.target != nullptr;
-    s.target = spec.target ? spec.target->id() : ObjectId{};
-    s.checkTarget = spec.checkTarget;
-    if (spec.linearEase) s.ease = Ease::Linear;
-    switch (spec.plugin) {
+    s.type = def.type;
+    s.plugin = def.plugin;
+    s.channel = int8_t(def.channel < 0 ? -1 : std::min(def.channel, componentCount(def.type) - 1));
+    s.get = std::move(def.get);
+    s.set = std::move(def.set);
+    s.end = def.end;
+    s.duration = std::max(0.0f, def.duration);
+    s.startGiven = def.startGiven;
+    s.start = def.start;
+    s.rotateMode = def.rotateMode;
+    s.worldAxes = def.worldAxes;
+    s.hasTarget = def.target != nullptr;
+    s.target = def.target ? def.target->id() : ObjectId{};
+    s.checkTarget = def.checkTarget;
+    if (def.linearEase) s.ease = Ease::Linear;
+    switch (def.plugin) {
         case Plugin::Shake:
-            s.shake.strength = spec.strength;
-            s.shake.shakes = tween_math::shakeCount(s.duration, spec.vibrato);
-            s.shake.randomness = spec.randomness;
-            s.shake.fadeOut = spec.fadeOut;
-            s.shake.planar = spec.strength.z == 0.0f || spec.type == ValueType::Vector2;
+            s.shake.strength = def.strength;
+            s.shake.shakes = tween_math::shakeCount(s.duration, def.vibrato);
+            s.shake.randomness = def.randomness;
+            s.shake.fadeOut = def.fadeOut;
+            s.shake.planar = def.strength.z == 0.0f || def.type == ValueType::Vector2;
             s.shake.seed = r.nextSeed();
-            if (spec.type == ValueType::Vector2) s.shake.strength.z = 0.0f;
+            if (def.type == ValueType::Vector2) s.shake.strength.z = 0.0f;
             break;
         case Plugin::Punch:
-            s.punch = spec.strength;
-            s.vibrato = spec.vibrato;
-            s.elasticity = spec.elasticity;
+            s.punch = def.strength;
+            s.vibrato = def.vibrato;
+            s.elasticity = def.elasticity;
             break;
         case Plugin::Jump:
-            s.jumpPower = spec.jumpPower;
-            s.jumps = std::max(1, spec.jumps);
+            s.jumpPower = def.jumpPower;
+            s.jumps = std::max(1, def.jumps);
             break;
         case Plugin::Path:
-            s.points.assign(spec.points, spec.points + spec.pointCount);
+            s.points.assign(def.points, def.points + def.pointCount);
             break;
         default:
             break;
@@ -477,37 +477,37 @@ TweenRef createTweener(TweenerSpec&& spec) {
     return r.refOf(index);
 }
 
-void setEulerPlugin(TweenerSpec& spec, Vector3 endEuler, RotateMode mode) {
-    spec.type = ValueType::Quaternion;
-    ValueTraits<Vector3>::pack(endEuler, spec.end);
+void setEulerPlugin(TweenerDef& def, Vector3 endEuler, RotateMode mode) {
+    def.type = ValueType::Quaternion;
+    ValueTraits<Vector3>::pack(endEuler, def.end);
     if (mode == RotateMode::WorldAxisAdd || mode == RotateMode::LocalAxisAdd) {
-        spec.plugin = Plugin::AddRotation;
-        spec.worldAxes = mode == RotateMode::WorldAxisAdd;
-        spec.startGiven = true;  // the offset turned so far starts at zero
+        def.plugin = Plugin::AddRotation;
+        def.worldAxes = mode == RotateMode::WorldAxisAdd;
+        def.startGiven = true;  // the offset turned so far starts at zero
     } else {
-        spec.plugin = Plugin::Euler;
-        spec.rotateMode = mode;
+        def.plugin = Plugin::Euler;
+        def.rotateMode = mode;
     }
 }
 
-void setShakePlugin(TweenerSpec& spec, float duration, Vector3 strength, int vibrato, float randomness,
+void setShakePlugin(TweenerDef& def, float duration, Vector3 strength, int vibrato, float randomness,
                     bool fadeOut) {
-    spec.plugin = Plugin::Shake;
-    spec.duration = duration;
-    spec.strength = strength;
-    spec.vibrato = vibrato;
-    spec.randomness = randomness;
-    spec.fadeOut = fadeOut;
-    spec.linearEase = true;
+    def.plugin = Plugin::Shake;
+    def.duration = duration;
+    def.strength = strength;
+    def.vibrato = vibrato;
+    def.randomness = randomness;
+    def.fadeOut = fadeOut;
+    def.linearEase = true;
 }
 
-void setPunchPlugin(TweenerSpec& spec, float duration, Vector3 punch, int vibrato, float elasticity) {
-    spec.plugin = Plugin::Punch;
-    spec.duration = duration;
-    spec.strength = punch;
-    spec.vibrato = vibrato;
-    spec.elasticity = elasticity;
-    spec.linearEase = true;
+void setPunchPlugin(TweenerDef& def, float duration, Vector3 punch, int vibrato, float elasticity) {
+    def.plugin = Plugin::Punch;
+    def.duration = duration;
+    def.strength = punch;
+    def.vibrato = vibrato;
+    def.elasticity = elasticity;
+    def.linearEase = true;
 }
 
 }  // namespace tween_detail
@@ -529,17 +529,17 @@ void Tweens::reset() {
 }
 
 TweenHandle Tweens::toValue(float from, float to, float duration, std::function<void(float)> onValue) {
-    tween_detail::TweenerSpec spec;
-    spec.type = tween_detail::ValueType::Float;
-    spec.startGiven = true;
-    spec.start.v[0] = from;
-    spec.end.v[0] = to;
-    spec.duration = duration;
-    spec.get = [from](tween_detail::Value& v) { v.v[0] = from; };
-    spec.set = [fn = std::move(onValue)](const tween_detail::Value& v) {
+    tween_detail::TweenerDef def;
+    def.type = tween_detail::ValueType::Float;
+    def.startGiven = true;
+    def.start.v[0] = from;
+    def.end.v[0] = to;
+    def.duration = duration;
+    def.get = [from](tween_detail::Value& v) { v.v[0] = from; };
+    def.set = [fn = std::move(onValue)](const tween_detail::Value& v) {
         if (fn) fn(v.v[0]);
     };
-    return TweenHandle(tween_detail::createTweener(std::move(spec)));
+    return TweenHandle(tween_detail::createTweener(std::move(def)));
 }
 
 SequenceHandle Tweens::sequence() {

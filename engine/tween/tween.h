@@ -207,7 +207,7 @@ enum class Plugin : uint8_t {
 using Getter = std::function<void(Value&)>;
 using Setter = std::function<void(const Value&)>;
 
-struct TweenerSpec {
+struct TweenerDef {
     const Object* target = nullptr;
     bool checkTarget = false;  // check the target's life even outside safe mode (the accessors reach into it)
     ValueType type = ValueType::Float;
@@ -233,11 +233,11 @@ struct TweenerSpec {
     bool linearEase = false;  // shakes and punches default to Linear
 };
 
-TweenRef createTweener(TweenerSpec&& spec);
-void setEulerPlugin(TweenerSpec& spec, Vector3 endEuler, RotateMode mode);
-void setShakePlugin(TweenerSpec& spec, float duration, Vector3 strength, int vibrato, float randomness,
+TweenRef createTweener(TweenerDef&& def);
+void setEulerPlugin(TweenerDef& def, Vector3 endEuler, RotateMode mode);
+void setShakePlugin(TweenerDef& def, float duration, Vector3 strength, int vibrato, float randomness,
                     bool fadeOut);
-void setPunchPlugin(TweenerSpec& spec, float duration, Vector3 punch, int vibrato, float elasticity);
+void setPunchPlugin(TweenerDef& def, float duration, Vector3 punch, int vibrato, float elasticity);
 
 template <class T, class G>
 Getter makeGetter(G getter) {
@@ -273,33 +273,33 @@ class Tweens {
     requires tween_detail::TweenableValue<T>
     static TweenHandle to(const Object* target, G getter, S setter, std::type_identity_t<T> end,
                           float duration) {
-        tween_detail::TweenerSpec spec;
-        spec.target = target;
-        spec.checkTarget = true;
-        spec.type = tween_detail::ValueTraits<T>::type;
-        spec.plugin = spec.type == tween_detail::ValueType::Quaternion ? tween_detail::Plugin::Slerp
-                                                                       : tween_detail::Plugin::Lerp;
-        spec.get = tween_detail::makeGetter<T>(std::move(getter));
-        spec.set = tween_detail::makeSetter<T>(std::move(setter));
-        tween_detail::ValueTraits<T>::pack(end, spec.end);
-        spec.duration = duration;
-        return TweenHandle(tween_detail::createTweener(std::move(spec)));
+        tween_detail::TweenerDef def;
+        def.target = target;
+        def.checkTarget = true;
+        def.type = tween_detail::ValueTraits<T>::type;
+        def.plugin = def.type == tween_detail::ValueType::Quaternion ? tween_detail::Plugin::Slerp
+                                                                     : tween_detail::Plugin::Lerp;
+        def.get = tween_detail::makeGetter<T>(std::move(getter));
+        def.set = tween_detail::makeSetter<T>(std::move(setter));
+        tween_detail::ValueTraits<T>::pack(end, def.end);
+        def.duration = duration;
+        return TweenHandle(tween_detail::createTweener(std::move(def)));
     }
     // One component (0 = x / r, 1 = y / g, 2 = z / b, 3 = w / a) of a vector or colour toward `end`; the
     // other components are read again at every write, so other code may change them meanwhile.
     template <class G, class S, class T = tween_detail::GetterValue<G>>
     requires tween_detail::TweenableValue<T>
     static TweenHandle toAxis(const Object* target, G getter, S setter, int axis, float end, float duration) {
-        tween_detail::TweenerSpec spec;
-        spec.target = target;
-        spec.checkTarget = true;
-        spec.type = tween_detail::ValueTraits<T>::type;
-        spec.channel = axis;
-        spec.get = tween_detail::makeGetter<T>(std::move(getter));
-        spec.set = tween_detail::makeSetter<T>(std::move(setter));
-        spec.end.v[0] = end;
-        spec.duration = duration;
-        return TweenHandle(tween_detail::createTweener(std::move(spec)));
+        tween_detail::TweenerDef def;
+        def.target = target;
+        def.checkTarget = true;
+        def.type = tween_detail::ValueTraits<T>::type;
+        def.channel = axis;
+        def.get = tween_detail::makeGetter<T>(std::move(getter));
+        def.set = tween_detail::makeSetter<T>(std::move(setter));
+        def.end.v[0] = end;
+        def.duration = duration;
+        return TweenHandle(tween_detail::createTweener(std::move(def)));
     }
     // The alpha of a colour toward `end`, keeping its red, green and blue.
     template <class G, class S>
@@ -312,31 +312,31 @@ class Tweens {
     requires tween_detail::TweenableValue<T>
     static TweenHandle blendableBy(const Object* target, G getter, S setter, std::type_identity_t<T> by,
                                    float duration) {
-        tween_detail::TweenerSpec spec;
-        spec.target = target;
-        spec.checkTarget = true;
-        spec.type = tween_detail::ValueTraits<T>::type;
-        spec.plugin = tween_detail::Plugin::AddVector;
-        spec.get = tween_detail::makeGetter<T>(std::move(getter));
-        spec.set = tween_detail::makeSetter<T>(std::move(setter));
-        tween_detail::ValueTraits<T>::pack(by, spec.end);
-        spec.startGiven = true;  // the offset starts at zero
-        spec.duration = duration;
-        return TweenHandle(tween_detail::createTweener(std::move(spec)));
+        tween_detail::TweenerDef def;
+        def.target = target;
+        def.checkTarget = true;
+        def.type = tween_detail::ValueTraits<T>::type;
+        def.plugin = tween_detail::Plugin::AddVector;
+        def.get = tween_detail::makeGetter<T>(std::move(getter));
+        def.set = tween_detail::makeSetter<T>(std::move(setter));
+        tween_detail::ValueTraits<T>::pack(by, def.end);
+        def.startGiven = true;  // the offset starts at zero
+        def.duration = duration;
+        return TweenHandle(tween_detail::createTweener(std::move(def)));
     }
     // A rotation through Euler angles (degrees) in the given mode (see RotateMode); getter and setter
     // take a Quaternion.
     template <class G, class S>
     static TweenHandle toEuler(const Object* target, G getter, S setter, Vector3 endEuler, float duration,
                                RotateMode mode = RotateMode::Fast) {
-        tween_detail::TweenerSpec spec;
-        spec.target = target;
-        spec.checkTarget = true;
-        spec.get = tween_detail::makeGetter<Quaternion>(std::move(getter));
-        spec.set = tween_detail::makeSetter<Quaternion>(std::move(setter));
-        tween_detail::setEulerPlugin(spec, endEuler, mode);
-        spec.duration = duration;
-        return TweenHandle(tween_detail::createTweener(std::move(spec)));
+        tween_detail::TweenerDef def;
+        def.target = target;
+        def.checkTarget = true;
+        def.get = tween_detail::makeGetter<Quaternion>(std::move(getter));
+        def.set = tween_detail::makeSetter<Quaternion>(std::move(setter));
+        tween_detail::setEulerPlugin(def, endEuler, mode);
+        def.duration = duration;
+        return TweenHandle(tween_detail::createTweener(std::move(def)));
     }
     // Shakes a Vector2 or Vector3 property about its start value and brings it back there: `vibrato`
     // shakes per second, each in a direction up to `randomness` degrees off the reverse of the last, of
@@ -346,14 +346,14 @@ class Tweens {
     requires(std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3>) static TweenHandle
         shake(const Object* target, G getter, S setter, float duration, Vector3 strength, int vibrato = 10,
               float randomness = 90, bool fadeOut = true) {
-        tween_detail::TweenerSpec spec;
-        spec.target = target;
-        spec.checkTarget = true;
-        spec.type = tween_detail::ValueTraits<T>::type;
-        spec.get = tween_detail::makeGetter<T>(std::move(getter));
-        spec.set = tween_detail::makeSetter<T>(std::move(setter));
-        tween_detail::setShakePlugin(spec, duration, strength, vibrato, randomness, fadeOut);
-        return TweenHandle(tween_detail::createTweener(std::move(spec)));
+        tween_detail::TweenerDef def;
+        def.target = target;
+        def.checkTarget = true;
+        def.type = tween_detail::ValueTraits<T>::type;
+        def.get = tween_detail::makeGetter<T>(std::move(getter));
+        def.set = tween_detail::makeSetter<T>(std::move(setter));
+        tween_detail::setShakePlugin(def, duration, strength, vibrato, randomness, fadeOut);
+        return TweenHandle(tween_detail::createTweener(std::move(def)));
     }
     // Punches a Vector2 or Vector3 property toward start + punch and lets it swing back: `vibrato` swings,
     // shrinking to rest at the start value; `elasticity` (0..1) is how far it swings past the start.
@@ -361,14 +361,14 @@ class Tweens {
     requires(std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3>) static TweenHandle
         punch(const Object* target, G getter, S setter, Vector3 punch, float duration, int vibrato = 10,
               float elasticity = 1) {
-        tween_detail::TweenerSpec spec;
-        spec.target = target;
-        spec.checkTarget = true;
-        spec.type = tween_detail::ValueTraits<T>::type;
-        spec.get = tween_detail::makeGetter<T>(std::move(getter));
-        spec.set = tween_detail::makeSetter<T>(std::move(setter));
-        tween_detail::setPunchPlugin(spec, duration, punch, vibrato, elasticity);
-        return TweenHandle(tween_detail::createTweener(std::move(spec)));
+        tween_detail::TweenerDef def;
+        def.target = target;
+        def.checkTarget = true;
+        def.type = tween_detail::ValueTraits<T>::type;
+        def.get = tween_detail::makeGetter<T>(std::move(getter));
+        def.set = tween_detail::makeSetter<T>(std::move(setter));
+        tween_detail::setPunchPlugin(def, duration, punch, vibrato, elasticity);
+        return TweenHandle(tween_detail::createTweener(std::move(def)));
     }
     // A "virtual" tween: no property, just `onValue` called with the value from `from` to `to`.
     static TweenHandle toValue(float from, float to, float duration, std::function<void(float)> onValue);
