@@ -3,7 +3,7 @@
 // In content JSON:
 //   Vector2 [x, y]   Vector3 [x, y, z]   Vector4 [x, y, z, w]   Vector2Int / Vector3Int [x, y(, z)]
 //   (integers) Quaternion [x, y, z, w] (normalised when read)   Color [r, g, b] or [r, g, b, a] (a defaults
-//   to 1) Rect {"x", "y", "width", "height"}   Bounds {"center": [x, y, z], "extents": [x, y, z]}
+//   to 1) Rect {"x", "y", "width", "height"}   FloatRange {"minimum", "maximum"}   Bounds {"center": [x, y, z], "extents": [x, y, z]}
 // Keys missing from an object keep the field's current value; unknown keys are reported.
 // Equality (used to leave defaults out when writing) compares components exactly.
 //
@@ -25,6 +25,7 @@
 #include "engine/math/vector3.h"
 #include "engine/math/vector3int.h"
 #include "engine/math/vector4.h"
+#include "engine/random/float_range.h"
 #include "engine/scene/field_codec.h"
 #include "engine/scene/handle.h"
 
@@ -190,6 +191,24 @@ struct FieldTraits<Rect> {
                 float& f = key == "x" ? v.x : key == "y" ? v.y : key == "width" ? v.width : v.height;
                 FieldTraits<float>::read(f, value, c);
             });
+    }
+};
+
+template <>
+struct FieldTraits<FloatRange> {
+    static const char* kind() { return "FloatRange"; }
+    static void copy(FloatRange& d, const FloatRange& s, const CloneContext&) { d = s; }
+    static bool equals(const FloatRange& a, const FloatRange& b) {
+        return a.minimum == b.minimum && a.maximum == b.maximum;
+    }
+    static void write(const FloatRange& v, nlohmann::json& o, const WriteContext&) {
+        o = nlohmann::json{{"minimum", jsonNumber(v.minimum)}, {"maximum", jsonNumber(v.maximum)}};
+    }
+    static void read(FloatRange& v, const nlohmann::json& i, ReadContext& c) {
+        detail::readObjectKeys(i, c, "{\"minimum\", \"maximum\"}", {"minimum", "maximum"},
+                               [&](const std::string& key, const nlohmann::json& value) {
+                                   FieldTraits<float>::read(key == "minimum" ? v.minimum : v.maximum, value, c);
+                               });
     }
 };
 

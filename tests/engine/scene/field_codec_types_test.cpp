@@ -63,6 +63,10 @@ TEST(MathFields, WriteAndReadTheDocumentedShapes) {
     const Bounds b = read<Bounds>({{"center", {1, 1, 1}}}, Bounds{{0, 0, 0}, {2, 2, 2}});
     EXPECT_EQ(b.center, (Vector3{1, 1, 1}));
     EXPECT_EQ(b.extents, (Vector3{2, 2, 2}));
+    EXPECT_EQ(write(FloatRange{0.5f, 2}), (nlohmann::json{{"minimum", 0.5f}, {"maximum", 2.f}}));
+    const FloatRange range = read<FloatRange>({{"maximum", 3}}, FloatRange{1, 2});
+    EXPECT_EQ(range.minimum, 1.f);
+    EXPECT_EQ(range.maximum, 3.f);
 }
 
 TEST(MathFields, WrongShapesAreReportedAndLeaveTheValue) {
