@@ -86,7 +86,9 @@ TEST_F(SceneLoadTest, HiddenObjectsSurviveLoadsButNoLookupFindsThem) {
     frame();
     ASSERT_TRUE(alive(holder)) << "a scene load does not unload the hidden scene";
     EXPECT_EQ(holder->scene(), &scenes().hiddenScene());
-    EXPECT_TRUE(findObjectsOfType<Recorder>(true).empty()) << "not even lookups that include inactive objects";
+    ASSERT_EQ(findObjectsOfType<Recorder>(true).size(), 1u) << "only the loaded scene's root is found";
+    EXPECT_EQ(findObjectsOfType<Recorder>(true)[0]->gameObject().name(), "GameRoot")
+        << "not even lookups that include inactive objects reach hidden ones";
     EXPECT_EQ(GameObject::find("Templates"), nullptr);
     for (Scene* s : scenes().allScenes()) EXPECT_NE(s, &scenes().hiddenScene());
 }
