@@ -1,6 +1,7 @@
 #include "engine/render/display.h"
 
 #include "engine/input/screen.h"
+#include "engine/render/render_system.h"
 
 namespace engine {
 
@@ -32,6 +33,7 @@ Event<const FrameBuffer&>& Display::frameRendered() {
 
 void Display::setWantFrames(bool want) {
     state().wantFrames = want;
+    if (want) RenderSystem::ensureInstalled();
 }
 bool Display::wantFrames() {
     return state().wantFrames;

@@ -20,7 +20,8 @@ class Display {
     static FrameBuffer& screen();
     // Fired at the end of every frame whose pixels were drawn, with the finished frame.
     static Event<const FrameBuffer&>& frameRendered();
-    // Asks for the pixels of every frame even without a listener.
+    // Asks for the pixels of every frame even without a listener (and installs the frame's rendering
+    // into the current engine).
     static void setWantFrames(bool want);
     static bool wantFrames();
     // True when this frame's pixels will be drawn (wantFrames() or a frameRendered listener).

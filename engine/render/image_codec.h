@@ -12,14 +12,15 @@
 
 namespace engine {
 
+class FrameBuffer;
+
+namespace image_codec {
+
+// Decoded or to-be-encoded pixels (named within image_codec: engine::Image is the UI's image element).
 struct Image {
     int width = 0, height = 0, channels = 0;
     std::vector<uint8_t> pixels;  // rows top first, channels per pixel
 };
-
-class FrameBuffer;
-
-namespace image_codec {
 
 std::vector<uint8_t> encodePng(const uint8_t* pixels, int width, int height, int channels);
 // quality 1..100 (clamped); 75 is the usual default.

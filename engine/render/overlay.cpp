@@ -41,6 +41,11 @@ void Overlay::removeAllDrawers() {
     state().entries.clear();
 }
 
+bool Overlay::hasDrawer(int id) {
+    const auto& e = state().entries;
+    return std::any_of(e.begin(), e.end(), [id](const Entry& x) { return x.id == id; });
+}
+
 size_t Overlay::drawerCount() {
     return state().entries.size();
 }

@@ -36,6 +36,7 @@ class Overlay {
     static int addDrawer(Drawer drawer, int order = 0);
     static void removeDrawer(int id);
     static void removeAllDrawers();
+    static bool hasDrawer(int id);
     static size_t drawerCount();
     // Runs every drawer for one pass (the renderer calls this).
     static void draw(const OverlayPass& pass);

@@ -90,7 +90,7 @@ inline bool updatingGolden() {
 inline ::testing::AssertionResult matchesGolden(const FrameBuffer& frame, const std::string& name,
                                                 int channelTolerance = 8,
                                                 double maxDifferentFraction = 0.01) {
-    const Image actual = image_codec::fromFrameBuffer(frame);
+    const image_codec::Image actual = image_codec::fromFrameBuffer(frame);
     const std::string path = goldenPath(name);
     if (updatingGolden()) {
         if (!image_codec::writeFile(path, image_codec::encodePng(actual)))

@@ -1,0 +1,384 @@
+#include "engine/canvas_render/canvas_renderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "engine/input/screen.h"
+#include "engine/render/bitmap_font.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw2d.h"
+#include "engine/render/texture.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_transform_utility.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+
+namespace {
+
+struct State {
+    int drawerId = 0;
+    long long drawn = 0;
+};
+State& state() {
+    static State s;
+    return s;
+}
+
+// Where canvas world positions land in the pass's target.
+struct Mapper {
+    const Camera* projectThrough = nullptr;  // world-space canvases
+    float ox = 0, oy = 0, sx = 1, sy = 1;    // screen-space canvases: target = origin + screen * scale
+
+    bool map(Vector3 world, Vector2& out) const {
+        if (projectThrough) {
+            const Vector3 s = projectThrough->worldToScreenPoint(world);
+            if (s.z <= projectThrough->nearClipPlane) return false;
+            out = {s.x, s.y};
+            return true;
+        }
+        out = {ox + world.x * sx, oy + world.y * sy};
+        return true;
+    }
+};
+
+// The four mapped corners of an element: bottom-left, top-left, top-right, bottom-right.
+using Quad = std::array<Vector2, 4>;
+
+bool mappedCorners(const RectTransform& rt, const Mapper& m, Quad& q) {
+    const auto corners = rt.worldCorners();
+    for (int i = 0; i < 4; ++i)
+        if (!m.map(corners[size_t(i)], q[size_t(i)])) return false;
+    return true;
+}
+
+// A point of the quad at normalised rectangle coordinates (s, t).
+Vector2 at(const Quad& q, float s, float t) {
+    const Vector2 bottom = q[0] + (q[3] - q[0]) * s;
+    const Vector2 top = q[1] + (q[2] - q[1]) * s;
+    return bottom + (top - bottom) * t;
+}
+
+PixelRect boundsOf(const Quad& q) {
+    float x0 = q[0].x, x1 = q[0].x, y0 = q[0].y, y1 = q[0].y;
+    for (const Vector2& p : q) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    const int ix0 = int(std::ceil(x0 - 0.5f)), iy0 = int(std::ceil(y0 - 0.5f));
+    return {ix0, iy0, int(std::ceil(x1 - 0.5f)) - ix0, int(std::ceil(y1 - 0.5f)) - iy0};
+}
+
+bool axisAligned(const Quad& q) {
+    constexpr float e = 1e-3f;
+    return std::abs(q[0].x - q[1].x) < e && std::abs(q[2].x - q[3].x) < e && std::abs(q[0].y - q[3].y) < e &&
+           std::abs(q[1].y - q[2].y) < e && q[3].x > q[0].x && q[1].y > q[0].y;
+}
+
+// Draws the part [s0, s1] x [t0, t1] of an element with texture coordinates uv0..uv1.
+void drawPart(FrameBuffer& target, const Quad& q, Vector2 st0, Vector2 st1, Vector2 uv0, Vector2 uv1,
+              Color color, const Texture2D* texture, const PixelRect& clip) {
+    if (st1.x <= st0.x || st1.y <= st0.y) return;
+    const Quad part{at(q, st0.x, st0.y), at(q, st0.x, st1.y), at(q, st1.x, st1.y), at(q, st1.x, st0.y)};
+    if (axisAligned(part)) {
+        const Rect r = Rect::minMax(part[0].x, part[0].y, part[2].x, part[2].y);
+        if (texture)
+            draw2d::drawTexture(target, r, *texture, {uv0.x, uv0.y, uv1.x - uv0.x, uv1.y - uv0.y}, color,
+                                clip);
+        else
+            draw2d::fillRect(target, r, color, clip);
+        return;
+    }
+    const std::vector<draw2d::Vertex> v{{part[0], color, {uv0.x, uv0.y}},
+                                        {part[1], color, {uv0.x, uv1.y}},
+                                        {part[2], color, {uv1.x, uv1.y}},
+                                        {part[3], color, {uv1.x, uv0.y}}};
+    draw2d::drawTriangles(target, v, {0, 1, 2, 0, 2, 3}, texture, clip);
+}
+
+// Where a ray from c along d leaves the unit square.
+Vector2 squareExit(Vector2 c, Vector2 d) {
+    float t = 1e9f;
+    if (d.x > 1e-7f) t = std::min(t, (1 - c.x) / d.x);
+    if (d.x < -1e-7f) t = std::min(t, -c.x / d.x);
+    if (d.y > 1e-7f) t = std::min(t, (1 - c.y) / d.y);
+    if (d.y < -1e-7f) t = std::min(t, -c.y / d.y);
+    return c + d * std::max(0.0f, t);
+}
+
+void drawRadial(FrameBuffer& target, const Quad& q, const Image& image, Rect uv, Color color,
+                const Texture2D* texture, const PixelRect& clip) {
+    const float f = image.fillAmount();
+    if (f <= 0) return;
+    // Pivot and starting direction for a clockwise fill, by method and origin (normalised rectangle).
+    Vector2 c{0.5f, 0.5f};
+    float startDeg = 0, sweepDeg = 360;
+    const int o = image.fillOrigin & 3;
+    switch (image.fillMethod) {
+        case FillMethod::Radial90: {
+            static const Vector2 pivots[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+            static const float starts[] = {90, 0, 270, 180};
+            c = pivots[o], startDeg = starts[o], sweepDeg = 90;
+            break;
+        }
+        case FillMethod::Radial180: {
+            static const Vector2 pivots[] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
+            static const float starts[] = {180, 90, 0, 270};
+            c = pivots[o], startDeg = starts[o], sweepDeg = 180;
+            break;
+        }
+        default: {
+            static const float starts[] = {270, 0, 90, 180};
+            startDeg = starts[o];
+            break;
+        }
+    }
+    // Counter-clockwise fills start where the clockwise ones end and turn the other way.
+    const float dir = image.fillClockwise ? -1.0f : 1.0f;
+    if (!image.fillClockwise) startDeg -= sweepDeg;
+    const float sweep = sweepDeg * f;
+    constexpr float kDeg = 0.017453292f;
+    const int steps = std::max(2, int(std::ceil(sweep / 4.0f)));
+    auto vertexAt = [&](Vector2 st) {
+        return draw2d::Vertex{at(q, st.x, st.y), color, {uv.x + uv.width * st.x, uv.y + uv.height * st.y}};
+    };
+    std::vector<draw2d::Vertex> v{vertexAt(c)};
+    std::vector<int> idx;
+    const float begin = image.fillClockwise ? startDeg : startDeg + sweepDeg;
+    for (int i = 0; i <= steps; ++i) {
+        const float a = (begin + dir * sweep * float(i) / float(steps)) * kDeg;
+        v.push_back(vertexAt(squareExit(c, {std::cos(a), std::sin(a)})));
+        if (i > 0) idx.insert(idx.end(), {0, int(v.size()) - 2, int(v.size()) - 1});
+    }
+    draw2d::drawTriangles(target, v, idx, texture, clip);
+}
+
+void drawImage(FrameBuffer& target, const Image& image, const Quad& q, Color color, const PixelRect& clip) {
+    const Sprite* sprite = image.sprite.get();
+    const Texture2D* texture = sprite && sprite->texture() ? sprite->texture().get() : nullptr;
+    const Rect uv = sprite ? sprite->uvRect() : Rect{0, 0, 1, 1};
+    Vector2 st0{0, 0}, st1{1, 1};
+    const Rect r = image.rectTransform().rect();
+    if (image.preserveAspect && sprite && sprite->rect().height > 0 && r.height > 0 && r.width > 0) {
+        const float want = sprite->rect().width / sprite->rect().height, have = r.width / r.height;
+        if (have > want)
+            st0.x = 0.5f - 0.5f * want / have, st1.x = 0.5f + 0.5f * want / have;
+        else
+            st0.y = 0.5f - 0.5f * have / want, st1.y = 0.5f + 0.5f * have / want;
+    }
+    const Vector2 uv0{uv.x, uv.y}, uv1{uv.xMax(), uv.yMax()};
+    switch (image.imageType) {
+        case ImageType::Filled: {
+            const float f = image.fillAmount();
+            if (image.fillMethod == FillMethod::Horizontal || image.fillMethod == FillMethod::Vertical) {
+                const bool horizontal = image.fillMethod == FillMethod::Horizontal;
+                const bool fromEnd = (image.fillOrigin & 1) == 1;  // right or top
+                Vector2 a = st0, b = st1, ua = uv0, ub = uv1;
+                float& lo = horizontal ? a.x : a.y;
+                float& hi = horizontal ? b.x : b.y;
+                float& ulo = horizontal ? ua.x : ua.y;
+                float& uhi = horizontal ? ub.x : ub.y;
+                const float span = hi - lo, uspan = uhi - ulo;
+                if (fromEnd) {
+                    lo = hi - span * f;
+                    ulo = uhi - uspan * f;
+                } else {
+                    hi = lo + span * f;
+                    uhi = ulo + uspan * f;
+                }
+                drawPart(target, q, a, b, ua, ub, color, texture, clip);
+            } else {
+                drawRadial(target, q, image, uv, color, texture, clip);
+            }
+            return;
+        }
+        case ImageType::Sliced: {
+            const Vector4 border = sprite ? sprite->border : Vector4{};
+            if (sprite && (border.x > 0 || border.y > 0 || border.z > 0 || border.w > 0) && r.width > 0 &&
+                r.height > 0) {
+                const Canvas* canvas = image.canvas();
+                const float ppu = canvas ? canvas->referencePixelsPerUnit : 100.0f;
+                const float unitsPerPixel = ppu / std::max(1e-6f, sprite->pixelsPerUnit()) /
+                                            std::max(1e-6f, image.pixelsPerUnitMultiplier);
+                float l = border.x * unitsPerPixel / r.width, b = border.y * unitsPerPixel / r.height;
+                float rr = border.z * unitsPerPixel / r.width, t = border.w * unitsPerPixel / r.height;
+                // Borders wider than the rectangle shrink together.
+                if (l + rr > 1) l = l / (l + rr), rr = 1 - l;
+                if (b + t > 1) b = b / (b + t), t = 1 - b;
+                const float tw = float(sprite->texture()->width()), th = float(sprite->texture()->height());
+                const float xs[4] = {0, l, 1 - rr, 1};
+                const float ys[4] = {0, b, 1 - t, 1};
+                const float us[4] = {uv0.x, uv0.x + border.x / tw, uv1.x - border.z / tw, uv1.x};
+                const float vs[4] = {uv0.y, uv0.y + border.y / th, uv1.y - border.w / th, uv1.y};
+                for (int yi = 0; yi < 3; ++yi)
+                    for (int xi = 0; xi < 3; ++xi)
+                        drawPart(target, q, {xs[xi], ys[yi]}, {xs[xi + 1], ys[yi + 1]}, {us[xi], vs[yi]},
+                                 {us[xi + 1], vs[yi + 1]}, color, texture, clip);
+                return;
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    drawPart(target, q, st0, st1, uv0, uv1, color, texture, clip);
+}
+
+void drawText(FrameBuffer& target, const TextGraphic& text, const Mapper& m, Color color,
+              const PixelRect& clip) {
+    const TextLayout layout = text.layout();
+    const Transform& t = text.transform();
+    for (const TextCharacter& c : layout.characters) {
+        if (!c.visible) continue;
+        Quad q;
+        const Vector2 local[4] = {c.bottomLeft, c.topLeft, c.topRight, c.bottomRight};
+        bool ok = true;
+        for (int i = 0; i < 4 && ok; ++i)
+            ok = m.map(t.transformPoint({local[i].x, local[i].y, 0}), q[size_t(i)]);
+        if (!ok) continue;
+        float x0 = q[0].x, x1 = q[0].x, y0 = q[0].y, y1 = q[0].y;
+        for (const Vector2& p : q) {
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
+        const float w = x1 - x0, h = y1 - y0;
+        // The 6 x 8 cell keeps its shape inside the character box, centred on the line.
+        const float cellH = std::min(h, w * float(bitmap_font::kCellHeight) / float(bitmap_font::kCellWidth));
+        bitmap_font::drawGlyph(target, c.character, x0, y1 - 0.5f * (h - cellH), w, cellH, color, clip);
+    }
+}
+
+bool inCullingMask(int mask, const GameObject& go) {
+    return ((unsigned(mask) >> unsigned(go.layer())) & 1u) != 0;
+}
+
+// The clip of a graphic: the pass's viewport within every mask above it. False when a mask hides it.
+bool clipOf(const Graphic& g, const Mapper& m, PixelRect clip, PixelRect& out) {
+    for (Transform* t = &g.transform(); t; t = t->parent()) {
+        GameObject& go = t->gameObject();
+        const Mask* mask = go.getComponent<Mask>();
+        const RectMask2D* rectMask = go.getComponent<RectMask2D>();
+        const bool masking = (mask && mask->enabled()) || (rectMask && rectMask->enabled());
+        if (!masking) continue;
+        const RectTransform* rt = go.getComponent<RectTransform>();
+        Quad q;
+        if (!rt || !mappedCorners(*rt, m, q)) return false;
+        clip = clip.intersect(boundsOf(q));
+        if (clip.empty()) return false;
+    }
+    out = clip;
+    return true;
+}
+
+void drawGraphic(FrameBuffer& target, const Graphic& g, const Mapper& m, const PixelRect& viewport) {
+    if (const Mask* mask = g.getComponent<Mask>(); mask && mask->enabled() && !mask->showMaskGraphic) return;
+    const Color color = g.finalColor();
+    if (color.a <= 0) return;
+    PixelRect clip;
+    if (!clipOf(g, m, viewport, clip)) return;
+    if (const auto* text = dynamic_cast<const TextGraphic*>(&g)) {
+        drawText(target, *text, m, color, clip);
+    } else {
+        Quad q;
+        if (!mappedCorners(g.rectTransform(), m, q)) return;
+        if (const auto* image = dynamic_cast<const Image*>(&g)) {
+            drawImage(target, *image, q, color, clip);
+        } else if (const auto* raw = dynamic_cast<const RawImage*>(&g)) {
+            const auto* texture = dynamic_cast<const Texture2D*>(raw->texture.get());
+            drawPart(target, q, {0, 0}, {1, 1}, {0, 0}, {1, 1}, color, texture, clip);
+        } else {
+            return;
+        }
+    }
+    ++state().drawn;
+}
+
+// The enabled graphics under a root canvas in hierarchy order, with their canvas's sorting order.
+void collectGraphics(Canvas& root, std::vector<std::pair<int, const Graphic*>>& out) {
+    root.gameObject().visitUntil(
+        [&](GameObject& go) {
+            for (const Graphic* g : go.getComponents<Graphic>())
+                if (g->enabled()) {
+                    const Canvas* c = g->canvas();
+                    out.emplace_back(c ? c->effectiveSortingOrder() : 0, g);
+                }
+            return true;
+        },
+        false);
+}
+
+}  // namespace
+
+void CanvasRenderer::draw(const OverlayPass& pass) {
+    std::vector<Canvas*> roots;
+    for (Canvas* c : Canvas::allCanvases()) {
+        if (!c->isRootCanvas()) continue;
+        const Camera* cam = c->worldCamera.get();
+        bool take = false;
+        if (!pass.camera)
+            take = c->renderMode == CanvasRenderMode::ScreenSpaceOverlay ||
+                   (c->renderMode == CanvasRenderMode::ScreenSpaceCamera && !cam);
+        else if (c->renderMode == CanvasRenderMode::ScreenSpaceCamera)
+            take = cam == pass.camera;
+        else if (c->renderMode == CanvasRenderMode::WorldSpace)
+            take = inCullingMask(pass.camera->cullingMask, c->gameObject());
+        if (take) roots.push_back(c);
+    }
+    if (roots.empty()) return;
+    Canvas::forceUpdateCanvases();
+    Mapper screen;
+    const float sw = float(std::max(1, Screen::width())), sh = float(std::max(1, Screen::height()));
+    screen.ox = float(pass.viewport.x);
+    screen.oy = float(pass.viewport.y);
+    screen.sx = float(pass.viewport.width) / sw;
+    screen.sy = float(pass.viewport.height) / sh;
+    Mapper projected;
+    projected.projectThrough = pass.camera;
+
+    struct Item {
+        int order;
+        size_t sequence;
+        const Graphic* graphic;
+        const Mapper* mapper;
+    };
+    std::vector<Item> items;
+    std::vector<std::pair<int, const Graphic*>> found;
+    for (Canvas* c : roots) {
+        found.clear();
+        const Mapper* m = c->renderMode == CanvasRenderMode::WorldSpace ? &projected : &screen;
+        collectGraphics(*c, found);
+        for (auto& [order, g] : found)
+            items.push_back({order, items.size(), g, m});
+    }
+    std::stable_sort(items.begin(), items.end(),
+                     [](const Item& a, const Item& b) { return a.order < b.order; });
+    for (const Item& i : items)
+        drawGraphic(pass.target, *i.graphic, *i.mapper, pass.viewport);
+}
+
+void CanvasRenderer::install() {
+    State& s = state();
+    if (s.drawerId == 0 || !Overlay::hasDrawer(s.drawerId))
+        s.drawerId = Overlay::addDrawer([](const OverlayPass& pass) { CanvasRenderer::draw(pass); });
+    RectTransformUtility::setCameraBridge(
+        {[](const Camera& c, Vector2 p) { return c.screenPointToRay(p); },
+         [](const Camera& c, Vector3 w) { return c.worldToScreenPoint(w); }});
+}
+
+long long CanvasRenderer::graphicsDrawn() {
+    return state().drawn;
+}
+
+namespace {
+// Installed when the program starts, so every canvas draws without a call from the app.
+const bool installedAtStart = (CanvasRenderer::install(), true);
+}  // namespace
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+// Draws the UI canvases (engine/ui) with the software renderer, so that neither module depends on the
+// other: this module implements the renderer's overlay hook (engine/render/overlay.h) and the UI's
+// camera bridge (engine/ui/rect_transform_utility.h).
+//
+// What is drawn where:
+//  - the screen pass (after every camera): root canvases in ScreenSpaceOverlay mode, and camera-mode
+//    canvases without a worldCamera;
+//  - a camera's pass: camera-mode canvases whose worldCamera is that camera, and world-space canvases on
+//    a layer the camera sees (their corners projected through the camera).
+// Within a pass graphics draw by their canvas's sorting order, then in hierarchy order, later on top.
+// Screen-space coordinates are screen pixels; a pass whose target is not the screen's size (a render
+// texture) is scaled to it. Masks (Mask, RectMask2D) clip their subtree to the masking rectangle.
+//
+// Images draw their sprite (its texture rectangle, tinted by the final colour) or their colour; Sliced
+// keeps the sprite's borders unscaled, Filled grows with the fill amount (horizontal, vertical or
+// radial), Tiled draws like Simple. RawImage draws a Texture2D. Text draws each visible character of the
+// label's layout with the built-in bitmap font (bitmap_font.h), the glyph fitted into the character's
+// box keeping its aspect, centred on the line.
+//
+// install() runs when the program starts (the module is linked whole into the app and the tests) and
+// may be called again; it re-adds its drawer if it was removed.
+#pragma once
+
+#include "engine/render/overlay.h"
+
+namespace engine {
+
+class CanvasRenderer {
+  public:
+    static void install();
+    // Draws the canvases belonging to one overlay pass (what the installed drawer runs).
+    static void draw(const OverlayPass& pass);
+    // Graphics drawn since start-up (for tests and statistics).
+    static long long graphicsDrawn();
+};
+
+}  // namespace engine
