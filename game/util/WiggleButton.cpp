@@ -1,0 +1,3 @@
+#include "game/util/WiggleButton.h"
+
+PP_REGISTER_TYPE(WiggleButton)
