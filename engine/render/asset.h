@@ -4,18 +4,28 @@
 // destroy() on one makes handles to it read as none (it stays in memory until its last owner lets go).
 //
 // As component fields, std::shared_ptr<T> of an asset type clones by sharing (a copied template uses
-// the same material, as templates do), writes through WriteContext::reference and reads a reference
-// ({"asset": path}) through ReadContext::resolve; the resolved asset must itself be owned through a
-// shared_ptr (SharedAsset::shared() not empty), otherwise the field reports an error and stays empty.
+// the same material, as templates do). In content it is null, a reference {"asset": path}, or, for
+// types with a static fromJson (Material), an inline definition. A reference resolves to the asset
+// registered under that path in RenderAssets (render_assets.h), else through ReadContext::resolve, whose
+// asset must itself be owned through a shared_ptr (SharedAsset::shared() not empty); otherwise the
+// field reports an error and stays empty. Writing gives the RenderAssets path, else
+// WriteContext::reference.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/field_codec.h"
 #include "engine/scene/type_info.h"
 
 namespace engine {
+
+class SharedAsset;
+namespace detail {
+std::shared_ptr<SharedAsset> findRenderAsset(std::string_view path);
+std::string renderAssetPath(const SharedAsset* asset);
+}  // namespace detail
 
 class SharedAsset : public Object, public std::enable_shared_from_this<SharedAsset> {
     PP_TYPE(SharedAsset, Object)
@@ -31,11 +41,34 @@ struct FieldTraits<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Shared
     static void copy(std::shared_ptr<T>& d, const std::shared_ptr<T>& s, const CloneContext&) { d = s; }
     static bool equals(const std::shared_ptr<T>& a, const std::shared_ptr<T>& b) { return a == b; }
     static void write(const std::shared_ptr<T>& v, nlohmann::json& o, const WriteContext& c) {
-        o = (v && c.reference) ? c.reference(static_cast<const Object*>(v.get())) : nlohmann::json();
+        if (!v) {
+            o = nlohmann::json();
+            return;
+        }
+        const std::string path = detail::renderAssetPath(v.get());
+        if (!path.empty())
+            o = nlohmann::json{{"asset", path}};
+        else
+            o = c.reference ? c.reference(static_cast<const Object*>(v.get())) : nlohmann::json();
     }
     static void read(std::shared_ptr<T>& v, const nlohmann::json& i, ReadContext& c) {
         v.reset();
         if (i.is_null()) return;
+        if (i.is_object() && i.size() == 1 && i.contains("asset") && i["asset"].is_string()) {
+            if (auto found = detail::findRenderAsset(i["asset"].template get<std::string>())) {
+                if (auto typed = std::dynamic_pointer_cast<T>(found)) {
+                    v = std::move(typed);
+                    return;
+                }
+                c.fail(std::string("a reference to a ") + T::staticTypeName() + " asset");
+                return;
+            }
+        } else if constexpr (requires { T::fromJson(i, c); }) {
+            if (i.is_object()) {
+                v = T::fromJson(i, c);
+                return;
+            }
+        }
         if (!c.resolve) {
             c.fail("an asset reference that can be resolved here");
             return;

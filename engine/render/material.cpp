@@ -217,6 +217,83 @@ void Material::copyPropertiesFromMaterial(const Material& other) {
     changed();
 }
 
+std::shared_ptr<Material> Material::fromJson(const nlohmann::json& json, ReadContext& c) {
+    const std::string base = c.path;
+    auto at = [&](const std::string& key) { c.path = base + "/" + key; };
+    std::string shaderName = "Standard";
+    if (json.contains("shader")) {
+        at("shader");
+        if (json["shader"].is_string())
+            shaderName = json["shader"].get<std::string>();
+        else
+            c.fail("a shader name");
+    }
+    auto m = create(shaderName);
+    for (auto it = json.begin(); it != json.end(); ++it) {
+        const std::string& key = it.key();
+        const nlohmann::json& v = it.value();
+        at(key);
+        if (key == "shader") continue;
+        if (key == "name") {
+            std::string name;
+            FieldTraits<std::string>::read(name, v, c);
+            m->setName(std::move(name));
+        } else if (key == "color") {
+            Color col = m->color();
+            FieldTraits<Color>::read(col, v, c);
+            m->setColor(col);
+        } else if (key == "renderQueue") {
+            int q = -1;
+            FieldTraits<int>::read(q, v, c);
+            m->setRenderQueue(q);
+        } else if (key == "keywords") {
+            std::vector<std::string> k;
+            FieldTraits<std::vector<std::string>>::read(k, v, c);
+            m->setShaderKeywords(k);
+        } else if (key == "floats" || key == "ints" || key == "colors" || key == "vectors") {
+            if (!v.is_object()) {
+                c.fail("an object of property values");
+                continue;
+            }
+            for (auto p = v.begin(); p != v.end(); ++p) {
+                c.path = base + "/" + key + "/" + p.key();
+                if (key == "floats") {
+                    float f = 0;
+                    FieldTraits<float>::read(f, p.value(), c);
+                    m->setFloat(p.key(), f);
+                } else if (key == "ints") {
+                    int n = 0;
+                    FieldTraits<int>::read(n, p.value(), c);
+                    m->setInt(p.key(), n);
+                } else if (key == "colors") {
+                    Color col;
+                    FieldTraits<Color>::read(col, p.value(), c);
+                    m->setColor(p.key(), col);
+                } else {
+                    Vector4 vec;
+                    FieldTraits<Vector4>::read(vec, p.value(), c);
+                    m->setVector(p.key(), vec);
+                }
+            }
+        } else if (key == "mainTexture") {
+            std::shared_ptr<Texture2D> t;
+            FieldTraits<std::shared_ptr<Texture2D>>::read(t, v, c);
+            m->setMainTexture(std::move(t));
+        } else if (key == "mainTextureScale" || key == "mainTextureOffset") {
+            Vector2 vec = key == "mainTextureScale" ? m->mainTextureScale() : m->mainTextureOffset();
+            FieldTraits<Vector2>::read(vec, v, c);
+            if (key == "mainTextureScale")
+                m->setMainTextureScale(vec);
+            else
+                m->setMainTextureOffset(vec);
+        } else if (c.error) {
+            c.error("unknown field");
+        }
+    }
+    c.path = base;
+    return m;
+}
+
 void Material::lerp(const Material& a, const Material& b, float t) {
     for (auto& [k, v] : b.colors_)
         setColor(k, Color::lerpUnclamped(a.getColor(k), v, t));

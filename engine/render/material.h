@@ -25,6 +25,7 @@
 #include "engine/render/asset.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
+#include "engine/scene/field_codec_types.h"
 
 namespace engine {
 
@@ -96,6 +97,15 @@ class Material : public SharedAsset {
 
     // Increments on every change (for caches).
     uint64_t version() const { return version_; }
+
+    // A material defined inline in content:
+    //   {"name": "Wood", "shader": "Toon", "color": [0.6, 0.4, 0.2], "renderQueue": 2000,
+    //    "keywords": ["_EMISSION"], "floats": {"_Glossiness": 0.2}, "ints": {"_Mode": 0},
+    //    "colors": {"_EmissionColor": [1, 0, 0]}, "vectors": {"_Wind": [1, 0, 0, 0]},
+    //    "mainTexture": {"asset": "textures/wood"}, "mainTextureScale": [1, 2], "mainTextureOffset": [0, 0]}
+    // Every key is optional (the shader defaults to "Standard"); a bad value is reported through the
+    // context and left at its default.
+    static std::shared_ptr<Material> fromJson(const nlohmann::json& json, ReadContext& context);
 
   private:
     struct TextureSlot {
