@@ -36,6 +36,7 @@ std::unique_ptr<Window> Window::open(const Options& options) {
         return nullptr;
     }
     std::unique_ptr<Window> w(new Window());
+    w->videoStarted_ = true;
     w->window_ =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          std::max(1, options.width), std::max(1, options.height), SDL_WINDOW_RESIZABLE);
@@ -59,7 +60,7 @@ Window::~Window() {
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    if (window_ || renderer_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void Window::present(const FrameBuffer& frame) {
@@ -72,6 +73,8 @@ void Window::present(const FrameBuffer& frame) {
         textureWidth_ = frame.width();
         textureHeight_ = frame.height();
         if (!texture_) return;
+        // The screen's alpha means nothing on a monitor: copy, never blend onto the window's black.
+        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
     }
     SDL_UpdateTexture(texture_, nullptr, frame.pixels(), frame.width() * 4);
     SDL_RenderClear(renderer_);

@@ -54,6 +54,7 @@ class Window {
     SDL_Texture* texture_ = nullptr;
     int textureWidth_ = 0, textureHeight_ = 0;
     bool open_ = false;
+    bool videoStarted_ = false;
     int shown_ = 0;
     MouseAsFinger mouse_;
     ScopedConnection frames_;
