@@ -1,0 +1,3 @@
+#include "game/services/HapticBasedOnProgress.h"
+
+PP_REGISTER_TYPE(HapticBasedOnProgress)
