@@ -1,0 +1,13 @@
+#include "game/services/AutoDestroyAudioSource.h"
+
+#include "engine/scene/game_object.h"
+
+void AutoDestroyAudioSource::update() {
+    engine::AudioSource* s = audioSource.get();
+    if (!s || s->isPlaying()) return;
+    engine::destroy(s);
+    audioSource.reset();
+    engine::destroy(this);
+}
+
+PP_REGISTER_TYPE(AutoDestroyAudioSource)

@@ -1,0 +1,3 @@
+#include "game/services/MusicTrack.h"
+
+PP_REGISTER_TYPE(MusicTrack)
