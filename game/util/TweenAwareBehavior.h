@@ -1,0 +1,21 @@
+// Base of components that own tweens: tweens registered here are killed when the component is disabled
+// (which includes its object being deactivated or destroyed), so none outlives the component's active life.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/tween/tween.h"
+
+class TweenAwareBehavior : public engine::Behaviour {
+    PP_TYPE(TweenAwareBehavior, engine::Behaviour)
+  public:
+    // Every tween registered so far; killed ones stay listed (their handles read as inactive).
+    std::vector<engine::TweenHandle> tweens;
+
+    // Adds the tween to the list and returns it.
+    engine::TweenHandle registerTween(engine::TweenHandle tween);
+
+  protected:
+    void onDisable() override;
+};
