@@ -1,0 +1,3 @@
+#include "game/core/ProgressProvider.h"
+
+PP_REGISTER_TYPE(ProgressProvider)
