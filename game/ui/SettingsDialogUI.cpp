@@ -1,0 +1,3 @@
+#include "game/ui/SettingsDialogUI.h"
+
+PP_REGISTER_TYPE(SettingsDialogUI)

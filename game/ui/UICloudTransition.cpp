@@ -1,0 +1,14 @@
+#include "game/ui/UICloudTransition.h"
+
+void UICloudTransition::transition(Action action) {
+    startTask(doCloudTransition(std::move(action)));
+}
+
+engine::Task UICloudTransition::doCloudTransition(Action action) {
+    co_await engine::waitSeconds(kCoverSeconds);
+    engine::Task task = runAction(std::move(action));
+    co_await task;
+    destroyTransition(kUncoverSeconds);
+}
+
+PP_REGISTER_TYPE(UICloudTransition)
