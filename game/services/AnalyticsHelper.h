@@ -1,0 +1,63 @@
+// Base of the per-service analytics forwarders, which sit on the game controller's object. Each Notify*
+// call copies its arguments into a task of the forwarder that waits exactly one frame and then calls the
+// matching On* operation once, so an event reaches its service on the next frame, after the change that
+// caused it has been carried out. Events of one forwarder arrive in call order; a forwarder destroyed,
+// deactivated or disabled before the next frame drops its pending events. The base sends nothing.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+#include "engine/task/task.h"
+
+class AnalyticsHelper : public engine::Behaviour {
+    PP_TYPE(AnalyticsHelper, engine::Behaviour)
+  public:
+    void NotifyLevelStepStarted(int levelIndex, int stepIndex);
+    void NotifyLevelStepFailed(int levelIndex, int stepIndex);
+    void NotifyLevelStepComplete(int levelIndex, int stepIndex);
+    void NotifyLevelStarted(int index, bool isSpecial, const std::string& specialLevelPackName,
+                            int specialLevelIndex);
+    void NotifyLevelComplete(int index, bool isSpecial, const std::string& specialLevelPackName,
+                             int specialLevelIndex);
+    void NotifyLevelFailed(int index, const std::string& reason, bool isSpecial,
+                           const std::string& specialLevelPackName, int specialLevelIndex);
+    void NotifyLevelSkipped(int index, bool isSpecial, const std::string& specialLevelPackName,
+                            int specialLevelIndex);
+    void NotifyLevelRestarted(int index, bool isSpecial, const std::string& specialLevelPackName,
+                              int specialLevelIndex);
+    void NotifyLevelExcessiveFailures(int index, int failureCount, bool isSpecial,
+                                      const std::string& specialLevelPackName, int specialLevelIndex);
+
+    virtual void OnLevelStepStarted(int, int) {}
+    virtual void OnLevelStepFailed(int, int) {}
+    virtual void OnLevelStepComplete(int, int) {}
+    virtual void OnLevelStarted(int, bool, const std::string&, int) {}
+    virtual void OnLevelComplete(int, bool, const std::string&, int) {}
+    virtual void OnLevelFailed(int, const std::string&, bool, const std::string&, int) {}
+    virtual void OnLevelSkipped(int, bool, const std::string&, int) {}
+    virtual void OnLevelRestarted(int, bool, const std::string&, int) {}
+    virtual void OnLevelExcessiveFailures(int, int, bool, const std::string&, int) {}
+
+  protected:
+    void onEnable() override {}
+
+  private:
+    // Still switched on and not on its way out when the frame's wait is over.
+    bool delivers() const { return isActiveAndEnabled() && !isDestroyRequested(); }
+    engine::Task doNotifyLevelStepStarted(int levelIndex, int stepIndex);
+    engine::Task doNotifyLevelStepFailed(int levelIndex, int stepIndex);
+    engine::Task doNotifyLevelStepComplete(int levelIndex, int stepIndex);
+    engine::Task doNotifyLevelStarted(int index, bool isSpecial, std::string specialLevelPackName,
+                                      int specialLevelIndex);
+    engine::Task doNotifyLevelComplete(int index, bool isSpecial, std::string specialLevelPackName,
+                                       int specialLevelIndex);
+    engine::Task doNotifyLevelFailed(int index, std::string reason, bool isSpecial,
+                                     std::string specialLevelPackName, int specialLevelIndex);
+    engine::Task doNotifyLevelSkipped(int index, bool isSpecial, std::string specialLevelPackName,
+                                      int specialLevelIndex);
+    engine::Task doNotifyLevelRestarted(int index, bool isSpecial, std::string specialLevelPackName,
+                                        int specialLevelIndex);
+    engine::Task doNotifyLevelExcessiveFailures(int index, int failureCount, bool isSpecial,
+                                                std::string specialLevelPackName, int specialLevelIndex);
+};

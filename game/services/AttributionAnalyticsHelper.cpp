@@ -1,0 +1,3 @@
+#include "game/services/AttributionAnalyticsHelper.h"
+
+PP_REGISTER_TYPE(AttributionAnalyticsHelper)

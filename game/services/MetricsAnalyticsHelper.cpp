@@ -1,0 +1,3 @@
+#include "game/services/MetricsAnalyticsHelper.h"
+
+PP_REGISTER_TYPE(MetricsAnalyticsHelper)

@@ -1,0 +1,3 @@
+#include "game/services/SocialAnalyticsHelper.h"
+
+PP_REGISTER_TYPE(SocialAnalyticsHelper)
