@@ -86,19 +86,13 @@ void Window::present(const FrameBuffer& frame) {
 void Window::handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
-            mouse_.cancel();
-            open_ = false;
-            Application::quit();
+            close();
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 mouse_.setWindowSize(e.window.data1, e.window.data2);
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) mouse_.cancel();
-            if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
-                mouse_.cancel();
-                open_ = false;
-                Application::quit();
-            }
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) close();
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT) mouse_.press(float(e.button.x), float(e.button.y));
@@ -125,6 +119,14 @@ void Window::handle(const SDL_Event& e) {
         default:
             break;
     }
+}
+
+void Window::close() {
+    // Closing the only window sends both a window close and a quit event: quit once.
+    if (!open_) return;
+    mouse_.cancel();
+    open_ = false;
+    Application::quit();
 }
 
 bool Window::pump() {

@@ -48,6 +48,7 @@ class Window {
 
   private:
     Window() = default;
+    void close();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
