@@ -135,6 +135,28 @@ TEST_F(RenderSystemTest, LightingAmbientEmissionAndFog) {
     EXPECT_EQ(rt->frameBuffer().pixel(16, 16), (Color32{255, 0, 0, 255})) << "beyond the fog's end";
 }
 
+TEST_F(RenderSystemTest, ACameraRectDrawsOnlyInItsPartOfTheTarget) {
+    Camera* c = solidCamera(Color::black());
+    c->rect = {0.5f, 0, 0.5f, 1};
+    unlitQuad({0, 0, 0}, Color::red(), 1);
+    auto rt = std::make_shared<RenderTexture>(32, 32);
+    rt->frameBuffer().clear(Color32{0, 0, 255, 255});
+    c->targetTexture = rt;
+    c->render();
+    EXPECT_EQ(rt->frameBuffer().pixel(24, 16), (Color32{255, 0, 0, 255}))
+        << "the quad in the middle of the rect";
+    EXPECT_EQ(rt->frameBuffer().pixel(18, 16), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(rt->frameBuffer().pixel(8, 16), (Color32{0, 0, 255, 255})) << "left half untouched";
+    // The aspect follows the rect's 16 x 32 pixels, so the unit quad stays square on screen.
+    int redColumns = 0, redRows = 0;
+    for (int x = 0; x < 32; ++x)
+        redColumns += rt->frameBuffer().pixel(x, 16) == Color32{255, 0, 0, 255};
+    for (int y = 0; y < 32; ++y)
+        redRows += rt->frameBuffer().pixel(24, y) == Color32{255, 0, 0, 255};
+    EXPECT_GT(redColumns, 0);
+    EXPECT_EQ(redRows, redColumns);
+}
+
 TEST_F(RenderSystemTest, OverlaysRunPerCameraAndOncePerScreenFrame) {
     std::vector<std::string> passes;
     Overlay::addDrawer(
