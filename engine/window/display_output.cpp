@@ -62,8 +62,8 @@ bool DisplayOptions::parseArgument(int argc, char** argv, int& k, std::string& e
             const size_t x = s.find('x');
             int w = 0, h = 0;
             if (x == std::string_view::npos || !parseInt(s.substr(0, x), w) ||
-                !parseInt(s.substr(x + 1), h) || w < 1 || h < 1 || w > 16384 || h > 16384)
-                error = "--screen takes WIDTHxHEIGHT, for example 540x960";
+                !parseInt(s.substr(x + 1), h) || w < 1 || h < 1 || w > 4096 || h > 4096)
+                error = "--screen takes WIDTHxHEIGHT up to 4096x4096, for example 540x960";
             else
                 width = w, height = h;
         }

@@ -2,7 +2,7 @@
 //   --headless            never open a window
 //   --capture DIR         write frames as PNG files into DIR (frame_000123.png, see frame_capture.h)
 //   --capture-every N     only every Nth frame (1: every frame)
-//   --screen WxH          the screen size in pixels (540x960 unless given)
+//   --screen WxH          the screen size in pixels, each side 1..4096 (540x960 unless given)
 // Without --headless a window opens when a display exists. Both paths draw with the same renderer.
 //
 //   DisplayOptions options;                      // in the app's argument loop:

@@ -55,6 +55,7 @@ TEST(DisplayOptions, ReadsItsOptionsAndReportsBadValues) {
         {{"--capture-every", "3x"}, "--capture-every takes a whole number >= 1"},
         {{"--screen", "720"}, "--screen takes WIDTHxHEIGHT"},
         {{"--screen", "0x10"}, "--screen takes WIDTHxHEIGHT"},
+        {{"--screen", "5000x10"}, "--screen takes WIDTHxHEIGHT up to 4096x4096"},
     };
     for (const Bad& b : bad) {
         const Parsed p = parse(b.args);
