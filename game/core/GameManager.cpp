@@ -1,5 +1,117 @@
 #include "game/core/GameManager.h"
 
+#include <exception>
+#include <stdexcept>
+
+#include "engine/input/input.h"
+#include "engine/log/log.h"
+#include "engine/render/camera.h"
+#include "engine/scene/instantiate.h"
+#include "engine/services/event_analytics.h"
+#include "engine/services/mobile_analytics.h"
+#include "engine/time/time.h"
+#include "engine/tween/tween.h"
+#include "game/core/FeatureFlags.h"
+#include "game/core/GameStartHandler.h"
+#include "game/core/LevelDefinition.h"
+#include "game/core/LevelStructureManager.h"
+#include "game/core/LevelStructureProvider.h"
+#include "game/core/PrefabRefs.h"
+#include "game/core/ReplayedLevel.h"
+#include "game/services/AnalyticsHelper.h"
+#include "game/services/KestraneApiWrapper.h"
+#include "game/services/VibrationManager.h"
+#include "game/ui/UIComplete.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIModalTextDialog.h"
+#include "game/ui/UITransition.h"
+#include "game/util/TransformUtils.h"
+
+void GameManager::describe(engine::TypeBuilder<GameManager>& t) {
+    t.field("loadLevelOnStart", &GameManager::loadLevelOnStart)
+        .field("multiTouchEnabled", &GameManager::multiTouchEnabled)
+        .field("levelStructure", &GameManager::levelStructure)
+        .field("gameOpenTransitionColor", &GameManager::gameOpenTransitionColor)
+        .field("validate", &GameManager::validate)
+        .field("forceLoadLevelOnStart", &GameManager::forceLoadLevelOnStart)
+        .field("debugLoggingEnabled", &GameManager::debugLoggingEnabled)
+        .operation("hideModal", &GameManager::hideModal)
+        .operation("hideUi", &GameManager::hideUi);
+}
+
+// ---- start-up ----
+
+void GameManager::awake() {
+    instance_ = this;
+    if (engine::Camera* camera = engine::Camera::main()) defaultCameraColor = camera->backgroundColor;
+}
+
+void GameManager::start() {
+    engine::Log::info("Starting GameManager. Logging enabled: " + engine::invariant(debugLoggingEnabled),
+                      this);
+    if (!debugLoggingEnabled) {
+        engine::Log::setEnabled(false);
+        engine::Log::setStackTraces(false);
+    }
+
+    engine::TweenSettings tweens;
+    tweens.recycleTweens = false;
+    tweens.useSafeMode = true;
+    tweens.logBehaviour = engine::TweenLogBehaviour::ErrorsOnly;
+    engine::Tweens::init(tweens);
+    engine::Tweens::settings().debugMode = false;
+    engine::Tweens::settings().logBehaviour = engine::TweenLogBehaviour::ErrorsOnly;
+    engine::Tweens::settings().safeModeLogBehaviour = engine::SafeModeLogBehaviour::None;
+
+    engine::Input::setSimulateMouseWithTouches(true);
+    engine::Input::setMultiTouchEnabled(multiTouchEnabled);
+    engine::Time::setTargetFrameRate(60);
+
+    for (AnalyticsHelper* helper : gameObject().getComponents<AnalyticsHelper>())
+        analyticsHelpers.emplace_back(helper);
+    // A game scene whose level sits in the scene itself needs no level structure.
+    if (LevelStructureManager* structure = levelStructure.get()) structure->initialize();
+    startScene();
+    initialized = true;
+}
+
+void GameManager::startScene() {
+    if (GameStartHandler* handler = getComponent<GameStartHandler>()) handler->startGame();
+    if (!loadLevelOnStart) return;
+    UITransition* transition = createGameTransition();
+    if (!transition) {
+        engine::Log::error("GameManager: no game transition template; loading the first level uncovered",
+                           this);
+        startTask(reloadLevel());
+        return;
+    }
+    transition->transitionInDuration = 0;
+    transition->color = gameOpenTransitionColor;
+    runTransition(transition, nullptr);
+}
+
+UITransition* GameManager::createGameTransition() const {
+    PrefabRefs* refs = PrefabRefs::Instance();
+    engine::GameObject* prefab = refs ? refs->gameTransition.get() : nullptr;
+    if (!prefab) return nullptr;
+    engine::GameObject* instance = engine::instantiate(*prefab);
+    return instance ? instance->getComponent<UITransition>() : nullptr;
+}
+
+void GameManager::runTransition(UITransition* transition, LevelDefinition* definition) {
+    const engine::Handle<GameManager> self(this);
+    const engine::Handle<LevelDefinition> chosen(definition);
+    const bool hasDefinition = definition != nullptr;
+    transition->transition([self, chosen, hasDefinition]() -> engine::Task {
+        GameManager* game = self.get();
+        if (!game) return {};
+        // A definition destroyed meanwhile falls back to the stored index.
+        return game->reloadLevel(hasDefinition ? chosen.get() : nullptr);
+    });
+}
+
+// ---- services ----
+
 void GameManager::executeActionAfterDelay(float delay, std::function<void()> action) {
     startTask(doExecuteActionAfterDelay(delay, std::move(action)));
 }
@@ -7,6 +119,454 @@ void GameManager::executeActionAfterDelay(float delay, std::function<void()> act
 engine::Task GameManager::doExecuteActionAfterDelay(float delay, std::function<void()> action) {
     co_await engine::waitSeconds(delay);
     if (action) action();
+}
+
+void GameManager::setUserCustomDimension(std::string key, std::string value,
+                                         std::string gaCustomDimension02) {
+    startTask(doSetCustomDimension(std::move(key), std::move(value), std::move(gaCustomDimension02)));
+}
+
+engine::Task GameManager::doSetCustomDimension(std::string key, std::string value,
+                                               std::string gaCustomDimension02) {
+    while (!engine::EventAnalytics::isRemoteConfigsReady())
+        co_await engine::waitSeconds(0.5f);
+    engine::EventAnalytics::setCustomDimension01(gaCustomDimension02);
+    while (!engine::MobileAnalytics::isInitialized())
+        co_await engine::waitSeconds(0.5f);
+    engine::Log::info("Setting user attribute " + key + ": " + value);
+    engine::MobileAnalytics::setUserAttribute(key, value);
+}
+
+engine::GameObject* GameManager::showProductionDebugConsole() {
+    PrefabRefs* refs = PrefabRefs::Instance();
+    engine::GameObject* prefab = refs ? refs->productionConsole.get() : nullptr;
+    return prefab ? engine::instantiate(*prefab) : nullptr;
+}
+
+void GameManager::hideModal() {
+    if (auto* dialog = TransformUtils::findInScene<UIModalTextDialog>(2)) dialog->hideAndDestroy();
+}
+
+void GameManager::hideModalById(const std::string& id) {
+    auto* dialog = TransformUtils::findInScene<UIModalTextDialog>(2);
+    if (dialog && dialog->modalId == id) dialog->hideAndDestroy();
+}
+
+engine::Task GameManager::doRequestReview() {
+    co_await engine::nextFrame();
+    startTask(doRequestAndroidReview());
+}
+
+engine::Task GameManager::doRequestAndroidReview() {
+    co_await engine::waitSeconds(1);
+}
+
+engine::Task GameManager::doSetDimension(int) {
+    co_await engine::waitSeconds(1);
+}
+
+// ---- loading ----
+
+LevelDefinition* GameManager::getLevelDefinition(LevelDefinition* optionalLevelDefinition,
+                                                 int optionalLevelIndex) {
+    if (optionalLevelDefinition) return optionalLevelDefinition;
+    LevelStructureManager* structure = levelStructure.get();
+    if (!structure) return nullptr;
+    LevelDefinition* definition = optionalLevelIndex >= 0 ? structure->getLevel(optionalLevelIndex) : nullptr;
+    return definition ? definition : structure->getLevel(structure->getLevelIndex());
+}
+
+LevelDefinition* GameManager::getLevelDefinitionForIndex(int index) {
+    LevelStructureManager* structure = levelStructure.get();
+    return structure ? structure->getLevel(index) : nullptr;
+}
+
+int GameManager::getLevelIndex() {
+    LevelStructureManager* structure = levelStructure.get();
+    return structure ? structure->getLevelIndex() : 0;
+}
+
+int GameManager::getLoadedLevelIndex() {
+    if (Level* loaded = level.get()) return loaded->getDisplayLevelIndex();
+    return getLevelIndex();
+}
+
+engine::Task GameManager::doLoadLevel(LevelDefinition* optionalLevelDefinition, int optionalLevelIndex,
+                                      bool allowSkip) {
+    if (Level* loaded = level.get()) {
+        const std::runtime_error attempt(
+            "Attempting to load a level while one is already loaded. Loaded: " + loaded->gameObject().name() +
+            " New: " + (optionalLevelDefinition ? optionalLevelDefinition->name() : "null"));
+        engine::Log::exception(attempt, this);
+        co_return;
+    }
+
+    level = TransformUtils::findInScene<Level>(1);
+    if (Level* forced = forceLoadLevelOnStart.get()) {
+        forced->gameObject().setActive(true);
+        forced->setLevelDefinition(nullptr);
+        level = forced;
+    }
+    const int storedIndex = getLevelIndex();
+
+    if (!level) {
+        LevelDefinition* definition = getLevelDefinition(optionalLevelDefinition, optionalLevelIndex);
+        Level* prefab = definition ? definition->getLevelPrefab() : nullptr;
+        if (!prefab && optionalLevelDefinition) {
+            engine::Log::error("Game reset special level bug!", this);
+            engine::EventAnalytics::addErrorEvent(engine::ErrorSeverity::Critical,
+                                                  "Game reset special level bug!");
+            co_await doLoadLevel(nullptr, -1, true);
+            co_return;
+        }
+        if (!prefab) {
+            engine::Log::error("Level not found: " + std::to_string(storedIndex), this);
+            if (storedIndex == 1) throw std::runtime_error("Level 1 not found.");
+            engine::EventAnalytics::addErrorEvent(engine::ErrorSeverity::Critical, "Game reset due to bug!");
+            co_return;
+        }
+
+        engine::Log::info("Loading level " + std::to_string(storedIndex), this);
+        Level* instance = engine::instantiate(*prefab);
+        if (!instance) co_return;
+        level = instance;
+        if (definition) definition->handleLevelInstanceCreated(instance);
+        if (nextLoadedLevelIsReplayed) {
+            nextLoadedLevelIsReplayed = false;
+            instance->gameObject().addComponent<ReplayedLevel>();
+        }
+        const bool demandsSkip = (!optionalLevelDefinition && instance->shouldLevelBeSkipped()) ||
+                                 (definition && definition->shouldLevelBeSkipped());
+        if (allowSkip && demandsSkip) {
+            engine::Log::info(
+                "Skipping level because it demands to be skipped: " + std::to_string(storedIndex), this);
+            issueLevelStartedAnalyticsEvent();
+            issueLevelCompletedAnalyticsEvent();
+            if (LevelStructureManager* structure = levelStructure.get()) structure->handleFailedLevelLoad();
+            co_return;
+        }
+        if (prefab->willInterceptDestroy) instance->willInterceptDestroy = prefab->willInterceptDestroy;
+        if (prefab->willInterceptComplete) instance->willInterceptComplete = prefab->willInterceptComplete;
+        if (prefab->willInterceptRestart) instance->willInterceptRestart = prefab->willInterceptRestart;
+        if (instance->levelIndex <= 1)
+            instance->levelIndex = definition ? definition->localLevelIndex : prefab->levelIndex;
+    }
+
+    showGameplayUi();
+    issueLevelStartedAnalyticsEvent();
+    if (Level* loaded = level.get()) co_await loaded->preload();
+}
+
+engine::Task GameManager::reloadLevel(LevelDefinition* optionalLevelDefinition) {
+    const engine::Handle<GameManager> self(this);
+    const engine::Handle<LevelDefinition> given(optionalLevelDefinition);
+    destroyCurrentUi();
+    unloadLevel();
+    LevelDefinition* definition = nullptr;
+    try {
+        definition = getLevelDefinition(optionalLevelDefinition, -1);
+    } catch (const std::exception& e) {
+        engine::Log::error("Error loading next level", this);
+        engine::Log::exception(e, this);
+        definition = getLevelDefinition(nullptr, -1);
+    }
+    if (definition) co_await definition->preloadLevel();
+    co_await engine::nextFrame();
+    GameManager* game = self.get();
+    if (!game) co_return;
+    co_await game->doLoadLevel(optionalLevelDefinition ? given.get() : nullptr, -1, true);
+}
+
+engine::Task GameManager::reloadLevel(int optionalLevelIndex) {
+    const engine::Handle<GameManager> self(this);
+    destroyCurrentUi();
+    unloadLevel();
+    co_await engine::nextFrame();
+    GameManager* game = self.get();
+    if (!game) co_return;
+    co_await game->doLoadLevel(nullptr, optionalLevelIndex, true);
+}
+
+void GameManager::unloadLevel() {
+    if (Level* loaded = level.get()) engine::destroy(&loaded->gameObject());
+    level = nullptr;
+}
+
+void GameManager::handleLevelStarted() {
+    hideCurrentUi();
+}
+
+UIManager* GameManager::showGameplayUi() {
+    hideCurrentUi();
+    return nullptr;
+}
+
+void GameManager::hideUi() {
+    hideCurrentUi();
+}
+
+void GameManager::hideCurrentUi(float duration) {
+    if (UIManager* current = ui.get()) {
+        if (duration < 0)
+            current->hideAndDestroy();
+        else
+            current->hideAndDestroy(duration);
+    }
+    ui = nullptr;
+}
+
+void GameManager::destroyCurrentUi() {
+    if (UIManager* current = ui.get()) engine::destroy(&current->gameObject());
+    ui = nullptr;
+}
+
+// ---- advancing ----
+
+void GameManager::handleAdvanceLevel(bool shouldTransition, bool shouldIncrementLevelIndex, bool, bool showAd,
+                                     UITransition* optionalTransitionInstance) {
+    Level* loaded = level.get();
+    if (!loaded || !loaded->isSpecialLevel) {
+        if (shouldIncrementLevelIndex) incrementLevelIndex();
+    } else {
+        engine::Log::info("GameManager.handleAdvanceLevel(): Level index is not incremented (special level)",
+                          this);
+    }
+    if (loaded && loaded->willInterceptDestroy) {
+        loaded->willInterceptDestroy();
+        return;
+    }
+    transitionToNextLevel(shouldTransition, showAd, nullptr, optionalTransitionInstance);
+}
+
+void GameManager::transitionToNextLevel(bool shouldTransition, bool showAd,
+                                        LevelDefinition* optionalLevelDefinition,
+                                        UITransition* optionalTransitionInstance) {
+    engine::Log::info("transitionToNextLevel", this);
+    const engine::Handle<Level> current = level;
+    const bool adFlag = showAd && current && current->isSpecialLevel;
+    hideCurrentUi();
+    UITransition* transition = nullptr;
+    if (shouldTransition)
+        transition = optionalTransitionInstance ? optionalTransitionInstance : createGameTransition();
+    if (transition)
+        runTransition(transition, optionalLevelDefinition);
+    else
+        startTask(reloadLevel(optionalLevelDefinition));
+
+    Level* interrupted = current.get();
+    if (adFlag && interrupted && interrupted->willInterceptShowAd) {
+        const auto placement = optionalLevelDefinition
+                                   ? Level::InterstitialPlacement::TransitionToSpecificLevel
+                                   : Level::InterstitialPlacement::TransitionToNextRegularLevel;
+        if (!interrupted->willInterceptShowAd(placement))
+            engine::Log::info("Ad showing intercepted: not showing ad", this);
+    }
+}
+
+bool GameManager::incrementLevelIndex() {
+    LevelStructureManager* structure = levelStructure.get();
+    return structure && structure->incrementLevelIndex();
+}
+
+bool GameManager::decrementLevelIndex() {
+    Level* loaded = level.get();
+    LevelStructureManager* structure = levelStructure.get();
+    if ((loaded && loaded->isSpecialLevel) || !structure) return false;
+    structure->decrementLevelIndex();
+    return true;
+}
+
+void GameManager::handleRestartGame(bool issueRestartAnalyticsEvent, bool) {
+    Level* loaded = level.get();
+    if (loaded && !loaded->canRestartLevel()) return;
+    if (ui) {
+        PrefabRefs* refs = PrefabRefs::Instance();
+        engine::GameObject* prefab = refs ? refs->gameTransition.get() : nullptr;
+        UITransition* cover = prefab ? prefab->getComponent<UITransition>() : nullptr;
+        hideCurrentUi(0.9f * (cover ? cover->transitionInDuration : 0.f));
+    }
+    if (loaded) loaded->cancel();
+    if (loaded && loaded->willInterceptRestart) {
+        loaded->willInterceptRestart();
+    } else {
+        LevelDefinition* definition = loaded ? loaded->levelDefinition.get() : nullptr;
+        if (UITransition* transition = createGameTransition())
+            runTransition(transition, definition);
+        else
+            startTask(reloadLevel(definition));
+    }
+    if (issueRestartAnalyticsEvent) issueLevelRestartdAnalyticsEvent();
+}
+
+void GameManager::skipAndAdvanceLoadedLevel() {
+    issueLevelSkippedAnalyticsEvent();
+    issueLevelCompletedAnalyticsEvent();
+    const int storedIndex = getLevelIndex();
+    Level* loaded = level.get();
+    if (!loaded || loaded->isSpecialLevel) return;
+    const engine::Handle<GameManager> self(this);
+    KestraneApiWrapper::NotifyLevelSkipped(storedIndex, [self] {
+        if (GameManager* game = self.get()) game->handleAdvanceLevel(true, true, false, false, nullptr);
+    });
+}
+
+UIComplete* GameManager::showLevelComplete(bool issueAnalytics) {
+    ++numberOfLevelSuccessesInARow;
+    hideCurrentUi();
+    FeatureFlags* flags = FeatureFlags::Instance();
+    const bool adBeforeWin = flags && flags->adBeforeWin.enabled();
+    UIComplete* screen = nullptr;
+    if (engine::GameObject* prefab = getCompleteUiPrefab())
+        if (engine::GameObject* copy = engine::instantiate(*prefab))
+            screen = copy->getComponent<UIComplete>();
+    if (screen) {
+        screen->showAdOnStart = adBeforeWin;
+        ui = screen;
+    }
+    if (issueAnalytics) issueLevelCompletedAnalyticsEvent();
+    return screen;
+}
+
+engine::GameObject* GameManager::getCompleteUiPrefab() {
+    PrefabRefs* refs = PrefabRefs::Instance();
+    return refs ? refs->levelCompleteUi.get() : nullptr;
+}
+
+void GameManager::handleLevelFailed(const std::string& reason) {
+    ++numberOfLevelFailsInARow;
+    hideCurrentUi();
+    showLevelFailUi();
+    issueLevelFailedAnalyticsEvent(reason);
+}
+
+void GameManager::showLevelFailUi() {
+    hideCurrentUi();
+    PrefabRefs* refs = PrefabRefs::Instance();
+    engine::GameObject* prefab = refs ? refs->levelFailUi.get() : nullptr;
+    if (!prefab) return;
+    VibrationManager::vibrateFailure();
+    if (engine::GameObject* copy = engine::instantiate(*prefab)) ui = copy->getComponent<UIManager>();
+}
+
+// ---- level events ----
+
+bool GameManager::shouldAvoidSendingAnalytics() {
+    try {
+        Level* loaded = level.get();
+        if (!loaded) return false;
+        if (loaded->shouldAvoidSendingAnalytics()) return true;
+        if (LevelDefinition* definition = loaded->levelDefinition.get())
+            if (LevelStructureProvider* provider = definition->structureProvider.get())
+                if (!provider->sendAnalytics) return true;
+        LevelStructureManager* structure = levelStructure.get();
+        if (loaded->getComponent<ReplayedLevel>() ||
+            (structure && structure->wasLevelIndexDecrementedSinceLastIncrement)) {
+            engine::Log::info("Avoid sending start analytics for replayed level", this);
+            return true;
+        }
+        return false;
+    } catch (const std::exception& e) {
+        engine::Log::exception(e, this);
+        return false;
+    }
+}
+
+template <class F>
+void GameManager::notifyAnalytics(const char* errorText, F&& call) {
+    const std::vector<engine::Handle<AnalyticsHelper>> helpers = analyticsHelpers;
+    for (const engine::Handle<AnalyticsHelper>& handle : helpers) {
+        AnalyticsHelper* helper = handle.get();
+        if (!helper) continue;
+        try {
+            call(*helper);
+        } catch (const std::exception& e) {
+            if (*errorText) engine::Log::error(errorText, this);
+            engine::Log::exception(e, this);
+        }
+    }
+}
+
+void GameManager::logLevelEvent(const char* what, int index, bool isSpecial, int specialLevelIndex) {
+    if (!engine::Log::enabled()) return;
+    engine::Log::info(
+        std::string("Issuing ") + what + " analytics event: Level Index: " + std::to_string(index) +
+            " Is Special: " + engine::invariant(isSpecial) +
+            " Special Pack Name:  Special Level Index: " + std::to_string(specialLevelIndex) + " ",
+        this);
+}
+
+namespace {
+
+struct LevelEventArgs {
+    int index;
+    bool isSpecial;
+    int specialLevelIndex;
+};
+
+LevelEventArgs levelEventArgs(GameManager& manager) {
+    Level* loaded = manager.level.get();
+    return {manager.getLevelIndex(), loaded ? loaded->isSpecialLevel : false,
+            loaded ? loaded->levelIndex : 0};
+}
+
+}  // namespace
+
+void GameManager::issueLevelStartedAnalyticsEvent() {
+    if (shouldAvoidSendingAnalytics()) return;
+    const LevelEventArgs a = levelEventArgs(*this);
+    logLevelEvent("Level Started", a.index, a.isSpecial, a.specialLevelIndex);
+    notifyAnalytics("Error when reporting analytics level start", [&a](AnalyticsHelper& helper) {
+        helper.NotifyLevelStarted(a.index, a.isSpecial, "", a.specialLevelIndex);
+    });
+}
+
+void GameManager::issueLevelCompletedAnalyticsEvent() {
+    if (shouldAvoidSendingAnalytics()) return;
+    const LevelEventArgs a = levelEventArgs(*this);
+    logLevelEvent("Level Completed", a.index, a.isSpecial, a.specialLevelIndex);
+    notifyAnalytics("Error when reporting analytics level complete", [&a](AnalyticsHelper& helper) {
+        helper.NotifyLevelComplete(a.index, a.isSpecial, "", a.specialLevelIndex);
+    });
+}
+
+void GameManager::issueLevelFailedAnalyticsEvent(const std::string& reason) {
+    if (!shouldAvoidSendingAnalytics()) {
+        const LevelEventArgs a = levelEventArgs(*this);
+        logLevelEvent("Level Failed", a.index, a.isSpecial, a.specialLevelIndex);
+        notifyAnalytics("Error when reporting analytics level fail", [&a, &reason](AnalyticsHelper& helper) {
+            helper.NotifyLevelFailed(a.index, reason, a.isSpecial, "", a.specialLevelIndex);
+        });
+    }
+    if (numberOfLevelFailsInARow > 2) issueExcessiveFailuresInARowAnalyticsEvent();
+}
+
+void GameManager::issueLevelSkippedAnalyticsEvent() {
+    if (shouldAvoidSendingAnalytics()) return;
+    const LevelEventArgs a = levelEventArgs(*this);
+    logLevelEvent("Level Skipped", a.index, a.isSpecial, a.specialLevelIndex);
+    notifyAnalytics("", [&a](AnalyticsHelper& helper) {
+        helper.NotifyLevelSkipped(a.index, a.isSpecial, "", a.specialLevelIndex);
+    });
+}
+
+void GameManager::issueLevelRestartdAnalyticsEvent() {
+    if (shouldAvoidSendingAnalytics()) return;
+    const LevelEventArgs a = levelEventArgs(*this);
+    logLevelEvent("Level Restart", a.index, a.isSpecial, a.specialLevelIndex);
+    notifyAnalytics("Error when reporting analytics level restart", [&a](AnalyticsHelper& helper) {
+        helper.NotifyLevelRestarted(a.index, a.isSpecial, "", a.specialLevelIndex);
+    });
+}
+
+void GameManager::issueExcessiveFailuresInARowAnalyticsEvent() {
+    if (shouldAvoidSendingAnalytics()) return;
+    const LevelEventArgs a = levelEventArgs(*this);
+    logLevelEvent("LevelExcessiveFailures", a.index, a.isSpecial, a.specialLevelIndex);
+    const int failures = numberOfLevelFailsInARow;
+    notifyAnalytics(
+        "Error when reporting analytics level excessive fail", [&a, failures](AnalyticsHelper& helper) {
+            helper.NotifyLevelExcessiveFailures(a.index, failures, a.isSpecial, "", a.specialLevelIndex);
+        });
 }
 
 PP_REGISTER_TYPE(GameManager)

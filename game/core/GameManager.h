@@ -1,32 +1,172 @@
 // The game-flow controller, one per game scene, reached through GameManager::Instance(). Its object also
-// runs the game's shared delayed actions (ReleaseFlag::releaseAfterDelay).
+// runs the game's shared delayed actions (ReleaseFlag::releaseAfterDelay) and carries the analytics
+// forwarders.
+//
+// Start-up (start): logs "Starting GameManager. Logging enabled: True|False" and switches the engine's log
+// off when debugLoggingEnabled is false; initialises the tween library (no recycling, safe mode, errors only,
+// then debug mode off and safe-mode logging none); turns touch-as-mouse on and multi-touch to
+// multiTouchEnabled; targets 60 frames a second; collects the AnalyticsHelper components of its own object;
+// initialises the level structure; runs startScene; sets initialized. startScene runs the object's
+// GameStartHandler, then, unless that cleared loadLevelOnStart, opens the level at the stored index behind
+// PrefabRefs' game transition, covered from the first frame in gameOpenTransitionColor.
+//
+// Loading: doLoadLevel uses a Level on a root of the game scene, else forceLoadLevelOnStart, else the level
+// structure's definition (given, at an index, or at the stored index), instantiated from its template and
+// prepared by the definition; then the level-started event goes out and the level's life cycle runs.
+//
+// Level events go to every collected forwarder in order, each call guarded, unless the suppression rule
+// (shouldAvoidSendingAnalytics) holds; the forwarders deliver them one frame later.
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
+#include "engine/math/color.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "engine/task/task.h"
 #include "game/core/Level.h"
+#include "game/util/CountedFlag.h"
+
+class AnalyticsHelper;
+class LevelDefinition;
+class LevelStructureManager;
+class UIComplete;
+class UIManager;
+class UITransition;
 
 class GameManager : public engine::Behaviour {
     PP_TYPE(GameManager, engine::Behaviour)
   public:
+    static inline const std::string LEVEL_INDEX_KEY = "LevelIndex";
+
     // The single instance: the game manager that woke last, none before one wakes or once it is destroyed.
     static GameManager* Instance() { return instance_.get(); }
 
+    // The screen shown now (at most one); a replaced screen is hidden and destroyed first.
+    engine::Handle<UIManager> ui;
     // The loaded level instance.
     engine::Handle<Level> level;
+    // When set, starting the scene loads the level at the stored index.
+    bool loadLevelOnStart = true;
+    // Raised by every failure, never reset during a run.
+    int numberOfLevelFailsInARow = 0;
+    // Raised each time the level-complete screen is shown, never reset during a run.
+    int numberOfLevelSuccessesInARow = 0;
+    bool multiTouchEnabled = false;
+    std::vector<engine::Handle<AnalyticsHelper>> analyticsHelpers;
+    engine::Handle<LevelStructureManager> levelStructure;
+    engine::Color gameOpenTransitionColor{0, 0, 0, 1};
+    // The main camera's background colour when the game manager woke.
+    engine::Color defaultCameraColor{0, 0, 0, 1};
+    bool initialized = false;
+    bool validate = false;
+    // Held by screens while they are open; not consulted here.
+    CountedFlag paused;
+    // Set by a replay: the next loaded level is marked as replayed.
+    bool nextLoadedLevelIsReplayed = false;
+    // A level object in the scene to use instead of loading one.
+    engine::Handle<Level> forceLoadLevelOnStart;
+    bool debugLoggingEnabled = true;
 
+    static void describe(engine::TypeBuilder<GameManager>& t);
+
+    // ---- start-up and services ----
+    virtual void startScene();
     // Runs `action` once after `delay` seconds of game time, as a task of this controller (so it is
     // dropped if the controller goes first).
     void executeActionAfterDelay(float delay, std::function<void()> action);
+    engine::Task doExecuteActionAfterDelay(float delay, std::function<void()> action);
+    // Waits for both analytics services, then sets the event service's custom dimension 01 to
+    // gaCustomDimension02 and key = value as a user attribute of the mobile service.
+    void setUserCustomDimension(std::string key, std::string value, std::string gaCustomDimension02);
+    // The feature-flag console made from PrefabRefs' productionConsole template.
+    engine::GameObject* showProductionDebugConsole();
+    // Hides and destroys the modal text dialog among the game scene's roots and their children (active).
+    void hideModal();
+    void hideModalById(const std::string& id);
+    UIManager* getUi() const { return ui.get(); }
+    Level* getLoadedLevel() const { return level.get(); }
+    UIManager* getGameplayUi() { return nullptr; }
+    UIManager* hideGameplayButtons() { return nullptr; }
+    UIManager* showInternetRequiredUI() { return nullptr; }
+    UIManager* showModalTextDialogUi(const std::string&, const std::string&, bool) { return nullptr; }
+    bool isReviewLevel() const { return false; }
+    engine::Task doRequestReview();
+    engine::Task doRequestAndroidReview();
+    engine::Task doSetDimension(int);
+    static bool sztuczka() { return false; }
+    static bool shouldHideObjectionableContent() { return false; }
+
+    // ---- loading ----
+    // The given definition; else the structure's level at optionalLevelIndex (when 0 or more); else the
+    // structure's level at the stored index.
+    LevelDefinition* getLevelDefinition(LevelDefinition* optionalLevelDefinition, int optionalLevelIndex);
+    LevelDefinition* getLevelDefinitionForIndex(int index);
+    int getLevelIndex();
+    int getAttainedLevelIndex() { return getLevelIndex(); }
+    // The loaded level's display index, else the stored index.
+    int getLoadedLevelIndex();
+    engine::Task doLoadLevel(LevelDefinition* optionalLevelDefinition, int optionalLevelIndex,
+                             bool allowSkip);
+    engine::Task reloadLevel() { return reloadLevel(static_cast<LevelDefinition*>(nullptr)); }
+    // Drops the screen at once and the level, preloads the template, waits a frame, loads.
+    engine::Task reloadLevel(LevelDefinition* optionalLevelDefinition);
+    engine::Task reloadLevel(int optionalLevelIndex);
+    // Destroys the loaded level's object and forgets it.
+    void unloadLevel();
+    void handleLevelStarted();
+    // Each hides and destroys the current screen; no gameplay screen is shown (the level's HUD is it).
+    UIManager* showGameplayUi();
+    UIManager* loadGameplay() { return showGameplayUi(); }
+    void hideUi();
+
+    // ---- advancing and level events ----
+    void handleAdvanceLevel(bool shouldTransition, bool shouldIncrementLevelIndex, bool allowShowingRewadUi,
+                            bool showAd, UITransition* optionalTransitionInstance);
+    void transitionToNextLevel(bool shouldTransition, bool showAd, LevelDefinition* optionalLevelDefinition,
+                               UITransition* optionalTransitionInstance);
+    bool incrementLevelIndex();
+    bool decrementLevelIndex();
+    void handleRestartGame(bool issueRestartAnalyticsEvent, bool allowShowingAd);
+    void skipAndAdvanceLoadedLevel();
+    // Counts the success, replaces the screen with the level-complete screen, optionally reports it.
+    UIComplete* showLevelComplete(bool issueAnalytics);
+    engine::GameObject* getCompleteUiPrefab();
+    // Counts the failure, shows the level-failed screen and reports it (and excessive failures from the
+    // third on).
+    void handleLevelFailed(const std::string& reason);
+    void showLevelFailUi();
+    void issueLevelStartedAnalyticsEvent();
+    void issueLevelCompletedAnalyticsEvent();
+    void issueLevelFailedAnalyticsEvent(const std::string& reason);
+    void issueLevelSkippedAnalyticsEvent();
+    void issueLevelRestartdAnalyticsEvent();
+    void issueExcessiveFailuresInARowAnalyticsEvent();
+    // No events for a level that opts out, whose provider does not send analytics, that is a replay, or
+    // while the stored index was moved back; a failing check lets the event through.
+    bool shouldAvoidSendingAnalytics();
 
   protected:
-    void awake() override { instance_ = this; }
+    // Stores the instance and reads the main camera's background colour.
+    void awake() override;
+    void start() override;
 
   private:
-    engine::Task doExecuteActionAfterDelay(float delay, std::function<void()> action);
+    // Hides and destroys the shown screen with its fade (default duration when negative), forgets it.
+    void hideCurrentUi(float duration = -1);
+    // Destroys the shown screen's object at once, forgets it.
+    void destroyCurrentUi();
+    // A new instance of PrefabRefs' game transition; none without a registry or template.
+    UITransition* createGameTransition() const;
+    void runTransition(UITransition* transition, LevelDefinition* definition);
+    engine::Task doSetCustomDimension(std::string key, std::string value, std::string gaCustomDimension02);
+    // Runs `call` on every forwarder, each guarded with `errorText` (the exception alone when empty).
+    template <class F>
+    void notifyAnalytics(const char* errorText, F&& call);
+    // "Issuing <what> analytics event: Level Index: ... " when the log is on.
+    void logLevelEvent(const char* what, int index, bool isSpecial, int specialLevelIndex);
 
     static inline engine::Handle<GameManager> instance_;
 };

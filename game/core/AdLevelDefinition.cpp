@@ -1,0 +1,3 @@
+#include "game/core/AdLevelDefinition.h"
+
+PP_REGISTER_TYPE(AdLevelDefinition)

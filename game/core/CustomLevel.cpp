@@ -1,0 +1,3 @@
+#include "game/core/CustomLevel.h"
+
+PP_REGISTER_TYPE(CustomLevel)

@@ -1,0 +1,3 @@
+#include "game/core/ForceWasContinueButtonUsed.h"
+
+PP_REGISTER_TYPE(ForceWasContinueButtonUsed)

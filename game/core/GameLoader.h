@@ -1,0 +1,45 @@
+// The boot scene's component: it starts the publisher's SDK and the mobile analytics SDK, keeps its object
+// across scene loads, and once the SDK reports ready (and, when configured, a minimum time has passed) loads
+// the game scene, once.
+//
+// After the ready signal: when minimumDelay minus the time already passed is above 0 and below 5 s it waits
+// that long (unscaled) and one frame, otherwise one frame; then StartGame is invoked 0.1 s later, which
+// loads gameSceneName. A delay of 5 s or more is not waited at all. A second ready signal (or OnReady)
+// loads nothing. If the SDK never reports ready the boot waits for good.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+#include "engine/task/task.h"
+
+namespace Common {
+
+class GameLoader : public engine::Behaviour {
+    PP_TYPE_NAMED(GameLoader, engine::Behaviour, "Common.GameLoader")
+  public:
+    static constexpr float kMaximumWaitedDelay = 5;
+    static constexpr float kStartGameDelay = 0.1f;
+    static constexpr int kMaxReadyPolls = 16;
+
+    bool gameLoaded = false;
+    float minimumDelay = 0;
+    std::string gameSceneName = "Game";
+
+    static void describe(engine::TypeBuilder<GameLoader>& t);
+
+    // The SDK's ready listener.
+    void OnKestraneReady();
+    // The same boot step, for binding in a scene.
+    void OnReady();
+    void StartGame();
+    bool isGaReady() const { return true; }
+
+  protected:
+    void awake() override;
+
+  private:
+    engine::Task doInitialize();
+};
+
+}  // namespace Common

@@ -1,0 +1,3 @@
+#include "game/core/GameStartHandler.h"
+
+PP_REGISTER_TYPE(GameStartHandler)

@@ -1,0 +1,3 @@
+#include "game/core/LevelCompletionAction.h"
+
+PP_REGISTER_TYPE(LevelCompletionAction)

@@ -1,0 +1,3 @@
+#include "game/core/LevelCompletionHandler.h"
+
+PP_REGISTER_TYPE(LevelCompletionHandler)

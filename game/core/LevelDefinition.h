@@ -1,0 +1,71 @@
+// One level of the sequence: names the level's template by resource path, loads it on demand (at once or in
+// the background), keeps it for the rest of the run, and prepares every instance the game manager creates
+// from it. The index fields are written by the level list and the structure providers.
+//
+// A template is an object template whose root carries the Level; it stays loaded (pinned) once cached, so
+// every instance is a fresh copy of the same template and each path is loaded at most once per run.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/content/asset_ref.h"
+#include "engine/content/resources.h"
+#include "engine/scene/component.h"
+#include "engine/scene/event.h"
+#include "engine/scene/handle.h"
+#include "engine/task/task.h"
+
+class Level;
+class LevelStructureProvider;
+
+class LevelDefinition : public engine::Behaviour {
+    PP_TYPE(LevelDefinition, engine::Behaviour)
+  public:
+    using LevelListener = std::function<void(Level*)>;
+
+    // A direct reference to a template; the loading operations do not use it.
+    engine::AssetRef<engine::GameObject> levelPrefab;
+    engine::Handle<Level> cachedLevelPrefab;
+    std::string levelPrefabPath;
+    // A level between regular levels; not counted as playable.
+    bool isTransitionLevel = false;
+    // Run on every new instance before anything else.
+    LevelListener levelInstanceCustomizationFunc;
+    engine::Event<Level*> levelInstanceCreationListeners;
+    int localLevelIndex = 0;
+    int playableLocalLevelIndex = 0;
+    int globalLevelIndex = 0;
+    int loopIndex = 0;
+    // The number shown to the player, counting playable levels across loops.
+    int playableGlobalLevelIndex = 0;
+    engine::Handle<LevelStructureProvider> structureProvider;
+
+    static void describe(engine::TypeBuilder<LevelDefinition>& t);
+
+    // The cached template, loaded at once when not cached yet; none when the path names no level template.
+    virtual Level* getLevelPrefab();
+    // Loads levelPrefabPath synchronously when nothing is cached; returns the cache.
+    virtual Level* loadLevelFromPath();
+    // Customisation, definition assignment, creation listeners and the provider, each failure logged
+    // ("Error when assigning level definition to level" + the instance's name); the instance is used anyway.
+    virtual void handleLevelInstanceCreated(Level* instance);
+    virtual bool shouldLevelBeSkipped() { return false; }
+    // Editor-time generation hook.
+    virtual void generate() {}
+
+    int getDisplayLevelIndex() const { return playableLocalLevelIndex; }
+    int getLoopAwareDisplayLevelIndex() const { return playableGlobalLevelIndex; }
+    // A null listener is ignored.
+    void registerLevelInstanceCreationListener(LevelListener listener);
+    // Loads the template in the background, polled once a frame; ends at once when it is cached. Logs
+    // "Took <seconds> to preload level".
+    engine::Task preloadLevel();
+    // Sets the template's levelIndex to localLevelIndex.
+    void initializeLevelPrefab(Level* prefab);
+    void hideLoadingScreen() {}
+
+  private:
+    void cache(engine::GameObject* root);
+    engine::ResourcePin cachePin_;
+};

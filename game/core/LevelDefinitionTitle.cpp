@@ -1,0 +1,3 @@
+#include "game/core/LevelDefinitionTitle.h"
+
+PP_REGISTER_TYPE(LevelDefinitionTitle)

@@ -1,0 +1,3 @@
+#include "game/core/LevelGenerateChildPlaceholdersAwareBehavior.h"
+
+PP_REGISTER_TYPE(LevelGenerateChildPlaceholdersAwareBehavior)

@@ -1,0 +1,3 @@
+#include "game/core/LevelLoadedAwareBehavior.h"
+
+PP_REGISTER_TYPE(LevelLoadedAwareBehavior)

@@ -1,0 +1,3 @@
+#include "game/core/LevelModifier.h"
+
+PP_REGISTER_TYPE(LevelModifier)

@@ -1,0 +1,3 @@
+#include "game/core/LevelPostStartAwareBehavior.h"
+
+PP_REGISTER_TYPE(LevelPostStartAwareBehavior)

@@ -1,0 +1,3 @@
+#include "game/core/LevelPreloadingAwareBehavior.h"
+
+PP_REGISTER_TYPE(LevelPreloadingAwareBehavior)

@@ -1,0 +1,3 @@
+#include "game/core/LevelStartAwareBehavior.h"
+
+PP_REGISTER_TYPE(LevelStartAwareBehavior)

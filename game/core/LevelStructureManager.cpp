@@ -1,0 +1,19 @@
+#include "game/core/LevelStructureManager.h"
+
+int LevelStructureManager::getLevelIndex() {
+    PersistedInt* stored = levelIndex.get();
+    return stored ? stored->getValue() : 1;
+}
+
+bool LevelStructureManager::incrementLevelIndex() {
+    if (PersistedInt* stored = levelIndex.get()) stored->increment();
+    wasLevelIndexDecrementedSinceLastIncrement = false;
+    return true;
+}
+
+void LevelStructureManager::decrementLevelIndex() {
+    if (PersistedInt* stored = levelIndex.get()) stored->decrement();
+    wasLevelIndexDecrementedSinceLastIncrement = true;
+}
+
+PP_REGISTER_TYPE(LevelStructureManager)

@@ -1,0 +1,42 @@
+// Maps the player's persisted 1-based level index to a level definition. The game manager initialises it
+// once at start, reads the index, asks for the definition of an index and moves the index on after a
+// completed level (or back for a replay); the index is written to the stored settings at each change.
+// Subclasses give initialize, getMaxLevelIndex and getLevel.
+#pragma once
+
+#include "engine/content/asset_ref.h"
+#include "engine/scene/component.h"
+#include "game/core/PersistedInt.h"
+
+class LevelDefinition;
+
+class LevelStructureManager : public engine::Behaviour {
+    PP_TYPE(LevelStructureManager, engine::Behaviour)
+  public:
+    // Set by decrementLevelIndex, cleared by incrementLevelIndex: the loaded level is a replay, and the
+    // game manager sends no analytics for it.
+    bool wasLevelIndexDecrementedSinceLastIncrement = false;
+    // The asset that stores the index; its key and default are set in content.
+    engine::AssetRef<PersistedInt> levelIndex;
+
+    static void describe(engine::TypeBuilder<LevelStructureManager>& t) {
+        t.field("wasLevelIndexDecrementedSinceLastIncrement",
+                &LevelStructureManager::wasLevelIndexDecrementedSinceLastIncrement)
+            .field("levelIndex", &LevelStructureManager::levelIndex);
+    }
+
+    virtual void initialize() = 0;
+    // The balance-scale managers configure the loaded level here.
+    virtual void startLevel() {}
+    // The stored level index (the asset's value; 1 without an asset).
+    virtual int getLevelIndex();
+    virtual int getMaxLevelIndex() = 0;
+    // The definition for a 1-based index, or none.
+    virtual LevelDefinition* getLevel(int index) = 0;
+
+    // Moves the stored index on; always answers true.
+    bool incrementLevelIndex();
+    void decrementLevelIndex();
+    // Called when a level demands to be skipped; does nothing here.
+    void handleFailedLevelLoad() {}
+};

@@ -1,0 +1,3 @@
+#include "game/core/LevelStructureProvider.h"
+
+PP_REGISTER_TYPE(LevelStructureProvider)

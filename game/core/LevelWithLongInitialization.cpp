@@ -1,0 +1,3 @@
+#include "game/core/LevelWithLongInitialization.h"
+
+PP_REGISTER_TYPE(LevelWithLongInitialization)

@@ -1,0 +1,3 @@
+#include "game/core/MoveLevelWhenSztuczka.h"
+
+PP_REGISTER_TYPE(MoveLevelWhenSztuczka)

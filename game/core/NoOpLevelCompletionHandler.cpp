@@ -1,0 +1,3 @@
+#include "game/core/NoOpLevelCompletionHandler.h"
+
+PP_REGISTER_TYPE(NoOpLevelCompletionHandler)

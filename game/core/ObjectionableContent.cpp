@@ -1,0 +1,3 @@
+#include "game/core/ObjectionableContent.h"
+
+PP_REGISTER_TYPE(ObjectionableContent)

@@ -1,0 +1,10 @@
+#include "game/core/ReloadLevelCompletionHandler.h"
+
+#include "game/core/GameManager.h"
+
+void ReloadLevelCompletionHandler::handleCompletion(Level*) {
+    if (GameManager* manager = GameManager::Instance())
+        manager->transitionToNextLevel(true, true, nullptr, nullptr);
+}
+
+PP_REGISTER_TYPE(ReloadLevelCompletionHandler)

@@ -1,0 +1,3 @@
+#include "game/core/ReplayedLevel.h"
+
+PP_REGISTER_TYPE(ReplayedLevel)

@@ -1,0 +1,3 @@
+#include "game/ui/LevelFailedUI.h"
+
+PP_REGISTER_TYPE(LevelFailedUI)

@@ -1,0 +1,3 @@
+#include "game/ui/StopInputManagerTouch.h"
+
+PP_REGISTER_TYPE(StopInputManagerTouch)

@@ -1,0 +1,3 @@
+#include "game/ui/UIComplete.h"
+
+PP_REGISTER_TYPE(UIComplete)

@@ -1,0 +1,3 @@
+#include "game/ui/UIModalTextDialog.h"
+
+PP_REGISTER_TYPE(UIModalTextDialog)

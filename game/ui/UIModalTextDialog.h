@@ -1,0 +1,16 @@
+// A modal text dialog; the game manager hides the one shown (GameManager::hideModal, hideModalById).
+#pragma once
+
+#include <string>
+
+#include "game/ui/UIManager.h"
+
+class UIModalTextDialog : public UIManager {
+    PP_TYPE(UIModalTextDialog, UIManager)
+  public:
+    std::string modalId;
+
+    static void describe(engine::TypeBuilder<UIModalTextDialog>& t) {
+        t.field("modalId", &UIModalTextDialog::modalId);
+    }
+};
