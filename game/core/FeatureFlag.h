@@ -1,7 +1,12 @@
-// One named on/off feature flag; its state on the device's platform is `android`.
+// A named on/off feature value, stored as the integer 1 or 0 under "Config_Flag_" + key + "enabled".
+// Its state on the device's platform is `android`; the new-install and upgrade rules only ever turn it on.
 #pragma once
 
-class FeatureFlag {
+#include <string>
+
+#include "game/core/FeatureValue.h"
+
+class FeatureFlag : public FeatureValue {
   public:
     struct Enabled {
         bool enabled = false;
@@ -10,7 +15,24 @@ class FeatureFlag {
     };
 
     Enabled android;
+    // The value last given by remote configuration.
+    bool backendValue = false;
 
     bool enabled() const { return android.enabled; }
     void setEnabled(bool value) { android.enabled = value; }
+
+    std::string getConfigPrefix() const override { return "Config_Flag_"; }
+    // A remote override (letter set) takes backendValue first; a stored value wins over both.
+    void load() override;
+    void save(bool flush) override;
+    void handleNewInstall() override;
+    void handleVersionUpgrade() override;
+    // "No Rvs: ON".
+    std::string getSummary() const override;
+    void toggle() override;
+    // True exactly for the text "true".
+    void setBackendValue(const std::string& rawValue) override;
+
+  private:
+    std::string storedKey() const { return config + "enabled"; }
 };
