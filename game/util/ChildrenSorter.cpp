@@ -1,0 +1,3 @@
+#include "game/util/ChildrenSorter.h"
+
+PP_REGISTER_TYPE(ChildrenSorter)

@@ -1,0 +1,3 @@
+#include "game/util/CollectiblePathSpawner.h"
+
+PP_REGISTER_TYPE(CollectiblePathSpawner)

@@ -1,0 +1,3 @@
+#include "game/util/GenerateInGrid.h"
+
+PP_REGISTER_TYPE(GenerateInGrid)

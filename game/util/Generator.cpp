@@ -1,0 +1,3 @@
+#include "game/util/Generator.h"
+
+PP_REGISTER_TYPE(Generator)

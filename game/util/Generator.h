@@ -1,0 +1,22 @@
+// Base of the components that build or rearrange content beneath their object when a level designer
+// presses their inspector button. Editor work (clearing generated children) does nothing in the game.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/util/Generatable.h"
+
+class Generator : public engine::Behaviour, public Generatable {
+    PP_TYPE(Generator, engine::Behaviour)
+  public:
+    // Subclasses clear what they generated before generating again.
+    bool clearOnGenerate = false;
+
+    void generate() override = 0;
+    virtual void clearGenerated() {}
+    // Removes the generated children below `parent` in the editor; nothing in the game.
+    void clearGenerated(engine::Transform* parent) { (void)parent; }
+
+    static void describe(engine::TypeBuilder<Generator>& t) {
+        t.field("clearOnGenerate", &Generator::clearOnGenerate);
+    }
+};

@@ -1,0 +1,3 @@
+#include "game/util/OrientParentInCenterOfChildren.h"
+
+PP_REGISTER_TYPE(OrientParentInCenterOfChildren)

@@ -1,0 +1,13 @@
+// Centres its object among its children in the editor; the button does nothing in the game.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/util/DebugActionButtonHolder.h"
+
+class OrientParentInCenterOfChildren : public engine::Behaviour, public DebugActionButtonHolder {
+    PP_TYPE(OrientParentInCenterOfChildren, engine::Behaviour)
+  public:
+    DebugActionButton orientParentToCenter;
+
+    void handleDebugButtonPressed(const DebugActionButton&) override {}
+};

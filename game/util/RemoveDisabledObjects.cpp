@@ -1,0 +1,3 @@
+#include "game/util/RemoveDisabledObjects.h"
+
+PP_REGISTER_TYPE(RemoveDisabledObjects)

@@ -1,0 +1,11 @@
+// Removes disabled objects below it in the editor; nothing in the game.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/util/Generatable.h"
+
+class RemoveDisabledObjects : public engine::Behaviour, public Generatable {
+    PP_TYPE(RemoveDisabledObjects, engine::Behaviour)
+  public:
+    void generate() override {}
+};

@@ -1,0 +1,3 @@
+#include "game/util/ReplaceObjectsUsingPrefabsWithSameName.h"
+
+PP_REGISTER_TYPE(ReplaceObjectsUsingPrefabsWithSameName)
