@@ -1,0 +1,3 @@
+#include "game/core/FeatureFlagDefaults.h"
+
+PP_REGISTER_TYPE(FeatureFlagDefaults)
