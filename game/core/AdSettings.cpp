@@ -1,0 +1,3 @@
+#include "game/core/AdSettings.h"
+
+PP_REGISTER_TYPE(AdSettings)

@@ -1,0 +1,3 @@
+#include "game/core/EffectModel.h"
+
+PP_REGISTER_TYPE(EffectModel)

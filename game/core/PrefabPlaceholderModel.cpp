@@ -1,0 +1,3 @@
+#include "game/core/PrefabPlaceholderModel.h"
+
+PP_REGISTER_TYPE(PrefabPlaceholderModel)
