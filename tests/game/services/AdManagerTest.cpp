@@ -169,8 +169,9 @@ TEST_F(AdManagerTest, ARewardedAdKeepsTheLockUntil30SecondsAfterItIsHidden) {
     EXPECT_TRUE(log.contains("InterstitialAd -> Ad lock expired"));
 }
 
-TEST_F(AdManagerTest, AnInterstitialKeepsTheLockFor20Seconds) {
+TEST_F(AdManagerTest, AnInterstitialKeepsTheLockUntil20SecondsAfterItIsHidden) {
     ads->handleAdShown(false);
+    runSeconds(10);
     ads->handleAdHidden(false);
     runSeconds(19.9f);
     EXPECT_TRUE(ads->isLocked());
