@@ -1,0 +1,3 @@
+#include "game/ui/LocalizedStringComponent.h"
+
+PP_REGISTER_TYPE(LocalizedStringComponent)

@@ -1,0 +1,3 @@
+#include "game/ui/MessageFeedback.h"
+
+PP_REGISTER_TYPE(MessageFeedback)
