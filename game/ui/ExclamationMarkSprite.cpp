@@ -1,0 +1,3 @@
+#include "game/ui/ExclamationMarkSprite.h"
+
+PP_REGISTER_TYPE(ExclamationMarkSprite)
