@@ -4,6 +4,8 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -202,11 +204,44 @@ void Rope::bindAttachments(const std::vector<ParticleAttachment*>& attachments) 
     }
 }
 
+namespace {
+
+// The body a dynamic attachment pulls on, or nullptr when it acts as a static one.
+Rigidbody* coupledBody(const ParticleAttachment& a) {
+    if (a.attachmentType() != AttachmentType::Dynamic) return nullptr;
+    const Transform* target = a.target.get();
+    if (!target) return nullptr;
+    Rigidbody* rb = target->gameObject().getComponentInParent<Rigidbody>();
+    return rb && rb->isActiveAndEnabled() && !rb->isKinematic() ? rb : nullptr;
+}
+
+}  // namespace
+
+std::vector<Rope::Coupling> Rope::couple(const std::vector<ParticleAttachment*>& attachments, float h) {
+    std::vector<Coupling> out;
+    for (ParticleAttachment* a : attachments) {
+        Rigidbody* rb = coupledBody(*a);
+        const Transform* target = a->target.get();
+        if (!rb || !a->bound_ || a->particles_.empty()) continue;
+        const float share = 1.f / (rb->mass() * float(a->particles_.size()));
+        for (size_t k = 0; k < a->particles_.size(); ++k) {
+            const size_t i = size_t(a->particles_[k]);
+            const Vector3 p = target->transformPoint(a->offsets_[k]);
+            if (!finite(p)) continue;
+            // Seated on the body's point, moving with its velocity.
+            positions_[i] = p;
+            previous_[i] = p - rb->getPointVelocity(p) * h;
+            out.push_back({i, rb, share, p, rb->useGravity()});
+        }
+    }
+    return out;
+}
+
 void Rope::applyAttachments(const std::vector<ParticleAttachment*>& attachments) {
     std::fill(held_.begin(), held_.end(), 0);
     for (ParticleAttachment* a : attachments) {
         const Transform* target = a->target.get();
-        if (!target || !a->bound_) continue;
+        if (!target || !a->bound_ || coupledBody(*a)) continue;
         for (size_t k = 0; k < a->particles_.size(); ++k) {
             const size_t i = size_t(a->particles_[k]);
             const Vector3 p = target->transformPoint(a->offsets_[k]);
@@ -237,14 +272,38 @@ void Rope::simulate(float dt) {
     // Offsets are taken from where the particles are before this step moves them.
     bindAttachments(attachments);
 
+    std::vector<Coupling> couplings = couple(attachments, h);
+    std::vector<float> coupledWeight(n, -1.f);
+    std::vector<Vector3> freePrevious;
+    for (const Coupling& c : couplings) {
+        coupledWeight[c.particle] = c.inverseMass;
+        freePrevious.push_back(previous_[c.particle]);
+    }
+    const Vector3 bodyGravity = Physics::gravity();
+
     for (int step = 0; step < substeps; ++step) {
         for (size_t i = 0; i < n; ++i) {
-            const Vector3 v = (positions_[i] - previous_[i]) * keep;
+            const bool coupled = coupledWeight[i] >= 0.f;
+            const Vector3 v = (positions_[i] - previous_[i]) * (coupled ? 1.f : keep);
             previous_[i] = positions_[i];
-            if (inverseMass_[i] > 0.f) positions_[i] += v + g * (h * h);
+            if (coupled)
+                positions_[i] += v;  // the body's gravity is added with its free path below
+            else if (inverseMass_[i] > 0.f)
+                positions_[i] += v + g * (h * h);
+        }
+        for (size_t k = 0; k < couplings.size(); ++k) {
+            Coupling& c = couplings[k];
+            const Vector3 fall = c.gravity ? bodyGravity * (h * h) : Vector3{};
+            positions_[c.particle] += fall;
+            const Vector3 v = c.free - freePrevious[k];
+            freePrevious[k] = c.free;
+            c.free += v + fall;
         }
         applyAttachments(attachments);
-        auto weight = [&](size_t i) { return held_[i] ? 0.f : inverseMass_[i]; };
+        auto weight = [&](size_t i) {
+            if (coupledWeight[i] >= 0.f) return coupledWeight[i];
+            return held_[i] ? 0.f : inverseMass_[i];
+        };
         for (int k = 0; k < iterations; ++k) {
             for (size_t i = 0; i + 1 < n; ++i) {
                 const Vector3 d = positions_[i + 1] - positions_[i];
@@ -264,6 +323,12 @@ void Rope::simulate(float dt) {
         }
         for (size_t i = 0; i < n; ++i)
             if (!finite(positions_[i])) positions_[i] = previous_[i];
+    }
+    // What the rope changed of each coupled point's free path, as a change of the body's velocity there.
+    for (const Coupling& c : couplings) {
+        const Vector3 change = (positions_[c.particle] - c.free) / dt;
+        if (!finite(change) || change.sqrMagnitude() == 0.f) continue;
+        c.body->addForceAtPosition(change / c.inverseMass, positions_[c.particle], ForceMode::Impulse);
     }
     lastSubstep_ = h;
 }

@@ -19,6 +19,7 @@
 namespace engine {
 
 class ParticleAttachment;
+class Rigidbody;
 
 struct RopeSolverSettings {
     Vector3 gravity{0, -9.81f, 0};
@@ -85,7 +86,15 @@ class Rope : public Behaviour {
   private:
     friend class ParticleAttachment;
     void ensureParticles();
+    struct Coupling {
+        size_t particle;
+        Rigidbody* body;
+        float inverseMass;
+        Vector3 free;  // where the point would go without the rope
+        bool gravity;
+    };
     void bindAttachments(const std::vector<ParticleAttachment*>& attachments);
+    std::vector<Coupling> couple(const std::vector<ParticleAttachment*>& attachments, float h);
     void applyAttachments(const std::vector<ParticleAttachment*>& attachments);
 
     Handle<RopeBlueprint> blueprint_;
@@ -102,8 +111,11 @@ enum class AttachmentType { Static, Dynamic };
 
 // Pins a particle group of the rope on the same object to a target transform, keeping the offset the
 // particles had from the target when they were bound (the first step after the target, group or type
-// changes). Static: the particles go where the target takes them. Dynamic: the same for a target without a
-// rigid body (coupling with rigid bodies comes with the physics module).
+// changes). Static: the particles go where the target takes them, and the rope never pulls the target.
+// Dynamic: when the target moves with a non-kinematic rigid body (on its object or above it), the rope and
+// the body pull on each other: within the rope's step the pinned point moves like a particle of the body's
+// mass, and what the rope changed of its path is handed to the body as an impulse at that point. A
+// dynamic attachment to a target without such a body acts as a static one.
 class ParticleAttachment : public Behaviour {
     PP_TYPE(ParticleAttachment, Behaviour)
   public:

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/time/time.h"
 #include "tests/engine/rope/rope_fixture.h"
 
@@ -113,6 +115,64 @@ TEST_F(RopeTest, WithoutABlueprintThereIsNothingToSimulate) {
     EXPECT_EQ(r->particleCount(), 0);
     EXPECT_EQ(r->calculateLength(), 0);
     EXPECT_EQ(r->mass(), 0);
+}
+
+}  // namespace
+}  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+class RopeCouplingTest : public RopeTest {
+  protected:
+    static constexpr float kStep = 0.02f;  // one fixed step per frame
+    Rigidbody* box(Vector3 at, float mass) {
+        GameObject* o = GameObject::create("Plate");
+        o->transform().setPosition(at);
+        o->addComponent<BoxCollider>()->setSize({1.2f, 0.1f, 0.4f});
+        auto* rb = o->addComponent<Rigidbody>();
+        rb->setMass(mass);
+        return rb;
+    }
+    // A rope from a fixed hook down to a point of the body.
+    Rope* hang(Vector3 hook, Vector3 point, Rigidbody* body, AttachmentType type) {
+        Rope* r = makeRope(hook, point);
+        pin(r, 0, hook);
+        auto* a = r->gameObject().addComponent<ParticleAttachment>();
+        a->target = &body->transform();
+        a->particleGroup = 1;
+        a->setAttachmentType(type);
+        return r;
+    }
+};
+
+TEST_F(RopeCouplingTest, ADynamicAttachmentHoldsABodyUpAndStaticOneDoesNot) {
+    for (float mass : {1.f, 10.f}) {
+        Rigidbody* plate = box({0, 2, 0}, mass);
+        Rope* r = hang({0, 3, 0}, {0, 2, 0}, plate, AttachmentType::Dynamic);
+        frames(150, kStep);  // 3 s
+        EXPECT_GT(plate->position().y, 1.9f) << mass;
+        EXPECT_LT(plate->position().y, 2.05f) << mass;
+        EXPECT_LE(r->calculateLength(), r->restLength() * 1.05f) << mass;
+        destroyImmediate(&plate->gameObject());
+        destroyImmediate(&r->gameObject());
+    }
+    Rigidbody* plate = box({0, 2, 0}, 1);
+    hang({0, 3, 0}, {0, 2, 0}, plate, AttachmentType::Static);
+    frames(50, kStep);
+    EXPECT_LT(plate->position().y, 0);  // the rope only follows it
+}
+
+TEST_F(RopeCouplingTest, TwoChainsHangAPlateLevel) {
+    Rigidbody* plate = box({0, 2, 0}, 2);
+    Rope* left = hang({-0.5f, 3, 0}, {-0.5f, 2, 0}, plate, AttachmentType::Dynamic);
+    Rope* right = hang({0.5f, 3, 0}, {0.5f, 2, 0}, plate, AttachmentType::Dynamic);
+    frames(200, kStep);
+    EXPECT_NEAR(plate->position().y, 2, 0.1f);
+    EXPECT_NEAR(plate->position().x, 0, 0.05f);
+    EXPECT_LT(Quaternion::angle(plate->rotation(), Quaternion::identity()), 5);
+    EXPECT_LE(left->calculateLength(), left->restLength() * 1.05f);
+    EXPECT_LE(right->calculateLength(), right->restLength() * 1.05f);
 }
 
 }  // namespace
