@@ -1,0 +1,40 @@
+// A whole level list as one segment of the structure. The list template is instantiated under the
+// provider on first use, built, and its definitions told that they belong to this provider. The level
+// count is cached (-1: not computed yet) and recomputed after a level is disabled.
+#pragma once
+
+#include "engine/content/asset_ref.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/handle.h"
+#include "game/core/LevelStructureProvider.h"
+
+class LevelDefinitionList;
+
+class LevelDefinitionListStructureProvider : public LevelStructureProvider {
+    PP_TYPE(LevelDefinitionListStructureProvider, LevelStructureProvider)
+  public:
+    // A template whose root carries the LevelDefinitionList.
+    engine::AssetRef<engine::GameObject> levelsPrefab;
+    engine::Handle<LevelDefinitionList> levelsInstance;
+    int levelCount = -1;
+    int transitionLevelCount = -1;
+
+    static void describe(engine::TypeBuilder<LevelDefinitionListStructureProvider>& t) {
+        t.field("levelsPrefab", &LevelDefinitionListStructureProvider::levelsPrefab);
+    }
+
+    // The list instance, made on first use; none (logged once) when the template holds no list.
+    LevelDefinitionList* getLevels();
+
+    int getLevelCount() override;
+    // The list's definition at that index (loopedCount is not used).
+    LevelDefinition* getLevelDefinition(int index, int loopedCount) override;
+    int getTransitionLevelCount() override;
+    // Counted on each call.
+    int getPlayableLevelCount() override;
+    int getLocalPlayableLevelIndex(int localIndex) override;
+    bool disableLevel(int index, int loopCount) override;
+
+  private:
+    bool reportedMissingList_ = false;
+};

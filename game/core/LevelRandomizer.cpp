@@ -1,0 +1,3 @@
+#include "game/core/LevelRandomizer.h"
+
+PP_REGISTER_TYPE(LevelRandomizer)

@@ -1,0 +1,3 @@
+#include "game/core/LoadingLevelStructureProvider.h"
+
+PP_REGISTER_TYPE(LoadingLevelStructureProvider)

@@ -1,0 +1,10 @@
+#include "game/core/SetCancelOverlapingGuidePoints.h"
+
+#include "game/core/Level.h"
+#include "game/util/TransformExtensionsPR.h"
+
+void SetCancelOverlapingGuidePoints::onEnable() {
+    level = TransformExtensionsPR::findLevelParent(&transform());
+}
+
+PP_REGISTER_TYPE(SetCancelOverlapingGuidePoints)

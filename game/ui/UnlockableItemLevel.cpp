@@ -1,0 +1,3 @@
+#include "game/ui/UnlockableItemLevel.h"
+
+PP_REGISTER_TYPE(UnlockableItemLevel)

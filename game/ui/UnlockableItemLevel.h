@@ -1,0 +1,18 @@
+// Beside a level definition: the level carries an unlockable item, registered by the level list.
+#pragma once
+
+#include "engine/content/asset_ref.h"
+#include "engine/scene/component.h"
+#include "game/ui/UnlockableItemModel.h"
+
+class UnlockableItemLevel : public engine::Behaviour {
+    PP_TYPE(UnlockableItemLevel, engine::Behaviour)
+  public:
+    engine::AssetRef<UnlockableItemModel> unlockableItem;
+    bool avoidForceEnteringIdleArcade = true;
+
+    static void describe(engine::TypeBuilder<UnlockableItemLevel>& t) {
+        t.field("unlockableItem", &UnlockableItemLevel::unlockableItem)
+            .field("avoidForceEnteringIdleArcade", &UnlockableItemLevel::avoidForceEnteringIdleArcade);
+    }
+};

@@ -1,0 +1,3 @@
+#include "game/ui/UnlockableItemModel.h"
+
+PP_REGISTER_TYPE(UnlockableItemModel)
