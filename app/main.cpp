@@ -1,4 +1,6 @@
-// puzzle_parade [--frames N] [--seconds S] [--data DIR]
+// puzzle_parade [--frames N] [--seconds S] [--data DIR] [--scene NAME | --no-boot]
+// The game boots from its content scene "Boot" (or NAME), which starts the services and loads "Game";
+// --no-boot runs the bare engine.
 // Runs the engine headless with a fixed step of 1/60 s: N frames (60 by default), or S seconds of game
 // time, then prints one summary line. DIR overrides the folder where stored settings live.
 #include <charconv>
@@ -6,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/content/content_scenes.h"
 #include "engine/log/log.h"
 #include "engine/scene/engine.h"
 #include "engine/settings/data_folder.h"
@@ -16,7 +19,7 @@ namespace {
 constexpr float kStep = 1.f / 60.f;
 
 void usage() {
-    std::fprintf(stderr, "usage: puzzle_parade [--frames N] [--seconds S] [--data DIR]\n");
+    std::fprintf(stderr, "usage: puzzle_parade [--frames N] [--seconds S] [--data DIR] [--scene NAME | --no-boot]\n");
 }
 
 template <class T>
@@ -31,6 +34,7 @@ bool parse(std::string_view text, T& out) {
 int main(int argc, char** argv) {
     int frames = 60;
     float seconds = -1;
+    std::string bootScene = "Boot";
     for (int k = 1; k < argc; ++k) {
         const std::string_view arg = argv[k];
         const bool hasValue = k + 1 < argc;
@@ -46,6 +50,10 @@ int main(int argc, char** argv) {
             }
         } else if (arg == "--data" && hasValue) {
             engine::setDataFolder(argv[++k]);
+        } else if (arg == "--scene" && hasValue) {
+            bootScene = argv[++k];
+        } else if (arg == "--no-boot") {
+            bootScene.clear();
         } else if (arg == "--help" || arg == "-h") {
             usage();
             return 0;
@@ -56,6 +64,13 @@ int main(int argc, char** argv) {
     }
 
     engine::Engine engine;
+    if (!bootScene.empty()) {
+        engine::installContentScenes(engine.scenes());
+        if (!engine::contentSceneExists(bootScene) || !engine.scenes().loadScene(bootScene)) {
+            std::fprintf(stderr, "puzzle_parade: no content scene \"%s\"\n", bootScene.c_str());
+            return 2;
+        }
+    }
     if (seconds >= 0)
         engine.runSeconds(seconds, kStep);
     else
