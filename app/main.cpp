@@ -19,7 +19,8 @@ namespace {
 constexpr float kStep = 1.f / 60.f;
 
 void usage() {
-    std::fprintf(stderr, "usage: puzzle_parade [--frames N] [--seconds S] [--data DIR] [--scene NAME | --no-boot]\n");
+    std::fprintf(stderr,
+                 "usage: puzzle_parade [--frames N] [--seconds S] [--data DIR] [--scene NAME | --no-boot]\n");
 }
 
 template <class T>
