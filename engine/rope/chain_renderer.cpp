@@ -65,7 +65,7 @@ bool ChainRenderer::isLinkVisible(int index) const {
 
 Bounds ChainRenderer::localBounds() const {
     const Rope* r = ropeToDraw();
-    if (!r || r->particleCount() == 0) return Bounds(transform().position(), Vector3{});
+    if (!r || r->particleCount() == 0) return Bounds{transform().position(), Vector3{}};
     Vector3 lo = r->particlePosition(0), hi = lo;
     for (int i = 1; i < r->particleCount(); ++i) {
         lo = Vector3::min(lo, r->particlePosition(i));
