@@ -1,5 +1,6 @@
-// The level-complete screen. The game manager creates it from PrefabRefs' levelCompleteUi template and sets
-// showAdOnStart from the adBeforeWin feature flag.
+// Base of every level-complete screen. The game manager creates it from PrefabRefs' levelCompleteUi
+// template and sets showAdOnStart from the adBeforeWin feature flag; advancing passes an ad request only
+// when showAdOnStart is clear and allowShowingAdOnEnd is set.
 #pragma once
 
 #include "game/ui/UIManager.h"
@@ -8,8 +9,10 @@ class UIComplete : public UIManager {
     PP_TYPE(UIComplete, UIManager)
   public:
     bool showAdOnStart = false;
+    bool allowShowingAdOnEnd = true;
 
     static void describe(engine::TypeBuilder<UIComplete>& t) {
-        t.field("showAdOnStart", &UIComplete::showAdOnStart);
+        t.field("showAdOnStart", &UIComplete::showAdOnStart)
+            .field("allowShowingAdOnEnd", &UIComplete::allowShowingAdOnEnd);
     }
 };
