@@ -221,11 +221,27 @@ engine::Task GameManager::doLoadLevel(LevelDefinition* optionalLevelDefinition, 
         }
         if (!prefab) {
             engine::Log::error("Level not found: " + std::to_string(storedIndex), this);
-            if (storedIndex == 1) throw std::runtime_error("Level 1 not found.");
+            if (storedIndex == 1) {
+                missingLevelRetried_ = false;
+                throw std::runtime_error("Level 1 not found.");
+            }
             engine::EventAnalytics::addErrorEvent(engine::ErrorSeverity::Critical, "Game reset due to bug!");
+            // One retry at the stored index; when that is missing again the stored index goes back to the
+            // first level. Retrying the same index alone would repeat without end.
+            if (missingLevelRetried_) {
+                if (LevelStructureManager* structure = levelStructure.get()) structure->setLevelIndex(1);
+                // A structure that cannot store the index leaves nothing to fall back to.
+                if (getLevelIndex() != 1) {
+                    missingLevelRetried_ = false;
+                    throw std::runtime_error("Level 1 not found.");
+                }
+            }
+            missingLevelRetried_ = true;
+            co_await doLoadLevel(nullptr, -1, true);
             co_return;
         }
 
+        missingLevelRetried_ = false;
         engine::Log::info("Loading level " + std::to_string(storedIndex), this);
         Level* instance = engine::instantiate(*prefab);
         if (!instance) co_return;

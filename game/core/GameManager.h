@@ -168,5 +168,8 @@ class GameManager : public engine::Behaviour {
     // "Issuing <what> analytics event: Level Index: ... " when the log is on.
     void logLevelEvent(const char* what, int index, bool isSpecial, int specialLevelIndex);
 
+    // Set while a load retries a stored index that gave no level.
+    bool missingLevelRetried_ = false;
+
     static inline engine::Handle<GameManager> instance_;
 };

@@ -5,6 +5,10 @@ int LevelStructureManager::getLevelIndex() {
     return stored ? stored->getValue() : 1;
 }
 
+void LevelStructureManager::setLevelIndex(int index) {
+    if (PersistedInt* stored = levelIndex.get()) stored->setValue(index);
+}
+
 bool LevelStructureManager::incrementLevelIndex() {
     if (PersistedInt* stored = levelIndex.get()) stored->increment();
     wasLevelIndexDecrementedSinceLastIncrement = false;
