@@ -1,8 +1,10 @@
-// puzzle_parade [--frames N] [--seconds S] [--data DIR] [--scene NAME | --no-boot]
+// puzzle_parade [--frames N] [--seconds S] [--data DIR] [--scene NAME | --no-boot] [display options]
 // The game boots from its content scene "Boot" (or NAME), which starts the services and loads "Game";
 // --no-boot runs the bare engine.
-// Runs the engine headless with a fixed step of 1/60 s: N frames (60 by default), or S seconds of game
-// time, then prints one summary line. DIR overrides the folder where stored settings live.
+// Runs the engine with a fixed step of 1/60 s: N frames (60 by default), or S seconds of game time, then
+// prints one summary line. DIR overrides the folder where stored settings live. In a window (when a
+// display exists and --headless is not given) frames run in real time until the window closes;
+// headless, --capture DIR writes the frames as PNG files.
 #include <charconv>
 #include <cstdio>
 #include <string>
@@ -13,14 +15,16 @@
 #include "engine/scene/engine.h"
 #include "engine/settings/data_folder.h"
 #include "engine/time/time.h"
+#include "engine/window/display_output.h"
 
 namespace {
 
 constexpr float kStep = 1.f / 60.f;
 
 void usage() {
-    std::fprintf(stderr,
-                 "usage: puzzle_parade [--frames N] [--seconds S] [--data DIR] [--scene NAME | --no-boot]\n");
+    std::fprintf(
+        stderr, "usage: puzzle_parade [--frames N] [--seconds S] [--data DIR] [--scene NAME | --no-boot]\n%s",
+        engine::DisplayOptions::usage());
 }
 
 template <class T>
@@ -35,11 +39,22 @@ bool parse(std::string_view text, T& out) {
 int main(int argc, char** argv) {
     int frames = 60;
     float seconds = -1;
+    engine::DisplayOptions display;
+    bool framesGiven = false;
     std::string bootScene = "Boot";
     for (int k = 1; k < argc; ++k) {
+        std::string error;
+        if (display.parseArgument(argc, argv, k, error)) {
+            if (!error.empty()) {
+                std::fprintf(stderr, "puzzle_parade: %s\n", error.c_str());
+                return 2;
+            }
+            continue;
+        }
         const std::string_view arg = argv[k];
         const bool hasValue = k + 1 < argc;
         if (arg == "--frames" && hasValue) {
+            framesGiven = true;
             if (!parse(argv[++k], frames) || frames < 0) {
                 std::fprintf(stderr, "puzzle_parade: --frames takes a non-negative whole number\n");
                 return 2;
@@ -72,10 +87,13 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (seconds >= 0)
+    engine::DisplayOutput output(display);
+    if (output.hasWindow())
+        output.run(engine, framesGiven ? frames : -1, kStep);
+    else if (seconds >= 0)
         engine.runSeconds(seconds, kStep);
     else
-        engine.runFrames(frames, kStep);
+        output.run(engine, frames, kStep);
 
     size_t objects = 0;
     for (engine::Scene* s : engine.scenes().allScenes())
