@@ -34,7 +34,7 @@ function(pp_module prefix name)
     target_link_libraries(test_${target} PRIVATE ${target} pp_testsupport GTest::gtest GTest::gmock)
     gtest_discover_tests(test_${target} DISCOVERY_TIMEOUT 120
       WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-      PROPERTIES ENVIRONMENT "PP_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content")
+      PROPERTIES ENVIRONMENT "PP_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data")
   endif()
 endfunction()
 

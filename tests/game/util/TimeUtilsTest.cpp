@@ -9,6 +9,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/time/clock.h"
 #include "game/core/FeatureFlags.h"
+#include "tests/game/support/TempSettings.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ TEST_F(TimeUtilsTest, EpochHoursCountFrom2001AndMinutesWhileEmulating) {
     engine::Clock::setOverride(at);
     EXPECT_DOUBLE_EQ(TimeUtils::getEpochHours(), 48.5);
 
+    gametest::TempSettings settings;
     engine::LogCapture log;
     engine::Engine engine;
     auto* flags = engine::GameObject::create("FeatureFlags")->addComponent<FeatureFlags>();
