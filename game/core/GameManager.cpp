@@ -9,6 +9,7 @@
 #include "engine/scene/instantiate.h"
 #include "engine/services/event_analytics.h"
 #include "engine/services/mobile_analytics.h"
+#include "engine/settings/settings.h"
 #include "engine/time/time.h"
 #include "engine/tween/tween.h"
 #include "game/core/FeatureFlags.h"
@@ -306,6 +307,92 @@ engine::Task GameManager::reloadLevel(int optionalLevelIndex) {
 void GameManager::unloadLevel() {
     if (Level* loaded = level.get()) engine::destroy(&loaded->gameObject());
     level = nullptr;
+}
+
+void GameManager::preloadNextLevel() {
+    if (LevelDefinition* definition = getLevelDefinitionForIndex(getLevelIndex()))
+        startTask(definition->preloadLevel());
+}
+
+void GameManager::unloadLevelAnd(std::function<void()> action) {
+    if (Level* loaded = level.get()) loaded->cancel();
+    const engine::Handle<GameManager> self(this);
+    UITransition* transition = createGameTransition();
+    if (!transition) {
+        startTask(doUnloadLevelAnd(std::move(action)));
+        return;
+    }
+    transition->transition([self, action = std::move(action)]() -> engine::Task {
+        GameManager* game = self.get();
+        if (!game) return {};
+        return game->doUnloadLevelAnd(action);
+    });
+}
+
+engine::Task GameManager::doUnloadLevelAnd(std::function<void()> action) {
+    const engine::Handle<GameManager> self(this);
+    co_await engine::nextFrame();
+    GameManager* game = self.get();
+    if (!game) co_return;
+    game->destroyCurrentUi();
+    game->unloadLevel();
+    if (action) action();
+}
+
+void GameManager::transitionAnd(std::function<void()> action, bool hideUi, UITransition* transition) {
+    if (!transition) transition = createGameTransition();
+    if (!transition) {
+        startTask(doTransitionAnd(std::move(action), hideUi));
+        return;
+    }
+    const engine::Handle<GameManager> self(this);
+    transition->transition([self, action = std::move(action), hideUi]() -> engine::Task {
+        GameManager* game = self.get();
+        if (!game) return {};
+        return game->doTransitionAnd(action, hideUi);
+    });
+}
+
+engine::Task GameManager::doTransitionAnd(std::function<void()> action, bool hideUi) {
+    const engine::Handle<GameManager> self(this);
+    co_await engine::nextFrame();
+    GameManager* game = self.get();
+    if (!game) co_return;
+    if (hideUi) game->destroyCurrentUi();
+    if (action) action();
+}
+
+engine::Task GameManager::debugLoadLevel(int index) {
+    const engine::Handle<GameManager> self(this);
+    destroyCurrentUi();
+    unloadLevel();
+    co_await engine::nextFrame();
+    GameManager* game = self.get();
+    if (!game) co_return;
+    co_await game->doLoadLevel(nullptr, index, false);
+    engine::Settings& store = engine::Settings::instance();
+    store.setInt(LEVEL_INDEX_KEY, index);
+    store.save();
+}
+
+void GameManager::loadNextLevel() {
+    Level* loaded = level.get();
+    if (loaded && loaded->willInterceptDestroy) {
+        loaded->willInterceptDestroy();
+        return;
+    }
+    const int stored = getLevelIndex();
+    int next = stored + 1;
+    if (stored == getAttainedLevelIndex()) {
+        incrementLevelIndex();
+        next = getLevelIndex();
+    }
+    startTask(debugLoadLevel(next));
+}
+
+void GameManager::loadPrevLevel() {
+    const int stored = getLevelIndex();
+    startTask(debugLoadLevel(stored >= 2 ? stored - 1 : stored));
 }
 
 void GameManager::handleLevelStarted() {

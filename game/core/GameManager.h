@@ -116,6 +116,23 @@ class GameManager : public engine::Behaviour {
     engine::Task reloadLevel(int optionalLevelIndex);
     // Destroys the loaded level's object and forgets it.
     void unloadLevel();
+    // Starts, as a task of this manager, the background load of the stored index's level template.
+    void preloadNextLevel();
+    // Cancels the level, then under a new game transition drops the screen, unloads the level and runs
+    // `action`.
+    void unloadLevelAnd(std::function<void()> action);
+    // Under `transition` (a new game transition when none is given) drops the screen when `hideUi` is set
+    // and runs `action`.
+    void transitionAnd(std::function<void()> action, bool hideUi, UITransition* transition);
+    // Developer load of the level at `index`, without a transition and without skipping; afterwards the
+    // index is stored under LEVEL_INDEX_KEY.
+    engine::Task debugLoadLevel(int index);
+    // Developer navigation: moves the stored index on and loads that level (a level's destroy hook takes
+    // over instead when it has one).
+    void loadNextLevel();
+    // Developer navigation: loads the level before the stored index (level 1 stays level 1); the stored
+    // index is not moved.
+    void loadPrevLevel();
     void handleLevelStarted();
     // Each hides and destroys the current screen; no gameplay screen is shown (the level's HUD is it).
     UIManager* showGameplayUi();
@@ -162,6 +179,8 @@ class GameManager : public engine::Behaviour {
     UITransition* createGameTransition() const;
     void runTransition(UITransition* transition, LevelDefinition* definition);
     engine::Task doSetCustomDimension(std::string key, std::string value, std::string gaCustomDimension02);
+    engine::Task doUnloadLevelAnd(std::function<void()> action);
+    engine::Task doTransitionAnd(std::function<void()> action, bool hideUi);
     // Runs `call` on every forwarder, each guarded with `errorText` (the exception alone when empty).
     template <class F>
     void notifyAnalytics(const char* errorText, F&& call);

@@ -11,6 +11,19 @@ namespace {
 
 using gametest::RoadScene;
 
+class CancelCountingLevel : public Level {
+    PP_TYPE(CancelCountingLevel, Level)
+
+  public:
+    int cancels = 0;
+    void cancel() override { ++cancels; }
+};
+
+int levelNumber(const RoadScene& scene) {
+    const Level* level = scene.loaded();
+    return level && level->levelDefinition ? level->levelDefinition->localLevelIndex : 0;
+}
+
 int errorEvents(const std::string& message) {
     int count = 0;
     for (const engine::ServiceCall& call : engine::ServiceLog::callsOf("EventAnalytics"))
@@ -70,6 +83,111 @@ TEST(GameManagerLoadingTest, WithoutALevelStructureTheFallbackStopsToo) {
     EXPECT_TRUE(scene.log.containsLevel(engine::LogLevel::Exception, "Level 1 not found."));
     scene.frames(30);
     EXPECT_EQ(scene.log.count("Level not found"), 2u);
+}
+
+TEST(GameManagerLoadingTest, ADeveloperLoadStoresItsIndexUnderLevelIndexAfterLoading) {
+    RoadScene scene(15);
+    scene.start(1);
+    scene.takeEvents();
+    GameManager* manager = scene.manager;
+    scene.act([manager] { manager->startTask(manager->debugLoadLevel(12)); });
+    EXPECT_FALSE(scene.transitionRunning()) << "no cover";
+    EXPECT_FALSE(scene.settings.store().hasKey("LevelIndex")) << "written only once the level has loaded";
+    scene.runUntilStarted();
+    EXPECT_EQ(levelNumber(scene), 12);
+    scene.frames(3);  // the load ends with the level's life cycle
+    EXPECT_EQ(scene.settings.store().getInt("LevelIndex"), 12);
+    EXPECT_EQ(scene.storedIndex(), 1) << "the player's progress is not touched";
+    scene.settings.reopen();
+    EXPECT_EQ(scene.settings.store().getInt("LevelIndex"), 12) << "saved to disk";
+}
+
+TEST(GameManagerLoadingTest, DeveloperNavigationMovesThroughTheStructure) {
+    RoadScene scene(6);
+    scene.start(1);
+    scene.act([&scene] { scene.manager->loadPrevLevel(); });
+    scene.runUntilStarted();
+    EXPECT_EQ(levelNumber(scene), 1) << "level 1 has no level before it";
+
+    scene.act([&scene] { scene.manager->loadNextLevel(); });
+    scene.runUntilStarted();
+    EXPECT_EQ(levelNumber(scene), 2);
+    EXPECT_EQ(scene.storedIndex(), 2);
+
+    scene.act([&scene] { scene.manager->loadNextLevel(); });
+    scene.runUntilStarted();
+    scene.act([&scene] { scene.manager->loadPrevLevel(); });
+    scene.runUntilStarted();
+    EXPECT_EQ(levelNumber(scene), 2);
+    EXPECT_EQ(scene.storedIndex(), 3) << "going back does not move the stored index";
+
+    int hooked = 0;
+    scene.loaded()->willInterceptDestroy = [&hooked] { ++hooked; };
+    scene.act([&scene] { scene.manager->loadNextLevel(); });
+    scene.frames(5);
+    EXPECT_EQ(hooked, 1);
+    EXPECT_EQ(scene.storedIndex(), 3) << "the level's hook decides instead";
+}
+
+TEST(GameManagerLoadingTest, PreloadingTheNextLevelLoadsItsTemplateInTheBackground) {
+    RoadScene scene(3);
+    gametest::ScopedTemplate other{"tests/road/other_level",
+                                   [](engine::GameObject& root) { root.addComponent<Level>(); }};
+    scene.levelPaths[1] = other.path();
+    scene.start(1);
+    LevelDefinition* second = scene.structure->getLevel(2);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->cachedLevelPrefab.get(), nullptr);
+    scene.structure->incrementLevelIndex();
+    scene.manager->preloadNextLevel();
+    scene.frames(5);
+    EXPECT_NE(second->cachedLevelPrefab.get(), nullptr);
+    EXPECT_TRUE(scene.log.contains("to preload level"));
+    EXPECT_EQ(levelNumber(scene), 1) << "only the template is loaded";
+}
+
+TEST(GameManagerLoadingTest, UnloadLevelAndCancelsUnloadsBehindTheCoverAndRunsTheAction) {
+    RoadScene scene(2);
+    gametest::ScopedTemplate counting{"tests/road/cancel_level", [](engine::GameObject& root) {
+                                          root.addComponent<CancelCountingLevel>();
+                                      }};
+    scene.levelPaths[0] = counting.path();
+    scene.start(1);
+    auto* level = dynamic_cast<CancelCountingLevel*>(scene.loaded());
+    ASSERT_NE(level, nullptr);
+    const engine::Handle<Level> handle(level);
+    scene.manager->showLevelComplete(false);
+    int ran = 0;
+    scene.manager->unloadLevelAnd([&] {
+        ++ran;
+        EXPECT_EQ(scene.loaded(), nullptr);
+        EXPECT_EQ(scene.screen(), nullptr);
+    });
+    EXPECT_EQ(level->cancels, 1);
+    EXPECT_TRUE(scene.transitionRunning());
+    scene.seconds(0.25f);
+    EXPECT_EQ(ran, 0) << "the cover fades in first";
+    scene.seconds(0.5f);
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(handle.get(), nullptr);
+    scene.seconds(2);
+    EXPECT_EQ(ran, 1);
+    EXPECT_FALSE(scene.transitionRunning());
+}
+
+TEST(GameManagerLoadingTest, TransitionAndDropsTheScreenOnlyWhenAsked) {
+    for (bool hideUi : {false, true}) {
+        RoadScene scene(2);
+        scene.start(1);
+        UIComplete* complete = scene.manager->showLevelComplete(false);
+        const engine::Handle<UIComplete> screen(complete);
+        int ran = 0;
+        scene.manager->transitionAnd([&ran] { ++ran; }, hideUi, nullptr);
+        scene.seconds(1);
+        EXPECT_EQ(ran, 1) << hideUi;
+        EXPECT_EQ(screen.get() == nullptr, hideUi) << hideUi;
+        EXPECT_NE(scene.loaded(), nullptr) << "the level stays";
+    }
 }
 
 }  // namespace

@@ -147,6 +147,12 @@ class RoadScene {
         }
         return false;
     }
+    // Runs `action` inside the next frame (as a button click would), then finishes that frame. Objects
+    // destroyed by the action are gone at the end of that frame.
+    void act(std::function<void()> action) {
+        manager->executeActionAfterDelay(0, std::move(action));
+        frames(1);
+    }
     bool transitionRunning() const { return !engine::findObjectsOfType<UITransition>().empty(); }
 
     int storedIndex() { return settings.store().getInt(kStoredKey, -1); }
