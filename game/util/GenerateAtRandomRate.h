@@ -16,9 +16,10 @@ class GenerateAtRandomRate : public engine::Behaviour {
     // Generations still to come; -1 is no limit.
     int count = -1;
 
-    // rateDelayRange is not in the table: the engine has no content form for float ranges yet.
     static void describe(engine::TypeBuilder<GenerateAtRandomRate>& t) {
-        t.field("target", &GenerateAtRandomRate::target).field("count", &GenerateAtRandomRate::count);
+        t.field("target", &GenerateAtRandomRate::target)
+            .field("rateDelayRange", &GenerateAtRandomRate::rateDelayRange)
+            .field("count", &GenerateAtRandomRate::count);
     }
 
   protected:

@@ -3,11 +3,16 @@
 
 #include "engine/math/vector3.h"
 #include "engine/random/float_range.h"
+#include "engine/scene/field_codec_types.h"
 
 struct RangedVector3 {
     engine::FloatRange x;
     engine::FloatRange y;
     engine::FloatRange z;
+
+    static void describe(engine::StructBuilder<RangedVector3>& b) {
+        b.field("x", &RangedVector3::x).field("y", &RangedVector3::y).field("z", &RangedVector3::z);
+    }
 
     engine::Vector3 randomValue() const { return {x.randomValue(), y.randomValue(), z.randomValue()}; }
     bool isInRange(engine::Vector3 v) const { return x.contains(v.x) && y.contains(v.y) && z.contains(v.z); }

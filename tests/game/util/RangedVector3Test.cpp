@@ -23,3 +23,13 @@ TEST(RangedVector3Test, RandomValuesStayInRange) {
 }
 
 }  // namespace
+
+TEST(RangedVector3Test, ReadsFromContentAxisByAxis) {
+    RangedVector3 range;
+    engine::codecFor<RangedVector3>().readPlain(
+        &range, nlohmann::json{{"x", {{"minimum", -1}, {"maximum", 2}}}, {"z", {{"maximum", 5}}}});
+    EXPECT_EQ(range.x.minimum, -1.f);
+    EXPECT_EQ(range.x.maximum, 2.f);
+    EXPECT_EQ(range.y.maximum, 0.f) << "an axis left out keeps its value";
+    EXPECT_EQ(range.z.maximum, 5.f);
+}
