@@ -19,6 +19,8 @@
 #include "game/core/LevelStructureProvider.h"
 #include "game/core/PrefabRefs.h"
 #include "game/core/ReplayedLevel.h"
+#include "game/core/SpecialLevelDefinition.h"
+#include "game/services/AdManager.h"
 #include "game/services/AnalyticsHelper.h"
 #include "game/services/KestraneApiWrapper.h"
 #include "game/services/VibrationManager.h"
@@ -513,6 +515,44 @@ void GameManager::skipAndAdvanceLoadedLevel() {
     });
 }
 
+void GameManager::replayLevel(LevelDefinition* definition) {
+    LevelStructureManager* structure = levelStructure.get();
+    if (definition && (definition->localLevelIndex != getLevelIndex() ||
+                       dynamic_cast<SpecialLevelDefinition*>(definition))) {
+        nextLoadedLevelIsReplayed = true;
+    } else {
+        if (structure) structure->wasLevelIndexDecrementedSinceLastIncrement = false;
+        definition = nullptr;
+    }
+    const AdManager* ads = AdManager::Instance();
+    transitionToNextLevel(true, ads && ads->requireAdWhenNavigatingToNextLevel, definition, nullptr);
+}
+
+void GameManager::handleLevelSkipped() {
+    issueLevelSkippedAnalyticsEvent();
+}
+
+void GameManager::handleLevelComplete() {
+    startTask(doShowLevelComplete());
+}
+
+engine::Task GameManager::doShowLevelComplete() {
+    showLevelComplete(true);
+    co_await engine::nextFrame();
+}
+
+void GameManager::precreateCompleteUiInstance() {
+    for (engine::GameObject* root : TransformUtils::getGameScene().rootObjects())
+        if (root->getComponent<UIComplete>()) return;
+    engine::GameObject* prefab = getCompleteUiPrefab();
+    if (!prefab) return;
+    // Copied while the template is inactive, so the copy stays inactive (and does not wake).
+    const bool wasActive = prefab->activeSelf();
+    prefab->setActive(false);
+    engine::instantiate(*prefab);
+    prefab->setActive(wasActive);
+}
+
 UIComplete* GameManager::showLevelComplete(bool issueAnalytics) {
     ++numberOfLevelSuccessesInARow;
     hideCurrentUi();
@@ -659,6 +699,30 @@ void GameManager::issueLevelRestartdAnalyticsEvent() {
     notifyAnalytics("Error when reporting analytics level restart", [&a](AnalyticsHelper& helper) {
         helper.NotifyLevelRestarted(a.index, a.isSpecial, "", a.specialLevelIndex);
     });
+}
+
+void GameManager::notifyLevelStepProgressionStart(int stepIndex) {
+    if (shouldAvoidSendingAnalytics()) return;
+    const int index = getLevelIndex();
+    notifyAnalytics(
+        "Error when reporting analytics level step start",
+        [index, stepIndex](AnalyticsHelper& helper) { helper.NotifyLevelStepStarted(index, stepIndex); });
+}
+
+void GameManager::notifyLevelStepProgressionComplete(int stepIndex) {
+    if (shouldAvoidSendingAnalytics()) return;
+    const int index = getLevelIndex();
+    notifyAnalytics(
+        "Error when reporting analytics level step complete",
+        [index, stepIndex](AnalyticsHelper& helper) { helper.NotifyLevelStepComplete(index, stepIndex); });
+}
+
+void GameManager::notifyLevelStepProgressionFail(int stepIndex) {
+    if (shouldAvoidSendingAnalytics()) return;
+    const int index = getLevelIndex();
+    notifyAnalytics(
+        "Error when reporting analytics level step fail",
+        [index, stepIndex](AnalyticsHelper& helper) { helper.NotifyLevelStepFailed(index, stepIndex); });
 }
 
 void GameManager::issueExcessiveFailuresInARowAnalyticsEvent() {

@@ -148,6 +148,15 @@ class GameManager : public engine::Behaviour {
     bool decrementLevelIndex();
     void handleRestartGame(bool issueRestartAnalyticsEvent, bool allowShowingAd);
     void skipAndAdvanceLoadedLevel();
+    // Loads a chosen level behind the game transition. An earlier level (or a special one) is loaded as a
+    // replay, which sends no analytics; the current regular level is loaded normally from the stored index.
+    void replayLevel(LevelDefinition* definition);
+    // The level-skipped event alone (the continue buttons' skip).
+    void handleLevelSkipped();
+    // Shows the level-complete screen, with its event, as a task of this manager.
+    void handleLevelComplete();
+    // An inactive copy of the complete screen, unless a UIComplete already sits on a root of the scene.
+    void precreateCompleteUiInstance();
     // Counts the success, replaces the screen with the level-complete screen, optionally reports it.
     UIComplete* showLevelComplete(bool issueAnalytics);
     engine::GameObject* getCompleteUiPrefab();
@@ -161,6 +170,10 @@ class GameManager : public engine::Behaviour {
     void issueLevelSkippedAnalyticsEvent();
     void issueLevelRestartdAnalyticsEvent();
     void issueExcessiveFailuresInARowAnalyticsEvent();
+    // Step events within a level (no log line), under the same suppression rule.
+    void notifyLevelStepProgressionStart(int stepIndex);
+    void notifyLevelStepProgressionComplete(int stepIndex);
+    void notifyLevelStepProgressionFail(int stepIndex);
     // No events for a level that opts out, whose provider does not send analytics, that is a replay, or
     // while the stored index was moved back; a failing check lets the event through.
     bool shouldAvoidSendingAnalytics();
@@ -181,6 +194,7 @@ class GameManager : public engine::Behaviour {
     engine::Task doSetCustomDimension(std::string key, std::string value, std::string gaCustomDimension02);
     engine::Task doUnloadLevelAnd(std::function<void()> action);
     engine::Task doTransitionAnd(std::function<void()> action, bool hideUi);
+    engine::Task doShowLevelComplete();
     // Runs `call` on every forwarder, each guarded with `errorText` (the exception alone when empty).
     template <class F>
     void notifyAnalytics(const char* errorText, F&& call);
