@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "engine/log/log.h"
-#include "engine/tween/tween.h"
 #include "game/core/GameManager.h"
 #include "game/core/Level.h"
 #include "game/core/ReplayedLevel.h"
@@ -49,10 +48,6 @@ void LevelCompleteUI::handleRestartGameAfterSuccessClick() {
     GameManager* game = GameManager::Instance();
     if (levelIndexIncremented && game) game->decrementLevelIndex();
     UIComplete::handleRestartGameAfterSuccessClick();
-}
-
-void LevelCompleteUI::onDestroy() {
-    engine::Tweens::kill(&gameObject());
 }
 
 PP_REGISTER_TYPE(LevelCompleteUI)

@@ -2,7 +2,7 @@
 // the template says never to), so the progress is kept even if the player leaves now; replay takes the
 // increment back. The continue button advances once, and not in the first 0.5 s after the screen started
 // (a tap meant for the level must not skip the screen). Families override advance() to run their own step
-// first.
+// first. Tweens on the screen's object end, without completing, when it is destroyed.
 #pragma once
 
 #include "game/ui/UIComplete.h"
@@ -33,5 +33,4 @@ class LevelCompleteUI : public UIComplete {
 
   protected:
     void start() override;
-    void onDestroy() override;
 };
