@@ -1,0 +1,17 @@
+# Runs the app headless with frame capture and checks that PNG frames were written.
+file(REMOVE_RECURSE ${OUT})
+execute_process(COMMAND ${APP} --frames 4 --headless --capture ${OUT} --capture-every 2 --data ${DATA}
+                RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the app exited with ${result}")
+endif()
+file(GLOB frames ${OUT}/*.png)
+list(LENGTH frames count)
+if(count LESS 2)
+  message(FATAL_ERROR "expected at least 2 PNG frames in ${OUT}, found ${count}")
+endif()
+list(GET frames 0 first)
+file(READ ${first} signature LIMIT 8 HEX)
+if(NOT signature STREQUAL "89504e470d0a1a0a")
+  message(FATAL_ERROR "${first} is not a PNG file")
+endif()
