@@ -1,7 +1,8 @@
 // A headless game scene for the tests of the main road: the template registry (game transition, HUD,
 // level-complete and level-failed screens), a game manager with two recording analytics forwarders, and a
-// list-based level structure over one list of levels whose stored index lives in a fresh settings store.
-// Level templates and screens are built in code; each test adjusts them before start().
+// list-based level structure over one list of levels whose stored index (the game's own level index
+// asset) lives in a fresh settings store. Level templates and screens are built in code; each test adjusts
+// them, or points them at the game's content, before start().
 #pragma once
 
 #include <functional>
@@ -38,7 +39,6 @@
 #include "game/ui/LevelUI.h"
 #include "game/ui/UITransition.h"
 #include "tests/game/support/LevelTestSupport.h"
-#include "tests/game/support/TempContent.h"
 #include "tests/game/support/TempSettings.h"
 
 namespace gametest {
@@ -80,13 +80,11 @@ class RoadScene {
   public:
     // 1/64 s: sums of frames are exact, so 0.5 s is exactly 32 frames.
     static constexpr float kFrame = 1.f / 64.f;
-    static constexpr const char* kLevelIndexAsset = "progress/level_index";
+    static constexpr const char* kLevelIndexAsset = "levels/level_index";
     static constexpr const char* kStoredKey = "PersistedValue:LevelIndex";
 
     explicit RoadScene(int levelCount = 5) {
         resetWorld();
-        content.write(kLevelIndexAsset,
-                      R"({"type": "PersistedInt", "fields": {"key": "LevelIndex", "defaultValue": 1}})");
         levelPaths.assign(static_cast<size_t>(levelCount), level.path());
 
         refs = engine::GameObject::create("PrefabRefs")->addComponent<PrefabRefs>();
@@ -167,9 +165,12 @@ class RoadScene {
         return out;
     }
 
+    // Destroyed last: the resources the scene loaded go once the engine has ended.
+    struct UnloadResources {
+        ~UnloadResources() { engine::Resources::unloadAll(); }
+    } unloadResources;
     engine::LogCapture log;
     TempSettings settings;
-    TempContent content;
     engine::Engine engine;
 
     ScopedTemplate transition{
