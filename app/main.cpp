@@ -1,6 +1,7 @@
 // puzzle_parade [--frames N] [--seconds S] [--data DIR] [--scene NAME | --no-boot] [display options]
 // The game boots from its content scene "Boot" (or NAME), which starts the services and loads "Game";
-// --no-boot runs the bare engine.
+// --no-boot runs the bare engine. --levels N plays the main road headless instead: a bot taps through N
+// levels, printing each level's start and end, and the run ends once the last one is completed.
 // Runs the engine with a fixed step of 1/60 s: N frames (60 by default), or S seconds of game time, then
 // prints one summary line. DIR overrides the folder where stored settings live. In a window (when a
 // display exists and --headless is not given) frames run in real time until the window closes;
@@ -10,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/level_bot.h"
 #include "engine/content/content_scenes.h"
 #include "engine/log/log.h"
 #include "engine/scene/engine.h"
@@ -22,9 +24,10 @@ namespace {
 constexpr float kStep = 1.f / 60.f;
 
 void usage() {
-    std::fprintf(
-        stderr, "usage: puzzle_parade [--frames N] [--seconds S] [--data DIR] [--scene NAME | --no-boot]\n%s",
-        engine::DisplayOptions::usage());
+    std::fprintf(stderr,
+                 "usage: puzzle_parade [--frames N] [--seconds S] [--data DIR] [--scene NAME | --no-boot] "
+                 "[--levels N]\n%s",
+                 engine::DisplayOptions::usage());
 }
 
 template <class T>
@@ -32,6 +35,21 @@ bool parse(std::string_view text, T& out) {
     const char* end = text.data() + text.size();
     auto result = std::from_chars(text.data(), end, out);
     return result.ec == std::errc() && result.ptr == end;
+}
+
+// Headless frames with the bot playing until it has ended `levels` levels; false when it got stuck.
+bool playLevels(engine::Engine& engine, int levels) {
+    // Generous: a level with its screens and transitions takes a few seconds.
+    const int64_t frameLimit = int64_t(levels) * 1200 + 600;
+    LevelBot bot(levels, stdout);
+    while (!bot.done() && engine::Time::frameCount() < frameLimit) {
+        engine.runFrames(1, kStep);
+        bot.step();
+    }
+    if (bot.done()) return true;
+    std::fprintf(stderr, "puzzle_parade: the bot ended %d of %d levels in %lld frames\n", bot.levelsEnded(),
+                 levels, static_cast<long long>(engine::Time::frameCount()));
+    return false;
 }
 
 }  // namespace
@@ -42,6 +60,7 @@ int main(int argc, char** argv) {
     engine::DisplayOptions display;
     bool framesGiven = false;
     std::string bootScene = "Boot";
+    int levels = 0;
     for (int k = 1; k < argc; ++k) {
         std::string error;
         if (display.parseArgument(argc, argv, k, error)) {
@@ -70,6 +89,11 @@ int main(int argc, char** argv) {
             bootScene = argv[++k];
         } else if (arg == "--no-boot") {
             bootScene.clear();
+        } else if (arg == "--levels" && hasValue) {
+            if (!parse(argv[++k], levels) || levels < 1) {
+                std::fprintf(stderr, "puzzle_parade: --levels takes a whole number of at least 1\n");
+                return 2;
+            }
         } else if (arg == "--help" || arg == "-h") {
             usage();
             return 0;
@@ -87,13 +111,17 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    engine::DisplayOutput output(display);
-    if (output.hasWindow())
-        output.run(engine, framesGiven ? frames : -1, kStep);
-    else if (seconds >= 0)
-        engine.runSeconds(seconds, kStep);
-    else
-        output.run(engine, frames, kStep);
+    if (levels > 0) {
+        if (!playLevels(engine, levels)) return 1;
+    } else {
+        engine::DisplayOutput output(display);
+        if (output.hasWindow())
+            output.run(engine, framesGiven ? frames : -1, kStep);
+        else if (seconds >= 0)
+            engine.runSeconds(seconds, kStep);
+        else
+            output.run(engine, frames, kStep);
+    }
 
     size_t objects = 0;
     for (engine::Scene* s : engine.scenes().allScenes())

@@ -1,0 +1,67 @@
+#include "app/level_bot.h"
+
+#include "engine/input/input_injector.h"
+#include "engine/input/screen.h"
+#include "engine/scene/game_object.h"
+#include "game/core/GameManager.h"
+#include "game/core/Level.h"
+#include "game/ui/LevelCompleteUI.h"
+#include "game/ui/LevelFailedUI.h"
+#include "game/ui/UITransition.h"
+
+LevelBot::LevelBot(int levels, std::FILE* out) : levels_(levels), out_(out) {}
+
+void LevelBot::print(const std::string& line) {
+    std::fprintf(out_, "puzzle_parade: %s\n", line.c_str());
+    std::fflush(out_);
+}
+
+void LevelBot::tapMiddle() {
+    engine::InputInjector::tap(0, {engine::Screen::width() / 2.f, engine::Screen::height() / 2.f});
+    framesSinceTap_ = 0;
+}
+
+void LevelBot::step() {
+    if (done_) return;
+    ++framesSinceTap_;
+    if (settleFrames_ >= 0) {
+        done_ = --settleFrames_ < 0;
+        return;
+    }
+    GameManager* game = GameManager::Instance();
+    if (!game) return;
+    Level* level = game->level.get();
+    const bool covered = !engine::findObjectsOfType<UITransition>().empty();
+
+    if (level && level != current_.get() && level->didFinishLoading && !covered) {
+        current_ = level;
+        endReported_ = false;
+        framesSinceTap_ = kTapInterval;
+        print("level " + std::to_string(level->getDisplayLevelIndex()) + " started (stored index " +
+              std::to_string(game->getLevelIndex()) + ")");
+    }
+    Level* playing = current_.get();
+    UIManager* screen = game->ui.get();
+    auto* complete = dynamic_cast<LevelCompleteUI*>(screen);
+    auto* failed = dynamic_cast<LevelFailedUI*>(screen);
+
+    if (playing && !endReported_ && playing->isFinished() && (complete || failed)) {
+        endReported_ = true;
+        ++ended_;
+        print("level " + std::to_string(playing->getDisplayLevelIndex()) +
+              (complete ? " completed" : " failed"));
+    }
+    if (complete && ended_ >= levels_) {
+        // The complete screen moves the stored index on when it starts.
+        if (complete->hasStarted()) settleFrames_ = kSettleFrames;
+        return;
+    }
+    if (covered || framesSinceTap_ < kTapInterval) return;
+    if (complete) {
+        if (complete->canAdvance()) tapMiddle();
+    } else if (failed) {
+        if (failed->inputEnabled) tapMiddle();
+    } else if (playing && !playing->isFinished() && !screen) {
+        tapMiddle();
+    }
+}

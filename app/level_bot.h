@@ -1,0 +1,41 @@
+// The player stand-in of the app's --levels run. Once a frame (between frames) it looks at the game and
+// acts through the input injector, as a finger would: it taps the middle of the screen when the loaded
+// level waits for play, taps the level-failed screen's retry, and taps the level-complete screen's continue
+// once that screen accepts a click. It prints one line when each level starts and one when it ends, and
+// is done once the asked number of levels has ended and the last complete screen has stored the progress
+// and the analytics of that level have gone out.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "engine/scene/handle.h"
+
+class Level;
+
+class LevelBot {
+  public:
+    LevelBot(int levels, std::FILE* out);
+
+    void step();
+    bool done() const { return done_; }
+    int levelsEnded() const { return ended_; }
+
+  private:
+    // Frames between two taps of the same screen, so that a tap is handled before the next one.
+    static constexpr int kTapInterval = 20;
+    // Frames to let the last level's analytics go out before the run ends.
+    static constexpr int kSettleFrames = 30;
+
+    void tapMiddle();
+    void print(const std::string& line);
+
+    int levels_;
+    std::FILE* out_;
+    engine::Handle<Level> current_;
+    bool endReported_ = false;
+    int ended_ = 0;
+    int framesSinceTap_ = kTapInterval;
+    int settleFrames_ = -1;
+    bool done_ = false;
+};
