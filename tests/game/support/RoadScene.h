@@ -109,23 +109,24 @@ class RoadScene {
     RoadScene(const RoadScene&) = delete;
     RoadScene& operator=(const RoadScene&) = delete;
 
-    // Stores `storedIndex`, builds the structure over levelPaths (an empty path: a definition without a
-    // template) and starts the game manager; runs until the first level has started.
+    // Stores `storedIndex`, builds the structure over listTemplate or else levelPaths (an empty path: a
+    // definition without a template) and starts the game manager; runs until the first level has started.
     void start(int storedIndex = 1) {
         settings.store().setInt(kStoredKey, storedIndex);
-        list = ScopedTemplateHolder(
-            new ScopedTemplate("tests/road/levels", [paths = levelPaths](engine::GameObject& root) {
-                root.addComponent<LevelDefinitionList>();
-                int k = 0;
-                for (const std::string& path : paths) {
-                    engine::GameObject* child =
-                        engine::GameObject::create("Level " + std::to_string(++k), &root.transform());
-                    child->addComponent<LevelDefinition>()->levelPrefabPath = path;
-                }
-            }));
+        if (listTemplate.empty())
+            list = ScopedTemplateHolder(
+                new ScopedTemplate("tests/road/levels", [paths = levelPaths](engine::GameObject& root) {
+                    root.addComponent<LevelDefinitionList>();
+                    int k = 0;
+                    for (const std::string& path : paths) {
+                        engine::GameObject* child =
+                            engine::GameObject::create("Level " + std::to_string(++k), &root.transform());
+                        child->addComponent<LevelDefinition>()->levelPrefabPath = path;
+                    }
+                }));
         auto* structureObject = engine::GameObject::create("LevelStructure");
         provider = structureObject->addComponent<LevelDefinitionListStructureProvider>();
-        provider->levelsPrefab = engine::AssetRef<engine::GameObject>(list->path());
+        provider->levelsPrefab = engine::AssetRef<engine::GameObject>(list ? list->path() : listTemplate);
         structure = structureObject->addComponent<ListBasedLevelStructureManager>();
         structure->structureProviders = {provider};
         structure->levelIndex = engine::AssetRef<PersistedInt>(std::string(kLevelIndexAsset));
@@ -198,6 +199,8 @@ class RoadScene {
     ScopedTemplate level{"tests/road/level", [](engine::GameObject& root) { root.addComponent<Level>(); }};
 
     std::vector<std::string> levelPaths;
+    // A level list template to use instead of one made from levelPaths.
+    std::string listTemplate;
     PrefabRefs* refs = nullptr;
     engine::GameObject* managerObject = nullptr;
     GameManager* manager = nullptr;

@@ -18,7 +18,7 @@ class MainRoadContentTest : public ::testing::Test {
     MainRoadContentTest() {
         // The content names these types; their registrars live in modules this test does not link whole.
         engine::TypeRegistry::add<Vimbel::InputManager>();
-        scene.levelPaths = {"levels/tap_to_complete", "levels/tap_to_fail", "levels/tap_to_complete"};
+        scene.listTemplate = "levels/test_road";  // complete, fail, complete
         scene.refs->levelUi = PrefabRefs::Template(std::string("templates/ui/level_hud"));
         scene.refs->levelCompleteUi = PrefabRefs::Template(std::string("templates/ui/level_complete"));
         scene.refs->levelFailUi = PrefabRefs::Template(std::string("templates/ui/level_failed"));
