@@ -1,0 +1,3 @@
+#include "game/core/ContinueButton.h"
+
+PP_REGISTER_TYPE(ContinueButton)

@@ -1,0 +1,3 @@
+#include "game/core/ContinueButtonBehavior.h"
+
+PP_REGISTER_TYPE(ContinueButtonBehavior)

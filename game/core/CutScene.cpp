@@ -1,0 +1,3 @@
+#include "game/core/CutScene.h"
+
+PP_REGISTER_TYPE(CutScene)

@@ -1,0 +1,3 @@
+#include "game/core/StarPanel.h"
+
+PP_REGISTER_TYPE(StarPanel)

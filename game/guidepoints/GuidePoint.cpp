@@ -1,0 +1,3 @@
+#include "game/guidepoints/GuidePoint.h"
+
+PP_REGISTER_TYPE(GuidePoint)

@@ -1,0 +1,22 @@
+// The draggable handle of the character puzzles: the player drags its control point across its touch
+// plane. The level HUD shows a GuidePointSprite over the control point unless hideGuidePointSprite is set.
+#pragma once
+
+#include "engine/scene/handle.h"
+#include "engine/scene/transform.h"
+#include "game/core/LevelStartAwareBehavior.h"
+
+class GuidePoint : public LevelStartAwareBehavior {
+    PP_TYPE(GuidePoint, LevelStartAwareBehavior)
+  public:
+    engine::Handle<engine::Transform> controlPoint;
+    bool hideGuidePointSprite = false;
+
+    static void describe(engine::TypeBuilder<GuidePoint>& t) {
+        t.field("controlPoint", &GuidePoint::controlPoint)
+            .field("hideGuidePointSprite", &GuidePoint::hideGuidePointSprite);
+    }
+
+    // Set up when the level starts; the dragging itself is not part of this class yet.
+    void initialize() override {}
+};

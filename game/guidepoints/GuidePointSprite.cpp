@@ -1,0 +1,3 @@
+#include "game/guidepoints/GuidePointSprite.h"
+
+PP_REGISTER_TYPE(GuidePointSprite)

@@ -1,0 +1,3 @@
+#include "game/roadsort/levels/BoostersPanel.h"
+
+PP_REGISTER_TYPE(RoadSort::BoostersPanel)

@@ -1,0 +1,9 @@
+#include "game/ui/LevelCelebrationUI.h"
+
+void LevelCelebrationUI::start() {
+    UIManager::start();
+    const engine::UIParticleImage* confetti = confettiImage.get();
+    hideAndDestroyAfterDelay(confetti ? confetti->totalDuration() : 0, kFadeOutSeconds);
+}
+
+PP_REGISTER_TYPE(LevelCelebrationUI)

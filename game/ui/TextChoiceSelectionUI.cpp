@@ -1,0 +1,3 @@
+#include "game/ui/TextChoiceSelectionUI.h"
+
+PP_REGISTER_TYPE(TextChoiceSelectionUI)

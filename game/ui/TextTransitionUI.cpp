@@ -1,0 +1,3 @@
+#include "game/ui/TextTransitionUI.h"
+
+PP_REGISTER_TYPE(TextTransitionUI)

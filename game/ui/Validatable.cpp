@@ -1,0 +1,3 @@
+#include "game/ui/Validatable.h"
+
+PP_REGISTER_TYPE(Validatable)
