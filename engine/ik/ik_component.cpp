@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/animation/animation_phase.h"
+#include "engine/scene/enabled_list.h"
 #include "engine/scene/engine.h"
 
 namespace engine {
@@ -45,26 +46,16 @@ void IKComponent::describe(TypeBuilder<IKComponent>& t) {
 }
 
 IKComponent::~IKComponent() {
-    if (registered_) {
-        auto& list = enabledSolvers();
-        list.erase(std::remove(list.begin(), list.end(), this), list.end());
-    }
+    leaveEnabledList(enabledSolvers(), this, registered_);
 }
 
 void IKComponent::onEnable() {
     ensureInstalled();
-    if (!registered_) {
-        enabledSolvers().push_back(this);
-        registered_ = true;
-    }
+    joinEnabledList(enabledSolvers(), this, registered_);
 }
 
 void IKComponent::onDisable() {
-    if (registered_) {
-        auto& list = enabledSolvers();
-        list.erase(std::remove(list.begin(), list.end(), this), list.end());
-        registered_ = false;
-    }
+    leaveEnabledList(enabledSolvers(), this, registered_);
 }
 
 void IKComponent::restoreAll() {

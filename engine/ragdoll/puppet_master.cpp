@@ -11,6 +11,7 @@
 #include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ragdoll/behaviour_puppet.h"
+#include "engine/scene/enabled_list.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -139,26 +140,16 @@ void PuppetMaster::describe(TypeBuilder<PuppetMaster>& t) {
 PuppetMaster::PuppetMaster() = default;
 
 PuppetMaster::~PuppetMaster() {
-    if (registered_) {
-        auto& list = enabledPuppets();
-        list.erase(std::remove(list.begin(), list.end(), this), list.end());
-    }
+    leaveEnabledList(enabledPuppets(), this, registered_);
 }
 
 void PuppetMaster::onEnable() {
     ensureInstalled();
-    if (!registered_) {
-        enabledPuppets().push_back(this);
-        registered_ = true;
-    }
+    joinEnabledList(enabledPuppets(), this, registered_);
 }
 
 void PuppetMaster::onDisable() {
-    if (registered_) {
-        auto& list = enabledPuppets();
-        list.erase(std::remove(list.begin(), list.end(), this), list.end());
-        registered_ = false;
-    }
+    leaveEnabledList(enabledPuppets(), this, registered_);
 }
 
 void PuppetMaster::onFieldsChanged() {

@@ -6,6 +6,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/enabled_list.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -54,26 +55,16 @@ void Rope::describe(TypeBuilder<Rope>& t) {
 Rope::Rope() = default;
 
 Rope::~Rope() {
-    if (registered_) {
-        auto& list = enabledRopes();
-        list.erase(std::remove(list.begin(), list.end(), this), list.end());
-    }
+    leaveEnabledList(enabledRopes(), this, registered_);
 }
 
 void Rope::onEnable() {
     ensureInstalled();
-    if (!registered_) {
-        enabledRopes().push_back(this);
-        registered_ = true;
-    }
+    joinEnabledList(enabledRopes(), this, registered_);
 }
 
 void Rope::onDisable() {
-    if (registered_) {
-        auto& list = enabledRopes();
-        list.erase(std::remove(list.begin(), list.end(), this), list.end());
-        registered_ = false;
-    }
+    leaveEnabledList(enabledRopes(), this, registered_);
 }
 
 void Rope::onFieldsChanged() {
