@@ -12,12 +12,15 @@
 #include <string_view>
 
 #include "app/level_bot.h"
+#include "engine/canvas_render/canvas_renderer.h"
 #include "engine/content/content_scenes.h"
 #include "engine/log/log.h"
+#include "engine/register_all_types.h"
 #include "engine/scene/engine.h"
 #include "engine/settings/data_folder.h"
 #include "engine/time/time.h"
 #include "engine/window/display_output.h"
+#include "game/RegisterAllTypes.h"
 
 namespace {
 
@@ -103,6 +106,9 @@ int main(int argc, char** argv) {
         }
     }
 
+    engine::registerAllTypes();
+    game::registerAllTypes();
+    engine::CanvasRenderer::install();
     engine::Engine engine;
     if (!bootScene.empty()) {
         engine::installContentScenes(engine.scenes());

@@ -9,8 +9,6 @@
 
 namespace engine {
 
-PP_REGISTER_TYPE(FullBodyBipedIK)
-
 namespace {
 
 constexpr int kEffectors = 9;

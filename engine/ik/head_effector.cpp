@@ -5,8 +5,6 @@
 
 namespace engine {
 
-PP_REGISTER_TYPE(FBBIKHeadEffector)
-
 namespace {
 
 std::vector<FBBIKHeadEffector*>& enabledEffectors() {

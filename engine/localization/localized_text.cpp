@@ -56,6 +56,4 @@ bool LocalizedText::refreshString() {
     return true;
 }
 
-PP_REGISTER_TYPE(LocalizedText)
-
 }  // namespace engine

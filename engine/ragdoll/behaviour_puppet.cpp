@@ -7,8 +7,6 @@
 
 namespace engine {
 
-PP_REGISTER_TYPE(BehaviourPuppet)
-
 void BehaviourPuppet::describe(TypeBuilder<BehaviourPuppet>& t) {
     t.field("puppetMaster", &BehaviourPuppet::puppetMaster)
         .field("deactivated", &BehaviourPuppet::deactivated)

@@ -19,8 +19,6 @@
 
 namespace engine {
 
-PP_REGISTER_TYPE(PuppetMaster)
-
 namespace {
 
 std::vector<PuppetMaster*>& enabledPuppets() {

@@ -14,10 +14,6 @@
 
 namespace engine {
 
-PP_REGISTER_TYPE(RopeSolver)
-PP_REGISTER_TYPE(Rope)
-PP_REGISTER_TYPE(ParticleAttachment)
-
 namespace {
 
 std::vector<Rope*>& enabledRopes() {

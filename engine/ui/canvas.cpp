@@ -122,6 +122,4 @@ void Canvas::forceUpdateCanvases() {
     }
 }
 
-PP_REGISTER_TYPE(Canvas)
-
 }  // namespace engine

@@ -224,12 +224,4 @@ void LayoutGroup::arrangeTree(GameObject& root) {
         false);
 }
 
-PP_REGISTER_TYPE(LayoutGroup)
-PP_REGISTER_TYPE(HorizontalOrVerticalLayoutGroup)
-PP_REGISTER_TYPE(HorizontalLayoutGroup)
-PP_REGISTER_TYPE(VerticalLayoutGroup)
-PP_REGISTER_TYPE(GridLayoutGroup)
-PP_REGISTER_TYPE(LayoutElement)
-PP_REGISTER_TYPE(ContentSizeFitter)
-
 }  // namespace engine

@@ -149,6 +149,4 @@ void ScrollRect::lateUpdate() {
     }
 }
 
-PP_REGISTER_TYPE(ScrollRect)
-
 }  // namespace engine

@@ -246,8 +246,4 @@ bool TextGraphic::characterCorners(int index, Vector2& topLeft, Vector2& bottomR
     return true;
 }
 
-PP_REGISTER_TYPE(TextGraphic)
-PP_REGISTER_TYPE(Text)
-PP_REGISTER_TYPE(RichText)
-
 }  // namespace engine

@@ -51,5 +51,3 @@ void GameLoader::StartGame() {
 }
 
 }  // namespace Common
-
-PP_REGISTER_TYPE(Common::GameLoader)

@@ -735,5 +735,3 @@ void GameManager::issueExcessiveFailuresInARowAnalyticsEvent() {
             helper.NotifyLevelExcessiveFailures(a.index, failures, a.isSpecial, "", a.specialLevelIndex);
         });
 }
-
-PP_REGISTER_TYPE(GameManager)

@@ -82,5 +82,3 @@ bool ListBasedLevelStructureManager::disableLevel(int index) {
         ++loopCount;
     }
 }
-
-PP_REGISTER_TYPE(ListBasedLevelStructureManager)

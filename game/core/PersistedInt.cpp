@@ -27,5 +27,3 @@ void PersistedInt::setValueNoFlush(int32_t b) {
 void PersistedInt::alignPersistedStateWithCachedValue() {
     if (cashedValue != -1) setValue(cashedValue);
 }
-
-PP_REGISTER_TYPE(PersistedInt)

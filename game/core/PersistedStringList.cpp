@@ -34,5 +34,3 @@ bool PersistedStringList::add(const std::string& value, bool allowDuplicates) {
     setValue(std::move(copy));
     return true;
 }
-
-PP_REGISTER_TYPE(PersistedStringList)
