@@ -64,7 +64,8 @@ endfunction()
 
 # Finds the module's registration header and reads the function it declares.
 function(_pp_find_type_registration target prefix)
-  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/register_types.h ${CMAKE_CURRENT_SOURCE_DIR}/Register*Types.h)
+  file(GLOB headers CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/register_types.h ${CMAKE_CURRENT_SOURCE_DIR}/Register*Types.h)
   if(NOT headers)
     return()
   endif()

@@ -1,4 +1,4 @@
-// Makes the animation module's types findable by name, for content that names them.
+// Makes the engine's animation module's types findable by name, for content that names them.
 #pragma once
 
 namespace engine {

@@ -1,4 +1,4 @@
-// Makes the audio module's types findable by name, for content that names them.
+// Makes the engine's audio module's types findable by name, for content that names them.
 #pragma once
 
 namespace engine {

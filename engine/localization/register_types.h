@@ -1,4 +1,4 @@
-// Makes the localization module's types findable by name, for content that names them.
+// Makes the engine's localization module's types findable by name, for content that names them.
 #pragma once
 
 namespace engine {

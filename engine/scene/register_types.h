@@ -1,4 +1,4 @@
-// Makes the scene module's types findable by name, for content that names them.
+// Makes the engine's scene module's types findable by name, for content that names them.
 #pragma once
 
 namespace engine {

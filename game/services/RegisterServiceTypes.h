@@ -1,4 +1,4 @@
-// Makes the services module's types findable by name, for content that names them.
+// Makes the game's services module's types findable by name, for content that names them.
 #pragma once
 
 namespace game {

@@ -1,4 +1,4 @@
-// Makes the ui module's types findable by name, for content that names them.
+// Makes the game's ui module's types findable by name, for content that names them.
 #pragma once
 
 namespace game {

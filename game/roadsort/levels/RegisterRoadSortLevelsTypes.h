@@ -1,4 +1,4 @@
-// Makes the roadsort levels module's types findable by name, for content that names them.
+// Makes the game's roadsort levels module's types findable by name, for content that names them.
 #pragma once
 
 namespace game {
