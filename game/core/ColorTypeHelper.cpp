@@ -22,7 +22,7 @@ std::map<ColorType, engine::Color>& tints() {
 
 engine::Color ColorTypeHelper::getColor(ColorType type) {
     if (auto it = tints().find(type); it != tints().end()) return it->second;
-    const RoadSort::RoadSortPrefRefs* registry = RoadSort::RoadSortPrefRefs::getInstance();
+    const RoadSort::RoadSortPrefRefs* registry = RoadSort::RoadSortPrefRefs::Instance();
     if (!registry) {
         engine::Log::error("ColorTypeHelper.getColor: the road-sorting registry is not there; using white");
         return kFallbackColor;

@@ -373,7 +373,7 @@ engine::Task GameManager::debugLoadLevel(int index) {
     if (!game) co_return;
     co_await game->doLoadLevel(nullptr, index, false);
     engine::Settings& store = engine::Settings::instance();
-    store.setInt(LEVEL_INDEX_KEY, index);
+    store.setInt(kLevelIndexKey, index);
     store.save();
 }
 
@@ -510,7 +510,7 @@ void GameManager::skipAndAdvanceLoadedLevel() {
     Level* loaded = level.get();
     if (!loaded || loaded->isSpecialLevel) return;
     const engine::Handle<GameManager> self(this);
-    KestraneApiWrapper::NotifyLevelSkipped(storedIndex, [self] {
+    KestraneApiWrapper::notifyLevelSkipped(storedIndex, [self] {
         if (GameManager* game = self.get()) game->handleAdvanceLevel(true, true, false, false, nullptr);
     });
 }
@@ -659,7 +659,7 @@ void GameManager::issueLevelStartedAnalyticsEvent() {
     const LevelEventArgs a = levelEventArgs(*this);
     logLevelEvent("Level Started", a.index, a.isSpecial, a.specialLevelIndex);
     notifyAnalytics("Error when reporting analytics level start", [&a](AnalyticsHelper& helper) {
-        helper.NotifyLevelStarted(a.index, a.isSpecial, "", a.specialLevelIndex);
+        helper.notifyLevelStarted(a.index, a.isSpecial, "", a.specialLevelIndex);
     });
 }
 
@@ -668,7 +668,7 @@ void GameManager::issueLevelCompletedAnalyticsEvent() {
     const LevelEventArgs a = levelEventArgs(*this);
     logLevelEvent("Level Completed", a.index, a.isSpecial, a.specialLevelIndex);
     notifyAnalytics("Error when reporting analytics level complete", [&a](AnalyticsHelper& helper) {
-        helper.NotifyLevelComplete(a.index, a.isSpecial, "", a.specialLevelIndex);
+        helper.notifyLevelComplete(a.index, a.isSpecial, "", a.specialLevelIndex);
     });
 }
 
@@ -677,7 +677,7 @@ void GameManager::issueLevelFailedAnalyticsEvent(const std::string& reason) {
         const LevelEventArgs a = levelEventArgs(*this);
         logLevelEvent("Level Failed", a.index, a.isSpecial, a.specialLevelIndex);
         notifyAnalytics("Error when reporting analytics level fail", [&a, &reason](AnalyticsHelper& helper) {
-            helper.NotifyLevelFailed(a.index, reason, a.isSpecial, "", a.specialLevelIndex);
+            helper.notifyLevelFailed(a.index, reason, a.isSpecial, "", a.specialLevelIndex);
         });
     }
     if (numberOfLevelFailsInARow > 2) issueExcessiveFailuresInARowAnalyticsEvent();
@@ -688,7 +688,7 @@ void GameManager::issueLevelSkippedAnalyticsEvent() {
     const LevelEventArgs a = levelEventArgs(*this);
     logLevelEvent("Level Skipped", a.index, a.isSpecial, a.specialLevelIndex);
     notifyAnalytics("", [&a](AnalyticsHelper& helper) {
-        helper.NotifyLevelSkipped(a.index, a.isSpecial, "", a.specialLevelIndex);
+        helper.notifyLevelSkipped(a.index, a.isSpecial, "", a.specialLevelIndex);
     });
 }
 
@@ -697,7 +697,7 @@ void GameManager::issueLevelRestartdAnalyticsEvent() {
     const LevelEventArgs a = levelEventArgs(*this);
     logLevelEvent("Level Restart", a.index, a.isSpecial, a.specialLevelIndex);
     notifyAnalytics("Error when reporting analytics level restart", [&a](AnalyticsHelper& helper) {
-        helper.NotifyLevelRestarted(a.index, a.isSpecial, "", a.specialLevelIndex);
+        helper.notifyLevelRestarted(a.index, a.isSpecial, "", a.specialLevelIndex);
     });
 }
 
@@ -706,7 +706,7 @@ void GameManager::notifyLevelStepProgressionStart(int stepIndex) {
     const int index = getLevelIndex();
     notifyAnalytics(
         "Error when reporting analytics level step start",
-        [index, stepIndex](AnalyticsHelper& helper) { helper.NotifyLevelStepStarted(index, stepIndex); });
+        [index, stepIndex](AnalyticsHelper& helper) { helper.notifyLevelStepStarted(index, stepIndex); });
 }
 
 void GameManager::notifyLevelStepProgressionComplete(int stepIndex) {
@@ -714,7 +714,7 @@ void GameManager::notifyLevelStepProgressionComplete(int stepIndex) {
     const int index = getLevelIndex();
     notifyAnalytics(
         "Error when reporting analytics level step complete",
-        [index, stepIndex](AnalyticsHelper& helper) { helper.NotifyLevelStepComplete(index, stepIndex); });
+        [index, stepIndex](AnalyticsHelper& helper) { helper.notifyLevelStepComplete(index, stepIndex); });
 }
 
 void GameManager::notifyLevelStepProgressionFail(int stepIndex) {
@@ -722,7 +722,7 @@ void GameManager::notifyLevelStepProgressionFail(int stepIndex) {
     const int index = getLevelIndex();
     notifyAnalytics(
         "Error when reporting analytics level step fail",
-        [index, stepIndex](AnalyticsHelper& helper) { helper.NotifyLevelStepFailed(index, stepIndex); });
+        [index, stepIndex](AnalyticsHelper& helper) { helper.notifyLevelStepFailed(index, stepIndex); });
 }
 
 void GameManager::issueExcessiveFailuresInARowAnalyticsEvent() {
@@ -732,7 +732,7 @@ void GameManager::issueExcessiveFailuresInARowAnalyticsEvent() {
     const int failures = numberOfLevelFailsInARow;
     notifyAnalytics(
         "Error when reporting analytics level excessive fail", [&a, failures](AnalyticsHelper& helper) {
-            helper.NotifyLevelExcessiveFailures(a.index, failures, a.isSpecial, "", a.specialLevelIndex);
+            helper.notifyLevelExcessiveFailures(a.index, failures, a.isSpecial, "", a.specialLevelIndex);
         });
 }
 

@@ -39,7 +39,7 @@ class UITransition;
 class GameManager : public engine::Behaviour {
     PP_TYPE(GameManager, engine::Behaviour)
   public:
-    static inline const std::string LEVEL_INDEX_KEY = "LevelIndex";
+    static inline const std::string kLevelIndexKey = "LevelIndex";
 
     // The single instance: the game manager that woke last, none before one wakes or once it is destroyed.
     static GameManager* Instance() { return instance_.get(); }
@@ -125,7 +125,7 @@ class GameManager : public engine::Behaviour {
     // and runs `action`.
     void transitionAnd(std::function<void()> action, bool hideUi, UITransition* transition);
     // Developer load of the level at `index`, without a transition and without skipping; afterwards the
-    // index is stored under LEVEL_INDEX_KEY.
+    // index is stored under kLevelIndexKey.
     engine::Task debugLoadLevel(int index);
     // Developer navigation: moves the stored index on and loads that level (a level's destroy hook takes
     // over instead when it has one).

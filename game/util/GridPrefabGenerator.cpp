@@ -10,7 +10,7 @@ void GridPrefabGenerator::generate() {
     for (int i = 0; i < countX; ++i) {
         for (int j = 0; j < countY; ++j) {
             const engine::AssetRef<engine::GameObject>& prefab = CollectionUtils::random(prefabs);
-            engine::GameObject* copy = EditorUtils::InstantiatePrefab(*prefab, &transform());
+            engine::GameObject* copy = EditorUtils::instantiatePrefab(*prefab, &transform());
             // Only the editor makes linked instances.
             if (!copy) continue;
             engine::Transform& placed = copy->transform();

@@ -1,4 +1,4 @@
-// The road-sorting family's registry, one in the game scene, reached through getInstance() once it has
+// The road-sorting family's registry, one in the game scene, reached through Instance() once it has
 // woken. colors holds one colour per Common::ColorType value (position 0 for Unknown).
 #pragma once
 
@@ -16,7 +16,6 @@ class RoadSortPrefRefs : public PrefRefs {
     std::vector<engine::Color> colors;
 
     static RoadSortPrefRefs* Instance() { return instance_.get(); }
-    static RoadSortPrefRefs* getInstance() { return Instance(); }
 
     static void describe(engine::TypeBuilder<RoadSortPrefRefs>& t) {
         t.field("colors", &RoadSortPrefRefs::colors);

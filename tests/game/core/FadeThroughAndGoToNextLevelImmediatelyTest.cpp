@@ -28,7 +28,7 @@ constexpr float kFrame = 1.f / 60.f;
 class CompletionRecorder : public AnalyticsHelper {
   public:
     int completions = 0;
-    void OnLevelComplete(int, bool, const std::string&, int) override { ++completions; }
+    void onLevelComplete(int, bool, const std::string&, int) override { ++completions; }
 };
 
 engine::GameObject& coveredScreen(engine::GameObject& root) {

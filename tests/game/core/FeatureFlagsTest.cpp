@@ -63,7 +63,7 @@ TEST_F(FeatureFlagsTest, DiscoversTheThirtyOneFlagsInDeclarationOrderKeyedByFiel
     EXPECT_EQ(flags->getFeatureFlag("avoidMovingCarsUntilConnected"), &flags->avoidMovingCarsUntilConnected);
     EXPECT_EQ(flags->getFeatureFlag("nothing"), nullptr);
     EXPECT_EQ(FeatureFlags::Instance(), flags);
-    EXPECT_EQ(FeatureFlags::getInstance(), flags);
+    EXPECT_EQ(FeatureFlags::Instance(), flags);
 }
 
 TEST_F(FeatureFlagsTest, ShippedDefaultsNameEveryFlagAndLoadCleanly) {

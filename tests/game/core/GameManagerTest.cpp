@@ -50,10 +50,10 @@ class RecordingHelper : public AnalyticsHelper {
   public:
     std::string label;
     std::vector<std::string>* events = nullptr;
-    void OnLevelStarted(int index, bool, const std::string&, int) override {
+    void onLevelStarted(int index, bool, const std::string&, int) override {
         events->push_back(label + " started " + std::to_string(index));
     }
-    void OnLevelComplete(int index, bool, const std::string&, int) override {
+    void onLevelComplete(int index, bool, const std::string&, int) override {
         events->push_back(label + " complete " + std::to_string(index));
     }
 };

@@ -10,7 +10,7 @@
 
 namespace {
 
-using gametest::LevelSpec;
+using gametest::LevelDescription;
 using gametest::numberedLevels;
 
 class LevelDefinitionListTest : public gametest::LevelSequenceFixture {};
@@ -53,7 +53,7 @@ TEST_F(LevelDefinitionListTest, RegistersItemsAfterTheFirstWithTheLevelsSinceThe
     gametest::TempContent content;
     for (const char* item : {"items/first", "items/third", "items/fourth", "items/far"})
         content.write(item, R"({"type": "UnlockableItemModel", "fields": {}})");
-    std::vector<LevelSpec> levels = numberedLevels(18);
+    std::vector<LevelDescription> levels = numberedLevels(18);
     levels[0].item = "items/first";
     levels[3].item = "items/third";
     levels[4].item = "items/fourth";

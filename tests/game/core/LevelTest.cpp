@@ -58,10 +58,10 @@ class RecordingLevel : public Level {
 class EventRecorder : public AnalyticsHelper {
   public:
     std::vector<std::string>* events = nullptr;
-    void OnLevelComplete(int index, bool, const std::string&, int) override {
+    void onLevelComplete(int index, bool, const std::string&, int) override {
         events->push_back("complete " + std::to_string(index));
     }
-    void OnLevelFailed(int index, const std::string& reason, bool, const std::string&, int) override {
+    void onLevelFailed(int index, const std::string& reason, bool, const std::string&, int) override {
         events->push_back("failed " + std::to_string(index) + " " + reason);
     }
 };

@@ -13,9 +13,9 @@ namespace {
 TEST(PrefabRefsTest, RegistriesAreReachableOnceAwake) {
     engine::LogCapture log;
     engine::Engine engine;
-    EXPECT_EQ(PrefabRefs::getInstance(), nullptr);
-    EXPECT_EQ(Common::CommonPrefRefs::getInstance(), nullptr);
-    EXPECT_EQ(RoadSort::RoadSortPrefRefs::getInstance(), nullptr);
+    EXPECT_EQ(PrefabRefs::Instance(), nullptr);
+    EXPECT_EQ(Common::CommonPrefRefs::Instance(), nullptr);
+    EXPECT_EQ(RoadSort::RoadSortPrefRefs::Instance(), nullptr);
 
     engine::GameObject* holder = engine::GameObject::createInactive("Registries");
     auto* prefabs = holder->addComponent<PrefabRefs>();
@@ -25,8 +25,8 @@ TEST(PrefabRefsTest, RegistriesAreReachableOnceAwake) {
     holder->setActive(true);
 
     EXPECT_EQ(PrefabRefs::Instance(), prefabs);
-    EXPECT_EQ(Common::CommonPrefRefs::getInstance(), common);
-    EXPECT_EQ(RoadSort::RoadSortPrefRefs::getInstance(), roadSort);
+    EXPECT_EQ(Common::CommonPrefRefs::Instance(), common);
+    EXPECT_EQ(RoadSort::RoadSortPrefRefs::Instance(), roadSort);
     EXPECT_NE(engine::TypeRegistry::instance().find("Common.CommonPrefRefs"), nullptr);
     EXPECT_NE(engine::TypeRegistry::instance().find("PrefabRefs")->findField("gameTransition"), nullptr);
 }

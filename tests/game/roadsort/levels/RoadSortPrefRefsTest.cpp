@@ -11,10 +11,10 @@ namespace {
 TEST(RoadSortPrefRefsTest, IsAFamilyRegistryReachableOnceAwakeAndNamedInContent) {
     engine::LogCapture log;
     engine::Engine engine;
-    EXPECT_EQ(RoadSort::RoadSortPrefRefs::getInstance(), nullptr);
+    EXPECT_EQ(RoadSort::RoadSortPrefRefs::Instance(), nullptr);
     auto* registry =
         engine::GameObject::create("RoadSortPrefRefs")->addComponent<RoadSort::RoadSortPrefRefs>();
-    EXPECT_EQ(RoadSort::RoadSortPrefRefs::getInstance(), registry);
+    EXPECT_EQ(RoadSort::RoadSortPrefRefs::Instance(), registry);
     EXPECT_NE(dynamic_cast<PrefRefs*>(registry), nullptr);
     const engine::TypeInfo* type = engine::TypeRegistry::instance().find("RoadSort.RoadSortPrefRefs");
     ASSERT_NE(type, nullptr);
