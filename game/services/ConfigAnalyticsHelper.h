@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "game/services/AnalyticsHelper.h"
+#include "game/core/AnalyticsHelper.h"
 
 class ConfigAnalyticsHelper : public AnalyticsHelper {
     PP_TYPE(ConfigAnalyticsHelper, AnalyticsHelper)

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/task/task.h"
-#include "game/services/AnalyticsHelper.h"
+#include "game/core/AnalyticsHelper.h"
 
 class KestraneHelper : public AnalyticsHelper {
     PP_TYPE(KestraneHelper, AnalyticsHelper)

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "game/services/AnalyticsHelper.h"
+#include "game/core/AnalyticsHelper.h"
 
 class ProgressionAnalyticsHelper : public AnalyticsHelper {
     PP_TYPE(ProgressionAnalyticsHelper, AnalyticsHelper)

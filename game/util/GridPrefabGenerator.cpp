@@ -11,7 +11,7 @@ void GridPrefabGenerator::generate() {
         for (int j = 0; j < countY; ++j) {
             const engine::AssetRef<engine::GameObject>& prefab = CollectionUtils::random(prefabs);
             engine::GameObject* copy = EditorUtils::instantiatePrefab(*prefab, &transform());
-            // Only the editor makes linked instances.
+            // Linked instantiation gives no object in the game, so nothing is placed.
             if (!copy) continue;
             engine::Transform& placed = copy->transform();
             placed.setLocalRotation(prefab->transform().localRotation());

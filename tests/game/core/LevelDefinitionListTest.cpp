@@ -4,7 +4,7 @@
 
 #include "game/core/FeatureFlags.h"
 #include "game/core/Level.h"
-#include "game/ui/UnlockableItemModel.h"
+#include "game/core/UnlockableItemModel.h"
 #include "tests/game/core/LevelSequenceFixture.h"
 #include "tests/game/support/TempContent.h"
 

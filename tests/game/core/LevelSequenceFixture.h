@@ -18,7 +18,7 @@
 #include "game/core/LevelDefinitionListStructureProvider.h"
 #include "game/core/ListBasedLevelStructureManager.h"
 #include "game/core/SingleLevelStructureProvider.h"
-#include "game/ui/UnlockableItemLevel.h"
+#include "game/core/UnlockableItemLevel.h"
 #include "tests/game/support/TempSettings.h"
 
 namespace gametest {

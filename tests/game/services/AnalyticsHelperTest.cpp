@@ -1,4 +1,4 @@
-#include "game/services/AnalyticsHelper.h"
+#include "game/core/AnalyticsHelper.h"
 
 #include <functional>
 

@@ -5,6 +5,7 @@
 #include "engine/log/log.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
+#include "game/core/ColorTypeHelper.h"
 
 namespace {
 
@@ -19,6 +20,16 @@ TEST(RoadSortPrefRefsTest, IsAFamilyRegistryReachableOnceAwakeAndNamedInContent)
     const engine::TypeInfo* type = engine::TypeRegistry::instance().find("RoadSort.RoadSortPrefRefs");
     ASSERT_NE(type, nullptr);
     EXPECT_NE(type->findField("colors"), nullptr);
+}
+
+TEST(RoadSortPrefRefsTest, ItsColorsAreTheColourTypeColours) {
+    engine::LogCapture log;
+    engine::Engine engine;
+    auto* registry =
+        engine::GameObject::create("RoadSortPrefRefs")->addComponent<RoadSort::RoadSortPrefRefs>();
+    registry->colors = {engine::Color::white(), engine::Color{0.25f, 0.5f, 0.75f, 1}};
+    EXPECT_EQ(Common::ColorTypeHelper::getColor(Common::ColorType::Green), registry->colors[1]);
+    EXPECT_FALSE(log.containsLevel(engine::LogLevel::Error, "registry"));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// Base of the per-service analytics forwarders, which sit on the game controller's object. Each Notify*
+// Base of the per-service analytics forwarders, which sit on the game controller's object. Each notify*
 // call copies its arguments into a task of the forwarder that waits exactly one frame and then calls the
-// matching On* operation once, so an event reaches its service on the next frame, after the change that
+// matching on* operation once, so an event reaches its service on the next frame, after the change that
 // caused it has been carried out. Events of one forwarder arrive in call order; a forwarder destroyed,
 // deactivated or disabled before the next frame drops its pending events. The base sends nothing.
 #pragma once

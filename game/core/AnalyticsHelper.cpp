@@ -1,4 +1,4 @@
-#include "game/services/AnalyticsHelper.h"
+#include "game/core/AnalyticsHelper.h"
 
 void AnalyticsHelper::notifyLevelStepStarted(int levelIndex, int stepIndex) {
     startTask(doNotifyLevelStepStarted(levelIndex, stepIndex));
