@@ -5,7 +5,8 @@ one `Instance()` accessor per single instance.
 Usage: python3 scripts/rename_game_names.py [paths...]   (default: game app tests bench fuzz)
 
 Only identifiers in code and comments change; text inside double quotes (stored keys, event and
-operation names, log lines) is left exactly as it stands. Running it twice changes nothing more.
+operation names, log lines) is left exactly as it stands, except the #include paths of the headers that
+moved to another folder (MOVED). Running it twice changes nothing more.
 """
 import pathlib
 import re
@@ -82,12 +83,26 @@ RULES = [
     (re.compile(r"\bgetInstance\(\)"), "Instance()", None),
 ]
 
+# Headers that moved to the folder their layer asks for.
+MOVED = {
+    "game/services/AnalyticsHelper.h": "game/core/AnalyticsHelper.h",
+    "game/util/SpawnEffectModel.h": "game/core/SpawnEffectModel.h",
+    "game/util/TransformExtensionsPR.h": "game/core/TransformExtensionsPR.h",
+    "game/ui/UnlockableItemLevel.h": "game/core/UnlockableItemLevel.h",
+    "game/ui/UnlockableItemModel.h": "game/core/UnlockableItemModel.h",
+    "game/core/FadeThroughAndGoToNextLevelImmediately.h": "game/ui/FadeThroughAndGoToNextLevelImmediately.h",
+    "game/core/LevelDefinitionTitle.h": "game/ui/LevelDefinitionTitle.h",
+    "game/core/EffectModel.h": "game/util/EffectModel.h",
+}
+INCLUDE_RE = re.compile(r'^(\s*#\s*include\s+)"([^"]+)"', re.M)
+
 WORD_RE = re.compile(r"\b(" + "|".join(sorted(WORDS, key=len, reverse=True)) + r")\b")
 # Double-quoted texts (with escapes) and raw strings; everything else is renamed.
 QUOTED_RE = re.compile(r'R"([^(\s]*)\(.*?\)\1"|"(?:[^"\\\n]|\\.)*"', re.S)
 
 
 def rename_outside_quotes(text, path):
+    text = INCLUDE_RE.sub(lambda m: m.group(1) + '"' + MOVED.get(m.group(2), m.group(2)) + '"', text)
     out, pos = [], 0
     for m in QUOTED_RE.finditer(text):
         out.append(rename_code(text[pos:m.start()], path))

@@ -1,6 +1,8 @@
 #include "game/util/ReleaseFlag.h"
 
 #include "engine/log/log.h"
+#include "engine/scene/component.h"
+#include "engine/scene/handle.h"
 
 ReleaseFlag::ReleaseFlag(CountedFlag& flag) : flag_(flag.state_) {}
 

@@ -10,10 +10,13 @@
 #include <functional>
 #include <memory>
 
-#include "engine/scene/component.h"
 #include "engine/scene/event.h"
 #include "engine/task/task.h"
 #include "game/util/CountedFlag.h"
+
+namespace engine {
+class Behaviour;
+}
 
 class ReleaseFlag : public std::enable_shared_from_this<ReleaseFlag> {
   public:
