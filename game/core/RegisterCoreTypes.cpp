@@ -7,16 +7,16 @@
 #include "engine/ui/register_types.h"
 #include "game/core/AdLevelDefinition.h"
 #include "game/core/AdSettings.h"
+#include "game/core/AnalyticsHelper.h"
 #include "game/core/ColorTypeAware.h"
 #include "game/core/ColorTypePalette.h"
+#include "game/core/ColorTypeRegistry.h"
 #include "game/core/CommonPrefRefs.h"
 #include "game/core/ContinueButton.h"
 #include "game/core/ContinueButtonBehavior.h"
 #include "game/core/CustomLevel.h"
 #include "game/core/CutScene.h"
 #include "game/core/DynamicLevelStructureManager.h"
-#include "game/core/EffectModel.h"
-#include "game/core/FadeThroughAndGoToNextLevelImmediately.h"
 #include "game/core/FeatureFlagABTests.h"
 #include "game/core/FeatureFlagDefaults.h"
 #include "game/core/FeatureFlags.h"
@@ -31,7 +31,6 @@
 #include "game/core/LevelDefinition.h"
 #include "game/core/LevelDefinitionList.h"
 #include "game/core/LevelDefinitionListStructureProvider.h"
-#include "game/core/LevelDefinitionTitle.h"
 #include "game/core/LevelGenerateChildPlaceholdersAwareBehavior.h"
 #include "game/core/LevelLifecycleAwareBehavior.h"
 #include "game/core/LevelLoadedAwareBehavior.h"
@@ -66,13 +65,13 @@
 #include "game/core/SetCancelOverlapingGuidePoints.h"
 #include "game/core/SingleBonusLevelStructureProvider.h"
 #include "game/core/SingleLevelStructureProvider.h"
+#include "game/core/SpawnEffectModel.h"
 #include "game/core/SpecialLevelDefinition.h"
 #include "game/core/StarPanel.h"
 #include "game/core/SwapSpriteOnFeatureFlag.h"
 #include "game/core/ToggleObjectForFeature.h"
-#include "game/roadsort/levels/RegisterRoadSortLevelsTypes.h"
-#include "game/services/RegisterServiceTypes.h"
-#include "game/ui/RegisterUITypes.h"
+#include "game/core/UnlockableItemLevel.h"
+#include "game/core/UnlockableItemModel.h"
 #include "game/util/RegisterUtilTypes.h"
 
 namespace game {
@@ -87,21 +86,18 @@ void registerCoreTypes() {
     engine::registerAudioTypes();
     engine::registerUITypes();
     registerUtilTypes();
-    registerUITypes();
-    registerServiceTypes();
-    registerRoadSortLevelsTypes();
     engine::TypeRegistry::add<AdLevelDefinition>();
     engine::TypeRegistry::add<AdSettings>();
+    engine::TypeRegistry::add<AnalyticsHelper>();
     engine::TypeRegistry::add<Common::ColorTypeAware>();
     engine::TypeRegistry::add<Common::ColorTypePalette>();
+    engine::TypeRegistry::add<ColorTypeRegistry>();
     engine::TypeRegistry::add<Common::CommonPrefRefs>();
     engine::TypeRegistry::add<ContinueButton>();
     engine::TypeRegistry::add<ContinueButtonBehavior>();
     engine::TypeRegistry::add<CustomLevel>();
     engine::TypeRegistry::add<CutScene>();
     engine::TypeRegistry::add<DynamicLevelStructureManager>();
-    engine::TypeRegistry::add<EffectModel>();
-    engine::TypeRegistry::add<FadeThroughAndGoToNextLevelImmediately>();
     engine::TypeRegistry::add<FeatureFlagABTests>();
     engine::TypeRegistry::add<FeatureFlagDefaults>();
     engine::TypeRegistry::add<FeatureFlags>();
@@ -116,7 +112,6 @@ void registerCoreTypes() {
     engine::TypeRegistry::add<LevelDefinition>();
     engine::TypeRegistry::add<LevelDefinitionList>();
     engine::TypeRegistry::add<LevelDefinitionListStructureProvider>();
-    engine::TypeRegistry::add<LevelDefinitionTitle>();
     engine::TypeRegistry::add<LevelGenerateChildPlaceholdersAwareBehavior>();
     engine::TypeRegistry::add<LevelLifecycleAwareBehavior>();
     engine::TypeRegistry::add<LevelLoadedAwareBehavior>();
@@ -151,10 +146,13 @@ void registerCoreTypes() {
     engine::TypeRegistry::add<SetCancelOverlapingGuidePoints>();
     engine::TypeRegistry::add<SingleBonusLevelStructureProvider>();
     engine::TypeRegistry::add<SingleLevelStructureProvider>();
+    engine::TypeRegistry::add<SpawnEffectModel>();
     engine::TypeRegistry::add<SpecialLevelDefinition>();
     engine::TypeRegistry::add<StarPanel>();
     engine::TypeRegistry::add<SwapSpriteOnFeatureFlag>();
     engine::TypeRegistry::add<ToggleObjectForFeature>();
+    engine::TypeRegistry::add<UnlockableItemLevel>();
+    engine::TypeRegistry::add<UnlockableItemModel>();
 }
 
 }  // namespace game

@@ -5,7 +5,6 @@
 #include "game/core/RegisterCoreTypes.h"
 #include "game/guidepoints/GuidePoint.h"
 #include "game/guidepoints/GuidePointSprite.h"
-#include "game/ui/RegisterUITypes.h"
 #include "game/util/RegisterUtilTypes.h"
 
 namespace game {
@@ -16,9 +15,8 @@ void registerGuidePointsTypes() {
     // Set first: modules that depend on each other call each other's registration.
     registered = true;
     engine::registerAllTypes();
-    registerCoreTypes();
     registerUtilTypes();
-    registerUITypes();
+    registerCoreTypes();
     engine::TypeRegistry::add<GuidePoint>();
     engine::TypeRegistry::add<GuidePointSprite>();
 }

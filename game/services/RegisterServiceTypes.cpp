@@ -8,7 +8,6 @@
 #include "game/core/RegisterCoreTypes.h"
 #include "game/services/AdLock.h"
 #include "game/services/AdManager.h"
-#include "game/services/AnalyticsHelper.h"
 #include "game/services/AttributionAnalyticsHelper.h"
 #include "game/services/AudioBar.h"
 #include "game/services/AudioManager.h"
@@ -42,7 +41,6 @@ void registerServiceTypes() {
     registerUtilTypes();
     engine::TypeRegistry::add<AdLock>();
     engine::TypeRegistry::add<AdManager>();
-    engine::TypeRegistry::add<AnalyticsHelper>();
     engine::TypeRegistry::add<AttributionAnalyticsHelper>();
     engine::TypeRegistry::add<AudioBar>();
     engine::TypeRegistry::add<AudioManager>();

@@ -8,7 +8,6 @@
 #include "engine/ui/register_types.h"
 #include "game/core/RegisterCoreTypes.h"
 #include "game/guidepoints/RegisterGuidePointsTypes.h"
-#include "game/roadsort/levels/RegisterRoadSortLevelsTypes.h"
 #include "game/services/RegisterServiceTypes.h"
 #include "game/ui/AdNotReadyFeedback.h"
 #include "game/ui/CapitalizeLocalizedText.h"
@@ -16,6 +15,7 @@
 #include "game/ui/EmojiSpeechBubbleSprite.h"
 #include "game/ui/EnableForLocale.h"
 #include "game/ui/ExclamationMarkSprite.h"
+#include "game/ui/FadeThroughAndGoToNextLevelImmediately.h"
 #include "game/ui/FastMovingTransitionCloud.h"
 #include "game/ui/IKGameplayUI.h"
 #include "game/ui/LanguageButton.h"
@@ -24,6 +24,7 @@
 #include "game/ui/LanguageUI.h"
 #include "game/ui/LevelCelebrationUI.h"
 #include "game/ui/LevelCompleteUI.h"
+#include "game/ui/LevelDefinitionTitle.h"
 #include "game/ui/LevelFailedUI.h"
 #include "game/ui/LevelIndexPanel.h"
 #include "game/ui/LevelMessageText.h"
@@ -56,8 +57,6 @@
 #include "game/ui/UISelectionBoxButtonText.h"
 #include "game/ui/UITransition.h"
 #include "game/ui/UITransitionWithMessage.h"
-#include "game/ui/UnlockableItemLevel.h"
-#include "game/ui/UnlockableItemModel.h"
 #include "game/ui/Validatable.h"
 #include "game/ui/VoiceOverLocalizedText.h"
 #include "game/ui/WorldTransitionEffect.h"
@@ -75,17 +74,17 @@ void registerUITypes() {
     engine::registerRenderTypes();
     engine::registerLocalizationTypes();
     engine::registerAnimationTypes();
-    registerCoreTypes();
     registerUtilTypes();
+    registerCoreTypes();
     registerServiceTypes();
     registerGuidePointsTypes();
-    registerRoadSortLevelsTypes();
     engine::TypeRegistry::add<AdNotReadyFeedback>();
     engine::TypeRegistry::add<CapitalizeLocalizedText>();
     engine::TypeRegistry::add<ContextualNotification>();
     engine::TypeRegistry::add<EmojiSpeechBubbleSprite>();
     engine::TypeRegistry::add<EnableForLocale>();
     engine::TypeRegistry::add<ExclamationMarkSprite>();
+    engine::TypeRegistry::add<FadeThroughAndGoToNextLevelImmediately>();
     engine::TypeRegistry::add<FastMovingTransitionCloud>();
     engine::TypeRegistry::add<IKGameplayUI>();
     engine::TypeRegistry::add<LanguageButton>();
@@ -94,6 +93,7 @@ void registerUITypes() {
     engine::TypeRegistry::add<LanguageUI>();
     engine::TypeRegistry::add<LevelCelebrationUI>();
     engine::TypeRegistry::add<LevelCompleteUI>();
+    engine::TypeRegistry::add<LevelDefinitionTitle>();
     engine::TypeRegistry::add<LevelFailedUI>();
     engine::TypeRegistry::add<LevelIndexPanel>();
     engine::TypeRegistry::add<LevelMessageText>();
@@ -126,8 +126,6 @@ void registerUITypes() {
     engine::TypeRegistry::add<UISelectionBoxButtonText>();
     engine::TypeRegistry::add<UITransition>();
     engine::TypeRegistry::add<UITransitionWithMessage>();
-    engine::TypeRegistry::add<UnlockableItemLevel>();
-    engine::TypeRegistry::add<UnlockableItemModel>();
     engine::TypeRegistry::add<Validatable>();
     engine::TypeRegistry::add<VoiceOverLocalizedText>();
     engine::TypeRegistry::add<WorldTransitionEffect>();

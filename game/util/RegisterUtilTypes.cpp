@@ -2,9 +2,9 @@
 
 #include "engine/scene/register_types.h"
 #include "engine/scene/type_info.h"
-#include "game/core/RegisterCoreTypes.h"
 #include "game/util/ChildrenSorter.h"
 #include "game/util/CollectiblePathSpawner.h"
+#include "game/util/EffectModel.h"
 #include "game/util/EnableComponent.h"
 #include "game/util/GenerateAtRandomRate.h"
 #include "game/util/GenerateInGrid.h"
@@ -19,7 +19,6 @@
 #include "game/util/SeasonalEnableComponent.h"
 #include "game/util/SetPersistedFlag.h"
 #include "game/util/SortChildrenByVicinity.h"
-#include "game/util/SpawnEffectModel.h"
 #include "game/util/SpecificTransformProvider.h"
 #include "game/util/TransformProvider.h"
 #include "game/util/TransientFlagTrigger.h"
@@ -34,9 +33,9 @@ void registerUtilTypes() {
     // Set first: modules that depend on each other call each other's registration.
     registered = true;
     engine::registerSceneTypes();
-    registerCoreTypes();
     engine::TypeRegistry::add<ChildrenSorter>();
     engine::TypeRegistry::add<CollectiblePathSpawner>();
+    engine::TypeRegistry::add<EffectModel>();
     engine::TypeRegistry::add<EnableComponent>();
     engine::TypeRegistry::add<GenerateAtRandomRate>();
     engine::TypeRegistry::add<GenerateInGrid>();
@@ -51,7 +50,6 @@ void registerUtilTypes() {
     engine::TypeRegistry::add<SeasonalEnableComponent>();
     engine::TypeRegistry::add<SetPersistedFlag>();
     engine::TypeRegistry::add<SortChildrenByVicinity>();
-    engine::TypeRegistry::add<SpawnEffectModel>();
     engine::TypeRegistry::add<SpecificTransformProvider>();
     engine::TypeRegistry::add<TransformProvider>();
     engine::TypeRegistry::add<TransientFlagTrigger>();
