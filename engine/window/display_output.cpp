@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/app/application.h"
+#include "engine/audio/audio_output.h"
 #include "engine/input/screen.h"
 #include "engine/scene/engine.h"
 #include "engine/time/time.h"
@@ -75,8 +76,14 @@ bool DisplayOptions::parseArgument(int argc, char** argv, int& k, std::string& e
 DisplayOutput::DisplayOutput(const DisplayOptions& options) {
     Screen::setSize(options.width, options.height);
     if (!options.headless) window_ = Window::open({"Puzzle Parade", options.width, options.height});
+    // Sound goes with the window; headless runs keep their sources playing silently.
+    if (window_) soundOpened_ = AudioOutput::open();
     if (!options.captureFolder.empty())
         capture_ = std::make_unique<FrameCapture>(options.captureFolder, options.captureEvery);
+}
+
+DisplayOutput::~DisplayOutput() {
+    if (soundOpened_) AudioOutput::close();
 }
 
 void DisplayOutput::run(Engine& engine, int frames, float dt) {
