@@ -54,7 +54,7 @@ grep -q "running headless" "$work/app.log" && fail "the app ran headless under a
 
 log="$work/data/analytics.jsonl"
 # The analytics log says how far the game is: a record of `call` for `level`.
-reached() { grep -q "\"call\":\"$1\".*\"args\":\[\"$2\"" "$log" 2>/dev/null; }
+reached() { grep -F "\"call\":\"$1\"" "$log" 2>/dev/null | grep -qE "\"args\":\[\"$2\"[],]"; }
 wait_for() {  # call level seconds
   for _ in $(seq $(($3 * 10))); do
     reached "$1" "$2" && return 0
@@ -96,7 +96,12 @@ kill "$app_pid"  # SDL turns the signal into a quit
 wait "$app_pid"
 app_pid=""
 grep -q "puzzle_parade: .* frames" "$work/app.log" || fail "the app did not end cleanly"
-for shot in "$work/shots"/*.xwd; do
-  "$compare" "$shot" "$work/frames" || fail "the window did not show the game's frame"
+# Each dump shows a frame of the run, in the order they were taken.
+first=0
+for name in level1 complete1 level2 complete2; do
+  matched=$("$compare" "$work/shots/$name.xwd" "$work/frames" "$first") ||
+    fail "the window did not show the game's frame at $name"
+  echo "$name: the window shows $matched"
+  first=$((${matched#frame } + 1))
 done
 echo "window run: two levels played by clicks, $shots window dumps match the captured frames"

@@ -25,7 +25,7 @@ class AudioClip : public DataAsset {
     float length = 0;  // seconds
     int frequency = 44100;
     int channels = 2;
-    std::string file;  // WAV file under the content root; may be empty (silent clip)
+    std::string file;          // WAV file under the content root; may be empty (silent clip)
     std::vector<float> notes;  // Hz per note, 0 a rest; used when there is no file
     float noteLength = 0.25f;  // seconds per note
     float toneVolume = 0.25f;  // peak of the synthesized notes

@@ -8,7 +8,8 @@ void PlayMusic::start() {
 
 engine::Task PlayMusic::doPlayMusic() {
     if (delay > 0) co_await engine::waitSeconds(delay);
-    if (AudioManager* audio = AudioManager::Instance()) audio->playMusic(musicType, transitionDuration, volumeScale);
+    if (AudioManager* audio = AudioManager::Instance())
+        audio->playMusic(musicType, transitionDuration, volumeScale);
 }
 
 PP_REGISTER_TYPE(PlayMusic)

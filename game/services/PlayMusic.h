@@ -1,6 +1,7 @@
 // Switches the background music when it starts: after `delay` seconds of game time it asks the audio
-// manager for the track `musicType` (the content field "type"), faded over `transitionDuration` to `volumeScale` of the music volume.
-// Nothing plays when there is no audio manager then (or the `music` feature flag is off).
+// manager for the track `musicType` (the content field "type"), faded over `transitionDuration` to
+// `volumeScale` of the music volume. Nothing plays when there is no audio manager then (or the `music`
+// feature flag is off).
 #pragma once
 
 #include "engine/scene/component.h"

@@ -29,10 +29,10 @@
 #include "game/core/FeatureFlags.h"
 #include "game/core/GameManager.h"
 #include "game/core/Level.h"
+#include "game/roadsort/levels/BoostersPanel.h"
 #include "game/services/AdManager.h"
 #include "game/services/AudioManager.h"
 #include "game/services/VibrationManager.h"
-#include "game/roadsort/levels/BoostersPanel.h"
 #include "game/ui/LevelCompleteUI.h"
 #include "game/ui/LevelUI.h"
 #include "game/ui/UITransition.h"
@@ -205,7 +205,8 @@ TEST_F(ShippedGameTest, ALevelCompletionSendsItsEventsOncePerForwarder) {
     run.frames(30);
     engine::ServiceLog::clear();
     run.tapMiddle();
-    ASSERT_TRUE(run.runUntil([] { return dynamic_cast<LevelCompleteUI*>(GameManager::Instance()->ui.get()); }));
+    ASSERT_TRUE(
+        run.runUntil([] { return dynamic_cast<LevelCompleteUI*>(GameManager::Instance()->ui.get()); }));
     run.frames(120);
     EXPECT_EQ(count("PublisherSdk", "notifyLevelCompleted", {"1"}), 1);
     EXPECT_EQ(count("EventAnalytics", "addProgressionEvent", {"Complete", "1"}), 1);

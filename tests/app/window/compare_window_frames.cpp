@@ -1,10 +1,12 @@
-// compare_window_frames SHOT.xwd FRAMES_DIR
+// compare_window_frames SHOT.xwd FRAMES_DIR [FIRST]
 // Checks that a screenshot of the game's window (an X window dump, as `xwd -id` writes it) shows exactly
-// one of the frames the same run wrote with --capture: every pixel's red, green and blue equal. Prints
-// the matching frame and exits 0; otherwise prints the closest frame and how many pixels differ, and
-// exits 1 (2 for unreadable input).
+// one of the frames the same run wrote with --capture (frame_<number>.png, numbers from FIRST on): every
+// pixel's red, green and blue equal. Prints "frame <number>" of the earliest match and exits 0;
+// otherwise prints the closest frame and how many pixels differ, and exits 1 (2 for unreadable input).
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -83,29 +85,36 @@ long differingPixels(const Image& shot, const Image& frame) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: compare_window_frames SHOT.xwd FRAMES_DIR\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: compare_window_frames SHOT.xwd FRAMES_DIR [FIRST]\n");
         return 2;
     }
+    const long long first = argc == 4 ? std::atoll(argv[3]) : 0;
     std::string error;
     const std::optional<Image> shot = readXwd(argv[1], error);
     if (!shot) {
         std::fprintf(stderr, "%s: %s\n", argv[1], error.c_str());
         return 2;
     }
-    std::vector<std::filesystem::path> frames;
-    for (const auto& entry : std::filesystem::directory_iterator(argv[2]))
-        if (entry.path().extension() == ".png") frames.push_back(entry.path());
+    // (number, path) of frame_<number>.png files from `first` on, earliest first.
+    std::vector<std::pair<long long, std::filesystem::path>> frames;
+    for (const auto& entry : std::filesystem::directory_iterator(argv[2])) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() != ".png" || name.rfind("frame_", 0) != 0) continue;
+        const long long number = std::atoll(name.c_str() + 6);
+        if (number >= first) frames.emplace_back(number, entry.path());
+    }
+    std::sort(frames.begin(), frames.end());
     long best = -1;
     std::string bestName;
-    for (const auto& path : frames) {
+    for (const auto& [number, path] : frames) {
         const auto bytes = engine::image_codec::readFile(path.string());
         if (!bytes) continue;
         const auto frame = engine::image_codec::decode(*bytes, 3);
         if (!frame) continue;
         const long diff = differingPixels(*shot, *frame);
         if (diff == 0) {
-            std::printf("%s shows %s\n", argv[1], path.filename().c_str());
+            std::printf("frame %lld\n", number);
             return 0;
         }
         if (diff > 0 && (best < 0 || diff < best)) best = diff, bestName = path.filename().string();

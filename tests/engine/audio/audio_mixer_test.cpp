@@ -73,8 +73,8 @@ TEST_F(AudioMixerTest, VolumeIsTheSourcesTimesTheListenersAndMuteSilences) {
         bool mute;
         float expected;
     };
-    for (const Case& c : {Case{1, 1, false, 0.5f}, Case{0.5f, 1, false, 0.25f}, Case{0.5f, 0.5f, false, 0.125f},
-                          Case{1, 1, true, 0.f}, Case{1, 0, false, 0.f}}) {
+    for (const Case& c : {Case{1, 1, false, 0.5f}, Case{0.5f, 1, false, 0.25f},
+                          Case{0.5f, 0.5f, false, 0.125f}, Case{1, 1, true, 0.f}, Case{1, 0, false, 0.f}}) {
         AudioListener::setVolume(c.listener);
         AudioSource& s = playing(a, {0.5f, 0.5f}, c.source);
         s.mute = c.mute;
