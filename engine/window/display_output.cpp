@@ -6,6 +6,7 @@
 #include <string_view>
 #include <thread>
 
+#include "engine/ad_screen/ad_screen.h"
 #include "engine/app/application.h"
 #include "engine/audio/audio_output.h"
 #include "engine/input/screen.h"
@@ -75,6 +76,8 @@ bool DisplayOptions::parseArgument(int argc, char** argv, int& k, std::string& e
 
 DisplayOutput::DisplayOutput(const DisplayOptions& options) {
     Screen::setSize(options.width, options.height);
+    // The SDK's full-screen ads show over the game in the window and in captured frames alike.
+    AdScreen::install();
     if (!options.headless) window_ = Window::open({"Puzzle Parade", options.width, options.height});
     // Sound goes with the window; headless runs keep their sources playing silently.
     if (window_) soundOpened_ = AudioOutput::open();
@@ -83,6 +86,7 @@ DisplayOutput::DisplayOutput(const DisplayOptions& options) {
 }
 
 DisplayOutput::~DisplayOutput() {
+    AdScreen::uninstall();
     if (soundOpened_) AudioOutput::close();
 }
 
