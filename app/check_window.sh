@@ -2,7 +2,8 @@
 # check_window.sh APP COMPARE WORK
 # Plays the game in its window on a private X server (Xvfb): clicks through two levels with mouse clicks
 # sent to the window through the X server (xdotool), dumps the window's pixels at each screen (xwd) and
-# checks every dump against the frames the same run wrote with --capture. Without Xvfb, xdotool or xwd,
+# checks every dump against the frames the same run wrote with --capture. The sound goes to SDL's file
+# output, which must hold more than silence. Without Xvfb, xdotool or xwd,
 # or when no X server starts, it says so and exits 77 (skipped).
 set -u
 app=$1 compare=$2 work=$3
@@ -38,6 +39,7 @@ done
 [ -s "$work/display" ] || skip "no X server could be started: $(tail -n 3 "$work/xvfb.log")"
 export DISPLAY=":$(head -n 1 "$work/display")"
 unset WAYLAND_DISPLAY
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw"
 
 # A window run: real time, every frame written as the headless run writes it.
 "$app" --data "$work/data" --capture "$work/frames" --frames 7200 >"$work/app.log" 2>&1 &
@@ -96,6 +98,9 @@ kill "$app_pid"  # SDL turns the signal into a quit
 wait "$app_pid"
 app_pid=""
 grep -q "puzzle_parade: .* frames" "$work/app.log" || fail "the app did not end cleanly"
+[ -s "$work/sound.raw" ] || fail "no sound reached the sound output"
+[ "$(tr -d '\0' <"$work/sound.raw" | head -c 1 | wc -c)" -eq 1 ] || fail "the sound output got only silence"
+
 # Each dump shows a frame of the run, in the order they were taken.
 first=0
 for name in level1 complete1 level2 complete2; do
@@ -104,4 +109,5 @@ for name in level1 complete1 level2 complete2; do
   echo "$name: the window shows $matched"
   first=$((${matched#frame } + 1))
 done
-echo "window run: two levels played by clicks, $shots window dumps match the captured frames"
+echo "window run: two levels played by clicks, $shots window dumps match the captured frames," \
+  "$(stat -c %s "$work/sound.raw") bytes of sound"
