@@ -4,7 +4,8 @@
 //   --capture-every N     only every Nth frame (1: every frame)
 //   --screen WxH          the screen size in pixels, each side 1..4096 (540x960 unless given)
 // Without --headless a window opens when a display exists, and with it the sound output (audio_output.h)
-// while there is a sound device. Both paths draw with the same renderer.
+// while there is a sound device. Both paths draw with the same renderer, and both show the SDK's
+// full-screen ads over the game (ad_screen.h).
 //
 //   DisplayOptions options;                      // in the app's argument loop:
 //   if (options.parseArgument(argc, argv, k, error)) continue;
