@@ -23,8 +23,15 @@ void AudioClip::describe(TypeBuilder<AudioClip>& t) {
 }
 
 void AudioClip::onLoaded() {
-    if (length <= 0 && file.empty() && !notes.empty() && noteLength > 0)
-        length = float(notes.size()) * noteLength;
+    if (notes.empty()) return;
+    const double seconds = double(notes.size()) * noteLength;
+    if (!(seconds > 0 && seconds <= kMaxNoteSeconds)) {
+        Log::error("AudioClip " + name() + ": notes of " + invariant(float(seconds)) + " s, not within 0.." +
+                   invariant(kMaxNoteSeconds) + " (noteLength); the clip is silent");
+        notes.clear();
+        return;
+    }
+    if (length <= 0 && file.empty()) length = float(seconds);
 }
 
 void AudioClip::setSamples(std::vector<float> samples) {

@@ -30,6 +30,10 @@ class AudioClip : public DataAsset {
     float noteLength = 0.25f;  // seconds per note
     float toneVolume = 0.25f;  // peak of the synthesized notes
 
+    // Notes lasting longer (or not at all) are refused at load with an error and the clip is silent:
+    // two minutes of samples are 42 MB.
+    static constexpr float kMaxNoteSeconds = 120;
+
     void onLoaded() override;
 
     enum class LoadState { Unloaded, Loaded, Failed };
