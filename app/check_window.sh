@@ -96,7 +96,9 @@ click_until notifyLevelStarted 3
 
 kill "$app_pid"  # SDL turns the signal into a quit
 wait "$app_pid"
+rc=$?
 app_pid=""
+[ "$rc" -eq 0 ] || fail "the app exited with $rc"
 grep -q "puzzle_parade: .* frames" "$work/app.log" || fail "the app did not end cleanly"
 [ -s "$work/sound.raw" ] || fail "no sound reached the sound output"
 [ "$(tr -d '\0' <"$work/sound.raw" | head -c 1 | wc -c)" -eq 1 ] || fail "the sound output got only silence"
