@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/ad_screen/ad_screen.h"
 #include "engine/app/application.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/content/content_scenes.h"
@@ -60,8 +61,10 @@ void resetServices() {
 // One run of the game: a fresh engine booted from the shipped content.
 class GameRun {
   public:
-    GameRun() {
+    // `sdk` configures the publisher's SDK before the boot starts it.
+    explicit GameRun(std::optional<engine::PublisherSdkConfig> sdk = std::nullopt) {
         resetServices();
+        if (sdk) engine::PublisherSdk::configure(*sdk);
         engine::Screen::setSize(540, 960);
         engine::installContentScenes(engine_.scenes());
         ok_ = engine_.scenes().loadScene("Boot");
@@ -87,10 +90,11 @@ class GameRun {
         Level* l = level();
         return l && l->didFinishLoading && engine::findObjectsOfType<UITransition>().empty();
     }
-    void tapMiddle() {
-        engine::InputInjector::tap(0, {engine::Screen::width() / 2.f, engine::Screen::height() / 2.f});
+    void tap(engine::Vector2 at) {
+        engine::InputInjector::tap(0, at);
         frames(3);
     }
+    void tapMiddle() { tap({engine::Screen::width() / 2.f, engine::Screen::height() / 2.f}); }
 
     engine::LogCapture log;
 
@@ -213,6 +217,35 @@ TEST_F(ShippedGameTest, ALevelCompletionSendsItsEventsOncePerForwarder) {
     EXPECT_EQ(count("MobileAnalytics", "trackProgressionEvent", {"Completed", "Levels", "1"}), 1);
     EXPECT_EQ(count("PublisherSdk", "notifyLevelStarted", {"2"}), 0) << "still on the complete screen";
     EXPECT_FALSE(run.log.containsLevel(engine::LogLevel::Error, "")) << "the shipped content runs cleanly";
+}
+
+TEST_F(ShippedGameTest, AFullScreenAdKeepsTheLevelFromTouchesUntilThePlayerClosesIt) {
+    engine::PublisherSdkConfig sdk;
+    sdk.interstitial.autoShow = true;
+    sdk.interstitial.closedByPlayer = true;
+    sdk.interstitial.firstShowAt = 4;
+    sdk.interstitial.loadTime = 1;
+    sdk.interstitial.duration = 2;
+    sdk.interstitial.interval = 600;
+    GameRun run(sdk);
+    engine::AdScreen::install();
+    ASSERT_TRUE(run.runUntil(GameRun::levelReady));
+    AdManager* ads = AdManager::Instance();
+    EXPECT_FALSE(ads->isLocked());
+    ASSERT_TRUE(run.runUntil([] { return engine::PublisherSdk::displayedFullScreenAd().has_value(); }));
+    run.frames(2);
+    EXPECT_TRUE(ads->isLocked()) << "the ad manager heard of the ad through the managed ads";
+    run.tapMiddle();
+    EXPECT_FALSE(GameRun::level()->isFinished()) << "the ad took the tap";
+
+    run.frames(150);
+    const engine::Rect mark = engine::AdScreen::closeMark(engine::Screen::width(), engine::Screen::height());
+    run.tap(mark.center());
+    EXPECT_FALSE(engine::PublisherSdk::displayedFullScreenAd().has_value()) << "closed on its mark";
+    EXPECT_FALSE(GameRun::level()->isFinished());
+    run.tapMiddle();
+    EXPECT_TRUE(GameRun::level()->isFinished()) << "the level hears taps again";
+    engine::AdScreen::uninstall();
 }
 
 }  // namespace
