@@ -19,6 +19,7 @@
 #include "game/services/KestraneManagedAds.h"
 #include "game/services/MetricsAnalyticsHelper.h"
 #include "game/services/MusicTrack.h"
+#include "game/services/PlayMusic.h"
 #include "game/services/ProgressionAnalyticsHelper.h"
 #include "game/services/SetAudioSourceTime.h"
 #include "game/services/SocialAnalyticsHelper.h"
@@ -52,6 +53,7 @@ void registerServiceTypes() {
     engine::TypeRegistry::add<KestraneManagedAds>();
     engine::TypeRegistry::add<MetricsAnalyticsHelper>();
     engine::TypeRegistry::add<MusicTrack>();
+    engine::TypeRegistry::add<PlayMusic>();
     engine::TypeRegistry::add<ProgressionAnalyticsHelper>();
     engine::TypeRegistry::add<SetAudioSourceTime>();
     engine::TypeRegistry::add<SocialAnalyticsHelper>();
