@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "tests/game/core/LevelSequenceFixture.h"
 
 namespace {
@@ -121,6 +123,24 @@ TEST_F(ListBasedLevelStructureManagerTest, ProvidersWithoutLevelsGiveNoneAtOnce)
     empty->disableLevels({1, 2});
     EXPECT_EQ(manager({})->getLevel(1), nullptr);
     EXPECT_TRUE(log.containsLevel(engine::LogLevel::Error, "holds no LevelDefinitionList"));
+}
+
+TEST_F(ListBasedLevelStructureManagerTest, AnIndexAtTheIntLimitWrapsByRemainder) {
+    ListBasedLevelStructureManager* structure = tenAndFive();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    // 2147483647 = 143165576 passes of 15, then the 7th level.
+    LevelDefinition* definition = structure->getLevel(kMax);
+    ASSERT_NE(definition, nullptr);
+    EXPECT_EQ(nameOf(definition), "A7");
+    EXPECT_EQ(definition->loopIndex, 143165576);
+    EXPECT_EQ(definition->playableGlobalLevelIndex, kMax);
+    EXPECT_EQ(structure->getLoopCount(kMax), 143165576);
+    EXPECT_EQ(nameOf(structure->getLevel(kMax - 6)), "A1");
+
+    // Disabling at the far end reaches the same level the index names.
+    structure->disableLevels({kMax});
+    EXPECT_EQ(namesOf(first->getLevels()->getLevels()),
+              (std::vector<std::string>{"A1", "A2", "A3", "A4", "A5", "A6", "A8", "A9", "A10"}));
 }
 
 }  // namespace
