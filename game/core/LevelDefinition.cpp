@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 
+#include "engine/content/resource_path.h"
 #include "engine/log/log.h"
 #include "engine/time/time.h"
 #include "game/core/Level.h"
@@ -36,8 +37,21 @@ Level* LevelDefinition::getLevelPrefab() {
 }
 
 Level* LevelDefinition::loadLevelFromPath() {
-    if (!cachedLevelPrefab && !levelPrefabPath.empty())
-        cache(engine::Resources::load<engine::GameObject>(levelPrefabPath));
+    if (cachedLevelPrefab || levelPrefabPath.empty() || levelPrefabLoadFailed_)
+        return cachedLevelPrefab.get();
+    // Required: the loader names the file and why it cannot be used (missing, not a file, malformed, a
+    // data asset instead of a template).
+    engine::GameObject* root =
+        engine::Resources::load<engine::GameObject>(levelPrefabPath, engine::LoadMode::Required);
+    cache(root);
+    if (!cachedLevelPrefab) {
+        levelPrefabLoadFailed_ = true;
+        if (root) {
+            engine::Log::error(engine::contentFileName(levelPrefabPath) +
+                                   ": expected a level template (an object with a Level component)",
+                               this);
+        }
+    }
     return cachedLevelPrefab.get();
 }
 
@@ -81,7 +95,7 @@ void LevelDefinition::handleLevelInstanceCreated(Level* instance) {
 }
 
 engine::Task LevelDefinition::preloadLevel() {
-    if (cachedLevelPrefab || levelPrefabPath.empty()) co_return;
+    if (cachedLevelPrefab || levelPrefabPath.empty() || levelPrefabLoadFailed_) co_return;
     const engine::Handle<LevelDefinition> self(this);
     const float began = engine::Time::unscaledTime();
     const auto request = engine::Resources::loadAsync<engine::GameObject>(levelPrefabPath);
