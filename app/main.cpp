@@ -18,7 +18,7 @@
 #include <system_error>
 
 #include "app/level_bot.h"
-#include "engine/app/application.h"
+#include "engine/app/background_settings.h"
 #include "engine/content/content_scenes.h"
 #include "engine/log/log.h"
 #include "engine/scene/engine.h"
@@ -152,14 +152,8 @@ int main(int argc, char** argv) {
         }
     }
 
-    // Saves leave the frame: the store's writer thread writes them, flushed when the game is sent to
-    // the background, when it quits and at the end of the run.
-    engine::Settings::instance().setWriteInBackground(true);
-    auto flushSettings = [] { engine::Settings::instance().flush(); };
-    engine::Application::pauseChanged().connect([flushSettings](bool paused) {
-        if (paused) flushSettings();
-    });
-    engine::Application::quitting().connect(flushSettings);
+    // Saves leave the frame; the last ones are flushed at the end of the run.
+    engine::writeSettingsInBackground();
 
     engine::Engine engine;
     if (!bootScene.empty()) {
@@ -184,7 +178,7 @@ int main(int argc, char** argv) {
     size_t objects = 0;
     for (engine::Scene* s : engine.scenes().allScenes())
         objects += s->rootObjects().size();
-    flushSettings();
+    engine::Settings::instance().flush();
     std::printf("puzzle_parade: %lld frames, %s s game time, %zu root objects, scene \"%s\"\n",
                 static_cast<long long>(engine::Time::frameCount()),
                 engine::invariant(engine::Time::time()).c_str(), objects,
