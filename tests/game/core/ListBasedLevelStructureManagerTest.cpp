@@ -11,6 +11,16 @@ namespace {
 using gametest::LevelSpec;
 using gametest::numberedLevels;
 
+// A list provider that counts how often the structure asks for its size: the work of one lookup.
+class CountingListProvider : public LevelDefinitionListStructureProvider {
+  public:
+    int getLevelCount() override {
+        ++countQueries;
+        return LevelDefinitionListStructureProvider::getLevelCount();
+    }
+    int countQueries = 0;
+};
+
 class ListBasedLevelStructureManagerTest : public gametest::LevelSequenceFixture {
   protected:
     // Providers of 10 (A1..A10) and 5 (B1..B5) levels.
@@ -136,6 +146,14 @@ TEST_F(ListBasedLevelStructureManagerTest, AnIndexAtTheIntLimitWrapsByRemainder)
     EXPECT_EQ(definition->playableGlobalLevelIndex, kMax);
     EXPECT_EQ(structure->getLoopCount(kMax), 143165576);
     EXPECT_EQ(nameOf(structure->getLevel(kMax - 6)), "A1");
+
+    // The passes before it are skipped by remainder, not walked one by one.
+    auto* counting = engine::GameObject::create("Counting")->addComponent<CountingListProvider>();
+    counting->levelsPrefab = engine::AssetRef<engine::GameObject>(std::string("tests/road/a"));
+    ListBasedLevelStructureManager* counted = manager({counting});
+    counting->countQueries = 0;
+    EXPECT_EQ(nameOf(counted->getLevel(kMax)), "A7");  // 214748364 passes of 10, then the 7th
+    EXPECT_LE(counting->countQueries, 3);
 
     // Disabling at the far end reaches the same level the index names.
     structure->disableLevels({kMax});
