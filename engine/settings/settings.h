@@ -24,7 +24,8 @@
 // On load a missing file is a first launch. A corrupt or unreadable file, or one larger than
 // kMaxFileBytes, is moved aside to "<file>.corrupt-<n>" (never over an earlier one), reported, and the
 // store starts empty. A top-level section this version does not know (as a newer version may write) is
-// kept as it was and written back by every save. Temporary files left by an interrupted save are removed.
+// kept as it was and written back by every save (deleteAll() clears only the values this version reads).
+// Temporary files left by an interrupted save are removed.
 //
 // Problems are reported through the store's error reporter (stderr by default) and failed saves also
 // return the reason. A store is not thread-safe: use it from the main loop's thread (its writer thread

@@ -193,5 +193,33 @@ TEST_F(AnalyticsTest, OnlyTheLatestCallsAreKeptInMemoryWhileTheFileGetsThemAll) 
     EXPECT_EQ(ServiceLog::calls().size(), 4096u);
 }
 
+// The descriptors of this process that are open on `path`.
+int openDescriptorsOn(const std::filesystem::path& path) {
+    int count = 0;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", ec)) {
+        std::error_code linkError;
+        const auto target = std::filesystem::read_symlink(entry.path(), linkError);
+        count += !linkError && target == path;
+    }
+    return count;
+}
+
+TEST_F(AnalyticsTest, TheFileStaysOpenBetweenRecordsAndFollowsTheDataFolder) {
+    EventAnalytics::addDesignEvent("one");
+    EventAnalytics::addDesignEvent("two");
+    const auto first = std::filesystem::canonical(ServiceLog::file());
+    EXPECT_EQ(openDescriptorsOn(first), 1);
+
+    const std::filesystem::path other = folder_ / "other";
+    setDataFolder(other);
+    EventAnalytics::addDesignEvent("three");
+    EXPECT_EQ(fileLines(first).size(), 2u);
+    ASSERT_EQ(fileLines(other / "analytics.jsonl").size(), 1u);
+    EXPECT_EQ(openDescriptorsOn(first), 0) << "the old file is closed";
+    ServiceLog::reset();
+    EXPECT_EQ(openDescriptorsOn(std::filesystem::canonical(other / "analytics.jsonl")), 0);
+}
+
 }  // namespace
 }  // namespace engine
