@@ -189,7 +189,7 @@ TEST_F(SettingsWriterTest, KillingTheProcessAtAnyMomentLeavesTheOldFileOrTheNewO
     constexpr int kKeys = 300;
     constexpr int kKills = 40;
     unsigned seed = 12345;
-    int generationsSeen = 0;
+    int generationsSeen = 0;  // kills that found a file written in the background
     int lastGeneration = -1;
     for (int kill = 0; kill < kKills; ++kill) {
         int ready[2];
@@ -208,9 +208,13 @@ TEST_F(SettingsWriterTest, KillingTheProcessAtAnyMomentLeavesTheOldFileOrTheNewO
                 settings.setInt("generation", generation);
                 for (int k = 0; k < kKeys; ++k)
                     settings.setString("key." + std::to_string(k), std::to_string(generation));
-                settings.save();
                 if (!told) {
+                    // One generation surely on disk before the parent may kill, so each kill leaves a
+                    // newer file than the last; the kill then lands in one of the later writes.
+                    settings.flush();
                     told = ::write(ready[1], "r", 1) == 1;
+                } else {
+                    settings.save();
                 }
             }
         }
@@ -229,19 +233,21 @@ TEST_F(SettingsWriterTest, KillingTheProcessAtAnyMomentLeavesTheOldFileOrTheNewO
         errors_.clear();
         auto settings = open();
         ASSERT_THAT(errors_, IsEmpty()) << "kill " << kill;
-        if (!settings->hasKey("generation")) continue;  // killed before its first rename
+        ASSERT_TRUE(settings->hasKey("generation")) << "kill " << kill;
         const int generation = settings->getInt("generation");
         for (int k = 0; k < kKeys; ++k)
             ASSERT_EQ(settings->getString("key." + std::to_string(k)), std::to_string(generation))
                 << "kill " << kill << ", key " << k;
-        EXPECT_GE(generation, lastGeneration);
-        if (generation != lastGeneration) ++generationsSeen;
+        EXPECT_GT(generation, lastGeneration) << "kill " << kill;
+        // Later than the flushed first one: the kill came after a background write had ended.
+        generationsSeen += generation > lastGeneration + 1;
         lastGeneration = generation;
         // The load removed whatever temporary file the kill left.
         EXPECT_THAT(folderEntries(), ElementsAre("settings.json")) << "kill " << kill;
     }
-    // Kills land before and after renames alike; some must have come after one, or nothing was tested.
-    EXPECT_GE(generationsSeen, 3);
+    // Kills land before and after background renames alike; some must have come after one, or the
+    // background writes were never tested.
+    EXPECT_GE(generationsSeen, 1);
 }
 
 }  // namespace
