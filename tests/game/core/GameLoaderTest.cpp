@@ -80,8 +80,8 @@ TEST_F(GameLoaderTest, TheBootObjectSurvivesAndASecondReadySignalLoadsNothing) {
     EXPECT_EQ(engine.scenes().activeScene().name(), "Game");
     ASSERT_NE(engine::GameObject::find("Boot"), nullptr) << "kept across the load";
 
-    loader.OnKestraneReady();
-    loader.OnReady();
+    loader.onKestraneReady();
+    loader.onReady();
     engine.runSeconds(1, kFrame);
     EXPECT_EQ(gameLoads, 1);
 }
@@ -111,7 +111,7 @@ TEST_F(GameLoaderTest, AGameSceneWithoutAGameManagerIsReportedOnceItHasLoaded) {
     log.clear();
     Common::GameLoader& loader = boot(0);
     loader.gameSceneName = "WithManager";
-    loader.StartGame();
+    loader.startGame();
     engine.runSeconds(1, kFrame);
     EXPECT_EQ(engine.scenes().activeScene().name(), "WithManager");
     EXPECT_EQ(log.count("has no GameManager"), 0u);

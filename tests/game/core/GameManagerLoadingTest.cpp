@@ -9,8 +9,8 @@
 #include "engine/services/service_log.h"
 #include "engine/ui/text.h"
 #include "game/core/GameManager.h"
+#include "game/core/NoPlayableLevelScreen.h"
 #include "game/core/ReplayedLevel.h"
-#include "game/ui/NoPlayableLevelScreen.h"
 #include "tests/game/support/RoadScene.h"
 #include "tests/game/support/TempContent.h"
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-using gametest::LevelSpec;
+using gametest::LevelDescription;
 using gametest::numberedLevels;
 
 // A list provider that counts how often the structure asks for its size: the work of one lookup.

@@ -1,4 +1,4 @@
-#include "game/ui/NoPlayableLevelScreen.h"
+#include "game/core/NoPlayableLevelScreen.h"
 
 #include <vector>
 
