@@ -276,6 +276,7 @@ void drawCamera(Camera& camera, FrameBuffer& target) {
         s.rasterizer.begin(target, viewport);
         for (const DrawItem& item : s.items)
             drawBatch(item.batch, viewProjection, view);
+        s.rasterizer.finish();
         s.stats.pixelsWritten += s.rasterizer.pixelsWritten();
         s.stats.camerasDrawn += 1;
     }
@@ -356,6 +357,14 @@ Camera* RenderSystem::currentCamera() {
 
 const RenderStats& RenderSystem::stats() {
     return state().stats;
+}
+
+void RenderSystem::setRasterThreads(int threads) {
+    state().rasterizer.setThreads(threads);
+}
+
+int RenderSystem::rasterThreads() {
+    return state().rasterizer.threads();
 }
 
 }  // namespace engine

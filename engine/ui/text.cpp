@@ -5,6 +5,7 @@
 
 #include "engine/input/utf8.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout_queue.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -249,5 +250,35 @@ bool TextGraphic::characterCorners(int index, Vector2& topLeft, Vector2& bottomR
 PP_REGISTER_TYPE(TextGraphic)
 PP_REGISTER_TYPE(Text)
 PP_REGISTER_TYPE(RichText)
+
+bool TextGraphic::layoutFieldsChanged() {
+    bool changed = rememberChange(
+        seen_, std::tuple(fontSize, lineSpacing, horizontalOverflow, verticalOverflow, resizeTextForBestFit,
+                          resizeTextMinSize, resizeTextMaxSize, supportRichText, maxVisibleCharacters));
+    // Plain string compares; assigning reuses the copy's storage.
+    if (text != seenText_) {
+        seenText_ = text;
+        changed = true;
+    }
+    if (font != seenFont_) {
+        seenFont_ = font;
+        changed = true;
+    }
+    return changed;
+}
+
+void TextGraphic::onEnable() {
+    Graphic::onEnable();
+    layoutFieldsChanged();
+    LayoutQueue::instance().watch(
+        *this, [](Component& c) { return static_cast<TextGraphic&>(c).layoutFieldsChanged(); });
+    LayoutQueue::instance().markChanged(rectTransform());
+}
+
+void TextGraphic::onDisable() {
+    LayoutQueue::instance().unwatch(*this);
+    if (auto* rt = gameObject().getComponent<RectTransform>()) LayoutQueue::instance().markChanged(*rt);
+    Graphic::onDisable();
+}
 
 }  // namespace engine

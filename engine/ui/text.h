@@ -19,6 +19,7 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/math/vector2.h"
@@ -98,6 +99,19 @@ class TextGraphic : public Graphic {
 
     // Layout at a given size and wrapping width (<= 0: no wrapping); the rectangle places the lines.
     TextLayout layoutAt(float size, float wrapWidth) const;
+
+    // Whether what decides the text's preferred size changed since the last call (the layout pass
+    // watches enabled texts).
+    bool layoutFieldsChanged();
+
+  protected:
+    void onEnable() override;
+    void onDisable() override;
+
+  private:
+    std::string seenText_;
+    std::string seenFont_;
+    std::tuple<int, float, HorizontalWrapMode, VerticalWrapMode, bool, int, int, bool, int> seen_{};
 };
 
 class Text : public TextGraphic {
