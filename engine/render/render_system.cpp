@@ -11,6 +11,7 @@
 #include "engine/render/material.h"
 #include "engine/render/overlay.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/raster_workers.h"
 #include "engine/render/rasterizer.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
@@ -65,6 +66,13 @@ struct DrawItem {
     size_t order;
 };
 
+// A batch shaded ahead of drawing (with raster threads).
+struct Prepared {
+    std::vector<RasterVertex> vertices;
+    RasterState state;
+    bool draw = false;
+};
+
 struct State {
     std::weak_ptr<int> installation;
     Camera* current = nullptr;
@@ -74,6 +82,8 @@ struct State {
     std::vector<DrawItem> items;
     std::vector<RasterVertex> vertices;
     std::vector<LightInfo> lights;
+    std::vector<Prepared> prepared;
+    const void* preparedJob = nullptr;
 };
 
 State& state() {
@@ -129,11 +139,14 @@ Color lightAt(const std::vector<LightInfo>& lights, Vector3 p, Vector3 n, Color 
     return sum;
 }
 
-void drawBatch(const GeometryBatch& batch, const Matrix4x4& viewProjection, const RenderView& view) {
-    State& s = state();
+// Shades a batch's vertices into `out` and picks its raster state; false when there is nothing to draw.
+// Reads only the batch, its material, the lights and the render settings, so batches can be prepared
+// on several threads at once.
+bool prepareBatch(const GeometryBatch& batch, const Matrix4x4& viewProjection, const RenderView& view,
+                  const std::vector<LightInfo>& lights, std::vector<RasterVertex>& out, RasterState& rs) {
     const std::vector<Vector3>& positions = *batch.positions;
     const size_t n = positions.size();
-    if (n == 0 || !batch.indices) return;
+    if (n == 0 || !batch.indices) return false;
     const Material* m = batch.material;
 
     Color base = Color::white();
@@ -158,7 +171,7 @@ void drawBatch(const GeometryBatch& batch, const Matrix4x4& viewProjection, cons
     const bool hasColors = batch.colors && batch.colors->size() == n;
     const bool hasUv = batch.uv && batch.uv->size() == n;
 
-    RasterState rs;
+    rs = RasterState{};
     rs.blend = m ? m->isTransparent() : false;
     rs.depthWrite = !rs.blend;
     rs.cullBackFaces = batch.cullBackFaces && !(m && m->hasProperty("_Cull") && m->getInt("_Cull") == 0);
@@ -167,7 +180,7 @@ void drawBatch(const GeometryBatch& batch, const Matrix4x4& viewProjection, cons
 
     const Matrix4x4 mvp = viewProjection * batch.localToWorld;
     const Matrix4x4& world = batch.localToWorld;
-    s.vertices.resize(n);
+    out.resize(n);
     for (size_t i = 0; i < n; ++i) {
         const Vector3 p = positions[i];
         const Vector4 clip = mvp * Vector4{p.x, p.y, p.z, 1.0f};
@@ -176,7 +189,7 @@ void drawBatch(const GeometryBatch& batch, const Matrix4x4& viewProjection, cons
             const Vector3 wp = world.multiplyPoint3x4(p);
             if (lit) {
                 const Vector3 normal = world.multiplyVector((*batch.normals)[i]).normalized();
-                const Color light = lightAt(s.lights, wp, normal, ambient, toon, ramp);
+                const Color light = lightAt(lights, wp, normal, ambient, toon, ramp);
                 c = {c.r * light.r, c.g * light.g, c.b * light.b, c.a};
                 if (emits) c += emission;
             }
@@ -188,7 +201,7 @@ void drawBatch(const GeometryBatch& batch, const Matrix4x4& viewProjection, cons
         } else if (emits && model != ShadingModel::Unlit) {
             c += emission;
         }
-        RasterVertex& rv = s.vertices[i];
+        RasterVertex& rv = out[i];
         rv = {clip.x, clip.y, clip.z, clip.w, c.r * 255.0f, c.g * 255.0f, c.b * 255.0f, c.a * 255.0f, 0, 0};
         if (hasUv) {
             const Vector2 uv = (*batch.uv)[i];
@@ -196,14 +209,53 @@ void drawBatch(const GeometryBatch& batch, const Matrix4x4& viewProjection, cons
             rv.v = uv.y * uvScale.y + uvOffset.y;
         }
     }
+    return true;
+}
+
+void submitBatch(const GeometryBatch& batch, const std::vector<RasterVertex>& vertices,
+                 const RasterState& rs) {
+    State& s = state();
+    const size_t n = vertices.size();
     const std::vector<int>& idx = *batch.indices;
     for (size_t t = 0; t + 2 < idx.size(); t += 3) {
         const size_t a = size_t(idx[t]), b = size_t(idx[t + 1]), c = size_t(idx[t + 2]);
         if (a >= n || b >= n || c >= n) continue;
-        s.rasterizer.drawTriangle(s.vertices[a], s.vertices[b], s.vertices[c], rs);
+        s.rasterizer.drawTriangle(vertices[a], vertices[b], vertices[c], rs);
     }
     s.stats.batchesDrawn += 1;
     s.stats.trianglesSubmitted += int64_t(idx.size() / 3);
+}
+
+void drawBatch(const GeometryBatch& batch, const Matrix4x4& viewProjection, const RenderView& view) {
+    State& s = state();
+    RasterState rs;
+    if (prepareBatch(batch, viewProjection, view, s.lights, s.vertices, rs))
+        submitBatch(batch, s.vertices, rs);
+}
+
+// With raster threads, every batch's vertices are shaded first, shared out among the threads, then the
+// triangles go to the rasteriser in draw order as before.
+void drawItemsThreaded(const Matrix4x4& viewProjection, const RenderView& view) {
+    State& s = state();
+    if (s.prepared.size() < s.items.size()) s.prepared.resize(s.items.size());
+    struct Job {
+        const Matrix4x4& viewProjection;
+        const RenderView& view;
+    } job{viewProjection, view};
+    s.preparedJob = &job;
+    RasterWorkers::instance().run(
+        s.rasterizer.threads(), int(s.items.size()),
+        [](void* context, int i) {
+            State& st = *static_cast<State*>(context);
+            const Job& j = *static_cast<const Job*>(st.preparedJob);
+            Prepared& p = st.prepared[size_t(i)];
+            p.draw = prepareBatch(st.items[size_t(i)].batch, j.viewProjection, j.view, st.lights, p.vertices,
+                                  p.state);
+        },
+        &s);
+    s.preparedJob = nullptr;
+    for (size_t i = 0; i < s.items.size(); ++i)
+        if (s.prepared[i].draw) submitBatch(s.items[i].batch, s.prepared[i].vertices, s.prepared[i].state);
 }
 
 RenderView viewOf(const Camera& camera) {
@@ -274,8 +326,12 @@ void drawCamera(Camera& camera, FrameBuffer& target) {
             return a.order < b.order;
         });
         s.rasterizer.begin(target, viewport);
-        for (const DrawItem& item : s.items)
-            drawBatch(item.batch, viewProjection, view);
+        if (s.rasterizer.threads() > 1) {
+            drawItemsThreaded(viewProjection, view);
+        } else {
+            for (const DrawItem& item : s.items)
+                drawBatch(item.batch, viewProjection, view);
+        }
         s.rasterizer.finish();
         s.stats.pixelsWritten += s.rasterizer.pixelsWritten();
         s.stats.camerasDrawn += 1;

@@ -87,8 +87,9 @@ Vector2 preferredLayoutSize(const RectTransform& rect) {
     return size;
 }
 
-std::vector<RectTransform*> LayoutGroup::layoutChildren() const {
-    std::vector<RectTransform*> out;
+std::vector<RectTransform*>& LayoutGroup::layoutChildren() const {
+    std::vector<RectTransform*>& out = scratchChildren_;
+    out.clear();
     for (Transform* c : transform().children()) {
         GameObject& g = c->gameObject();
         if (!g.activeSelf()) continue;
@@ -107,7 +108,7 @@ Vector2 LayoutGroup::preferredSize() const {
 Vector2 HorizontalOrVerticalLayoutGroup::preferredSize() const {
     const bool v = vertical();
     float along = 0, across = 0;
-    const auto children = layoutChildren();
+    const auto& children = layoutChildren();
     for (RectTransform* c : children) {
         const Vector2 s =
             (v ? childControlHeight : childControlWidth) ? preferredLayoutSize(*c) : c->rect().size();
@@ -122,7 +123,8 @@ Vector2 HorizontalOrVerticalLayoutGroup::preferredSize() const {
 
 void HorizontalOrVerticalLayoutGroup::arrange() {
     const bool v = vertical();
-    auto children = layoutChildren();
+    // The group's own list: reversing it in place is fine, it is rebuilt on every use.
+    std::vector<RectTransform*>& children = layoutChildren();
     if (children.empty()) return;
     if (reverseArrangement) std::reverse(children.begin(), children.end());
     const Rect r = RectTransform::of(gameObject()).rect();
@@ -135,7 +137,8 @@ void HorizontalOrVerticalLayoutGroup::arrange() {
     const bool expandAlong = v ? childForceExpandHeight : childForceExpandWidth;
     const bool expandAcross = v ? childForceExpandWidth : childForceExpandHeight;
 
-    std::vector<Vector2> sizes;
+    std::vector<Vector2>& sizes = scratchSizes_;
+    sizes.clear();
     float total = spacing * float(children.size() - 1);
     for (RectTransform* c : children) {
         const Vector2 pref = preferredLayoutSize(*c);
@@ -192,7 +195,7 @@ Vector2 GridLayoutGroup::preferredSize() const {
 }
 
 void GridLayoutGroup::arrange() {
-    const auto children = layoutChildren();
+    const auto& children = layoutChildren();
     const int cols = columns(RectTransform::of(gameObject()).rect().width, int(children.size()));
     for (size_t i = 0; i < children.size(); ++i) {
         const int col = int(i) % cols, row = int(i) / cols;

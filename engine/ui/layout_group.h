@@ -54,9 +54,12 @@ class LayoutGroup : public Behaviour {
   protected:
     void onEnable() override;
     void onDisable() override;
-    std::vector<RectTransform*> layoutChildren() const;
+    // The children laid out, in a list of the group's own that is reused (no allocation once grown).
+    std::vector<RectTransform*>& layoutChildren() const;
+    mutable std::vector<Vector2> scratchSizes_;
 
   private:
+    mutable std::vector<RectTransform*> scratchChildren_;
     std::tuple<int, int, int, int, TextAnchor> seen_{};
 };
 

@@ -201,13 +201,30 @@ TextLayout TextGraphic::layoutAt(float size, float wrapWidth) const {
     return L;
 }
 
+const TextGraphic::Measured& TextGraphic::measured(Measured& m, float wrap) const {
+    if (m.valid && m.wrap == wrap && m.fontSize == fontSize && m.lineSpacing == lineSpacing &&
+        m.richText == supportRichText && m.text == text && m.font == font)
+        return m;
+    const TextLayout L = layoutAt(float(fontSize), wrap);
+    m.valid = true;
+    m.text = text;  // reuses the copy's storage
+    m.font = font;
+    m.fontSize = fontSize;
+    m.lineSpacing = lineSpacing;
+    m.richText = supportRichText;
+    m.wrap = wrap;
+    m.width = L.width;
+    m.height = L.height;
+    return m;
+}
+
 float TextGraphic::preferredWidth() const {
-    return layoutAt(float(fontSize), 0).width;
+    return measured(measuredWidth_, 0).width;
 }
 
 float TextGraphic::preferredHeight() const {
     const float wrap = horizontalOverflow == HorizontalWrapMode::Wrap ? rectTransform().rect().width : 0.f;
-    return layoutAt(float(fontSize), wrap > 0 ? wrap : 0.f).height;
+    return measured(measuredHeight_, wrap > 0 ? wrap : 0.f).height;
 }
 
 namespace {

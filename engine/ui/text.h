@@ -109,6 +109,17 @@ class TextGraphic : public Graphic {
     void onDisable() override;
 
   private:
+    // The last preferred size measured, with what it was measured from (layout in the pass asks often).
+    struct Measured {
+        bool valid = false;
+        std::string text, font;
+        int fontSize = 0;
+        float lineSpacing = 0, wrap = 0;
+        bool richText = false;
+        float width = 0, height = 0;
+    };
+    const Measured& measured(Measured& m, float wrap) const;
+    mutable Measured measuredWidth_, measuredHeight_;
     std::string seenText_;
     std::string seenFont_;
     std::tuple<int, float, HorizontalWrapMode, VerticalWrapMode, bool, int, int, bool, int> seen_{};
