@@ -49,34 +49,21 @@ bool slab(const Vector3& o, const Vector3& d, const btVector3& mn, const btVecto
     return true;
 }
 
-// Whether any collider of a Bullet object can pass the layer mask (the exact test per collider follows).
-bool mayPass(const btBroadphaseProxy* proxy, uint32_t layerMask) {
-    auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    auto* info = static_cast<const detail::ObjectInfo*>(o->getUserPointer());
-    return !info || info->layerBits == 0 || (info->layerBits & layerMask) != 0;
-}
-
 struct CollectRay : btBroadphaseRayCallback {
     std::vector<const btCollisionObject*>& out;
-    uint32_t layerMask;
-    CollectRay(std::vector<const btCollisionObject*>& o, int mask) : out(o), layerMask(uint32_t(mask)) {
-        out.clear();
-    }
+    // Starts the list afresh (it is the world's scratch list).
+    explicit CollectRay(std::vector<const btCollisionObject*>& o) : out(o) { out.clear(); }
     bool process(const btBroadphaseProxy* proxy) override {
-        if (mayPass(proxy, layerMask))
-            out.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        out.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
         return true;
     }
 };
+
 struct CollectAabb : btBroadphaseAabbCallback {
     std::vector<const btCollisionObject*>& out;
-    uint32_t layerMask;
-    CollectAabb(std::vector<const btCollisionObject*>& o, int mask) : out(o), layerMask(uint32_t(mask)) {
-        out.clear();
-    }
+    explicit CollectAabb(std::vector<const btCollisionObject*>& o) : out(o) { out.clear(); }
     bool process(const btBroadphaseProxy* proxy) override {
-        if (mayPass(proxy, layerMask))
-            out.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        out.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
         return true;
     }
 };
@@ -234,7 +221,7 @@ bool PhysicsWorld::raycast(const Vector3& origin, const Vector3& direction, floa
     float t0, t1;
     if (!slab(origin, dir, wmn, wmx, t0, t1) || t1 < 0) return false;
     const float length = std::min(maxDistance, t1 + 1.0f);
-    CollectRay cb(queryObjects_, layerMask);
+    CollectRay cb(queryObjects_);
     const btVector3 from = toBt(origin), to = toBt(origin + dir * length);
     const btVector3 rayDir = (to - from).normalized();
     cb.m_rayDirectionInverse = btVector3(rayDir[0] == 0 ? BT_LARGE_FLOAT : 1 / rayDir[0],
@@ -272,7 +259,7 @@ bool PhysicsWorld::sphereCast(const Vector3& origin, float radius, const Vector3
     float t0, t1;
     if (!slab(origin, dir, wmn - grow, wmx + grow, t0, t1) || t1 < 0) return false;
     const float length = std::min(maxDistance, t1 + 1.0f);
-    CollectRay cb(queryObjects_, layerMask);
+    CollectRay cb(queryObjects_);
     const btVector3 from = toBt(origin), to = toBt(origin + dir * length);
     const btVector3 rayDir = (to - from).normalized();
     cb.m_rayDirectionInverse = btVector3(rayDir[0] == 0 ? BT_LARGE_FLOAT : 1 / rayDir[0],
@@ -330,7 +317,7 @@ std::vector<Collider*> PhysicsWorld::overlap(btConvexShape& shape, const btTrans
     syncIfAuto();
     btVector3 mn, mx;
     shape.getAabb(pose, mn, mx);
-    CollectAabb cb(queryObjects_, layerMask);
+    CollectAabb cb(queryObjects_);
     broadphase_->aabbTest(mn, mx, cb);
     std::vector<Collider*> out;
     filterInto(queryObjects_, layerMask, hitsTriggers(triggers, *this), queryColliders_);

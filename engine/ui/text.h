@@ -120,6 +120,7 @@ class TextGraphic : public Graphic {
     };
     const Measured& measured(Measured& m, float wrap) const;
     mutable Measured measuredWidth_, measuredHeight_;
+    mutable std::u32string scratchVisible_, scratchStripped_;
     std::string seenText_;
     std::string seenFont_;
     std::tuple<int, float, HorizontalWrapMode, VerticalWrapMode, bool, int, int, bool, int> seen_{};

@@ -220,7 +220,9 @@ TEST_F(PhysicsTest, ManyBodiesJoiningAndLeavingKeepTheWorldExact) {
         const bool present = i % 3 != 0 || i % 6 == 0;
         const bool hitIt = Physics::raycast({float(i) * 3, 5, 0}, {0, -1, 0}, hit, 10);
         EXPECT_EQ(hitIt, present) << "box " << i;
-        if (hitIt) EXPECT_EQ(hit.collider->gameObject().name(), "Box");
+        if (hitIt) {
+            EXPECT_EQ(hit.collider->gameObject().name(), "Box");
+        }
     }
     ASSERT_TRUE(Physics::raycast({5, 5, 10}, {0, -1, 0}, hit, 10));
     EXPECT_EQ(hit.rigidbody.get(), body);
