@@ -83,6 +83,7 @@ struct State {
     std::vector<RasterVertex> vertices;
     std::vector<LightInfo> lights;
     std::vector<Prepared> prepared;
+    std::vector<Camera*> cameras;
     const void* preparedJob = nullptr;
 };
 
@@ -371,9 +372,13 @@ void RenderSystem::renderFrame() {
     State& s = state();
     s.stats = {};
     Renderer::beginVisibilityFrame();
-    std::vector<Camera*> cameras = Camera::allCameras();
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    std::vector<Camera*>& cameras = s.cameras;
+    Camera::allCameras(cameras);
+    // By depth, keeping the enabling order of equal depths (an insertion sort: a few cameras, and unlike
+    // stable_sort it needs no buffer).
+    for (size_t i = 1; i < cameras.size(); ++i)
+        for (size_t j = i; j > 0 && cameras[j]->depth < cameras[j - 1]->depth; --j)
+            std::swap(cameras[j], cameras[j - 1]);
     const bool wanted = Display::framesWanted();
     FrameBuffer* screen = wanted ? &Display::screen() : nullptr;
     if (screen) {
