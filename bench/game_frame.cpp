@@ -6,10 +6,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "alloc_count.h"
 #include "engine/content/content_scenes.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/scene.h"
 #include "engine/settings/data_folder.h"
 
 namespace {
@@ -35,6 +37,8 @@ void BM_IdleGameFrame(benchmark::State& state) {
         allocations += bench_alloc::allocations() - before;
     }
     state.counters["allocs_per_frame"] = double(allocations) / double(state.iterations());
+    state.counters["roots"] = engine.scenes().activeScene().rootCount();
+    state.SetLabel("scene " + engine.scenes().activeScene().name());
 }
 
 BENCHMARK(BM_IdleGameFrame)->Unit(benchmark::kMicrosecond);

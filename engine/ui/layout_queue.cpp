@@ -55,6 +55,14 @@ void LayoutQueue::unwatch(Component& c) {
 }
 
 void LayoutQueue::run() {
+    // A pass started from inside a pass (layout code reaching game code that asks for layout) leaves the
+    // work to the outer one.
+    if (running_) return;
+    running_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{running_};
     for (const Watched& w : watched_)
         if (w.poll(*w.component))
             if (auto* rt = w.component->gameObject().getComponent<RectTransform>()) markChanged(*rt);

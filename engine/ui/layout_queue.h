@@ -55,6 +55,7 @@ class LayoutQueue {
     };
     std::vector<Watched> watched_;
     uint64_t structure_ = 1;
+    bool running_ = false;
 };
 
 // Remembers `now` in `seen`; true when it differed (exact comparison, so pass plain values).
