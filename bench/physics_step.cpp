@@ -239,6 +239,32 @@ void BM_LoadBodies(benchmark::State& state) {
     }
 }
 
+std::map<int, double> gBulletLoadPerBodyUs;
+
+// The same boxes straight into Bullet and out again (its own add and remove cost).
+void BM_BulletLoadBodies(benchmark::State& state) {
+    const int count = int(state.range(0));
+    for (auto _ : state) {
+        BareWorld w;
+        const double s = secondsOf([&] {
+            for (int i = 0; i < count; ++i)
+                w.addBox(btVector3(float(i % 100) * 1.5f, 0.5f, float(i / 100) * 1.5f));
+            for (auto& o : w.objects)
+                w.world.removeCollisionObject(o.get());
+        });
+        w.objects.clear();
+        state.SetIterationTime(s);
+        state.counters["us_per_body"] = s * 1e6 / count;
+        gBulletLoadPerBodyUs[count] = s * 1e6 / count;
+    }
+}
+
+BENCHMARK(BM_BulletLoadBodies)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadBodies)->Arg(1000)->Arg(5000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BulletSettle)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WrapperSettle)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
@@ -256,6 +282,13 @@ int main(int argc, char** argv) {
     if (gBulletRays > 0 && gWrapperRays > 0)
         std::printf("rays: wrapper %.0f rays/s, Bullet %.0f rays/s, wrapper/Bullet time ratio %.2f\n",
                     kRays / gWrapperRays, kRays / gBulletRays, gWrapperRays / gBulletRays);
+    if (gBulletLoadPerBodyUs.count(1000) && gBulletLoadPerBodyUs.count(5000) && gLoadPerBodyUs.count(5000))
+        std::printf(
+            "load in Bullet alone: %.2f us per body at 1,000, %.2f us at 5,000; the wrapper's own part "
+            "%.2f us at 1,000, %.2f us at 5,000\n",
+            gBulletLoadPerBodyUs[1000], gBulletLoadPerBodyUs[5000],
+            gLoadPerBodyUs[1000] - gBulletLoadPerBodyUs[1000],
+            gLoadPerBodyUs[5000] - gBulletLoadPerBodyUs[5000]);
     if (gLoadPerBodyUs.count(1000) && gLoadPerBodyUs.count(5000))
         std::printf(
             "load: %.2f us per body at 1,000 bodies, %.2f us at 5,000 (ratio %.2f; constant time is 1)\n",

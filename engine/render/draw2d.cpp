@@ -65,7 +65,7 @@ void fillRect(FrameBuffer& target, const Rect& rect, Color color, const PixelRec
     // every pixel is blended once either way.
     const int64_t area = int64_t(s.x1 - s.x0) * int64_t(s.y1 - s.y0);
     const int threads = area >= 65536 ? RenderSystem::rasterThreads() : 1;
-    const int bands = std::min(threads * 2, s.y1 - s.y0);
+    const int bands = threads > 1 ? std::min(threads * 2, s.y1 - s.y0) : 1;
     Fill fill{target, s, src, (s.y1 - s.y0 + std::max(1, bands) - 1) / std::max(1, bands)};
     RasterWorkers::instance().run(threads, std::max(1, bands), band, &fill);
 }

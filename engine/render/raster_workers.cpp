@@ -1,6 +1,7 @@
 #include "engine/render/raster_workers.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace engine {
 
@@ -33,7 +34,10 @@ void RasterWorkers::drain(std::unique_lock<std::mutex>& lock) {
         lock.unlock();
         job(context, index);
         lock.lock();
-        if (++finished_ == count_) done_.notify_all();
+        if (++finished_ == count_) {
+            done_.notify_all();
+            doneCount_.store(finished_, std::memory_order_release);
+        }
     }
 }
 
@@ -41,6 +45,12 @@ void RasterWorkers::work() {
     std::unique_lock<std::mutex> lock(mutex_);
     uint64_t seen = generation_;
     for (;;) {
+        // Jobs come in bursts within a frame: look for the next one for a moment before sleeping, as
+        // waking a sleeping thread can take longer than the job.
+        lock.unlock();
+        for (int spin = 0; spin < 2000 && posted_.load(std::memory_order_acquire) == seen; ++spin)
+            std::this_thread::yield();
+        lock.lock();
         wake_.wait(lock, [&] { return stopping_ || generation_ != seen; });
         if (stopping_) return;
         seen = generation_;
@@ -63,14 +73,24 @@ void RasterWorkers::run(int threads, int count, Job job, void* context) {
     job_ = job;
     context_ = context;
     count_ = count;
+    expected_ = count;
+    doneCount_.store(-1, std::memory_order_relaxed);
     next_ = 0;
     finished_ = 0;
     active_ = helpers;
     joined_ = 0;
     ++generation_;
+    posted_.store(generation_, std::memory_order_release);
     wake_.notify_all();
     drain(lock);
-    done_.wait(lock, [&] { return finished_ == count_; });
+    while (finished_ != count_) {
+        // The last bands are usually a moment away: yield rather than sleep.
+        lock.unlock();
+        for (int spin = 0; spin < 200 && !allDone(); ++spin)
+            std::this_thread::yield();
+        lock.lock();
+        if (finished_ != count_) done_.wait_for(lock, std::chrono::microseconds(200));
+    }
     job_ = nullptr;
     count_ = 0;
     next_ = 0;

@@ -4,6 +4,7 @@
 // must not call run themselves.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -38,6 +39,11 @@ class RasterWorkers {
     int active_ = 0;    // workers asked to join the current job
     int joined_ = 0;    // of those, how many have left it
     uint64_t generation_ = 0;
+    // Mirrors for looking without the lock: the generation posted last, and whether its job is done.
+    std::atomic<uint64_t> posted_{0};
+    std::atomic<int> doneCount_{-1};
+    bool allDone() const { return doneCount_.load(std::memory_order_acquire) == expected_; }
+    int expected_ = 0;
     bool stopping_ = false;
 };
 

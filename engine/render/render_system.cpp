@@ -278,6 +278,42 @@ void cull(Camera& camera, const Matrix4x4& viewProjection, const RenderView& vie
     }
 }
 
+// Clears the viewport (colour and depth, or depth only), in bands of rows shared out among the raster
+// threads.
+void clearInBands(FrameBuffer& target, const PixelRect& viewport, Color32 colour, bool depthOnly) {
+    struct Clear {
+        FrameBuffer& target;
+        const PixelRect& viewport;
+        Color32 colour;
+        bool depthOnly;
+        int rows;
+    };
+    const int threads = state().rasterizer.threads();
+    if (threads <= 1) {
+        if (depthOnly)
+            target.clearDepth(viewport);
+        else
+            target.clear(viewport, colour);
+        return;
+    }
+    const int bands = std::max(1, std::min(threads * 2, viewport.height));
+    Clear job{target, viewport, colour, depthOnly, (viewport.height + bands - 1) / bands};
+    RasterWorkers::instance().run(
+        threads, bands,
+        [](void* context, int band) {
+            const Clear& c = *static_cast<const Clear*>(context);
+            const int y0 = c.viewport.y + band * c.rows;
+            const int y1 = std::min(c.viewport.yMax(), y0 + c.rows);
+            if (y0 >= y1) return;
+            const PixelRect part{c.viewport.x, y0, c.viewport.width, y1 - y0};
+            if (c.depthOnly)
+                c.target.clearDepth(part);
+            else
+                c.target.clear(part, c.colour);
+        },
+        &job);
+}
+
 void drawCamera(Camera& camera, FrameBuffer& target) {
     State& s = state();
     Camera* previous = s.current;
@@ -285,16 +321,16 @@ void drawCamera(Camera& camera, FrameBuffer& target) {
     const PixelRect viewport = viewportOf(camera, target);
     switch (camera.clearFlags) {
         case CameraClearFlags::SolidColor:
-            target.clear(viewport, Color32::fromColor(camera.backgroundColor));
+            clearInBands(target, viewport, Color32::fromColor(camera.backgroundColor), false);
             break;
         case CameraClearFlags::Skybox: {
             Color sky = RenderSettings::skyColor();
             sky.a = 1;
-            target.clear(viewport, Color32::fromColor(sky));
+            clearInBands(target, viewport, Color32::fromColor(sky), false);
             break;
         }
         case CameraClearFlags::Depth:
-            target.clearDepth(viewport);
+            clearInBands(target, viewport, Color32{}, true);
             break;
         case CameraClearFlags::Nothing:
             break;
