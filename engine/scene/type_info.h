@@ -52,7 +52,11 @@ class TypeInfo {
   public:
     const std::string& name() const { return name_; }
     const TypeInfo* base() const { return base_; }
-    bool isA(const TypeInfo& other) const;
+    bool isA(const TypeInfo& other) const {
+        for (const TypeInfo* t = this; t; t = t->base_)
+            if (t == &other) return true;
+        return false;
+    }
     // Own fields, then the base's are reached through allFields (base first, declaration order).
     const std::vector<FieldInfo>& ownFields() const { return fields_; }
     std::vector<const FieldInfo*> allFields() const { return allFields_; }

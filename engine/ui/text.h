@@ -19,6 +19,7 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/math/vector2.h"
@@ -98,6 +99,31 @@ class TextGraphic : public Graphic {
 
     // Layout at a given size and wrapping width (<= 0: no wrapping); the rectangle places the lines.
     TextLayout layoutAt(float size, float wrapWidth) const;
+
+    // Whether what decides the text's preferred size changed since the last call (the layout pass
+    // watches enabled texts).
+    bool layoutFieldsChanged();
+
+  protected:
+    void onEnable() override;
+    void onDisable() override;
+
+  private:
+    // The last preferred size measured, with what it was measured from (layout in the pass asks often).
+    struct Measured {
+        bool valid = false;
+        std::string text, font;
+        int fontSize = 0;
+        float lineSpacing = 0, wrap = 0;
+        bool richText = false;
+        float width = 0, height = 0;
+    };
+    const Measured& measured(Measured& m, float wrap) const;
+    mutable Measured measuredWidth_, measuredHeight_;
+    mutable std::u32string scratchVisible_, scratchStripped_;
+    std::string seenText_;
+    std::string seenFont_;
+    std::tuple<int, float, HorizontalWrapMode, VerticalWrapMode, bool, int, int, bool, int> seen_{};
 };
 
 class Text : public TextGraphic {

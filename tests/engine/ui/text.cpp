@@ -38,6 +38,41 @@ TEST_F(TextTest, PreferredSizesFollowTheFixedMetric) {
     }
 }
 
+// The preferred size is remembered between calls; every change to what it depends on must show, and it
+// must equal the full layout's size.
+TEST_F(TextTest, PreferredSizesFollowEveryChangeAndMatchTheLayout) {
+    Text& t = label("one two three four", {100, 500});
+    auto expectLikeLayout = [&](const char* step) {
+        const float wrap =
+            t.horizontalOverflow == HorizontalWrapMode::Wrap ? t.rectTransform().rect().width : 0.f;
+        const TextLayout unwrapped = t.layoutAt(float(t.fontSize), 0);
+        const TextLayout wrapped = t.layoutAt(float(t.fontSize), wrap);
+        EXPECT_EQ(t.preferredWidth(), unwrapped.width) << step;
+        EXPECT_EQ(t.preferredHeight(), wrapped.height) << step;
+    };
+    expectLikeLayout("first");
+    const float before = t.preferredHeight();
+    t.text = "one two three four five six seven";
+    expectLikeLayout("longer text");
+    EXPECT_GT(t.preferredHeight(), before);
+    t.setText("a\n\nb  c");
+    expectLikeLayout("line breaks and spaces");
+    t.fontSize = 33;
+    expectLikeLayout("font size");
+    t.lineSpacing = 1.5f;
+    expectLikeLayout("line spacing");
+    t.text = "<b>bold</b> and <color=#00FF00>green</color> words here";
+    expectLikeLayout("tags");
+    t.supportRichText = false;
+    expectLikeLayout("tags shown");
+    t.rectTransform().setSizeDelta({40, 500});
+    expectLikeLayout("narrower");
+    t.horizontalOverflow = HorizontalWrapMode::Overflow;
+    expectLikeLayout("no wrapping");
+    t.text = "";
+    expectLikeLayout("empty");
+}
+
 TEST_F(TextTest, WrappingBreaksAtTheLastSpaceThatFits) {
     Text& t = label("one two three", {80, 1000}, 20);  // 8 characters per line
     const TextLayout L = t.layout();
