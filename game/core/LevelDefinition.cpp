@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 
+#include "engine/content/resource_path_field.h"
 #include "engine/log/log.h"
 #include "engine/time/time.h"
 #include "game/core/Level.h"
@@ -10,7 +11,7 @@
 
 void LevelDefinition::describe(engine::TypeBuilder<LevelDefinition>& t) {
     t.field("levelPrefab", &LevelDefinition::levelPrefab)
-        .field("levelPrefabPath", &LevelDefinition::levelPrefabPath)
+        .field("levelPrefabPath", &LevelDefinition::levelPrefabPath, engine::resourcePathField())
         .field("isTransitionLevel", &LevelDefinition::isTransitionLevel)
         .field("localLevelIndex", &LevelDefinition::localLevelIndex)
         .field("playableLocalLevelIndex", &LevelDefinition::playableLocalLevelIndex)
