@@ -125,6 +125,7 @@ TEST_F(CollisionTest, ATriggerOrItsVisitorGoingAwaySendsTheOtherExactlyOneExit) 
         auto* zoneLog = zone->addComponent<ContactRecorder>();
         Rigidbody* rb = floatingBody("Ball", {0, 0, 0});  // resting inside the zone
         auto* ballLog = rb->gameObject().addComponent<ContactRecorder>();
+        const Handle<GameObject> zoneLeft(zone), ballLeft(&rb->gameObject());  // for the clean-up
         steps(3);
         ASSERT_EQ(zoneLog->count("TriggerEnter:Ball"), 1u);
         GameObject* leaving = c.removeTrigger ? zone : &rb->gameObject();
@@ -140,8 +141,8 @@ TEST_F(CollisionTest, ATriggerOrItsVisitorGoingAwaySendsTheOtherExactlyOneExit) 
         steps(3);
         EXPECT_EQ(stayingLog->count(exit), 1u);
         EXPECT_EQ(stayingLog->events.back(), exit) << "no stay after the exit";
-        destroy(zone);
-        destroy(&rb->gameObject());
+        for (const Handle<GameObject>& left : {zoneLeft, ballLeft})
+            if (GameObject* g = left.get()) destroy(g);
         steps();
     }
 }
