@@ -94,6 +94,16 @@ class TypeBuilder {
                                           }});
         return *this;
     }
+    // A field read and written by a codec of its own for its type (a string that must be a resource
+    // path, say), so content is checked at the field.
+    template <class C, class V>
+    TypeBuilder& field(std::string name, V C::*member, const ValueCodec& codec) {
+        static_assert(std::is_base_of_v<C, T>);
+        info_.fields_.push_back(FieldInfo{std::move(name), &codec, [member](Object* o) -> void* {
+                                              return &(static_cast<T*>(o)->*member);
+                                          }});
+        return *this;
+    }
     // An operation with no argument, or with one argument read from the bound event's value.
     template <class C>
     TypeBuilder& operation(std::string name, void (C::*fn)()) {

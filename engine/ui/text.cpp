@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/input/utf8.h"
+#include "engine/math/mathf.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_queue.h"
 #include "engine/ui/rect_transform.h"
@@ -268,15 +269,26 @@ float TextGraphic::effectiveFontSize() const {
     if (!resizeTextForBestFit) return float(fontSize);
     const Rect r = rectTransform().rect();
     const float wrap = horizontalOverflow == HorizontalWrapMode::Wrap ? r.width : 0.f;
-    const int lo = std::max(1, std::min(resizeTextMinSize, resizeTextMaxSize));
-    const int hi = std::max(resizeTextMinSize, resizeTextMaxSize);
-    for (int s = hi; s >= lo; --s)
-        if (fitsRect(layoutAt(float(s), wrap > 0 ? wrap : 0.f), r)) return float(s);
-    return float(lo);
+    const int lo = std::clamp(std::min(resizeTextMinSize, resizeTextMaxSize), 1, kMaxBestFitSize);
+    const int hi = std::clamp(std::max(resizeTextMinSize, resizeTextMaxSize), 1, kMaxBestFitSize);
+    // A layout that fits at one size fits at every smaller one (a line holds at least as many
+    // characters, so there are no more lines and none is wider), so halving the range finds the largest.
+    int best = lo;  // the minimum when none fits
+    int below = lo, above = hi;
+    while (below <= above) {
+        const int mid = below + (above - below) / 2;
+        if (fitsRect(layoutAt(float(mid), wrap > 0 ? wrap : 0.f), r)) {
+            best = mid;
+            below = mid + 1;
+        } else {
+            above = mid - 1;
+        }
+    }
+    return float(best);
 }
 
 int TextGraphic::fontSizeUsedForBestFit() const {
-    return int(effectiveFontSize() * pixelsPerUnit());
+    return mathf::saturatingToInt(effectiveFontSize() * pixelsPerUnit());
 }
 
 TextLayout TextGraphic::layout() const {

@@ -13,8 +13,9 @@
 //   preferredHeight = the number of lines at the rectangle's width (wrapping as set) times the line height;
 //   best fit (resizeTextForBestFit): the largest whole size from resizeTextMaxSize down to
 //   resizeTextMinSize whose layout fits the rectangle (no line wider, lines no higher than it); the
-//   minimum when none fits. fontSizeUsedForBestFit() reports it in pixels (times pixelsPerUnit(), the
-//   canvas scale factor), as a text generator does, so dividing by pixelsPerUnit() gives canvas units.
+//   minimum when none fits. Both bounds are clamped to 1 .. kMaxBestFitSize first. fontSizeUsedForBestFit()
+//   reports it in pixels (times pixelsPerUnit(), the canvas scale factor), as a text generator does, so
+//   dividing by pixelsPerUnit() gives canvas units.
 // Text is the plain UI label; RichText is the rich text label of the text package (same metric).
 #pragma once
 
@@ -64,6 +65,9 @@ class TextGraphic : public Graphic {
   public:
     static constexpr float AdvancePerSize = 0.5f;
     static constexpr float LineHeightPerSize = 1.2f;
+    // The largest size best fit tries, in canvas units: far above any screen, low enough that layouts
+    // stay exact in float.
+    static constexpr int kMaxBestFitSize = 1000;
 
     static void describe(TypeBuilder<TextGraphic>& t);
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/content/resource_path.h"
+#include "engine/content/resource_path_field.h"
 #include "engine/log/log.h"
 #include "engine/time/time.h"
 #include "game/core/Level.h"
@@ -11,7 +12,7 @@
 
 void LevelDefinition::describe(engine::TypeBuilder<LevelDefinition>& t) {
     t.field("levelPrefab", &LevelDefinition::levelPrefab)
-        .field("levelPrefabPath", &LevelDefinition::levelPrefabPath)
+        .field("levelPrefabPath", &LevelDefinition::levelPrefabPath, engine::resourcePathField())
         .field("isTransitionLevel", &LevelDefinition::isTransitionLevel)
         .field("localLevelIndex", &LevelDefinition::localLevelIndex)
         .field("playableLocalLevelIndex", &LevelDefinition::playableLocalLevelIndex)
