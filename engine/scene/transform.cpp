@@ -85,6 +85,7 @@ void Transform::setWorldPose(const Vector3& position, const Quaternion& rotation
                        divide(lossy.z, p.z, localScale_.z)};
     }
     markDirty();
+    notifyChanged();
 }
 
 Transform* Transform::root() {
@@ -124,8 +125,10 @@ void moveTo(std::vector<T*>& list, T* item, int index) {
 }  // namespace
 
 void Transform::setSiblingIndex(int index) {
+    ++hierarchyRevision_;
     if (parent_) {
         moveTo(parent_->children_, this, index);
+        parent_->notifyChanged();
     } else if (Scene* s = gameObject().scene()) {
         moveTo(SceneAccess::roots(*s), &gameObject(), index);
     }
@@ -171,16 +174,19 @@ void Transform::detachChildren() {
 void Transform::setLocalPosition(const Vector3& p) {
     localPosition_ = p;
     markDirty();
+    notifyChanged();
 }
 
 void Transform::setLocalRotation(const Quaternion& q) {
     localRotation_ = q.normalized();
     markDirty();
+    notifyChanged();
 }
 
 void Transform::setLocalScale(const Vector3& s) {
     localScale_ = s;
     markDirty();
+    notifyChanged();
 }
 
 Vector3 Transform::localEulerAngles() const {
@@ -197,6 +203,7 @@ Vector3 Transform::position() const {
 void Transform::setPosition(const Vector3& p) {
     localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
     markDirty();
+    notifyChanged();
 }
 
 Quaternion Transform::rotation() const {
@@ -206,6 +213,7 @@ Quaternion Transform::rotation() const {
 void Transform::setRotation(const Quaternion& q) {
     localRotation_ = parent_ ? (Quaternion::inverse(parent_->rotation()) * q).normalized() : q.normalized();
     markDirty();
+    notifyChanged();
 }
 
 Vector3 Transform::eulerAngles() const {
@@ -227,6 +235,7 @@ void Transform::setPositionAndRotation(const Vector3& p, const Quaternion& q) {
         localRotation_ = q.normalized();
     }
     markDirty();
+    notifyChanged();
 }
 
 Vector3 Transform::forward() const {

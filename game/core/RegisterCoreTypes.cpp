@@ -49,6 +49,7 @@
 #include "game/core/MoveLevelWhenSztuczka.h"
 #include "game/core/MultiBonusLevelStructureProvider.h"
 #include "game/core/NoOpLevelCompletionHandler.h"
+#include "game/core/NoPlayableLevelScreen.h"
 #include "game/core/ObjectionableContent.h"
 #include "game/core/PersistedBool.h"
 #include "game/core/PersistedDouble.h"
@@ -130,6 +131,7 @@ void registerCoreTypes() {
     engine::TypeRegistry::add<MoveLevelWhenSztuczka>();
     engine::TypeRegistry::add<MultiBonusLevelStructureProvider>();
     engine::TypeRegistry::add<NoOpLevelCompletionHandler>();
+    engine::TypeRegistry::add<NoPlayableLevelScreen>();
     engine::TypeRegistry::add<ObjectionableContent>();
     engine::TypeRegistry::add<PersistedBool>();
     engine::TypeRegistry::add<PersistedDouble>();
