@@ -258,7 +258,8 @@ void drawBitmapText(FrameBuffer& target, const TextLayout& layout, const Transfo
 }
 
 // A font face's way: line by line, each line's characters with the font's own advances, aligned in the
-// line's laid-out box (see engine/font/line_drawing.h), so the layout's metric keeps its meaning.
+// line's laid-out box (see engine/font/line_drawing.h), so the layout's metric keeps its meaning. Every
+// line of a label is drawn at one size: the largest at which each line fits its box.
 void drawFontText(FrameBuffer& target, FontFace& face, const TextGraphic& text, const TextLayout& layout,
                   const Mapper& m, Color color, const PixelRect& clip) {
     if (layout.lineHeight <= 0) return;
@@ -267,6 +268,12 @@ void drawFontText(FrameBuffer& target, FontFace& face, const TextGraphic& text, 
     const font_lines::Align align = column == 0   ? font_lines::Align::Left
                                     : column == 1 ? font_lines::Align::Center
                                                   : font_lines::Align::Right;
+    struct PlacedLine {
+        font_lines::Line line;
+        font_lines::Box box;
+    };
+    std::vector<PlacedLine> placed;
+    float size = -1;
     const std::vector<TextCharacter>& chars = layout.characters;
     for (size_t i = 0; i < chars.size();) {
         size_t end = i;
@@ -294,9 +301,13 @@ void drawFontText(FrameBuffer& target, FontFace& face, const TextGraphic& text, 
             box.left = std::min(box.left, p.x), box.right = std::max(box.right, p.x);
             box.bottom = std::min(box.bottom, p.y), box.top = std::max(box.top, p.y);
         }
-        const float pixelSize = layout.fontSize * (box.top - box.bottom) / layout.lineHeight;
-        font_lines::drawLine(target, face, line, box, pixelSize, align, color, clip);
+        const float asked = layout.fontSize * (box.top - box.bottom) / layout.lineHeight;
+        const float fitted = font_lines::fittedSize(face, line.characters, asked, box.right - box.left);
+        size = size < 0 ? fitted : std::min(size, fitted);
+        placed.push_back({std::move(line), box});
     }
+    for (const PlacedLine& p : placed)
+        font_lines::drawLine(target, face, p.line, p.box, size, align, color, clip);
 }
 
 void drawText(FrameBuffer& target, const TextGraphic& text, const Mapper& m, Color color,
