@@ -32,6 +32,9 @@ function(pp_module prefix name)
       target_sources(test_${target} PRIVATE $<TARGET_OBJECTS:${target}>)
     endif()
     target_link_libraries(test_${target} PRIVATE ${target} pp_testsupport GTest::gtest GTest::gmock)
+    # Tests find files of the source tree (golden images) through this, not __FILE__, which ccache's
+    # base_dir makes relative to the build folder.
+    target_compile_definitions(test_${target} PRIVATE PP_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     gtest_discover_tests(test_${target} DISCOVERY_TIMEOUT 120
       WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
       PROPERTIES ENVIRONMENT "PP_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data")
