@@ -173,6 +173,27 @@ TEST_F(CanvasRendererTest, TextDrawsWithTheFontAntiAliasedAndAlignedInItsRectang
     EXPECT_LE(ink().xMax(), 47);
 }
 
+TEST_F(CanvasRendererTest, TheLinesOfALabelShareOneSize) {
+    // "HHHH" is too wide for its laid-out line at the font's own advances and is drawn smaller; the
+    // short second line is drawn at that size too, so its capital is as high as the first line's.
+    label("Label", {0, 0}, {24, 40}, "HHHH\nH", 12, TextAnchor::MiddleCenter);
+    frame();
+    auto inkRows = [&](int y0, int y1) {
+        int top = -1, bottom = -1;
+        for (int y = y0; y < y1; ++y)
+            for (int x = 0; x < 64; ++x)
+                if (pixel(x, y).r > 128) {
+                    if (bottom < 0) bottom = y;
+                    top = y;
+                }
+        return top < 0 ? 0 : top - bottom + 1;
+    };
+    // Two lines of 14.4 pixels centred on y 32: the first from 46.4 to 32, the second from 32 to 17.6.
+    const int first = inkRows(32, 47), second = inkRows(17, 32);
+    EXPECT_GT(first, 3);
+    EXPECT_EQ(first, second);
+}
+
 TEST_F(CanvasRendererTest, WithoutAFontFileTextDrawsWithTheBitmapFontAndSaysSoOnce) {
     const auto empty = std::filesystem::temp_directory_path() / "pp_canvas_no_fonts";
     std::filesystem::create_directories(empty);
