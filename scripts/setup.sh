@@ -7,6 +7,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libbullet-dev nlohmann-json3-dev libsdl2-dev libstb-dev libpolyclipping-dev
   libfreetype-dev fonts-dejavu-core
+  xvfb xdotool x11-apps
 )
 missing=()
 for p in "${packages[@]}"; do
