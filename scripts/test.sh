@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds everything warning-free and runs the whole test suite,
+# Checks formatting, sets up the machine, builds everything warning-free and runs the whole test suite,
 # then again under AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz targets briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The cheap check first: formatting of every tracked source file.
+bash scripts/check_format.sh
 bash scripts/setup.sh
 jobs=$(nproc)
 

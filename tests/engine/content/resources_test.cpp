@@ -215,9 +215,11 @@ TEST_F(ResourcesTest, FactoriesBuildTemplatesReachedByTheirPath) {
 }
 
 TEST_F(ResourcesTest, LoadedTemplatesAreNeverFoundByGameLookups) {
-    Resources::registerTemplateFactory("generated/marker", [](GameObject& root) { root.addComponent<Marker>(); });
+    Resources::registerTemplateFactory("generated/marker",
+                                       [](GameObject& root) { root.addComponent<Marker>(); });
     ASSERT_NE(Resources::load<GameObject>("generated/marker"), nullptr);
-    EXPECT_TRUE(engine::findObjectsOfType<Marker>(true).empty()) << "a lookup over inactive objects must not reach templates";
+    EXPECT_TRUE(engine::findObjectsOfType<Marker>(true).empty())
+        << "a lookup over inactive objects must not reach templates";
     EXPECT_EQ(GameObject::find("[Resources]"), nullptr);
     Resources::unregisterTemplateFactory("generated/marker");
 }
