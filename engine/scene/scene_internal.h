@@ -11,7 +11,6 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
-#include "engine/task/task.h"
 
 namespace engine {
 
@@ -55,7 +54,8 @@ struct PhaseList {
 struct Engine::Impl {
     Engine* previous = nullptr;
     SceneManager scenes;
-    std::unique_ptr<TaskScheduler> tasks;
+    // Modules told about trees ending and behaviours being destroyed (the task scheduler).
+    std::vector<LifecycleObserver*> observers;
     PhaseList phases[size_t(FramePhase::Count)];
     int nextHandlerId = 1;
     FramePhase phase = FramePhase::Count;

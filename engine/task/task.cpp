@@ -458,9 +458,12 @@ void TaskHandle::stop() {
 
 // TaskScheduler
 
-TaskScheduler::TaskScheduler() : impl_(std::make_unique<Impl>()) {}
+TaskScheduler::TaskScheduler(Engine& engine) : engine_(engine), impl_(std::make_unique<Impl>()) {
+    engine_.addLifecycleObserver(this);
+}
 
 TaskScheduler::~TaskScheduler() {
+    engine_.removeLifecycleObserver(this);
     Impl& im = *impl_;
     im.shuttingDown = true;
     im.endTasksWhere([](const TaskState&) { return true; });
@@ -512,6 +515,30 @@ void TaskScheduler::stopAllUnder(const GameObject& object) {
 void TaskScheduler::ownerDestroyed(const Behaviour& owner) {
     stopAll(owner);
     cancelInvokes(owner);
+}
+
+void TaskScheduler::treeEnding(const GameObject& root) {
+    stopAllUnder(root);
+}
+
+void TaskScheduler::behaviourEnding(const Behaviour& behaviour) {
+    stopAll(behaviour);
+}
+
+void TaskScheduler::taskPhase(FramePhase phase) {
+    switch (phase) {
+        case FramePhase::FixedTasks:
+            resumeFixed();
+            break;
+        case FramePhase::Tasks:
+            resumeFrame();
+            break;
+        case FramePhase::EndOfFrame:
+            resumeEndOfFrame();
+            break;
+        default:
+            break;
+    }
 }
 
 size_t TaskScheduler::runningCount() const {

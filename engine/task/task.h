@@ -28,6 +28,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/scene/engine.h"
 #include "engine/scene/handle.h"
 
 namespace engine {
@@ -208,11 +209,13 @@ inline WaitObjectAwaiter waitFor(std::shared_ptr<WaitObject> w) {
     return {std::move(w)};
 }
 
-// Runs tasks for the current Engine; behaviours use Behaviour::startTask.
-class TaskScheduler {
+// Runs the tasks of one Engine, as its subsystem (engine.subsystem<TaskScheduler>(), or engine.tasks());
+// behaviours use Behaviour::startTask. It learns of deactivated trees and destroyed behaviours, and
+// gets its phases, as the engine's lifecycle observer.
+class TaskScheduler final : public Subsystem, private LifecycleObserver {
   public:
-    TaskScheduler();
-    ~TaskScheduler();
+    explicit TaskScheduler(Engine& engine);
+    ~TaskScheduler() override;
     TaskHandle start(Behaviour& owner, Task task);
     void stop(const TaskHandle& handle);
     // Stops the owner's tasks (not its invokes).
@@ -244,6 +247,11 @@ class TaskScheduler {
     struct Impl;
 
   private:
+    void treeEnding(const GameObject& root) override;
+    void behaviourEnding(const Behaviour& behaviour) override;
+    void taskPhase(FramePhase phase) override;
+
+    Engine& engine_;
     std::unique_ptr<Impl> impl_;
 };
 
