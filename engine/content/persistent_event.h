@@ -23,6 +23,8 @@
 // cloned tree.
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 #include <vector>
 

@@ -9,6 +9,9 @@
 
 namespace engine {
 
+template <class T>
+struct EnabledList;
+
 class IKComponent : public Behaviour {
     PP_TYPE(IKComponent, Behaviour)
   public:
@@ -32,7 +35,7 @@ class IKComponent : public Behaviour {
     void onDisable() override;
 
   private:
-    bool registered_ = false;
+    EnabledList<IKComponent>* enabledIn_ = nullptr;
 };
 
 }  // namespace engine

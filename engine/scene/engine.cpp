@@ -26,7 +26,7 @@ constexpr double kFixedTolerance = 1e-9;
 Engine::Engine() : impl_(std::make_unique<Impl>()) {
     impl_->previous = gCurrent;
     gCurrent = this;
-    Time::reset();
+    Time::use(&impl_->time);
     Impl& e = *impl_;
     addPhaseHandler(FramePhase::Starts, [&e] { ComponentLifecycle::runPendingStarts(e); });
     addPhaseHandler(FramePhase::FixedUpdate, [&e] { ComponentLifecycle::dispatch(e, kDispatchFixedUpdate); });
@@ -49,10 +49,13 @@ Engine::~Engine() {
     // exist.
     Engine* saved = gCurrent;
     gCurrent = this;
+    Time::use(&e.time);
     e.tearingDown = true;
     e.scenes.teardown();
     destroySubsystems();
     gCurrent = saved == this ? e.previous : saved;
+    // The clock read from now on is the current engine's.
+    Time::use(gCurrent ? &gCurrent->impl_->time : nullptr);
 }
 
 void Engine::destroySubsystems() {

@@ -161,8 +161,8 @@ class Engine {
     void destroySubsystems();
 
     std::unique_ptr<Impl> impl_;
-    std::vector<Subsystem*> subsystems_;                 // by slot
-    std::vector<std::unique_ptr<Subsystem>> created_;    // in the order made
+    std::vector<Subsystem*> subsystems_;               // by slot
+    std::vector<std::unique_ptr<Subsystem>> created_;  // in the order made
     bool quitRequested_ = false;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
+#include "engine/time/time.h"
 
 namespace engine {
 
@@ -53,6 +54,7 @@ struct PhaseList {
 
 struct Engine::Impl {
     Engine* previous = nullptr;
+    Time::State time;  // this engine's clock
     SceneManager scenes;
     // Modules told about trees ending and behaviours being destroyed (the task scheduler).
     std::vector<LifecycleObserver*> observers;

@@ -1,5 +1,7 @@
 #include "engine/task/task.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <unordered_map>
 #include <utility>

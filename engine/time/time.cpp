@@ -4,9 +4,17 @@
 
 namespace engine {
 
+namespace {
+Time::State gStandAlone;
+Time::State* gActive = &gStandAlone;
+}  // namespace
+
 Time::State& Time::state() {
-    static State s;
-    return s;
+    return *gActive;
+}
+
+void Time::use(State* clock) {
+    gActive = clock ? clock : &gStandAlone;
 }
 
 float Time::time() {

@@ -1,4 +1,6 @@
-// Game time for the current frame. One value per frame for every reader; the frame loop writes it.
+// Game time for the current frame. One value per frame for every reader; the frame loop writes it. Each
+// Engine owns its clock (it makes it the one read here while it is current); outside any engine a
+// stand-alone clock is read.
 //
 // Each frame of dt unscaled seconds first advances unscaledTime by dt and time by dt * timeScale, so
 // during frame k time() is the scaled sum of the dt of frames 1..k and frameCount() is k (0 before the
@@ -30,7 +32,7 @@ class Time {
     static void setTargetFrameRate(int fps);
     static bool inFixedTimeStep();
 
-    // Back to the start-up values (a new Engine does this).
+    // Back to the start-up values (a new Engine starts with them).
     static void reset();
 
     // Written by the frame loop only.
@@ -43,6 +45,8 @@ class Time {
         bool inFixedStep = false;
     };
     static State& state();
+    // Makes `clock` the one read and written (null: the stand-alone one); for the engine.
+    static void use(State* clock);
 };
 
 }  // namespace engine
