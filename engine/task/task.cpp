@@ -40,16 +40,17 @@ int64_t currentFrame() {
 
 // One started task: its chain of coroutine frames (root and awaited children) and its owner.
 struct TaskState {
+    // What each resumption reads comes first, in one cache line.
+    Task::Handle current = nullptr;  // innermost frame, the one suspended on a wait
+    Task::Handle root = nullptr;
+    bool running = false;  // a step or a check of this task is on the call stack
+    bool ended = false;
     TaskScheduler::Impl* scheduler = nullptr;
     Behaviour* owner = nullptr;
     ObjectId ownerId;
     const GameObject* ownerObject = nullptr;
-    Task::Handle root = nullptr;
-    Task::Handle current = nullptr;  // innermost frame, the one suspended on a wait
-    uint64_t seq = 0;                // start order
+    uint64_t seq = 0;  // start order
     size_t liveIndex = 0;
-    bool running = false;  // a step or a check of this task is on the call stack
-    bool ended = false;
 
     const Object* context() const { return Object::resolve(ownerId) ? owner : nullptr; }
 };
@@ -180,7 +181,7 @@ struct TaskScheduler::Impl {
         bool threw = false;
         s.running = true;
         try {
-            done = p.waitObject ? !p.waitObject->keepWaiting() : (!p.condition || p.condition() != p.negate);
+            done = !p.poll || p.poll(p.pollTarget);
         } catch (const std::exception& e) {
             Log::exception(e, s.context());
             threw = true;
@@ -198,8 +199,7 @@ struct TaskScheduler::Impl {
             return Check::Drop;
         }
         if (!done) return Check::Wait;
-        p.condition = nullptr;
-        p.waitObject.reset();
+        p.poll = nullptr;
         return Check::Resume;
     }
 

@@ -15,10 +15,12 @@ namespace engine {
 
 class Time {
   public:
-    static float time();       // scaled seconds since start, at the beginning of the frame
-    static float deltaTime();  // scaled; 0 at time scale 0; fixedDeltaTime during fixed steps
-    static float unscaledTime();
-    static float unscaledDeltaTime();
+    // scaled seconds since start, at the beginning of the frame
+    static float time() { return state().inFixedStep ? float(state().fixedTime) : float(state().time); }
+    // scaled; 0 at time scale 0; fixedDeltaTime during fixed steps
+    static float deltaTime() { return state().inFixedStep ? state().fixedDeltaTime : state().deltaTime; }
+    static float unscaledTime() { return float(state().unscaledTime); }
+    static float unscaledDeltaTime() { return state().unscaledDeltaTime; }
     static float fixedTime();
     static float fixedDeltaTime();  // 0.02 by default
     // Values below kMinimumFixedDeltaTime (and NaN) are raised to it, so the fixed loop always ends.
@@ -26,7 +28,7 @@ class Time {
     static constexpr float kMinimumFixedDeltaTime = 0.0001f;
     static float timeScale();
     static void setTimeScale(float scale);  // negative values (and NaN, infinity) are clamped to 0
-    static int64_t frameCount();
+    static int64_t frameCount() { return state().frameCount; }
     static float realtimeSinceStartup();  // unscaled; in headless runs the sum of the stepped dt
     static int targetFrameRate();
     static void setTargetFrameRate(int fps);
@@ -44,9 +46,16 @@ class Time {
         int targetFrameRate = -1;
         bool inFixedStep = false;
     };
-    static State& state();
+    static State& state() { return *active_; }
     // Makes `clock` the one read and written (null: the stand-alone one); for the engine.
-    static void use(State* clock);
+    static void use(State* clock) { active_ = clock ? clock : &standAlone_; }
+
+  private:
+    static State standAlone_;
+    static State* active_;
 };
+
+inline Time::State Time::standAlone_{};
+inline Time::State* Time::active_ = &Time::standAlone_;
 
 }  // namespace engine
