@@ -2,10 +2,11 @@
 # Installs the Debian packages the build, the tests and the game need, when any is missing.
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build pkg-config git ccache
+  build-essential cmake ninja-build pkg-config git ccache python3
   clang-14 clang-format-14 libclang-rt-14-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libbullet-dev nlohmann-json3-dev libsdl2-dev libstb-dev libpolyclipping-dev
+  xvfb xdotool x11-apps
 )
 missing=()
 for p in "${packages[@]}"; do

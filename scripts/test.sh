@@ -6,6 +6,8 @@ cd "$(dirname "$0")/.."
 # The cheap check first: formatting of every tracked source file.
 bash scripts/check_format.sh
 bash scripts/setup.sh
+# The game folders depend on each other in one direction only (cheap: it reads #include lines).
+python3 scripts/check_layers.py
 jobs=$(nproc)
 
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPP_WERROR=ON

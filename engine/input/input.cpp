@@ -44,6 +44,7 @@ struct InputState {
     bool multiTouch = true;
     bool simulateMouse = true;
     int simulatingFinger = -1;  // finger that holds mouse button 0 in touch-as-mouse mode, -1 when none
+    Input::Capture capture;
 };
 
 // Outside any engine the frame state reads empty, and events injected then wait here for the next
@@ -145,6 +146,7 @@ void Input::processFrame() {
             case K::TouchMove:
             case K::TouchEnd:
             case K::TouchCancel: {
+                if (!blockedFingers.count(e.id) && s.capture && s.capture(e)) break;
                 if (blockedFingers.count(e.id)) {
                     deferred.push_back(std::move(e));
                     break;
@@ -382,9 +384,14 @@ size_t Input::pendingEventCount() {
     return state().queue.size();
 }
 
+void Input::setCapture(Capture capture) {
+    state().capture = std::move(capture);
+}
+
 void Input::reset() {
     InputState& s = state();
     s.queue.clear();
+    s.capture = nullptr;
     clearFrameState(s);
     s.multiTouch = true;
     s.simulateMouse = true;

@@ -12,8 +12,8 @@
 // deactivates the ragdoll's object (the character is only animated); leaving it puts the bodies on the
 // target pose at rest. Switching to Active starts the bodies at rest.
 //
-// Each frame in FramePhase::Animation after IK (animation_phase.h) the puppet reads the target pose and,
-// unless Disabled, maps the physical bones onto the targets: rotations blend towards the muscles' by
+// Each frame in FramePhase::Animation after IK (engine/scene/phase_order.h) the puppet reads the target pose
+// and, unless Disabled, maps the physical bones onto the targets: rotations blend towards the muscles' by
 // mappingWeight × the muscle's mappingWeight, and so do positions for the hips, for muscles with
 // mapPosition and for all with supportTranslationAnimation. With fixTargetTransforms the targets are put
 // back to their local pose at initiation before the animators run.

@@ -6,7 +6,7 @@
 #include "engine/log/log.h"
 #include "engine/render/renderer.h"
 #include "game/core/ColorTypeAware.h"
-#include "game/roadsort/levels/RoadSortPrefRefs.h"
+#include "game/core/ColorTypeRegistry.h"
 #include "game/util/TransformUtils.h"
 
 namespace Common {
@@ -22,7 +22,7 @@ std::map<ColorType, engine::Color>& tints() {
 
 engine::Color ColorTypeHelper::getColor(ColorType type) {
     if (auto it = tints().find(type); it != tints().end()) return it->second;
-    const RoadSort::RoadSortPrefRefs* registry = RoadSort::RoadSortPrefRefs::getInstance();
+    const ColorTypeRegistry* registry = ColorTypeRegistry::Instance();
     if (!registry) {
         engine::Log::error("ColorTypeHelper.getColor: the road-sorting registry is not there; using white");
         return kFallbackColor;

@@ -1,6 +1,7 @@
-// The display colour of each colour type: a run-time tint when one is set, else the road-sorting
-// registry's colour at the type's index. A type the registry's list has no entry for (or a missing
-// registry) is a content error: it is logged and answered with white.
+// The display colour of each colour type: a run-time tint when one is set, else the colour registry's
+// (ColorTypeRegistry, the road-sorting registry in the game) colour at the type's index. A type the
+// registry's list has no entry for (or a missing registry) is a content error: it is logged and answered with
+// white.
 #pragma once
 
 #include <vector>

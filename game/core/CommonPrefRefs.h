@@ -1,4 +1,4 @@
-// A registry of road materials and gate colours, one in the game scene, reached through getInstance().
+// A registry of road materials and gate colours, one in the game scene, reached through Instance().
 #pragma once
 
 #include <memory>
@@ -26,7 +26,6 @@ class CommonPrefRefs : public PrefRefs {
 
     // The registry that woke last; none before.
     static CommonPrefRefs* Instance() { return instance_.get(); }
-    static CommonPrefRefs* getInstance() { return Instance(); }
 
     static void describe(engine::TypeBuilder<CommonPrefRefs>& t);
 

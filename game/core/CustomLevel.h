@@ -1,5 +1,4 @@
-// Marks a level that other code treats as custom content. Other code and content look for it; it has no
-// fields.
+// Marks a level as custom content. It has no fields and no behaviour; nothing in the game reads it yet.
 #pragma once
 
 #include "engine/scene/component.h"

@@ -22,13 +22,13 @@ int FeatureFlagABTests::convert(const std::string& value) {
     return -1;
 }
 
-int FeatureFlagABTests::GetConfigValue(const std::string& key) {
+int FeatureFlagABTests::getConfigValue(const std::string& key) {
     int result = KestraneApiWrapper::getConfigValue(key, -1);
     if (result == -1) {
         try {
             result =
                 convert(engine::EventAnalytics::getRemoteConfigsValueAsString(key + kRemoteKeySuffix, ""));
-            if (result == -1) result = convert(FeatureFlagsDebugConsoleUI::GetABConfig(key));
+            if (result == -1) result = convert(FeatureFlagsDebugConsoleUI::getABConfig(key));
         } catch (const std::exception& e) {
             engine::Log::error("Error reading the A/B test value of " + key, this);
             engine::Log::exception(e, this);
@@ -60,7 +60,7 @@ void FeatureFlagABTests::setSztuczAbTest(int value) {
 engine::Task FeatureFlagABTests::doInitializeHaptics() {
     co_await engine::nextFrame();
     if (VibrationManager::isLowEndDevice()) co_return;
-    HapticStorage::getInstance().setIndex(8);
+    HapticStorage::Instance().setIndex(8);
 }
 
 void FeatureFlagABTests::setUserCustomDimension(std::string key, std::string value) {

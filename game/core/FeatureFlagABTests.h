@@ -1,7 +1,7 @@
 // The feature flag registry's companion for A/B test values and analytics custom dimensions, added to the
 // registry's object when remote configuration is prepared.
 //
-// GetConfigValue(key) asks, in order, the publisher's SDK, the event analytics service's remote value for
+// getConfigValue(key) asks, in order, the publisher's SDK, the event analytics service's remote value for
 // key + kRemoteKeySuffix, and the forced configuration of the developer console; the first answer from 0
 // to 7 wins and makes the test active. -1 means no value.
 #pragma once
@@ -27,7 +27,7 @@ class FeatureFlagABTests : public engine::Behaviour {
     // _flags, or the running registry when it is not set.
     FeatureFlags* flags() const;
 
-    int GetConfigValue(const std::string& key);
+    int getConfigValue(const std::string& key);
     // For 1: custom dimension 2 becomes "B" and the settings go to disk.
     void setLevelStructureTest(int value);
     // For 1: custom dimension 1 becomes "B" and fakeGame is turned on and saved to disk.

@@ -14,6 +14,7 @@
 #include "game/core/FeatureFlagABTests.h"
 #include "game/core/FeatureRangeAware.h"
 #include "game/util/PersistenceUtils.h"
+#include "game/util/TimeUtils.h"
 
 namespace {
 
@@ -68,6 +69,10 @@ const std::vector<FeatureFlags::Field>& FeatureFlags::fieldTable() {
 
 void FeatureFlags::awake() {
     instance_ = this;
+    TimeUtils::setMinutesAsHoursSwitch([] {
+        const FeatureFlags* flags = Instance();
+        return flags && flags->emulateDelaySinceLaunch.enabled();
+    });
     applyDefaults();
     initializeFlags();
     for (FeatureValue* value : flags)

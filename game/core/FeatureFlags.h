@@ -43,7 +43,6 @@ class FeatureFlags : public engine::Behaviour {
   public:
     // The running registry; none before one wakes or once it is destroyed.
     static FeatureFlags* Instance() { return instance_.get(); }
-    static FeatureFlags* getInstance() { return Instance(); }
 
     // Added when remote configuration is prepared.
     engine::Handle<FeatureFlagABTests> ab;

@@ -5,13 +5,13 @@
 #include "engine/log/log.h"
 #include "engine/settings/settings.h"
 
-void FeatureFlagsDebugConsoleUI::ForceABConfig(const std::string& config) {
-    engine::Settings::instance().setString(forcedABConfigKey, config);
+void FeatureFlagsDebugConsoleUI::forceABConfig(const std::string& config) {
+    engine::Settings::instance().setString(kForcedABConfigKey, config);
     engine::Settings::instance().save();
 }
 
-std::string FeatureFlagsDebugConsoleUI::GetABConfig(const std::string& name) {
-    const std::string stored = engine::Settings::instance().getString(forcedABConfigKey, "");
+std::string FeatureFlagsDebugConsoleUI::getABConfig(const std::string& name) {
+    const std::string stored = engine::Settings::instance().getString(kForcedABConfigKey, "");
     if (stored.empty()) return "";
     const size_t equals = stored.find('=');
     if (stored.substr(0, equals) != name) return "";

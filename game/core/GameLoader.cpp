@@ -11,25 +11,25 @@ namespace Common {
 void GameLoader::describe(engine::TypeBuilder<GameLoader>& t) {
     t.field("minimumDelay", &GameLoader::minimumDelay)
         .field("gameSceneName", &GameLoader::gameSceneName)
-        .operation("OnReady", &GameLoader::OnReady)
-        .operation("StartGame", &GameLoader::StartGame);
+        .operation("OnReady", &GameLoader::onReady)
+        .operation("StartGame", &GameLoader::startGame);
 }
 
 void GameLoader::awake() {
     const engine::Handle<GameLoader> self(this);
     engine::PublisherSdk::addReadyListener([self] {
-        if (GameLoader* loader = self.get()) loader->OnKestraneReady();
+        if (GameLoader* loader = self.get()) loader->onKestraneReady();
     });
     engine::PublisherSdk::initialize();
     engine::dontDestroyOnLoad(&gameObject());
     engine::MobileAnalytics::initialize();
 }
 
-void GameLoader::OnKestraneReady() {
+void GameLoader::onKestraneReady() {
     startTask(doInitialize());
 }
 
-void GameLoader::OnReady() {
+void GameLoader::onReady() {
     startTask(doInitialize());
 }
 
@@ -46,7 +46,7 @@ engine::Task GameLoader::doInitialize() {
     }
 }
 
-void GameLoader::StartGame() {
+void GameLoader::startGame() {
     engine::Engine::current().scenes().loadScene(gameSceneName);
 }
 

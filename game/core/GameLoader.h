@@ -3,8 +3,8 @@
 // the game scene, once.
 //
 // After the ready signal: when minimumDelay minus the time already passed is above 0 and below 5 s it waits
-// that long (unscaled) and one frame, otherwise one frame; then StartGame is invoked 0.1 s later, which
-// loads gameSceneName. A delay of 5 s or more is not waited at all. A second ready signal (or OnReady)
+// that long (unscaled) and one frame, otherwise one frame; then startGame is invoked 0.1 s later, which
+// loads gameSceneName. A delay of 5 s or more is not waited at all. A second ready signal (or onReady)
 // loads nothing. If the SDK never reports ready the boot waits for good.
 #pragma once
 
@@ -29,10 +29,10 @@ class GameLoader : public engine::Behaviour {
     static void describe(engine::TypeBuilder<GameLoader>& t);
 
     // The SDK's ready listener.
-    void OnKestraneReady();
+    void onKestraneReady();
     // The same boot step, for binding in a scene.
-    void OnReady();
-    void StartGame();
+    void onReady();
+    void startGame();
     bool isGaReady() const { return true; }
 
   protected:

@@ -3,7 +3,6 @@
 #include <exception>
 #include <stdexcept>
 
-#include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/instantiate.h"
@@ -11,23 +10,25 @@
 #include "engine/services/mobile_analytics.h"
 #include "engine/settings/settings.h"
 #include "engine/time/time.h"
-#include "engine/tween/tween.h"
+#include "game/core/AnalyticsHelper.h"
+#include "game/core/EngineStartupSettings.h"
 #include "game/core/FeatureFlags.h"
 #include "game/core/GameStartHandler.h"
 #include "game/core/LevelDefinition.h"
+#include "game/core/LevelEventReporter.h"
 #include "game/core/LevelStructureManager.h"
 #include "game/core/LevelStructureProvider.h"
 #include "game/core/PrefabRefs.h"
 #include "game/core/ReplayedLevel.h"
 #include "game/core/SpecialLevelDefinition.h"
 #include "game/services/AdManager.h"
-#include "game/services/AnalyticsHelper.h"
 #include "game/services/KestraneApiWrapper.h"
 #include "game/services/VibrationManager.h"
 #include "game/ui/UIComplete.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIModalTextDialog.h"
 #include "game/ui/UITransition.h"
+#include "game/util/ReleaseFlag.h"
 #include "game/util/TransformUtils.h"
 
 void GameManager::describe(engine::TypeBuilder<GameManager>& t) {
@@ -46,6 +47,7 @@ void GameManager::describe(engine::TypeBuilder<GameManager>& t) {
 
 void GameManager::awake() {
     instance_ = this;
+    ReleaseFlag::setDelayHost(this);
     if (engine::Camera* camera = engine::Camera::main()) defaultCameraColor = camera->backgroundColor;
 }
 
@@ -57,19 +59,7 @@ void GameManager::start() {
         engine::Log::setStackTraces(false);
     }
 
-    engine::TweenSettings tweens;
-    tweens.recycleTweens = false;
-    tweens.useSafeMode = true;
-    tweens.logBehaviour = engine::TweenLogBehaviour::ErrorsOnly;
-    engine::Tweens::init(tweens);
-    engine::Tweens::settings().debugMode = false;
-    engine::Tweens::settings().logBehaviour = engine::TweenLogBehaviour::ErrorsOnly;
-    engine::Tweens::settings().safeModeLogBehaviour = engine::SafeModeLogBehaviour::None;
-
-    engine::Input::setSimulateMouseWithTouches(true);
-    engine::Input::setMultiTouchEnabled(multiTouchEnabled);
-    engine::Time::setTargetFrameRate(60);
-
+    EngineStartupSettings::apply(multiTouchEnabled);
     for (AnalyticsHelper* helper : gameObject().getComponents<AnalyticsHelper>())
         analyticsHelpers.emplace_back(helper);
     // A game scene whose level sits in the scene itself needs no level structure.
@@ -373,7 +363,7 @@ engine::Task GameManager::debugLoadLevel(int index) {
     if (!game) co_return;
     co_await game->doLoadLevel(nullptr, index, false);
     engine::Settings& store = engine::Settings::instance();
-    store.setInt(LEVEL_INDEX_KEY, index);
+    store.setInt(kLevelIndexKey, index);
     store.save();
 }
 
@@ -510,7 +500,7 @@ void GameManager::skipAndAdvanceLoadedLevel() {
     Level* loaded = level.get();
     if (!loaded || loaded->isSpecialLevel) return;
     const engine::Handle<GameManager> self(this);
-    KestraneApiWrapper::NotifyLevelSkipped(storedIndex, [self] {
+    KestraneApiWrapper::notifyLevelSkipped(storedIndex, [self] {
         if (GameManager* game = self.get()) game->handleAdvanceLevel(true, true, false, false, nullptr);
     });
 }
@@ -614,126 +604,57 @@ bool GameManager::shouldAvoidSendingAnalytics() {
     }
 }
 
-template <class F>
-void GameManager::notifyAnalytics(const char* errorText, F&& call) {
-    const std::vector<engine::Handle<AnalyticsHelper>> helpers = analyticsHelpers;
-    for (const engine::Handle<AnalyticsHelper>& handle : helpers) {
-        AnalyticsHelper* helper = handle.get();
-        if (!helper) continue;
-        try {
-            call(*helper);
-        } catch (const std::exception& e) {
-            if (*errorText) engine::Log::error(errorText, this);
-            engine::Log::exception(e, this);
-        }
-    }
+void GameManager::reportLevelEvent(LevelEvent event, const std::string& reason, int count) {
+    if (shouldAvoidSendingAnalytics()) return;
+    Level* loaded = level.get();
+    LevelEventReport report;
+    report.event = event;
+    report.index = getLevelIndex();
+    report.isSpecial = loaded ? loaded->isSpecialLevel : false;
+    report.specialLevelIndex = loaded ? loaded->levelIndex : 0;
+    report.reason = reason;
+    if (event == LevelEvent::ExcessiveFailures)
+        report.failures = count;
+    else
+        report.stepIndex = count;
+    LevelEventReporter::report(report, analyticsHelpers, this);
 }
-
-void GameManager::logLevelEvent(const char* what, int index, bool isSpecial, int specialLevelIndex) {
-    if (!engine::Log::enabled()) return;
-    engine::Log::info(
-        std::string("Issuing ") + what + " analytics event: Level Index: " + std::to_string(index) +
-            " Is Special: " + engine::invariant(isSpecial) +
-            " Special Pack Name:  Special Level Index: " + std::to_string(specialLevelIndex) + " ",
-        this);
-}
-
-namespace {
-
-struct LevelEventArgs {
-    int index;
-    bool isSpecial;
-    int specialLevelIndex;
-};
-
-LevelEventArgs levelEventArgs(GameManager& manager) {
-    Level* loaded = manager.level.get();
-    return {manager.getLevelIndex(), loaded ? loaded->isSpecialLevel : false,
-            loaded ? loaded->levelIndex : 0};
-}
-
-}  // namespace
 
 void GameManager::issueLevelStartedAnalyticsEvent() {
-    if (shouldAvoidSendingAnalytics()) return;
-    const LevelEventArgs a = levelEventArgs(*this);
-    logLevelEvent("Level Started", a.index, a.isSpecial, a.specialLevelIndex);
-    notifyAnalytics("Error when reporting analytics level start", [&a](AnalyticsHelper& helper) {
-        helper.NotifyLevelStarted(a.index, a.isSpecial, "", a.specialLevelIndex);
-    });
+    reportLevelEvent(LevelEvent::Started);
 }
 
 void GameManager::issueLevelCompletedAnalyticsEvent() {
-    if (shouldAvoidSendingAnalytics()) return;
-    const LevelEventArgs a = levelEventArgs(*this);
-    logLevelEvent("Level Completed", a.index, a.isSpecial, a.specialLevelIndex);
-    notifyAnalytics("Error when reporting analytics level complete", [&a](AnalyticsHelper& helper) {
-        helper.NotifyLevelComplete(a.index, a.isSpecial, "", a.specialLevelIndex);
-    });
+    reportLevelEvent(LevelEvent::Completed);
 }
 
 void GameManager::issueLevelFailedAnalyticsEvent(const std::string& reason) {
-    if (!shouldAvoidSendingAnalytics()) {
-        const LevelEventArgs a = levelEventArgs(*this);
-        logLevelEvent("Level Failed", a.index, a.isSpecial, a.specialLevelIndex);
-        notifyAnalytics("Error when reporting analytics level fail", [&a, &reason](AnalyticsHelper& helper) {
-            helper.NotifyLevelFailed(a.index, reason, a.isSpecial, "", a.specialLevelIndex);
-        });
-    }
+    reportLevelEvent(LevelEvent::Failed, reason);
     if (numberOfLevelFailsInARow > 2) issueExcessiveFailuresInARowAnalyticsEvent();
 }
 
 void GameManager::issueLevelSkippedAnalyticsEvent() {
-    if (shouldAvoidSendingAnalytics()) return;
-    const LevelEventArgs a = levelEventArgs(*this);
-    logLevelEvent("Level Skipped", a.index, a.isSpecial, a.specialLevelIndex);
-    notifyAnalytics("", [&a](AnalyticsHelper& helper) {
-        helper.NotifyLevelSkipped(a.index, a.isSpecial, "", a.specialLevelIndex);
-    });
+    reportLevelEvent(LevelEvent::Skipped);
 }
 
 void GameManager::issueLevelRestartdAnalyticsEvent() {
-    if (shouldAvoidSendingAnalytics()) return;
-    const LevelEventArgs a = levelEventArgs(*this);
-    logLevelEvent("Level Restart", a.index, a.isSpecial, a.specialLevelIndex);
-    notifyAnalytics("Error when reporting analytics level restart", [&a](AnalyticsHelper& helper) {
-        helper.NotifyLevelRestarted(a.index, a.isSpecial, "", a.specialLevelIndex);
-    });
-}
-
-void GameManager::notifyLevelStepProgressionStart(int stepIndex) {
-    if (shouldAvoidSendingAnalytics()) return;
-    const int index = getLevelIndex();
-    notifyAnalytics(
-        "Error when reporting analytics level step start",
-        [index, stepIndex](AnalyticsHelper& helper) { helper.NotifyLevelStepStarted(index, stepIndex); });
-}
-
-void GameManager::notifyLevelStepProgressionComplete(int stepIndex) {
-    if (shouldAvoidSendingAnalytics()) return;
-    const int index = getLevelIndex();
-    notifyAnalytics(
-        "Error when reporting analytics level step complete",
-        [index, stepIndex](AnalyticsHelper& helper) { helper.NotifyLevelStepComplete(index, stepIndex); });
-}
-
-void GameManager::notifyLevelStepProgressionFail(int stepIndex) {
-    if (shouldAvoidSendingAnalytics()) return;
-    const int index = getLevelIndex();
-    notifyAnalytics(
-        "Error when reporting analytics level step fail",
-        [index, stepIndex](AnalyticsHelper& helper) { helper.NotifyLevelStepFailed(index, stepIndex); });
+    reportLevelEvent(LevelEvent::Restarted);
 }
 
 void GameManager::issueExcessiveFailuresInARowAnalyticsEvent() {
-    if (shouldAvoidSendingAnalytics()) return;
-    const LevelEventArgs a = levelEventArgs(*this);
-    logLevelEvent("LevelExcessiveFailures", a.index, a.isSpecial, a.specialLevelIndex);
-    const int failures = numberOfLevelFailsInARow;
-    notifyAnalytics(
-        "Error when reporting analytics level excessive fail", [&a, failures](AnalyticsHelper& helper) {
-            helper.NotifyLevelExcessiveFailures(a.index, failures, a.isSpecial, "", a.specialLevelIndex);
-        });
+    reportLevelEvent(LevelEvent::ExcessiveFailures, "", numberOfLevelFailsInARow);
+}
+
+void GameManager::notifyLevelStepProgressionStart(int stepIndex) {
+    reportLevelEvent(LevelEvent::StepStarted, "", stepIndex);
+}
+
+void GameManager::notifyLevelStepProgressionComplete(int stepIndex) {
+    reportLevelEvent(LevelEvent::StepComplete, "", stepIndex);
+}
+
+void GameManager::notifyLevelStepProgressionFail(int stepIndex) {
+    reportLevelEvent(LevelEvent::StepFailed, "", stepIndex);
 }
 
 PP_REGISTER_TYPE(GameManager)

@@ -3,19 +3,19 @@
 // forwarders.
 //
 // Start-up (start): logs "Starting GameManager. Logging enabled: True|False" and switches the engine's log
-// off when debugLoggingEnabled is false; initialises the tween library (no recycling, safe mode, errors only,
-// then debug mode off and safe-mode logging none); turns touch-as-mouse on and multi-touch to
-// multiTouchEnabled; targets 60 frames a second; collects the AnalyticsHelper components of its own object;
-// initialises the level structure; runs startScene; sets initialized. startScene runs the object's
-// GameStartHandler, then, unless that cleared loadLevelOnStart, opens the level at the stored index behind
-// PrefabRefs' game transition, covered from the first frame in gameOpenTransitionColor.
+// off when debugLoggingEnabled is false; applies EngineStartupSettings (tweens, touch, frame rate); collects
+// the AnalyticsHelper components of its own object; initialises the level structure; runs startScene; sets
+// initialized. startScene runs the object's GameStartHandler, then, unless that cleared loadLevelOnStart,
+// opens the level at the stored index behind PrefabRefs' game transition, covered from the first frame in
+// gameOpenTransitionColor.
 //
 // Loading: doLoadLevel uses a Level on a root of the game scene, else forceLoadLevelOnStart, else the level
 // structure's definition (given, at an index, or at the stored index), instantiated from its template and
 // prepared by the definition; then the level-started event goes out and the level's life cycle runs.
 //
-// Level events go to every collected forwarder in order, each call guarded, unless the suppression rule
-// (shouldAvoidSendingAnalytics) holds; the forwarders deliver them one frame later.
+// Level events go out through LevelEventReporter to every collected forwarder in order, each call guarded,
+// unless the suppression rule (shouldAvoidSendingAnalytics) holds; the forwarders deliver them one frame
+// later.
 #pragma once
 
 #include <functional>
@@ -27,6 +27,7 @@
 #include "engine/scene/handle.h"
 #include "engine/task/task.h"
 #include "game/core/Level.h"
+#include "game/core/LevelEventReporter.h"
 #include "game/util/CountedFlag.h"
 
 class AnalyticsHelper;
@@ -39,7 +40,7 @@ class UITransition;
 class GameManager : public engine::Behaviour {
     PP_TYPE(GameManager, engine::Behaviour)
   public:
-    static inline const std::string LEVEL_INDEX_KEY = "LevelIndex";
+    static inline const std::string kLevelIndexKey = "LevelIndex";
 
     // The single instance: the game manager that woke last, none before one wakes or once it is destroyed.
     static GameManager* Instance() { return instance_.get(); }
@@ -125,7 +126,7 @@ class GameManager : public engine::Behaviour {
     // and runs `action`.
     void transitionAnd(std::function<void()> action, bool hideUi, UITransition* transition);
     // Developer load of the level at `index`, without a transition and without skipping; afterwards the
-    // index is stored under LEVEL_INDEX_KEY.
+    // index is stored under kLevelIndexKey.
     engine::Task debugLoadLevel(int index);
     // Developer navigation: moves the stored index on and loads that level (a level's destroy hook takes
     // over instead when it has one).
@@ -195,11 +196,9 @@ class GameManager : public engine::Behaviour {
     engine::Task doUnloadLevelAnd(std::function<void()> action);
     engine::Task doTransitionAnd(std::function<void()> action, bool hideUi);
     engine::Task doShowLevelComplete();
-    // Runs `call` on every forwarder, each guarded with `errorText` (the exception alone when empty).
-    template <class F>
-    void notifyAnalytics(const char* errorText, F&& call);
-    // "Issuing <what> analytics event: Level Index: ... " when the log is on.
-    void logLevelEvent(const char* what, int index, bool isSpecial, int specialLevelIndex);
+    // Unless the suppression rule holds, sends `event` at the loaded level (the stored index, the level's
+    // special flag and index) through LevelEventReporter; `count` is the failures in a row or the step.
+    void reportLevelEvent(LevelEvent event, const std::string& reason = "", int count = 0);
 
     // Set while a load retries a stored index that gave no level.
     bool missingLevelRetried_ = false;

@@ -4,8 +4,8 @@
 #include "engine/input/screen.h"
 #include "engine/time/time.h"
 #include "game/core/Level.h"
+#include "game/core/TransformExtensionsPR.h"
 #include "game/ui/LevelUI.h"
-#include "game/util/TransformExtensionsPR.h"
 
 namespace Vimbel {
 

@@ -17,11 +17,11 @@
 #include "game/core/LevelDefinition.h"
 #include "game/core/LevelLoadingContext.h"
 #include "game/core/PrefabRefs.h"
+#include "game/core/SpawnEffectModel.h"
+#include "game/core/TransformExtensionsPR.h"
 #include "game/ui/LevelUI.h"
 #include "game/ui/UIComplete.h"
 #include "game/util/ReleaseFlag.h"
-#include "game/util/SpawnEffectModel.h"
-#include "game/util/TransformExtensionsPR.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "game/core/LevelDefinition.h"
 #include "game/core/MoveLevelWhenSztuczka.h"
 #include "game/core/ObjectionableContent.h"
-#include "game/ui/UnlockableItemLevel.h"
+#include "game/core/UnlockableItemLevel.h"
 #include "game/util/TransformUtils.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/log/log.h"
 #include "game/core/Level.h"
-#include "game/util/TransformExtensionsPR.h"
+#include "game/core/TransformExtensionsPR.h"
 
 void LevelLifecycleAwareBehavior::handleLevelLifecycleStateChange(LevelLoadingContext& context,
                                                                   LevelLifecycleState state) {

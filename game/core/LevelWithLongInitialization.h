@@ -1,4 +1,5 @@
-// Marks a level whose initialisation takes long. Other code and content look for it; it has no fields.
+// Marks a level whose initialisation takes long. It has no fields and no behaviour; nothing in the game
+// reads it yet.
 #pragma once
 
 #include "engine/scene/component.h"

@@ -20,7 +20,7 @@ class PersistedValue : public ManagedObject, public DebugActionButtonHolder {
     static constexpr const char* staticTypeName() { return "PersistedValue"; }
     const engine::TypeInfo& type() const override { return engine::typeOf<PersistedValue<T>>(); }
 
-    // Inspector button that resets the stored value to the default.
+    // The developer action that resets the stored value to the default (handleDebugButtonPressed).
     DebugActionButton clear;
     std::string key;
     T defaultValue{};

@@ -37,7 +37,6 @@ class PrefabRefs : public engine::Behaviour {
 
     // The single instance: the registry that woke last; none before.
     static PrefabRefs* Instance() { return instance_.get(); }
-    static PrefabRefs* getInstance() { return Instance(); }
 
     static void describe(engine::TypeBuilder<PrefabRefs>& t);
 

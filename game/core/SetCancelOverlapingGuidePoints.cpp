@@ -1,7 +1,7 @@
 #include "game/core/SetCancelOverlapingGuidePoints.h"
 
 #include "game/core/Level.h"
-#include "game/util/TransformExtensionsPR.h"
+#include "game/core/TransformExtensionsPR.h"
 
 void SetCancelOverlapingGuidePoints::onEnable() {
     level = TransformExtensionsPR::findLevelParent(&transform());

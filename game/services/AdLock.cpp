@@ -16,7 +16,7 @@ float AdLock::getRemainingDuration() const {
     return std::max(0.f, life - (engine::Time::unscaledTime() - startTimestamp));
 }
 
-void AdLock::LogExpiry() {
+void AdLock::logExpiry() {
     engine::Log::info("InterstitialAd -> Ad lock expired", this);
 }
 

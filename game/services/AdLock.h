@@ -17,12 +17,12 @@ class AdLock : public engine::Behaviour {
     static void describe(engine::TypeBuilder<AdLock>& t) {
         t.field("life", &AdLock::life)
             .field("isRv", &AdLock::isRv)
-            .operation("LogExpiry", &AdLock::LogExpiry);
+            .operation("LogExpiry", &AdLock::logExpiry);
     }
 
     // Never below 0.
     float getRemainingDuration() const;
-    void LogExpiry();
+    void logExpiry();
 
   protected:
     void start() override;

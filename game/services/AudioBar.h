@@ -15,7 +15,7 @@ class AudioBar : public engine::Behaviour {
         t.field("image", &AudioBar::image).field("heightScaleMultiplier", &AudioBar::heightScaleMultiplier);
     }
 
-    float Height() const { return height; }
+    float getHeight() const { return height; }
     void setHeight(float value);
     void setHeightScaleMultiplier(float m);
 

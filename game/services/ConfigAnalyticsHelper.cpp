@@ -28,37 +28,37 @@ void sendProgression(ProgressionStatus status, const char* logWord, const char* 
 
 }  // namespace
 
-void ConfigAnalyticsHelper::OnLevelStepStarted(int levelIndex, int stepIndex) {
+void ConfigAnalyticsHelper::onLevelStepStarted(int levelIndex, int stepIndex) {
     EventAnalytics::addDesignEvent(stepEvent(levelIndex, stepIndex, "Start"));
 }
 
-void ConfigAnalyticsHelper::OnLevelStepFailed(int levelIndex, int stepIndex) {
+void ConfigAnalyticsHelper::onLevelStepFailed(int levelIndex, int stepIndex) {
     EventAnalytics::addDesignEvent(stepEvent(levelIndex, stepIndex, "Fail"));
 }
 
-void ConfigAnalyticsHelper::OnLevelStepComplete(int levelIndex, int stepIndex) {
+void ConfigAnalyticsHelper::onLevelStepComplete(int levelIndex, int stepIndex) {
     EventAnalytics::addDesignEvent(stepEvent(levelIndex, stepIndex, "Complete"));
 }
 
-void ConfigAnalyticsHelper::OnLevelStarted(int index, bool isSpecial, const std::string& specialLevelPackName,
+void ConfigAnalyticsHelper::onLevelStarted(int index, bool isSpecial, const std::string& specialLevelPackName,
                                            int specialLevelIndex) {
     sendProgression(ProgressionStatus::Start, "Start", "PackStart", index, isSpecial, specialLevelPackName,
                     specialLevelIndex);
 }
 
-void ConfigAnalyticsHelper::OnLevelComplete(int index, bool isSpecial,
+void ConfigAnalyticsHelper::onLevelComplete(int index, bool isSpecial,
                                             const std::string& specialLevelPackName, int specialLevelIndex) {
     sendProgression(ProgressionStatus::Complete, "Complete", "PackDone", index, isSpecial,
                     specialLevelPackName, specialLevelIndex);
 }
 
-void ConfigAnalyticsHelper::OnLevelFailed(int index, const std::string&, bool isSpecial,
+void ConfigAnalyticsHelper::onLevelFailed(int index, const std::string&, bool isSpecial,
                                           const std::string& specialLevelPackName, int specialLevelIndex) {
     sendProgression(ProgressionStatus::Fail, "Failed", "PackFail", index, isSpecial, specialLevelPackName,
                     specialLevelIndex);
 }
 
-void ConfigAnalyticsHelper::OnLevelSkipped(int index, bool isSpecial, const std::string& specialLevelPackName,
+void ConfigAnalyticsHelper::onLevelSkipped(int index, bool isSpecial, const std::string& specialLevelPackName,
                                            int specialLevelIndex) {
     engine::Log::info("[ANALYTICS] Qela: Level Skipped " + text(index));
     EventAnalytics::addErrorEvent(ErrorSeverity::Warning,
@@ -66,7 +66,7 @@ void ConfigAnalyticsHelper::OnLevelSkipped(int index, bool isSpecial, const std:
                                             : "Level Skipped " + text(index));
 }
 
-void ConfigAnalyticsHelper::OnLevelRestarted(int index, bool isSpecial,
+void ConfigAnalyticsHelper::onLevelRestarted(int index, bool isSpecial,
                                              const std::string& specialLevelPackName, int specialLevelIndex) {
     engine::Log::info("[ANALYTICS] Qela: Level Restart " + text(index));
     EventAnalytics::addErrorEvent(ErrorSeverity::Info,
@@ -74,7 +74,7 @@ void ConfigAnalyticsHelper::OnLevelRestarted(int index, bool isSpecial,
                                             : "Level Restart " + text(index));
 }
 
-void ConfigAnalyticsHelper::OnLevelExcessiveFailures(int index, int, bool isSpecial,
+void ConfigAnalyticsHelper::onLevelExcessiveFailures(int index, int, bool isSpecial,
                                                      const std::string& specialLevelPackName,
                                                      int specialLevelIndex) {
     EventAnalytics::addErrorEvent(

@@ -6,24 +6,24 @@
 
 #include <string>
 
-#include "game/services/AnalyticsHelper.h"
+#include "game/core/AnalyticsHelper.h"
 
 class ConfigAnalyticsHelper : public AnalyticsHelper {
     PP_TYPE(ConfigAnalyticsHelper, AnalyticsHelper)
   public:
-    void OnLevelStepStarted(int levelIndex, int stepIndex) override;
-    void OnLevelStepFailed(int levelIndex, int stepIndex) override;
-    void OnLevelStepComplete(int levelIndex, int stepIndex) override;
-    void OnLevelStarted(int index, bool isSpecial, const std::string& specialLevelPackName,
+    void onLevelStepStarted(int levelIndex, int stepIndex) override;
+    void onLevelStepFailed(int levelIndex, int stepIndex) override;
+    void onLevelStepComplete(int levelIndex, int stepIndex) override;
+    void onLevelStarted(int index, bool isSpecial, const std::string& specialLevelPackName,
                         int specialLevelIndex) override;
-    void OnLevelComplete(int index, bool isSpecial, const std::string& specialLevelPackName,
+    void onLevelComplete(int index, bool isSpecial, const std::string& specialLevelPackName,
                          int specialLevelIndex) override;
-    void OnLevelFailed(int index, const std::string& reason, bool isSpecial,
+    void onLevelFailed(int index, const std::string& reason, bool isSpecial,
                        const std::string& specialLevelPackName, int specialLevelIndex) override;
-    void OnLevelSkipped(int index, bool isSpecial, const std::string& specialLevelPackName,
+    void onLevelSkipped(int index, bool isSpecial, const std::string& specialLevelPackName,
                         int specialLevelIndex) override;
-    void OnLevelRestarted(int index, bool isSpecial, const std::string& specialLevelPackName,
+    void onLevelRestarted(int index, bool isSpecial, const std::string& specialLevelPackName,
                           int specialLevelIndex) override;
-    void OnLevelExcessiveFailures(int index, int failureCount, bool isSpecial,
+    void onLevelExcessiveFailures(int index, int failureCount, bool isSpecial,
                                   const std::string& specialLevelPackName, int specialLevelIndex) override;
 };

@@ -83,7 +83,7 @@ void HapticStorage::Registration::assignFromConstants() {
     hapticMaxProgressBacklog = HapticsConstants::hapticMaxProgressBacklog;
 }
 
-HapticStorage& HapticStorage::getInstance() {
+HapticStorage& HapticStorage::Instance() {
     if (!instance) {
         instance.reset(new HapticStorage());
         for (int i = 0; i < int(std::size(kDefaults)); ++i) {

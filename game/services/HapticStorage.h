@@ -2,7 +2,7 @@
 // (not stored; 0 at every launch). Each value lives under "Haptic" + field name + preset index, for
 // example "HaptichapticIntensityScale0"; a missing key reads as 0.
 //
-// The first getInstance() registers the default presets: a default is written only where its key is
+// The first Instance() registers the default presets: a default is written only where its key is
 // missing, so tuning saved in an earlier run is kept. Selecting a preset (setIndex) copies its stored
 // values into HapticsConstants; the index is kept within the registered presets.
 #pragma once
@@ -37,7 +37,7 @@ class HapticStorage {
         std::string key(std::string_view name) const;
     };
 
-    static HapticStorage& getInstance();
+    static HapticStorage& Instance();
     // Forgets the instance, as the end of a run does; for tests.
     static void destroyInstance();
 

@@ -36,7 +36,7 @@ void KestraneApiWrapper::notifyLevel(SdkNotification notify, int64_t levelIndex,
     }
 }
 
-void KestraneApiWrapper::NotifyLevelStarted(int64_t levelIndex, Action action) {
+void KestraneApiWrapper::notifyLevelStarted(int64_t levelIndex, Action action) {
     if (avoidIssuingStartEventNextTime) {
         avoidIssuingStartEventNextTime = false;
         // The SDK hears nothing of this start, but the caller's flow must go on.
@@ -47,27 +47,27 @@ void KestraneApiWrapper::NotifyLevelStarted(int64_t levelIndex, Action action) {
                 "[ANALYTICS] NotifyLevelStarted({0})", "[ANALYTICS] Error notifying level start");
 }
 
-void KestraneApiWrapper::NotifyLevelFailed(int64_t levelIndex, Action action) {
+void KestraneApiWrapper::notifyLevelFailed(int64_t levelIndex, Action action) {
     notifyLevel(&engine::PublisherSdk::notifyLevelFailed, levelIndex, std::move(action),
                 "[ANALYTICS] NotifyLevelFailed({0})", "[ANALYTICS] Error notifying level failed");
 }
 
-void KestraneApiWrapper::NotifyLevelCompleted(int64_t levelIndex, Action action) {
+void KestraneApiWrapper::notifyLevelCompleted(int64_t levelIndex, Action action) {
     notifyLevel(&engine::PublisherSdk::notifyLevelCompleted, levelIndex, std::move(action),
                 "[ANALYTICS] NotifyLevelCompleted({0})", "[ANALYTICS] Error notifying level complete");
 }
 
-void KestraneApiWrapper::NotifyLevelSkipped(int64_t levelIndex, Action action) {
+void KestraneApiWrapper::notifyLevelSkipped(int64_t levelIndex, Action action) {
     notifyLevel(&engine::PublisherSdk::notifyLevelSkipped, levelIndex, std::move(action),
                 "[ANALYTICS] NotifyLevelSkipped({0})", "[ANALYTICS] Error notifying level skipped");
 }
 
-void KestraneApiWrapper::NotifyLevelRevived(int64_t levelIndex, Action action) {
+void KestraneApiWrapper::notifyLevelRevived(int64_t levelIndex, Action action) {
     notifyLevel(&engine::PublisherSdk::notifyLevelRevived, levelIndex, std::move(action),
                 "[ANALYTICS] NotifyLevelRevived({0})", "[ANALYTICS] Error notifying level revived");
 }
 
-void KestraneApiWrapper::NotifyRewardedVideoOpportunityMissed(Action action) {
+void KestraneApiWrapper::notifyRewardedVideoOpportunityMissed(Action action) {
     logInfo("[ANALYTICS] NotifyRewardedVideoOpportunityMissed()");
     if (!action) return;
     try {
@@ -98,7 +98,7 @@ bool KestraneApiWrapper::isAdBeforeWin() {
     return false;
 }
 
-void KestraneApiWrapper::TrackEvent(const std::string& evt, const std::string& custom1,
+void KestraneApiWrapper::trackEvent(const std::string& evt, const std::string& custom1,
                                     const std::string& custom2, const std::string& custom3) {
     logInfo("[ANALYTICS] TrackEvent({0}, {1}, {2}, {3})", {evt, custom1, custom2, custom3});
 }
@@ -107,7 +107,7 @@ void KestraneApiWrapper::showPrivacyPage() {
     engine::Application::openURL(engine::PublisherSdk::privacyPolicyUrl());
 }
 
-std::string KestraneApiWrapper::GetConfigString(const std::string& key) {
+std::string KestraneApiWrapper::getConfigString(const std::string& key) {
     try {
         return engine::EventAnalytics::getRemoteConfigsValueAsString(key, "");
     } catch (const std::exception& e) {

@@ -19,19 +19,19 @@ class KestraneApiWrapper {
     // continuation still runs), and the flag clears.
     static inline bool avoidIssuingStartEventNextTime = false;
 
-    static void NotifyLevelStarted(int64_t levelIndex, Action action);
-    static void NotifyLevelFailed(int64_t levelIndex, Action action);
-    static void NotifyLevelCompleted(int64_t levelIndex, Action action);
-    static void NotifyLevelSkipped(int64_t levelIndex, Action action);
-    static void NotifyLevelRevived(int64_t levelIndex, Action action);
+    static void notifyLevelStarted(int64_t levelIndex, Action action);
+    static void notifyLevelFailed(int64_t levelIndex, Action action);
+    static void notifyLevelCompleted(int64_t levelIndex, Action action);
+    static void notifyLevelSkipped(int64_t levelIndex, Action action);
+    static void notifyLevelRevived(int64_t levelIndex, Action action);
     // Runs `action` once; an exception from it is logged, not repeated.
-    static void NotifyRewardedVideoOpportunityMissed(Action action);
+    static void notifyRewardedVideoOpportunityMissed(Action action);
 
     static bool showInterstitialAd();
     static bool isRewardAdReady();
     static void setAdBeforeWin(bool b);
     static bool isAdBeforeWin();
-    static void TrackEvent(const std::string& evt, const std::string& custom1, const std::string& custom2,
+    static void trackEvent(const std::string& evt, const std::string& custom1, const std::string& custom2,
                            const std::string& custom3);
     static bool isIntertitialAdReady() { return false; }
     static float getInterstitialCooldown() { return 0; }
@@ -43,7 +43,7 @@ class KestraneApiWrapper {
     static void showPrivacyPage();
 
     // The event analytics service's remote text for key; "" (with the error logged) when it fails.
-    static std::string GetConfigString(const std::string& key);
+    static std::string getConfigString(const std::string& key);
     // The SDK's integer remote value for key, defaultValue when it has none.
     static int getConfigValue(const std::string& key, int defaultValue);
 

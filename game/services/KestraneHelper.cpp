@@ -8,7 +8,7 @@ bool KestraneHelper::isKestraneReady() {
     return engine::PublisherSdk::isReady();
 }
 
-void KestraneHelper::OnLevelStarted(int index, bool isSpecial, const std::string& specialLevelPackName,
+void KestraneHelper::onLevelStarted(int index, bool isSpecial, const std::string& specialLevelPackName,
                                     int specialLevelIndex) {
     startTask(doOnLevelStarted(index, isSpecial, specialLevelPackName, specialLevelIndex, true));
 }
@@ -18,7 +18,7 @@ engine::Task KestraneHelper::doOnLevelStarted(int index, bool isSpecial, std::st
     co_await engine::nextFrame();
     if (isKestraneReady()) {
         engine::Log::info("Issuing level start analytics " + specialLevelPackName + std::to_string(index));
-        if (!isSpecial) KestraneApiWrapper::NotifyLevelStarted(index, nullptr);
+        if (!isSpecial) KestraneApiWrapper::notifyLevelStarted(index, nullptr);
     } else if (allowRetry) {
         engine::Log::info("Retrying level start analytics " + std::to_string(index));
         co_await engine::waitSeconds(kRetryDelaySeconds);
@@ -28,7 +28,7 @@ engine::Task KestraneHelper::doOnLevelStarted(int index, bool isSpecial, std::st
     }
 }
 
-void KestraneHelper::OnLevelComplete(int index, bool isSpecial, const std::string& specialLevelPackName,
+void KestraneHelper::onLevelComplete(int index, bool isSpecial, const std::string& specialLevelPackName,
                                      int specialLevelIndex) {
     startTask(doOnLevelComplete(index, isSpecial, specialLevelPackName, specialLevelIndex, true));
 }
@@ -37,15 +37,15 @@ engine::Task KestraneHelper::doOnLevelComplete(int index, bool isSpecial, std::s
                                                int specialLevelIndex, bool allowRetry) {
     co_await engine::nextFrame();
     if (isKestraneReady()) {
-        if (!isSpecial) KestraneApiWrapper::NotifyLevelCompleted(index, [] {});
+        if (!isSpecial) KestraneApiWrapper::notifyLevelCompleted(index, [] {});
     } else if (allowRetry) {
         co_await engine::waitSeconds(kRetryDelaySeconds);
         startTask(doOnLevelComplete(index, isSpecial, specialLevelPackName, specialLevelIndex, false));
     }
 }
 
-void KestraneHelper::OnLevelFailed(int index, const std::string&, bool isSpecial, const std::string&, int) {
-    if (isKestraneReady() && !isSpecial) KestraneApiWrapper::NotifyLevelFailed(index, [] {});
+void KestraneHelper::onLevelFailed(int index, const std::string&, bool isSpecial, const std::string&, int) {
+    if (isKestraneReady() && !isSpecial) KestraneApiWrapper::notifyLevelFailed(index, [] {});
 }
 
 PP_REGISTER_TYPE(KestraneHelper)

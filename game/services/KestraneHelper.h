@@ -7,20 +7,20 @@
 #include <string>
 
 #include "engine/task/task.h"
-#include "game/services/AnalyticsHelper.h"
+#include "game/core/AnalyticsHelper.h"
 
 class KestraneHelper : public AnalyticsHelper {
     PP_TYPE(KestraneHelper, AnalyticsHelper)
   public:
     static constexpr float kRetryDelaySeconds = 5;
 
-    void OnLevelStarted(int index, bool isSpecial, const std::string& specialLevelPackName,
+    void onLevelStarted(int index, bool isSpecial, const std::string& specialLevelPackName,
                         int specialLevelIndex) override;
-    void OnLevelComplete(int index, bool isSpecial, const std::string& specialLevelPackName,
+    void onLevelComplete(int index, bool isSpecial, const std::string& specialLevelPackName,
                          int specialLevelIndex) override;
-    void OnLevelFailed(int index, const std::string& reason, bool isSpecial,
+    void onLevelFailed(int index, const std::string& reason, bool isSpecial,
                        const std::string& specialLevelPackName, int specialLevelIndex) override;
-    void OnLevelRestarted(int, bool, const std::string&, int) override {}
+    void onLevelRestarted(int, bool, const std::string&, int) override {}
 
     // The publisher's SDK reports that it is ready.
     static bool isKestraneReady();

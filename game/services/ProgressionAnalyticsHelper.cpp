@@ -22,27 +22,27 @@ void trackStep(ProgressionType type, int levelIndex, int stepIndex) {
 
 }  // namespace
 
-void ProgressionAnalyticsHelper::OnLevelStepStarted(int levelIndex, int stepIndex) {
+void ProgressionAnalyticsHelper::onLevelStepStarted(int levelIndex, int stepIndex) {
     trackStep(ProgressionType::Started, levelIndex, stepIndex);
 }
 
-void ProgressionAnalyticsHelper::OnLevelStepComplete(int levelIndex, int stepIndex) {
+void ProgressionAnalyticsHelper::onLevelStepComplete(int levelIndex, int stepIndex) {
     trackStep(ProgressionType::Completed, levelIndex, stepIndex);
 }
 
-void ProgressionAnalyticsHelper::OnLevelStarted(int index, bool isSpecial,
+void ProgressionAnalyticsHelper::onLevelStarted(int index, bool isSpecial,
                                                 const std::string& specialLevelPackName,
                                                 int specialLevelIndex) {
     trackLevel(ProgressionType::Started, index, isSpecial, specialLevelPackName, specialLevelIndex);
 }
 
-void ProgressionAnalyticsHelper::OnLevelComplete(int index, bool isSpecial,
+void ProgressionAnalyticsHelper::onLevelComplete(int index, bool isSpecial,
                                                  const std::string& specialLevelPackName,
                                                  int specialLevelIndex) {
     trackLevel(ProgressionType::Completed, index, isSpecial, specialLevelPackName, specialLevelIndex);
 }
 
-void ProgressionAnalyticsHelper::OnLevelFailed(int index, const std::string&, bool isSpecial,
+void ProgressionAnalyticsHelper::onLevelFailed(int index, const std::string&, bool isSpecial,
                                                const std::string& specialLevelPackName,
                                                int specialLevelIndex) {
     trackLevel(ProgressionType::Failed, index, isSpecial, specialLevelPackName, specialLevelIndex);

@@ -6,21 +6,21 @@
 
 #include <string>
 
-#include "game/services/AnalyticsHelper.h"
+#include "game/core/AnalyticsHelper.h"
 
 class ProgressionAnalyticsHelper : public AnalyticsHelper {
     PP_TYPE(ProgressionAnalyticsHelper, AnalyticsHelper)
   public:
-    void OnLevelStepStarted(int levelIndex, int stepIndex) override;
-    void OnLevelStepFailed(int, int) override {}
-    void OnLevelStepComplete(int levelIndex, int stepIndex) override;
-    void OnLevelStarted(int index, bool isSpecial, const std::string& specialLevelPackName,
+    void onLevelStepStarted(int levelIndex, int stepIndex) override;
+    void onLevelStepFailed(int, int) override {}
+    void onLevelStepComplete(int levelIndex, int stepIndex) override;
+    void onLevelStarted(int index, bool isSpecial, const std::string& specialLevelPackName,
                         int specialLevelIndex) override;
-    void OnLevelComplete(int index, bool isSpecial, const std::string& specialLevelPackName,
+    void onLevelComplete(int index, bool isSpecial, const std::string& specialLevelPackName,
                          int specialLevelIndex) override;
-    void OnLevelFailed(int index, const std::string& reason, bool isSpecial,
+    void onLevelFailed(int index, const std::string& reason, bool isSpecial,
                        const std::string& specialLevelPackName, int specialLevelIndex) override;
-    void OnLevelSkipped(int, bool, const std::string&, int) override {}
-    void OnLevelRestarted(int, bool, const std::string&, int) override {}
-    void OnLevelExcessiveFailures(int, int, bool, const std::string&, int) override {}
+    void onLevelSkipped(int, bool, const std::string&, int) override {}
+    void onLevelRestarted(int, bool, const std::string&, int) override {}
+    void onLevelExcessiveFailures(int, int, bool, const std::string&, int) override {}
 };

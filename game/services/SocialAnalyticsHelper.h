@@ -1,7 +1,7 @@
 // A forwarder for an analytics service the game does not report to yet: it sends nothing.
 #pragma once
 
-#include "game/services/AnalyticsHelper.h"
+#include "game/core/AnalyticsHelper.h"
 
 class SocialAnalyticsHelper : public AnalyticsHelper {
     PP_TYPE(SocialAnalyticsHelper, AnalyticsHelper)

@@ -62,10 +62,10 @@ void VibrationManager::playNow(int preset) {
 }
 
 void VibrationManager::playIfEnabled(int preset) {
-    if (isVibrationEnabled()) PlayPreset(preset);
+    if (isVibrationEnabled()) playPreset(preset);
 }
 
-void VibrationManager::PlayPreset(int preset) {
+void VibrationManager::playPreset(int preset) {
     // The player's option comes first: with vibration off nothing is switched, held or played.
     if (!isVibrationEnabled()) return;
     float delay = 0.15f;
@@ -79,24 +79,24 @@ void VibrationManager::PlayPreset(int preset) {
             }
             if (engine::Time::time() - HapticBasedOnProgress::lastTimestamp < delay) {
                 stopAllHaptics();
-                PlayPresetAfterDelay(delay, preset);
+                playPresetAfterDelay(delay, preset);
                 return;
             }
         }
     }
     if (isDelayingHaptics)
-        PlayPresetAfterDelay(delay, preset);
+        playPresetAfterDelay(delay, preset);
     else
         playNow(preset);
     hapticEngineInitialized = true;
 }
 
-void VibrationManager::PlayPresetAfterDelay(float delay, int preset) {
+void VibrationManager::playPresetAfterDelay(float delay, int preset) {
     afterDelay(delay, [preset] { playNow(preset); });
 }
 
 void VibrationManager::vibrate(int type) {
-    if (isHapticsSupported()) PlayPreset(type);
+    if (isHapticsSupported()) playPreset(type);
 }
 
 void VibrationManager::vibrateWithCooldown(int type, float cooldown) {
@@ -104,7 +104,7 @@ void VibrationManager::vibrateWithCooldown(int type, float cooldown) {
     const float now = engine::Time::time();
     if (now - lastCooledDownVibrationTime > cooldown) {
         lastCooledDownVibrationTime = now;
-        PlayPreset(type);
+        playPreset(type);
     }
 }
 
@@ -116,14 +116,14 @@ void VibrationManager::vibrateRandomImpact() {
     static constexpr HapticPreset kImpacts[] = {HapticPreset::LightImpact, HapticPreset::MediumImpact,
                                                 HapticPreset::RigidImpact};
     if (!isVibrationEnabled()) return;
-    PlayPreset(int(kImpacts[RandomUtils::getRange(0, 3)]));
+    playPreset(int(kImpacts[RandomUtils::getRange(0, 3)]));
 }
 
 void VibrationManager::handleEnemyDied() {
     if (RandomUtils::coinToss())
-        PlayPreset(int(HapticPreset::MediumImpact));
+        playPreset(int(HapticPreset::MediumImpact));
     else
-        PlayPreset(int(RandomUtils::coinToss() ? HapticPreset::HeavyImpact : HapticPreset::RigidImpact));
+        playPreset(int(RandomUtils::coinToss() ? HapticPreset::HeavyImpact : HapticPreset::RigidImpact));
 }
 
 void VibrationManager::shakeCamera() {

@@ -31,9 +31,9 @@ class VibrationManager : public engine::Behaviour {
     // counts as low-end.
     static bool isLowEndDevice();
 
-    static void PlayPreset(int preset);
+    static void playPreset(int preset);
     // Plays the preset through the package after `delay` seconds of game time, if vibration is still on.
-    static void PlayPresetAfterDelay(float delay, int preset);
+    static void playPresetAfterDelay(float delay, int preset);
 
     static void vibrate(int type);
     static void vibrateWithCooldown(int type, float cooldown);

@@ -37,7 +37,7 @@ void AdNotReadyFeedback::start() {
     if (engine::Transform* world = orientToWorldTransform.get()) {
         if (engine::Canvas* canvas = rt.canvas()) {
             const engine::Vector3 p =
-                UIUtils::WorldToCanvasPosition(canvas->rectTransform(), world->position());
+                UIUtils::worldToCanvasPosition(canvas->rectTransform(), world->position());
             rt.setAnchoredPosition({p.x, p.y});
         }
     }

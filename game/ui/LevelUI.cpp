@@ -21,7 +21,6 @@
 #include "game/core/StarPanel.h"
 #include "game/guidepoints/GuidePoint.h"
 #include "game/guidepoints/GuidePointSprite.h"
-#include "game/roadsort/levels/BoostersPanel.h"
 #include "game/ui/EmojiSpeechBubbleSprite.h"
 #include "game/ui/SafeArea.h"
 #include "game/ui/StopInputManagerTouch.h"
@@ -70,7 +69,7 @@ void LevelUI::start() {
             if (LevelUI* hud = self.get()) hud->handleSettingsClick();
         });
     }
-    if (RoadSort::BoostersPanel* boosters = boostersPanel.get())
+    if (engine::Behaviour* boosters = boostersPanel.get())
         boosters->gameObject().setActive(flagOn(&FeatureFlags::boosters));
 }
 

@@ -21,9 +21,6 @@ class GameObject;
 class Transform;
 class UIParticleImage;
 }  // namespace engine
-namespace RoadSort {
-class BoostersPanel;
-}
 class ContinueButton;
 class ContinueButtonBehavior;
 class EmojiSpeechBubbleSprite;
@@ -46,7 +43,9 @@ class LevelUI : public IKGameplayUI {
     engine::Handle<engine::Button> settingsButton;
     engine::Handle<engine::UIParticleImage> confettiImage;
     engine::Handle<StarPanel> starPanel;
-    engine::Handle<RoadSort::BoostersPanel> boostersPanel;
+    // A family's boosters panel (the road-sorting HUD puts its BoostersPanel here); this HUD only shows or
+    // hides its object.
+    engine::Handle<engine::Behaviour> boostersPanel;
 
     static void describe(engine::TypeBuilder<LevelUI>& t);
 

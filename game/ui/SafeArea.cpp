@@ -19,30 +19,30 @@ void SafeArea::awake() {
     lastOrientation = engine::Screen::orientation();
     lastResolution = {float(engine::Screen::width()), float(engine::Screen::height())};
     lastSafeArea = engine::Screen::safeArea();
-    ApplySafeArea();
+    applySafeArea();
 }
 
 void SafeArea::update() {
     if (engine::Application::isMobilePlatform() && engine::Screen::orientation() != lastOrientation)
-        OrientationChanged();
+        orientationChanged();
     const engine::Rect area = engine::Screen::safeArea();
     if (area.x != lastSafeArea.x || area.y != lastSafeArea.y || area.width != lastSafeArea.width ||
         area.height != lastSafeArea.height)
-        SafeAreaChanged();
+        safeAreaChanged();
 }
 
-void SafeArea::OrientationChanged() {
+void SafeArea::orientationChanged() {
     lastOrientation = engine::Screen::orientation();
     lastResolution = {float(engine::Screen::width()), float(engine::Screen::height())};
-    SafeAreaChanged();
+    safeAreaChanged();
 }
 
-void SafeArea::SafeAreaChanged() {
+void SafeArea::safeAreaChanged() {
     lastSafeArea = engine::Screen::safeArea();
-    ApplySafeArea();
+    applySafeArea();
 }
 
-void SafeArea::ApplySafeArea() {
+void SafeArea::applySafeArea() {
     engine::RectTransform* child = safeAreaTransform.get();
     if (!child) return;
     // The canvas's pixel rectangle: its size in canvas units times its scale.

@@ -25,9 +25,9 @@ class SafeArea : public engine::Behaviour {
     engine::Handle<engine::RectTransform> rectTransform;
     engine::Handle<engine::RectTransform> safeAreaTransform;
 
-    void ApplySafeArea();
-    void OrientationChanged();
-    void SafeAreaChanged();
+    void applySafeArea();
+    void orientationChanged();
+    void safeAreaChanged();
 
   protected:
     void awake() override;

@@ -122,7 +122,7 @@ void UICircleTransition::update() {
         engine::Camera* main = engine::Camera::main();
         engine::RectTransform* canvasRect = canvasRectTransform.get();
         if (main && canvasRect)
-            hole->setAnchoredPosition(UIUtils::WorldToCanvasPosition(*canvasRect, *main, lastPosition));
+            hole->setAnchoredPosition(UIUtils::worldToCanvasPosition(*canvasRect, *main, lastPosition));
     }
     if (engine::RectTransform* cover = bgRectTransform.get())
         cover->setAnchoredPosition(-hole->anchoredPosition());

@@ -16,7 +16,7 @@
 using engine::Vector2;
 using engine::Vector3;
 
-Vector2 UIUtils::WorldToCanvasPosition(const engine::RectTransform& canvas, const engine::Camera& camera,
+Vector2 UIUtils::worldToCanvasPosition(const engine::RectTransform& canvas, const engine::Camera& camera,
                                        Vector3 position) {
     const Vector3 v = camera.worldToViewportPoint(position);
     const engine::Rect r = canvas.rect();
@@ -24,30 +24,30 @@ Vector2 UIUtils::WorldToCanvasPosition(const engine::RectTransform& canvas, cons
     return {v.x * r.width - r.width * pivot.x, v.y * r.height - r.height * pivot.y};
 }
 
-Vector3 UIUtils::WorldToCanvasPosition(const engine::RectTransform& canvas, Vector3 worldPosition,
+Vector3 UIUtils::worldToCanvasPosition(const engine::RectTransform& canvas, Vector3 worldPosition,
                                        const engine::Camera* camera) {
     if (!camera) camera = engine::Camera::main();
     if (!camera) return {};
-    const Vector2 p = ViewportToCanvasPosition(canvas, camera->worldToViewportPoint(worldPosition));
+    const Vector2 p = viewportToCanvasPosition(canvas, camera->worldToViewportPoint(worldPosition));
     return {p.x, p.y, 0};
 }
 
-Vector2 UIUtils::ViewportToCanvasPosition(const engine::RectTransform& canvas, Vector3 v) {
+Vector2 UIUtils::viewportToCanvasPosition(const engine::RectTransform& canvas, Vector3 v) {
     const engine::Rect r = canvas.rect();
     return {(v.x - 0.5f) * r.width, (v.y - 0.5f) * r.height};
 }
 
-Vector2 UIUtils::ScreenToCanvasPosition(const engine::RectTransform& canvas, Vector3 s) {
-    return ViewportToCanvasPosition(
+Vector2 UIUtils::screenToCanvasPosition(const engine::RectTransform& canvas, Vector3 s) {
+    return viewportToCanvasPosition(
         canvas, {s.x / float(engine::Screen::width()), s.y / float(engine::Screen::height()), 0});
 }
 
-Vector3 UIUtils::ViewportToScreenPoint(const engine::RectTransform&, Vector3 viewportPosition) {
+Vector3 UIUtils::viewportToScreenPoint(const engine::RectTransform&, Vector3 viewportPosition) {
     const engine::Camera* camera = engine::Camera::main();
     return camera ? camera->viewportToScreenPoint(viewportPosition) : Vector3{};
 }
 
-Vector2 UIUtils::GetScreenPosition(const engine::RectTransform& uiElement) {
+Vector2 UIUtils::getScreenPosition(const engine::RectTransform& uiElement) {
     const Vector3 p = uiElement.transform().position();
     const engine::Canvas* canvas = uiElement.canvas();
     const engine::Camera* camera =
@@ -202,7 +202,7 @@ void UIUtils::fadeAllImages(engine::Transform* transform, float targetAlpha, flo
         fadeAllImages(child, targetAlpha, delay);
 }
 
-void UIUtils::SetAnchor(engine::RectTransform& source, AnchorPresets allign, float offsetX, float offsetY) {
+void UIUtils::setAnchor(engine::RectTransform& source, AnchorPresets allign, float offsetX, float offsetY) {
     source.setAnchoredPosition(source.anchoredPosition() + Vector2{offsetX, offsetY});
     struct Anchors {
         Vector2 min, max;

@@ -39,21 +39,21 @@ class UIUtils {
     };
 
     // The camera's viewport position of `position` placed in the canvas rectangle by its size and pivot.
-    static engine::Vector2 WorldToCanvasPosition(const engine::RectTransform& canvas,
+    static engine::Vector2 worldToCanvasPosition(const engine::RectTransform& canvas,
                                                  const engine::Camera& camera, engine::Vector3 position);
     // Through the given camera (the main one when none); z is 0. Zero without any camera.
-    static engine::Vector3 WorldToCanvasPosition(const engine::RectTransform& canvas,
+    static engine::Vector3 worldToCanvasPosition(const engine::RectTransform& canvas,
                                                  engine::Vector3 worldPosition,
                                                  const engine::Camera* camera = nullptr);
-    static engine::Vector2 ViewportToCanvasPosition(const engine::RectTransform& canvas,
+    static engine::Vector2 viewportToCanvasPosition(const engine::RectTransform& canvas,
                                                     engine::Vector3 viewportPosition);
-    static engine::Vector2 ScreenToCanvasPosition(const engine::RectTransform& canvas,
+    static engine::Vector2 screenToCanvasPosition(const engine::RectTransform& canvas,
                                                   engine::Vector3 screenPosition);
     // The main camera's screen point of the viewport position; the canvas is not used. Zero without one.
-    static engine::Vector3 ViewportToScreenPoint(const engine::RectTransform& canvas,
+    static engine::Vector3 viewportToScreenPoint(const engine::RectTransform& canvas,
                                                  engine::Vector3 viewportPosition);
     // The element's screen point, seen by its canvas's camera (none for screen-space canvases).
-    static engine::Vector2 GetScreenPosition(const engine::RectTransform& uiElement);
+    static engine::Vector2 getScreenPosition(const engine::RectTransform& uiElement);
 
     // Below the bottom edge of the safe area.
     static bool isNearBottomOfScreen(engine::Vector2 screenPosition);
@@ -83,6 +83,6 @@ class UIUtils {
     static void fadeAllImages(engine::Transform* transform, float targetAlpha, float delay);
     // Adds the offset to the anchored position and sets the anchors of the preset (BottomStretch has
     // none and keeps them).
-    static void SetAnchor(engine::RectTransform& source, AnchorPresets allign, float offsetX = 0,
+    static void setAnchor(engine::RectTransform& source, AnchorPresets allign, float offsetX = 0,
                           float offsetY = 0);
 };

@@ -2,7 +2,7 @@
 // x + y * width. Indexing outside the sizes throws std::out_of_range "Invalid indices: (y, x)" (row first)
 // and changes nothing; isWithinBounds never throws. Resize keeps every surviving cell at its (x, y).
 //
-// Stored in content (designers draw shapes in the editor) as {"array": [...], "height": h, "width": w};
+// Stored in content (level records draw shapes with it) as {"array": [...], "height": h, "width": w};
 // that layout is a stored format. A stored array whose length is not width * height is reported and the
 // field keeps its value.
 #pragma once

@@ -1,4 +1,4 @@
-// Sorts its children in the editor; nothing in the game.
+// A level-building step that sorts its children; it does nothing in the game.
 #pragma once
 
 #include "game/util/Generator.h"

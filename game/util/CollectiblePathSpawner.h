@@ -1,4 +1,4 @@
-// Spawns collectibles along a Bezier path in the editor; nothing in the game.
+// A level-building step that spawns collectibles along a Bezier path; it does nothing in the game.
 #pragma once
 
 #include "engine/content/asset_ref.h"

@@ -1,5 +1,5 @@
-// An inspector button field: the level editor shows it as a button and, when pressed, calls its owner's
-// DebugActionButtonHolder::handleDebugButtonPressed with the field. It carries no behaviour in the game.
+// A field that names a developer action of its owner: it holds no data; calling the owner's
+// DebugActionButtonHolder::handleDebugButtonPressed with the field runs that action.
 #pragma once
 
 struct DebugActionButton {};

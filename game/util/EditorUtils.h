@@ -7,8 +7,8 @@
 class EditorUtils {
   public:
     static void setDirty(const engine::Object* obj) { (void)obj; }
-    // Instantiation that keeps the editor's link to the template; gives no object in the game.
-    static engine::GameObject* InstantiatePrefab(const engine::GameObject& prefab,
+    // Instantiation that keeps a link to the template, a level-building step; gives no object in the game.
+    static engine::GameObject* instantiatePrefab(const engine::GameObject& prefab,
                                                  engine::Transform* parent) {
         (void)prefab, (void)parent;
         return nullptr;

@@ -1,5 +1,5 @@
-// Something that builds or rebuilds its content when asked: editor buttons, rebuilding code and, while the
-// game runs, GenerateAtRandomRate call generate().
+// Something that builds or rebuilds its content when generate() is called, as GenerateAtRandomRate does
+// while the game runs.
 #pragma once
 
 class Generatable {

@@ -1,4 +1,4 @@
-// Builds a grid of template instances in the editor; its buttons do nothing in the game.
+// A level-building step that lays template instances out in a grid; its actions do nothing in the game.
 #pragma once
 
 #include "engine/content/asset_ref.h"

@@ -1,5 +1,5 @@
-// Base of the components that build or rearrange content beneath their object when a level designer
-// presses their inspector button. Editor work (clearing generated children) does nothing in the game.
+// Base of the components that build or rearrange content beneath their object when generate() is
+// called. Clearing generated children (clearGenerated) does nothing while the game runs.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -13,7 +13,7 @@ class Generator : public engine::Behaviour, public Generatable {
 
     void generate() override = 0;
     virtual void clearGenerated() {}
-    // Removes the generated children below `parent` in the editor; nothing in the game.
+    // Removing the generated children below `parent` is a level-building step; nothing in the game.
     void clearGenerated(engine::Transform* parent) { (void)parent; }
 
     static void describe(engine::TypeBuilder<Generator>& t) {

@@ -10,8 +10,8 @@ void GridPrefabGenerator::generate() {
     for (int i = 0; i < countX; ++i) {
         for (int j = 0; j < countY; ++j) {
             const engine::AssetRef<engine::GameObject>& prefab = CollectionUtils::random(prefabs);
-            engine::GameObject* copy = EditorUtils::InstantiatePrefab(*prefab, &transform());
-            // Only the editor makes linked instances.
+            engine::GameObject* copy = EditorUtils::instantiatePrefab(*prefab, &transform());
+            // Linked instantiation gives no object in the game, so nothing is placed.
             if (!copy) continue;
             engine::Transform& placed = copy->transform();
             placed.setLocalRotation(prefab->transform().localRotation());

@@ -8,7 +8,7 @@ IntRect IntRect::intersect(const IntRect& a, const IntRect& b) {
     const int32_t x2 = std::min(a.x + a.width, b.x + b.width);
     const int32_t y1 = std::max(a.y, b.y);
     const int32_t y2 = std::min(a.y + a.height, b.y + b.height);
-    if (x2 < x1 || y2 < y1) return Empty;
+    if (x2 < x1 || y2 < y1) return kEmpty;
     return {x1, y1, x2 - x1, y2 - y1};
 }
 

@@ -17,7 +17,7 @@ struct IntRect {
     int32_t width = 0;
     int32_t height = 0;
 
-    static const IntRect Empty;
+    static const IntRect kEmpty;
 
     constexpr IntRect() = default;
     constexpr IntRect(int32_t x, int32_t y, int32_t width, int32_t height)
@@ -71,8 +71,8 @@ struct IntRect {
         return rect;
     }
 
-    // The common part; Empty when the two are apart. Touching rectangles give a zero-width or
-    // zero-height result, not Empty.
+    // The common part; kEmpty when the two are apart. Touching rectangles give a zero-width or
+    // zero-height result, not kEmpty.
     static IntRect intersect(const IntRect& a, const IntRect& b);
     // Replaces this rectangle with its common part with `rect`.
     void intersect(const IntRect& rect) { *this = intersect(rect, *this); }
@@ -97,7 +97,7 @@ struct IntRect {
     }
 };
 
-inline constexpr IntRect IntRect::Empty{0, 0, 0, 0};
+inline constexpr IntRect IntRect::kEmpty{0, 0, 0, 0};
 
 template <>
 struct std::hash<IntRect> {

@@ -1,4 +1,4 @@
-// Centres its object among its children in the editor; the button does nothing in the game.
+// A level-building step that centres its object among its children; its action does nothing in the game.
 #pragma once
 
 #include "engine/scene/component.h"

@@ -13,7 +13,7 @@ class Padding {
     float up = 0.0f;
     float down = 0.0f;
 
-    static const Padding zero;
+    static const Padding kZero;
 
     constexpr Padding() = default;
     constexpr explicit Padding(float padding) : left(padding), right(padding), up(padding), down(padding) {}
@@ -35,4 +35,4 @@ class Padding {
     }
 };
 
-inline constexpr Padding Padding::zero{};
+inline constexpr Padding Padding::kZero{};

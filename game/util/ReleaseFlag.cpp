@@ -1,7 +1,8 @@
 #include "game/util/ReleaseFlag.h"
 
 #include "engine/log/log.h"
-#include "game/core/GameManager.h"
+#include "engine/scene/component.h"
+#include "engine/scene/handle.h"
 
 ReleaseFlag::ReleaseFlag(CountedFlag& flag) : flag_(flag.state_) {}
 
@@ -28,8 +29,21 @@ void ReleaseFlag::release() {
     releaseListeners_.clear();
 }
 
+namespace {
+
+engine::Handle<engine::Behaviour>& delayHost() {
+    static engine::Handle<engine::Behaviour> host;
+    return host;
+}
+
+}  // namespace
+
+void ReleaseFlag::setDelayHost(engine::Behaviour* host) {
+    delayHost() = host;
+}
+
 void ReleaseFlag::releaseAfterDelay(float delay) {
-    GameManager* manager = GameManager::Instance();
+    engine::Behaviour* manager = delayHost().get();
     if (!manager) {
         engine::Log::error("ReleaseFlag.releaseAfterDelay: no GameManager to run the delayed release");
         return;

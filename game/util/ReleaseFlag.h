@@ -14,6 +14,10 @@
 #include "engine/task/task.h"
 #include "game/util/CountedFlag.h"
 
+namespace engine {
+class Behaviour;
+}
+
 class ReleaseFlag : public std::enable_shared_from_this<ReleaseFlag> {
   public:
     // Stands for a hold on `flag` without taking one (only CountedFlag::enable takes holds).
@@ -27,10 +31,12 @@ class ReleaseFlag : public std::enable_shared_from_this<ReleaseFlag> {
     // Appended while unreleased; on a released or invalidated handle `callback` runs at once and is not kept.
     void addReleaseListener(std::function<void()> callback);
     void release();
-    // Releases after `delay` seconds of scaled game time, on a task of the GameManager's object (the
-    // handle is kept alive until then). Returns at once. Without a GameManager nothing is scheduled and an
-    // error is logged.
+    // Releases after `delay` seconds of scaled game time, on a task of the delay host (the handle is kept
+    // alive until then). Returns at once. Without a host nothing is scheduled and an error is logged.
     void releaseAfterDelay(float delay);
+    // The behaviour whose tasks run the delayed releases: the game manager names itself when it wakes. A
+    // destroyed host reads as none.
+    static void setDelayHost(engine::Behaviour* host);
     void invalidate();
     bool isReleased() const { return flag_ == nullptr; }
 

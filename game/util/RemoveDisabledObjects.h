@@ -1,4 +1,4 @@
-// Removes disabled objects below it in the editor; nothing in the game.
+// A level-building step that removes the disabled objects below it; it does nothing in the game.
 #pragma once
 
 #include "engine/scene/component.h"

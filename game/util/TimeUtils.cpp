@@ -1,9 +1,9 @@
 #include "game/util/TimeUtils.h"
 
 #include <chrono>
+#include <utility>
 
 #include "engine/time/clock.h"
-#include "game/core/FeatureFlags.h"
 
 namespace {
 
@@ -17,7 +17,16 @@ std::chrono::duration<double> sinceLocal(year_month_day date) {
     return engine::Clock::localNow() - sys_days(date);
 }
 
+std::function<bool()>& minutesAsHours() {
+    static std::function<bool()> isOn;
+    return isOn;
+}
+
 }  // namespace
+
+void TimeUtils::setMinutesAsHoursSwitch(std::function<bool()> isOn) {
+    minutesAsHours() = std::move(isOn);
+}
 
 double TimeUtils::getEpochSeconds() {
     return sinceLocal(year(2020) / 1 / 1).count();
@@ -25,8 +34,7 @@ double TimeUtils::getEpochSeconds() {
 
 double TimeUtils::getEpochHours() {
     const auto span = sinceLocal(year(2001) / 1 / 1);
-    FeatureFlags* flags = FeatureFlags::Instance();
-    if (flags && flags->emulateDelaySinceLaunch.enabled())
+    if (minutesAsHours() && minutesAsHours()())
         return std::chrono::duration<double, std::ratio<60>>(span).count();
     return std::chrono::duration<double, std::ratio<3600>>(span).count();
 }

@@ -1,29 +1,23 @@
-// The road-sorting family's registry, one in the game scene, reached through getInstance() once it has
-// woken. colors holds one colour per Common::ColorType value (position 0 for Unknown).
+// The road-sorting family's registry, one in the game scene, reached through Instance() once it has
+// woken. Its colors (one per Common::ColorType value, position 0 for Unknown) are the ones ColorTypeHelper
+// answers.
 #pragma once
 
-#include <vector>
-
-#include "engine/math/color.h"
 #include "engine/scene/handle.h"
-#include "game/core/PrefRefs.h"
+#include "game/core/ColorTypeRegistry.h"
 
 namespace RoadSort {
 
-class RoadSortPrefRefs : public PrefRefs {
-    PP_TYPE_NAMED(RoadSortPrefRefs, PrefRefs, "RoadSort.RoadSortPrefRefs")
+class RoadSortPrefRefs : public ColorTypeRegistry {
+    PP_TYPE_NAMED(RoadSortPrefRefs, ColorTypeRegistry, "RoadSort.RoadSortPrefRefs")
   public:
-    std::vector<engine::Color> colors;
-
     static RoadSortPrefRefs* Instance() { return instance_.get(); }
-    static RoadSortPrefRefs* getInstance() { return Instance(); }
-
-    static void describe(engine::TypeBuilder<RoadSortPrefRefs>& t) {
-        t.field("colors", &RoadSortPrefRefs::colors);
-    }
 
   protected:
-    void awake() override { instance_ = this; }
+    void awake() override {
+        ColorTypeRegistry::awake();
+        instance_ = this;
+    }
 
   private:
     static inline engine::Handle<RoadSortPrefRefs> instance_;

@@ -10,7 +10,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "game/core/ColorTypeAware.h"
-#include "game/roadsort/levels/RoadSortPrefRefs.h"
+#include "game/core/ColorTypeRegistry.h"
 
 namespace {
 
@@ -18,11 +18,11 @@ using Common::ColorType;
 using Common::ColorTypeHelper;
 using engine::Color;
 
-// A road-sorting registry whose colour k is (k / 10, 1 - k / 10, 0.5).
+// A colour registry whose colour k is (k / 10, 1 - k / 10, 0.5).
 class ColorTypeHelperTest : public ::testing::Test {
   protected:
     ColorTypeHelperTest() {
-        registry = engine::GameObject::create("RoadSortPrefRefs")->addComponent<RoadSort::RoadSortPrefRefs>();
+        registry = engine::GameObject::create("RoadSortPrefRefs")->addComponent<ColorTypeRegistry>();
         for (int k = 0; k <= 10; ++k)
             registry->colors.push_back(colorAt(k));
     }
@@ -37,7 +37,7 @@ class ColorTypeHelperTest : public ::testing::Test {
 
     engine::LogCapture log;
     engine::Engine engine;
-    RoadSort::RoadSortPrefRefs* registry = nullptr;
+    ColorTypeRegistry* registry = nullptr;
 };
 
 TEST_F(ColorTypeHelperTest, EveryColourTypeReadsItsRegistryEntry) {

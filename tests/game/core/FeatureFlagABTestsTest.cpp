@@ -69,11 +69,11 @@ TEST_F(FeatureFlagABTestsTest, AsksTheSdkThenTheRemoteValueThenTheForcedConfigur
         {"remote out of range, then forced",
          [] {
              engine::EventAnalytics::setRemoteConfigValue("hintAB", "12");
-             FeatureFlagsDebugConsoleUI::ForceABConfig("hint=3");
+             FeatureFlagsDebugConsoleUI::forceABConfig("hint=3");
          },
          3},
-        {"forced for another test", [] { FeatureFlagsDebugConsoleUI::ForceABConfig("level=3"); }, -1},
-        {"forced without a value", [] { FeatureFlagsDebugConsoleUI::ForceABConfig("hint="); }, -1},
+        {"forced for another test", [] { FeatureFlagsDebugConsoleUI::forceABConfig("level=3"); }, -1},
+        {"forced without a value", [] { FeatureFlagsDebugConsoleUI::forceABConfig("hint="); }, -1},
         {"remote read fails", [] { engine::EventAnalytics::setRemoteConfigFailure(true); }, -1},
     };
     for (const Case& c : cases) {
@@ -83,7 +83,7 @@ TEST_F(FeatureFlagABTestsTest, AsksTheSdkThenTheRemoteValueThenTheForcedConfigur
         deliverRemoteConfig();
         c.setup();
         FeatureFlagABTests* tests = addTests();
-        EXPECT_EQ(tests->GetConfigValue("hint"), c.expected);
+        EXPECT_EQ(tests->getConfigValue("hint"), c.expected);
         EXPECT_EQ(tests->isTestActive, c.expected >= 0);
         if (c.expected >= 0) {
             EXPECT_EQ(tests->activeTestKey, "hint");
@@ -93,8 +93,8 @@ TEST_F(FeatureFlagABTestsTest, AsksTheSdkThenTheRemoteValueThenTheForcedConfigur
 }
 
 TEST_F(FeatureFlagABTestsTest, AFailedLookupIsLogged) {
-    FeatureFlagsDebugConsoleUI::ForceABConfig("hint=");
-    EXPECT_EQ(addTests()->GetConfigValue("hint"), -1);
+    FeatureFlagsDebugConsoleUI::forceABConfig("hint=");
+    EXPECT_EQ(addTests()->getConfigValue("hint"), -1);
     EXPECT_TRUE(log.containsLevel(engine::LogLevel::Error, "Error reading the A/B test value of hint"));
 }
 

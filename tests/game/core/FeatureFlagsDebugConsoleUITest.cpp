@@ -11,7 +11,7 @@ namespace {
 
 TEST(FeatureFlagsDebugConsoleUITest, ForcedConfigurationIsStoredOnDisk) {
     gametest::TempSettings settings;
-    FeatureFlagsDebugConsoleUI::ForceABConfig("hint=3");
+    FeatureFlagsDebugConsoleUI::forceABConfig("hint=3");
     settings.reopen();
     EXPECT_EQ(settings.store().getString("forcedABConfigKeyVimbel"), "hint=3");
 }
@@ -29,8 +29,8 @@ TEST(FeatureFlagsDebugConsoleUITest, LookupGivesTheOneCharacterAfterTheEqualsSig
     for (const Case& c : cases) {
         gametest::TempSettings settings;
         engine::LogCapture log;
-        if (*c.stored) FeatureFlagsDebugConsoleUI::ForceABConfig(c.stored);
-        EXPECT_EQ(FeatureFlagsDebugConsoleUI::GetABConfig(c.name), c.value) << c.stored << " / " << c.name;
+        if (*c.stored) FeatureFlagsDebugConsoleUI::forceABConfig(c.stored);
+        EXPECT_EQ(FeatureFlagsDebugConsoleUI::getABConfig(c.name), c.value) << c.stored << " / " << c.name;
         EXPECT_EQ(log.contains("Enforcing config: "), *c.value != 0);
     }
 }
@@ -38,16 +38,16 @@ TEST(FeatureFlagsDebugConsoleUITest, LookupGivesTheOneCharacterAfterTheEqualsSig
 TEST(FeatureFlagsDebugConsoleUITest, LookupLogsTheEnforcedValue) {
     gametest::TempSettings settings;
     engine::LogCapture log;
-    FeatureFlagsDebugConsoleUI::ForceABConfig("hint=3");
-    FeatureFlagsDebugConsoleUI::GetABConfig("hint");
+    FeatureFlagsDebugConsoleUI::forceABConfig("hint=3");
+    FeatureFlagsDebugConsoleUI::getABConfig("hint");
     EXPECT_TRUE(log.contains("Enforcing config: hint = 3"));
 }
 
 TEST(FeatureFlagsDebugConsoleUITest, ANamedTestWithoutAValueIsAnError) {
     gametest::TempSettings settings;
     for (const char* stored : {"hint=", "hint"}) {
-        FeatureFlagsDebugConsoleUI::ForceABConfig(stored);
-        EXPECT_THROW(FeatureFlagsDebugConsoleUI::GetABConfig("hint"), std::out_of_range) << stored;
+        FeatureFlagsDebugConsoleUI::forceABConfig(stored);
+        EXPECT_THROW(FeatureFlagsDebugConsoleUI::getABConfig("hint"), std::out_of_range) << stored;
     }
 }
 

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "engine/services/event_analytics.h"
+#include "engine/time/clock.h"
 #include "game/core/FeatureFlagABTests.h"
 #include "game/core/FeatureFloat.h"
+#include "game/util/TimeUtils.h"
 #include "tests/game/core/FeatureFlagsFixture.h"
 
 namespace {
@@ -63,7 +65,7 @@ TEST_F(FeatureFlagsTest, DiscoversTheThirtyOneFlagsInDeclarationOrderKeyedByFiel
     EXPECT_EQ(flags->getFeatureFlag("avoidMovingCarsUntilConnected"), &flags->avoidMovingCarsUntilConnected);
     EXPECT_EQ(flags->getFeatureFlag("nothing"), nullptr);
     EXPECT_EQ(FeatureFlags::Instance(), flags);
-    EXPECT_EQ(FeatureFlags::getInstance(), flags);
+    EXPECT_EQ(FeatureFlags::Instance(), flags);
 }
 
 TEST_F(FeatureFlagsTest, ShippedDefaultsNameEveryFlagAndLoadCleanly) {
@@ -197,6 +199,18 @@ TEST_F(FeatureFlagsTest, SetsTheAudioListenerVolumeWhenItWakes) {
     startRegistry();
     EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 0.5f);
     FeatureFlags::defaultAudioListenerVolume = 1;
+}
+
+TEST_F(FeatureFlagsTest, EmulateDelaySinceLaunchCountsEpochHoursInMinutesWhileOn) {
+    using namespace std::chrono;
+    engine::Clock::setOverride(sys_days(year(2001) / 1 / 3) + minutes(30));
+    FeatureFlags* flags = startRegistry();
+    EXPECT_DOUBLE_EQ(TimeUtils::getEpochHours(), 48.5) << "flag off";
+    flags->emulateDelaySinceLaunch.setEnabled(true);
+    EXPECT_DOUBLE_EQ(TimeUtils::getEpochHours(), 48.5 * 60);
+    quitGame();
+    EXPECT_DOUBLE_EQ(TimeUtils::getEpochHours(), 48.5) << "no registry, no emulation";
+    engine::Clock::resetOverride();
 }
 
 TEST_F(FeatureFlagsTest, AddsTheABTestComponentOnceRemoteConfigurationIsReady) {

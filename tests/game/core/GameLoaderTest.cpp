@@ -79,8 +79,8 @@ TEST_F(GameLoaderTest, TheBootObjectSurvivesAndASecondReadySignalLoadsNothing) {
     EXPECT_EQ(engine.scenes().activeScene().name(), "Game");
     ASSERT_NE(engine::GameObject::find("Boot"), nullptr) << "kept across the load";
 
-    loader.OnKestraneReady();
-    loader.OnReady();
+    loader.onKestraneReady();
+    loader.onReady();
     engine.runSeconds(1, kFrame);
     EXPECT_EQ(gameLoads, 1);
 }

@@ -16,12 +16,12 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "game/core/AnalyticsHelper.h"
 #include "game/core/GameStartHandler.h"
 #include "game/core/LevelDefinition.h"
 #include "game/core/LevelStructureManager.h"
 #include "game/core/PrefabRefs.h"
 #include "game/core/ReloadLevelCompletionHandler.h"
-#include "game/services/AnalyticsHelper.h"
 #include "game/ui/LevelUI.h"
 #include "game/ui/UIComplete.h"
 #include "game/ui/UITransition.h"
@@ -50,10 +50,10 @@ class RecordingHelper : public AnalyticsHelper {
   public:
     std::string label;
     std::vector<std::string>* events = nullptr;
-    void OnLevelStarted(int index, bool, const std::string&, int) override {
+    void onLevelStarted(int index, bool, const std::string&, int) override {
         events->push_back(label + " started " + std::to_string(index));
     }
-    void OnLevelComplete(int index, bool, const std::string&, int) override {
+    void onLevelComplete(int index, bool, const std::string&, int) override {
         events->push_back(label + " complete " + std::to_string(index));
     }
 };

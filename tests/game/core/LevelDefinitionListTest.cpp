@@ -4,13 +4,13 @@
 
 #include "game/core/FeatureFlags.h"
 #include "game/core/Level.h"
-#include "game/ui/UnlockableItemModel.h"
+#include "game/core/UnlockableItemModel.h"
 #include "tests/game/core/LevelSequenceFixture.h"
 #include "tests/game/support/TempContent.h"
 
 namespace {
 
-using gametest::LevelSpec;
+using gametest::LevelDescription;
 using gametest::numberedLevels;
 
 class LevelDefinitionListTest : public gametest::LevelSequenceFixture {};
@@ -53,7 +53,7 @@ TEST_F(LevelDefinitionListTest, RegistersItemsAfterTheFirstWithTheLevelsSinceThe
     gametest::TempContent content;
     for (const char* item : {"items/first", "items/third", "items/fourth", "items/far"})
         content.write(item, R"({"type": "UnlockableItemModel", "fields": {}})");
-    std::vector<LevelSpec> levels = numberedLevels(18);
+    std::vector<LevelDescription> levels = numberedLevels(18);
     levels[0].item = "items/first";
     levels[3].item = "items/third";
     levels[4].item = "items/fourth";

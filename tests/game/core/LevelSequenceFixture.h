@@ -18,13 +18,14 @@
 #include "game/core/LevelDefinitionListStructureProvider.h"
 #include "game/core/ListBasedLevelStructureManager.h"
 #include "game/core/SingleLevelStructureProvider.h"
-#include "game/ui/UnlockableItemLevel.h"
+#include "game/core/UnlockableItemLevel.h"
 #include "tests/game/support/TempSettings.h"
 
 namespace gametest {
 
-struct LevelSpec {
-    LevelSpec(std::string name, bool transition = false) : name(std::move(name)), transition(transition) {}
+struct LevelDescription {
+    LevelDescription(std::string name, bool transition = false)
+        : name(std::move(name)), transition(transition) {}
     std::string name;
     bool transition = false;
     // Resource path of an UnlockableItemModel the level carries; none when empty.
@@ -33,8 +34,8 @@ struct LevelSpec {
 };
 
 // L1 .. Ln.
-inline std::vector<LevelSpec> numberedLevels(int count, const std::string& prefix = "L") {
-    std::vector<LevelSpec> levels;
+inline std::vector<LevelDescription> numberedLevels(int count, const std::string& prefix = "L") {
+    std::vector<LevelDescription> levels;
     for (int k = 1; k <= count; ++k)
         levels.push_back({prefix + std::to_string(k)});
     return levels;
@@ -49,10 +50,11 @@ class LevelSequenceFixture : public ::testing::Test {
     }
 
     // A list template at `path` with one child definition per spec.
-    std::string addList(const std::string& path, std::vector<LevelSpec> levels, bool loadLast = false) {
+    std::string addList(const std::string& path, std::vector<LevelDescription> levels,
+                        bool loadLast = false) {
         engine::Resources::registerTemplateFactory(path, [levels, loadLast](engine::GameObject& root) {
             root.addComponent<LevelDefinitionList>()->loadLastLevelInsteadOfLooping = loadLast;
-            for (const LevelSpec& spec : levels) {
+            for (const LevelDescription& spec : levels) {
                 engine::GameObject* child = engine::GameObject::create(spec.name, &root.transform());
                 auto* definition = child->addComponent<LevelDefinition>();
                 definition->isTransitionLevel = spec.transition;

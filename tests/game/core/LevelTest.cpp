@@ -14,13 +14,13 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
+#include "game/core/AnalyticsHelper.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelCompletionHandler.h"
 #include "game/core/LevelDefinition.h"
 #include "game/core/LevelLoadingContext.h"
 #include "game/core/NoOpLevelCompletionHandler.h"
 #include "game/core/PrefabRefs.h"
-#include "game/services/AnalyticsHelper.h"
 #include "game/ui/LevelUI.h"
 #include "game/ui/UIComplete.h"
 #include "game/util/ReleaseFlag.h"
@@ -58,10 +58,10 @@ class RecordingLevel : public Level {
 class EventRecorder : public AnalyticsHelper {
   public:
     std::vector<std::string>* events = nullptr;
-    void OnLevelComplete(int index, bool, const std::string&, int) override {
+    void onLevelComplete(int index, bool, const std::string&, int) override {
         events->push_back("complete " + std::to_string(index));
     }
-    void OnLevelFailed(int index, const std::string& reason, bool, const std::string&, int) override {
+    void onLevelFailed(int index, const std::string& reason, bool, const std::string&, int) override {
         events->push_back("failed " + std::to_string(index) + " " + reason);
     }
 };

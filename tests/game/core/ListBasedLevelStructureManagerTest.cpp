@@ -6,7 +6,7 @@
 
 namespace {
 
-using gametest::LevelSpec;
+using gametest::LevelDescription;
 using gametest::numberedLevels;
 
 class ListBasedLevelStructureManagerTest : public gametest::LevelSequenceFixture {

@@ -1,4 +1,4 @@
-#include "game/services/AnalyticsHelper.h"
+#include "game/core/AnalyticsHelper.h"
 
 #include <functional>
 
@@ -35,15 +35,15 @@ class AnalyticsHelperTest : public gametest::GameServicesTest {
     // Every event once: start, complete, fail, skip, restart, excessive failures, then the three steps.
     static void notifyAll(AnalyticsHelper& h, int index, bool isSpecial, const std::string& pack,
                           int specialIndex) {
-        h.NotifyLevelStarted(index, isSpecial, pack, specialIndex);
-        h.NotifyLevelComplete(index, isSpecial, pack, specialIndex);
-        h.NotifyLevelFailed(index, "Level failed", isSpecial, pack, specialIndex);
-        h.NotifyLevelSkipped(index, isSpecial, pack, specialIndex);
-        h.NotifyLevelRestarted(index, isSpecial, pack, specialIndex);
-        h.NotifyLevelExcessiveFailures(index, 3, isSpecial, pack, specialIndex);
-        h.NotifyLevelStepStarted(index, 2);
-        h.NotifyLevelStepComplete(index, 2);
-        h.NotifyLevelStepFailed(index, 2);
+        h.notifyLevelStarted(index, isSpecial, pack, specialIndex);
+        h.notifyLevelComplete(index, isSpecial, pack, specialIndex);
+        h.notifyLevelFailed(index, "Level failed", isSpecial, pack, specialIndex);
+        h.notifyLevelSkipped(index, isSpecial, pack, specialIndex);
+        h.notifyLevelRestarted(index, isSpecial, pack, specialIndex);
+        h.notifyLevelExcessiveFailures(index, 3, isSpecial, pack, specialIndex);
+        h.notifyLevelStepStarted(index, 2);
+        h.notifyLevelStepComplete(index, 2);
+        h.notifyLevelStepFailed(index, 2);
     }
 };
 
@@ -51,7 +51,7 @@ TEST_F(AnalyticsHelperTest, ALevelStartReachesTheServicesOneFrameLaterAndThePubl
     AnalyticsHelper* helpers[] = {add<ConfigAnalyticsHelper>(), add<ProgressionAnalyticsHelper>(),
                                   add<KestraneHelper>()};
     for (AnalyticsHelper* h : helpers)
-        h->NotifyLevelStarted(12, false, "", 0);
+        h->notifyLevelStarted(12, false, "", 0);
     EXPECT_TRUE(ServiceLog::calls().empty()) << "the caller returns at once";
     step();
     EXPECT_EQ(texts("EventAnalytics"),
@@ -133,9 +133,9 @@ TEST_F(AnalyticsHelperTest, AStartBeforeThePublisherIsReadyIsRetriedOnceAfter5Se
     engine::PublisherSdk::initialize();
     ServiceLog::clear();
     auto* publisher = add<KestraneHelper>();
-    publisher->NotifyLevelStarted(9, false, "", 0);
-    publisher->NotifyLevelComplete(9, false, "", 0);
-    publisher->NotifyLevelFailed(9, "x", false, "", 0);
+    publisher->notifyLevelStarted(9, false, "", 0);
+    publisher->notifyLevelComplete(9, false, "", 0);
+    publisher->notifyLevelFailed(9, "x", false, "", 0);
     step(2);
     EXPECT_EQ(log.count("Retrying level start analytics 9"), 1u);
     runSeconds(4.9f);
@@ -154,7 +154,7 @@ TEST_F(AnalyticsHelperTest, ARetriedStartIsSentWhenThePublisherBecameReady) {
     engine::PublisherSdk::initialize();
     ServiceLog::clear();
     auto* publisher = add<KestraneHelper>();
-    publisher->NotifyLevelStarted(9, false, "", 0);
+    publisher->notifyLevelStarted(9, false, "", 0);
     runSeconds(5.2f);
     EXPECT_EQ(texts("PublisherSdk").back(), "PublisherSdk.notifyLevelStarted(9, )");
 }
@@ -170,11 +170,11 @@ TEST_F(AnalyticsHelperTest, ForwardersWithoutOverridesSendNothing) {
 
 TEST_F(AnalyticsHelperTest, ASwitchedOffForwarderDropsItsPendingEvents) {
     auto* config = add<ConfigAnalyticsHelper>();
-    config->NotifyLevelStarted(1, false, "", 0);
+    config->notifyLevelStarted(1, false, "", 0);
     config->setEnabled(false);
     step(2);
     config->setEnabled(true);
-    config->NotifyLevelStarted(2, false, "", 0);
+    config->notifyLevelStarted(2, false, "", 0);
     engine::destroy(config);
     step(2);
     EXPECT_TRUE(texts("EventAnalytics").empty());
@@ -185,14 +185,14 @@ TEST_F(AnalyticsHelperTest, AThrowingServiceEndsOnlyThatEvent) {
     auto* progression = add<ProgressionAnalyticsHelper>();
     engine::GameObject* other = engine::GameObject::create("Other");
     struct Throwing : AnalyticsHelper {
-        void OnLevelStarted(int, bool, const std::string&, int) override {
+        void onLevelStarted(int, bool, const std::string&, int) override {
             throw std::runtime_error("service down");
         }
     };
     auto* throwing = other->addComponent<Throwing>();
-    throwing->NotifyLevelStarted(3, false, "", 0);
-    config->NotifyLevelStarted(3, false, "", 0);
-    progression->NotifyLevelStarted(3, false, "", 0);
+    throwing->notifyLevelStarted(3, false, "", 0);
+    config->notifyLevelStarted(3, false, "", 0);
+    progression->notifyLevelStarted(3, false, "", 0);
     step();
     EXPECT_TRUE(log.contains("service down"));
     EXPECT_EQ(texts("EventAnalytics").size(), 1u);

@@ -13,7 +13,7 @@ TEST_F(AudioBarTest, HeightAndMultiplierScaleTheBarVertically) {
     EXPECT_EQ(bar->transform().localScale(), (engine::Vector3{1, 0.5f, 1}));
     bar->setHeightScaleMultiplier(3);
     EXPECT_EQ(bar->transform().localScale(), (engine::Vector3{1, 1.5f, 1}));
-    EXPECT_EQ(bar->Height(), 0.5f);
+    EXPECT_EQ(bar->getHeight(), 0.5f);
 }
 
 }  // namespace

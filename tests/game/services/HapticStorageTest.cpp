@@ -19,7 +19,7 @@ const char* const kFieldNames[] = {"hapticIntensityScale",      "hapticSharpness
                                    "hapticProgressChangeDelta", "hapticMaxProgressBacklog"};
 
 TEST_F(HapticStorageTest, FirstUseStoresTheNineDefaultPresets) {
-    HapticStorage& storage = HapticStorage::getInstance();
+    HapticStorage& storage = HapticStorage::Instance();
     EXPECT_EQ(storage.getMaxIndex(), 8);
     EXPECT_EQ(storage.registrations.size(), 9u);
     struct Case {
@@ -44,7 +44,7 @@ TEST_F(HapticStorageTest, FirstUseStoresTheNineDefaultPresets) {
 }
 
 TEST_F(HapticStorageTest, NoPresetIsLoadedUntilOneIsSelected) {
-    HapticStorage& storage = HapticStorage::getInstance();
+    HapticStorage& storage = HapticStorage::Instance();
     EXPECT_EQ(storage.getIndex(), 0);
     EXPECT_EQ(HapticsConstants::hapticIntensityScale, 0);
     EXPECT_EQ(HapticsConstants::hapticMaxProgressBacklog, -1);
@@ -59,7 +59,7 @@ TEST_F(HapticStorageTest, NoPresetIsLoadedUntilOneIsSelected) {
 }
 
 TEST_F(HapticStorageTest, SavedTuningSurvivesARestart) {
-    HapticStorage& storage = HapticStorage::getInstance();
+    HapticStorage& storage = HapticStorage::Instance();
     storage.setIndex(3);
     HapticsConstants::hapticIntensityScale = 0.9f;
     HapticsConstants::hapticMaxProgressBacklog = 0.25f;
@@ -69,7 +69,7 @@ TEST_F(HapticStorageTest, SavedTuningSurvivesARestart) {
     HapticsConstants::reset();
     settings.reopen();
 
-    HapticStorage& restarted = HapticStorage::getInstance();
+    HapticStorage& restarted = HapticStorage::Instance();
     EXPECT_EQ(restarted.getIndex(), 0) << "the selection is not stored";
     EXPECT_FLOAT_EQ(restarted.getRegistrationByIndex(3).hapticIntensityScale, 0.9f);
     restarted.setIndex(3);
@@ -81,14 +81,14 @@ TEST_F(HapticStorageTest, SavedTuningSurvivesARestart) {
 
 TEST_F(HapticStorageTest, ADefaultFillsOnlyTheKeysThatAreMissing) {
     store().setFloat("HaptichapticSharpnessScale7", 0.5f);
-    HapticStorage& storage = HapticStorage::getInstance();
+    HapticStorage& storage = HapticStorage::Instance();
     EXPECT_FLOAT_EQ(store().getFloat("HaptichapticSharpnessScale7", -1), 0.5f);
     EXPECT_FLOAT_EQ(storage.getRegistrationByIndex(7).hapticSharpnessScale, 0.5f);
     EXPECT_FLOAT_EQ(storage.getRegistrationByIndex(7).hapticIntensityScale, 0.333f);
 }
 
 TEST_F(HapticStorageTest, SelectionStaysWithinTheRegisteredPresets) {
-    HapticStorage& storage = HapticStorage::getInstance();
+    HapticStorage& storage = HapticStorage::Instance();
     const std::size_t keys = store().keyCount();
     struct Case {
         int requested, selected;
@@ -107,7 +107,7 @@ TEST_F(HapticStorageTest, SelectionStaysWithinTheRegisteredPresets) {
 }
 
 TEST_F(HapticStorageTest, RegisteringOverwritesAndStoresTheValues) {
-    HapticStorage& storage = HapticStorage::getInstance();
+    HapticStorage& storage = HapticStorage::Instance();
     storage.registerPreset(1, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f);
     EXPECT_EQ(storage.registrations.size(), 9u);
     EXPECT_FLOAT_EQ(store().getFloat("HaptichapticIntensityScale1", -1), 0.1f);
@@ -119,7 +119,7 @@ TEST_F(HapticStorageTest, RegisteringOverwritesAndStoresTheValues) {
 }
 
 TEST_F(HapticStorageTest, AnUnknownPresetReadsZeroFromTheStore) {
-    HapticStorage& storage = HapticStorage::getInstance();
+    HapticStorage& storage = HapticStorage::Instance();
     HapticStorage::Registration& fresh = storage.getRegistrationByIndex(12);
     EXPECT_EQ(fresh.index, 12);
     EXPECT_EQ(fresh.hapticIntensityScale, 0);

@@ -22,15 +22,15 @@ class KestraneApiWrapperTest : public gametest::GameServicesTest {
         const char* errorLine;
     };
     static constexpr Notification kNotifications[] = {
-        {&KestraneApiWrapper::NotifyLevelStarted, "KestraneApi -> [ANALYTICS] NotifyLevelStarted(12)",
+        {&KestraneApiWrapper::notifyLevelStarted, "KestraneApi -> [ANALYTICS] NotifyLevelStarted(12)",
          "PublisherSdk.notifyLevelStarted(12, )", "[ANALYTICS] Error notifying level start"},
-        {&KestraneApiWrapper::NotifyLevelFailed, "KestraneApi -> [ANALYTICS] NotifyLevelFailed(12)",
+        {&KestraneApiWrapper::notifyLevelFailed, "KestraneApi -> [ANALYTICS] NotifyLevelFailed(12)",
          "PublisherSdk.notifyLevelFailed(12, )", "[ANALYTICS] Error notifying level failed"},
-        {&KestraneApiWrapper::NotifyLevelCompleted, "KestraneApi -> [ANALYTICS] NotifyLevelCompleted(12)",
+        {&KestraneApiWrapper::notifyLevelCompleted, "KestraneApi -> [ANALYTICS] NotifyLevelCompleted(12)",
          "PublisherSdk.notifyLevelCompleted(12, )", "[ANALYTICS] Error notifying level complete"},
-        {&KestraneApiWrapper::NotifyLevelSkipped, "KestraneApi -> [ANALYTICS] NotifyLevelSkipped(12)",
+        {&KestraneApiWrapper::notifyLevelSkipped, "KestraneApi -> [ANALYTICS] NotifyLevelSkipped(12)",
          "PublisherSdk.notifyLevelSkipped(12, )", "[ANALYTICS] Error notifying level skipped"},
-        {&KestraneApiWrapper::NotifyLevelRevived, "KestraneApi -> [ANALYTICS] NotifyLevelRevived(12)",
+        {&KestraneApiWrapper::notifyLevelRevived, "KestraneApi -> [ANALYTICS] NotifyLevelRevived(12)",
          "PublisherSdk.notifyLevelRevived(12, )", "[ANALYTICS] Error notifying level revived"},
     };
 };
@@ -67,7 +67,7 @@ TEST_F(KestraneApiWrapperTest, AThrowingSdkIsLoggedAndTheContinuationRunsExactly
 TEST_F(KestraneApiWrapperTest, AContinuationThatThrowsInsideTheSdkIsNotRunAgain) {
     PublisherSdk::setNotificationMode(NotificationMode::Immediate);
     int runs = 0;
-    EXPECT_NO_THROW(KestraneApiWrapper::NotifyLevelSkipped(4, [&] {
+    EXPECT_NO_THROW(KestraneApiWrapper::notifyLevelSkipped(4, [&] {
         ++runs;
         throw std::runtime_error("advance failed");
     }));
@@ -79,12 +79,12 @@ TEST_F(KestraneApiWrapperTest, AContinuationThatThrowsInsideTheSdkIsNotRunAgain)
 TEST_F(KestraneApiWrapperTest, ASkippedStartStillRunsItsContinuationAndOnlyOnce) {
     KestraneApiWrapper::avoidIssuingStartEventNextTime = true;
     int runs = 0;
-    KestraneApiWrapper::NotifyLevelStarted(7, [&] { ++runs; });
+    KestraneApiWrapper::notifyLevelStarted(7, [&] { ++runs; });
     EXPECT_EQ(runs, 1);
     EXPECT_FALSE(KestraneApiWrapper::avoidIssuingStartEventNextTime);
     EXPECT_TRUE(ServiceLog::texts("PublisherSdk").empty());
     EXPECT_FALSE(log.contains("NotifyLevelStarted"));
-    KestraneApiWrapper::NotifyLevelStarted(7, nullptr);
+    KestraneApiWrapper::notifyLevelStarted(7, nullptr);
     EXPECT_EQ(ServiceLog::texts("PublisherSdk"),
               std::vector<std::string>{"PublisherSdk.notifyLevelStarted(7, )"});
     step(3);
@@ -93,17 +93,17 @@ TEST_F(KestraneApiWrapperTest, ASkippedStartStillRunsItsContinuationAndOnlyOnce)
 
 TEST_F(KestraneApiWrapperTest, AMissedRewardOpportunityRunsItsActionOnceEvenWhenItThrows) {
     int runs = 0;
-    KestraneApiWrapper::NotifyRewardedVideoOpportunityMissed([&] { ++runs; });
+    KestraneApiWrapper::notifyRewardedVideoOpportunityMissed([&] { ++runs; });
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(log.contains("KestraneApi -> [ANALYTICS] NotifyRewardedVideoOpportunityMissed()"));
-    EXPECT_NO_THROW(KestraneApiWrapper::NotifyRewardedVideoOpportunityMissed([&] {
+    EXPECT_NO_THROW(KestraneApiWrapper::notifyRewardedVideoOpportunityMissed([&] {
         ++runs;
         throw std::runtime_error("listener failed");
     }));
     EXPECT_EQ(runs, 2);
     EXPECT_TRUE(
         log.containsLevel(engine::LogLevel::Error, "[ANALYTICS] Error notifying reward opportunity missed"));
-    KestraneApiWrapper::NotifyRewardedVideoOpportunityMissed(nullptr);
+    KestraneApiWrapper::notifyRewardedVideoOpportunityMissed(nullptr);
 }
 
 TEST_F(KestraneApiWrapperTest, AdOperationsAreFixedAnswersThatOnlyLog) {
@@ -111,7 +111,7 @@ TEST_F(KestraneApiWrapperTest, AdOperationsAreFixedAnswersThatOnlyLog) {
     EXPECT_FALSE(KestraneApiWrapper::isRewardAdReady());
     EXPECT_FALSE(KestraneApiWrapper::isAdBeforeWin());
     KestraneApiWrapper::setAdBeforeWin(true);
-    KestraneApiWrapper::TrackEvent("evt", "a", "b", "c");
+    KestraneApiWrapper::trackEvent("evt", "a", "b", "c");
     EXPECT_FALSE(KestraneApiWrapper::isIntertitialAdReady());
     EXPECT_FALSE(KestraneApiWrapper::isPlaytime());
     EXPECT_EQ(KestraneApiWrapper::getInterstitialStartLevel(), 0);
@@ -130,9 +130,9 @@ TEST_F(KestraneApiWrapperTest, RemoteConfigurationReadsBothServices) {
     engine::EventAnalytics::setRemoteConfigValue("greeting", "hello");
     engine::EventAnalytics::initialize();
     step(2);
-    EXPECT_EQ(KestraneApiWrapper::GetConfigString("greeting"), "hello");
+    EXPECT_EQ(KestraneApiWrapper::getConfigString("greeting"), "hello");
     engine::EventAnalytics::setRemoteConfigFailure(true);
-    EXPECT_EQ(KestraneApiWrapper::GetConfigString("greeting"), "");
+    EXPECT_EQ(KestraneApiWrapper::getConfigString("greeting"), "");
     EXPECT_TRUE(log.containsLevel(engine::LogLevel::Exception, ""));
 }
 

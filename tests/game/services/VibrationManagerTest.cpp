@@ -33,8 +33,8 @@ TEST_F(VibrationManagerTest, WithVibrationOffNoEntryPointPlaysAnything) {
     flags->vibration.setEnabled(false);
     const std::pair<const char*, std::function<void()>> entries[] = {
         {"vibrate", [] { VibrationManager::vibrate(1); }},
-        {"PlayPreset", [] { VibrationManager::PlayPreset(6); }},
-        {"PlayPresetAfterDelay", [] { VibrationManager::PlayPresetAfterDelay(0.1f, 6); }},
+        {"PlayPreset", [] { VibrationManager::playPreset(6); }},
+        {"PlayPresetAfterDelay", [] { VibrationManager::playPresetAfterDelay(0.1f, 6); }},
         {"vibrateWithCooldown", [] { VibrationManager::vibrateWithCooldown(4, 0.1f); }},
         {"vibrateWithCooldownAfterDelay",
          [] { VibrationManager::vibrateWithCooldownAfterDelay(4, 0.1f, 0.1f); }},
@@ -54,7 +54,7 @@ TEST_F(VibrationManagerTest, WithVibrationOffNoEntryPointPlaysAnything) {
 }
 
 TEST_F(VibrationManagerTest, TurningVibrationOffSilencesAPlayAlreadyScheduled) {
-    VibrationManager::PlayPresetAfterDelay(0.25f, 5);
+    VibrationManager::playPresetAfterDelay(0.25f, 5);
     VibrationManager::vibrateWithCooldownAfterDelay(4, 0.25f, 0.1f);
     flags->vibration.setEnabled(false);
     runSeconds(1);

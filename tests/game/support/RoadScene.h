@@ -25,6 +25,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "game/core/AnalyticsHelper.h"
 #include "game/core/GameManager.h"
 #include "game/core/Level.h"
 #include "game/core/LevelDefinition.h"
@@ -32,7 +33,6 @@
 #include "game/core/LevelDefinitionListStructureProvider.h"
 #include "game/core/ListBasedLevelStructureManager.h"
 #include "game/core/PrefabRefs.h"
-#include "game/services/AnalyticsHelper.h"
 #include "game/services/KestraneApiWrapper.h"
 #include "game/ui/LevelCompleteUI.h"
 #include "game/ui/LevelFailedUI.h"
@@ -49,23 +49,23 @@ class RecordingAnalytics : public AnalyticsHelper {
     std::string label;
     std::vector<std::string>* events = nullptr;
 
-    void OnLevelStarted(int index, bool, const std::string&, int) override { add("started", index); }
-    void OnLevelComplete(int index, bool, const std::string&, int) override { add("completed", index); }
-    void OnLevelFailed(int index, const std::string& reason, bool, const std::string&, int) override {
+    void onLevelStarted(int index, bool, const std::string&, int) override { add("started", index); }
+    void onLevelComplete(int index, bool, const std::string&, int) override { add("completed", index); }
+    void onLevelFailed(int index, const std::string& reason, bool, const std::string&, int) override {
         add("failed", index, reason);
     }
-    void OnLevelSkipped(int index, bool, const std::string&, int) override { add("skipped", index); }
-    void OnLevelRestarted(int index, bool, const std::string&, int) override { add("restarted", index); }
-    void OnLevelExcessiveFailures(int index, int failures, bool, const std::string&, int) override {
+    void onLevelSkipped(int index, bool, const std::string&, int) override { add("skipped", index); }
+    void onLevelRestarted(int index, bool, const std::string&, int) override { add("restarted", index); }
+    void onLevelExcessiveFailures(int index, int failures, bool, const std::string&, int) override {
         add("excessive", index, std::to_string(failures));
     }
-    void OnLevelStepStarted(int index, int step) override {
+    void onLevelStepStarted(int index, int step) override {
         add("step-started", index, std::to_string(step));
     }
-    void OnLevelStepComplete(int index, int step) override {
+    void onLevelStepComplete(int index, int step) override {
         add("step-completed", index, std::to_string(step));
     }
-    void OnLevelStepFailed(int index, int step) override { add("step-failed", index, std::to_string(step)); }
+    void onLevelStepFailed(int index, int step) override { add("step-failed", index, std::to_string(step)); }
 
   private:
     void add(const std::string& what, int index, const std::string& extra = "") {

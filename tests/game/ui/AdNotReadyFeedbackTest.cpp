@@ -115,7 +115,7 @@ TEST_F(AdNotReadyFeedbackTest, AWorldAnchorPlacesTheBubbleOverTheObjectWhereverI
     cameraObject->transform().setPosition({0, 0, -10});
     GameObject* world = GameObject::create("Target");
     world->transform().setPosition({1, -3, 0});
-    const engine::Vector3 expected = UIUtils::WorldToCanvasPosition(
+    const engine::Vector3 expected = UIUtils::worldToCanvasPosition(
         canvas->getComponent<engine::Canvas>()->rectTransform(), world->transform().position());
 
     for (Vector2 parentPosition : {Vector2{0, 0}, Vector2{-100, 250}}) {

@@ -15,7 +15,6 @@
 #include "game/core/PrefabRefs.h"
 #include "game/guidepoints/GuidePoint.h"
 #include "game/guidepoints/GuidePointSprite.h"
-#include "game/roadsort/levels/BoostersPanel.h"
 #include "game/ui/EmojiSpeechBubbleSprite.h"
 #include "game/ui/MessageFeedbackText.h"
 #include "game/ui/SafeArea.h"
@@ -27,6 +26,11 @@
 namespace {
 
 using uitest::child;
+
+// Stands for a family's boosters panel, which this folder cannot name.
+class PanelStandIn : public engine::Behaviour {
+    PP_TYPE(PanelStandIn, engine::Behaviour)
+};
 
 class CountingCutScene : public CutScene {
   public:
@@ -68,7 +72,7 @@ class LevelUITest : public ::testing::Test {
         continueObject.addComponent<engine::Button>();
         hud->continueButton = continueObject.addComponent<ContinueButton>();
         continueObject.setActive(false);
-        hud->boostersPanel = child(*root, "Boosters").addComponent<RoadSort::BoostersPanel>();
+        hud->boostersPanel = child(*root, "Boosters").addComponent<PanelStandIn>();
         return *hud;
     }
     FeatureFlags& flags() {

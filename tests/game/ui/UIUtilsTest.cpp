@@ -55,9 +55,9 @@ TEST_F(UIUtilsTest, ViewportPositionsMapAroundTheCanvasCentre) {
     };
     for (const Case& c :
          {Case{{0.5f, 0.5f, 0}, {0, 0}}, Case{{1, 1, 0}, {400, 300}}, Case{{0, 0.25f, 0}, {-400, -150}}})
-        EXPECT_EQ(UIUtils::ViewportToCanvasPosition(canvas, c.viewport), c.canvas);
+        EXPECT_EQ(UIUtils::viewportToCanvasPosition(canvas, c.viewport), c.canvas);
     engine::Screen::setSize(1000, 2000);
-    EXPECT_EQ(UIUtils::ScreenToCanvasPosition(canvas, {750, 500, 0}), (Vector2{200, -150}));
+    EXPECT_EQ(UIUtils::screenToCanvasPosition(canvas, {750, 500, 0}), (Vector2{200, -150}));
 }
 
 TEST_F(UIUtilsTest, WorldPositionsGoThroughTheCameraIntoTheCanvas) {
@@ -65,17 +65,17 @@ TEST_F(UIUtilsTest, WorldPositionsGoThroughTheCameraIntoTheCanvas) {
     engine::Camera* camera = mainCamera();
     camera->transform().setPosition({0, 0, -10});
     RectTransform& canvas = rectOf(GameObject::create("Canvas"), {800, 600});
-    EXPECT_EQ(UIUtils::WorldToCanvasPosition(canvas, *camera, {5, 10, 0}), (Vector2{400, 300}));
-    EXPECT_EQ(UIUtils::WorldToCanvasPosition(canvas, Vector3{-5, 0, 0}), (Vector3{-400, 0, 0}))
+    EXPECT_EQ(UIUtils::worldToCanvasPosition(canvas, *camera, {5, 10, 0}), (Vector2{400, 300}));
+    EXPECT_EQ(UIUtils::worldToCanvasPosition(canvas, Vector3{-5, 0, 0}), (Vector3{-400, 0, 0}))
         << "main camera";
     canvas.setPivot({0, 0});
-    EXPECT_EQ(UIUtils::WorldToCanvasPosition(canvas, *camera, {0, 0, 0}), (Vector2{400, 300}));
-    EXPECT_EQ(UIUtils::ViewportToScreenPoint(canvas, {0.5f, 0.25f, 3}), (Vector3{500, 500, 3}));
+    EXPECT_EQ(UIUtils::worldToCanvasPosition(canvas, *camera, {0, 0, 0}), (Vector2{400, 300}));
+    EXPECT_EQ(UIUtils::viewportToScreenPoint(canvas, {0.5f, 0.25f, 3}), (Vector3{500, 500, 3}));
 }
 
 TEST_F(UIUtilsTest, WithoutAMainCameraNothingIsOnScreen) {
     RectTransform& canvas = rectOf(GameObject::create("Canvas"), {800, 600});
-    EXPECT_EQ(UIUtils::WorldToCanvasPosition(canvas, Vector3{1, 2, 3}), (Vector3{}));
+    EXPECT_EQ(UIUtils::worldToCanvasPosition(canvas, Vector3{1, 2, 3}), (Vector3{}));
     EXPECT_FALSE(UIUtils::isOnScreen({0, 0, 5}));
 }
 
@@ -124,7 +124,7 @@ TEST_F(UIUtilsTest, ScreenPositionOfAScreenSpaceElementIsWhereItIsDrawn) {
     GameObject* element = GameObject::create("Element", &canvasObject->transform());
     RectTransform& rt = rectOf(element, {10, 10});
     rt.setAnchoredPosition({100, -200});
-    EXPECT_EQ(UIUtils::GetScreenPosition(rt), (Vector2{600, 800}));
+    EXPECT_EQ(UIUtils::getScreenPosition(rt), (Vector2{600, 800}));
 }
 
 TEST_F(UIUtilsTest, TextGoesIntoEveryLabelOfTheHierarchy) {
@@ -294,7 +294,7 @@ TEST_F(UIUtilsTest, AnchorPresetsSetTheirAnchorsAndTheOffsetAlwaysApplies) {
         RectTransform& rt = rectOf(GameObject::create("Element"), {10, 10});
         rt.setAnchors({0.25f, 0.25f}, {0.75f, 0.75f});
         rt.setAnchoredPosition({1, 2});
-        UIUtils::SetAnchor(rt, c.preset, 10, -5);
+        UIUtils::setAnchor(rt, c.preset, 10, -5);
         EXPECT_EQ(rt.anchorMin(), c.min);
         EXPECT_EQ(rt.anchorMax(), c.max);
         EXPECT_EQ(rt.anchoredPosition(), (Vector2{11, -3}));

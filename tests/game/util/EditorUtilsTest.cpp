@@ -26,7 +26,7 @@ TEST(EditorUtilsTest, EditorInstantiationGivesNoObjectInTheGame) {
     engine::LogCapture log;
     engine::Engine engine;
     engine::GameObject* prefab = engine::GameObject::create("Prefab");
-    EXPECT_EQ(EditorUtils::InstantiatePrefab(*prefab, nullptr), nullptr);
+    EXPECT_EQ(EditorUtils::instantiatePrefab(*prefab, nullptr), nullptr);
 }
 
 }  // namespace

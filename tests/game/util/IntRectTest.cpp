@@ -9,7 +9,7 @@ namespace {
 
 TEST(IntRectTest, StringForm) {
     EXPECT_EQ(IntRect(1, -2, 3, 4).toString(), "{X=1,Y=-2,Width=3,Height=4}");
-    EXPECT_EQ(IntRect::Empty.toString(), "{X=0,Y=0,Width=0,Height=0}");
+    EXPECT_EQ(IntRect::kEmpty.toString(), "{X=0,Y=0,Width=0,Height=0}");
 }
 
 TEST(IntRectTest, HashRotatesTheFieldsRight) {
@@ -77,7 +77,7 @@ TEST(IntRectTest, IntersectionAndUnion) {
     const Case cases[] = {
         {{0, 0, 4, 4}, {2, 2, 4, 4}, {2, 2, 2, 2}, true},
         {{0, 0, 2, 2}, {2, 0, 2, 2}, {2, 0, 0, 2}, false},  // touching: zero width, not Empty
-        {{0, 0, 2, 2}, {5, 5, 1, 1}, IntRect::Empty, false},
+        {{0, 0, 2, 2}, {5, 5, 1, 1}, IntRect::kEmpty, false},
         {{0, 0, 10, 10}, {3, 3, 1, 1}, {3, 3, 1, 1}, true},
     };
     for (const Case& c : cases) {

@@ -13,7 +13,7 @@ TEST(PaddingTest, EqualityIsApproximateAndHandlesAbsentOnes) {
     EXPECT_FALSE(Padding::equals(nullptr, &one));
     EXPECT_TRUE(Padding::equals(nullptr, nullptr));
     EXPECT_TRUE(Padding::equals(&one, &one));
-    EXPECT_TRUE(Padding::zero == Padding());
+    EXPECT_TRUE(Padding::kZero == Padding());
 }
 
 TEST(PaddingTest, StringFormUsesInvariantFloats) {

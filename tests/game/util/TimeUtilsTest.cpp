@@ -4,12 +4,7 @@
 
 #include <chrono>
 
-#include "engine/log/log.h"
-#include "engine/scene/engine.h"
-#include "engine/scene/game_object.h"
 #include "engine/time/clock.h"
-#include "game/core/FeatureFlags.h"
-#include "tests/game/support/TempSettings.h"
 
 namespace {
 
@@ -17,7 +12,10 @@ using namespace std::chrono;
 
 class TimeUtilsTest : public ::testing::Test {
   protected:
-    ~TimeUtilsTest() override { engine::Clock::resetOverride(); }
+    ~TimeUtilsTest() override {
+        engine::Clock::resetOverride();
+        TimeUtils::setMinutesAsHoursSwitch(nullptr);
+    }
 };
 
 TEST_F(TimeUtilsTest, EpochSecondsCountLocalTimeFrom2020) {
@@ -30,12 +28,10 @@ TEST_F(TimeUtilsTest, EpochHoursCountFrom2001AndMinutesWhileEmulating) {
     engine::Clock::setOverride(at);
     EXPECT_DOUBLE_EQ(TimeUtils::getEpochHours(), 48.5);
 
-    gametest::TempSettings settings;
-    engine::LogCapture log;
-    engine::Engine engine;
-    auto* flags = engine::GameObject::create("FeatureFlags")->addComponent<FeatureFlags>();
-    EXPECT_DOUBLE_EQ(TimeUtils::getEpochHours(), 48.5) << "flag off";
-    flags->emulateDelaySinceLaunch.setEnabled(true);
+    bool emulating = false;
+    TimeUtils::setMinutesAsHoursSwitch([&emulating] { return emulating; });
+    EXPECT_DOUBLE_EQ(TimeUtils::getEpochHours(), 48.5) << "switch off";
+    emulating = true;
     EXPECT_DOUBLE_EQ(TimeUtils::getEpochHours(), 48.5 * 60);
 }
 

@@ -1,4 +1,4 @@
-#include "game/core/EffectModel.h"
+#include "game/util/EffectModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-// Base of the per-service analytics forwarders, which sit on the game controller's object. Each Notify*
+// Base of the per-service analytics forwarders, which sit on the game controller's object. Each notify*
 // call copies its arguments into a task of the forwarder that waits exactly one frame and then calls the
-// matching On* operation once, so an event reaches its service on the next frame, after the change that
+// matching on* operation once, so an event reaches its service on the next frame, after the change that
 // caused it has been carried out. Events of one forwarder arrive in call order; a forwarder destroyed,
 // deactivated or disabled before the next frame drops its pending events. The base sends nothing.
 #pragma once
@@ -13,31 +13,31 @@
 class AnalyticsHelper : public engine::Behaviour {
     PP_TYPE(AnalyticsHelper, engine::Behaviour)
   public:
-    void NotifyLevelStepStarted(int levelIndex, int stepIndex);
-    void NotifyLevelStepFailed(int levelIndex, int stepIndex);
-    void NotifyLevelStepComplete(int levelIndex, int stepIndex);
-    void NotifyLevelStarted(int index, bool isSpecial, const std::string& specialLevelPackName,
+    void notifyLevelStepStarted(int levelIndex, int stepIndex);
+    void notifyLevelStepFailed(int levelIndex, int stepIndex);
+    void notifyLevelStepComplete(int levelIndex, int stepIndex);
+    void notifyLevelStarted(int index, bool isSpecial, const std::string& specialLevelPackName,
                             int specialLevelIndex);
-    void NotifyLevelComplete(int index, bool isSpecial, const std::string& specialLevelPackName,
+    void notifyLevelComplete(int index, bool isSpecial, const std::string& specialLevelPackName,
                              int specialLevelIndex);
-    void NotifyLevelFailed(int index, const std::string& reason, bool isSpecial,
+    void notifyLevelFailed(int index, const std::string& reason, bool isSpecial,
                            const std::string& specialLevelPackName, int specialLevelIndex);
-    void NotifyLevelSkipped(int index, bool isSpecial, const std::string& specialLevelPackName,
+    void notifyLevelSkipped(int index, bool isSpecial, const std::string& specialLevelPackName,
                             int specialLevelIndex);
-    void NotifyLevelRestarted(int index, bool isSpecial, const std::string& specialLevelPackName,
+    void notifyLevelRestarted(int index, bool isSpecial, const std::string& specialLevelPackName,
                               int specialLevelIndex);
-    void NotifyLevelExcessiveFailures(int index, int failureCount, bool isSpecial,
+    void notifyLevelExcessiveFailures(int index, int failureCount, bool isSpecial,
                                       const std::string& specialLevelPackName, int specialLevelIndex);
 
-    virtual void OnLevelStepStarted(int, int) {}
-    virtual void OnLevelStepFailed(int, int) {}
-    virtual void OnLevelStepComplete(int, int) {}
-    virtual void OnLevelStarted(int, bool, const std::string&, int) {}
-    virtual void OnLevelComplete(int, bool, const std::string&, int) {}
-    virtual void OnLevelFailed(int, const std::string&, bool, const std::string&, int) {}
-    virtual void OnLevelSkipped(int, bool, const std::string&, int) {}
-    virtual void OnLevelRestarted(int, bool, const std::string&, int) {}
-    virtual void OnLevelExcessiveFailures(int, int, bool, const std::string&, int) {}
+    virtual void onLevelStepStarted(int, int) {}
+    virtual void onLevelStepFailed(int, int) {}
+    virtual void onLevelStepComplete(int, int) {}
+    virtual void onLevelStarted(int, bool, const std::string&, int) {}
+    virtual void onLevelComplete(int, bool, const std::string&, int) {}
+    virtual void onLevelFailed(int, const std::string&, bool, const std::string&, int) {}
+    virtual void onLevelSkipped(int, bool, const std::string&, int) {}
+    virtual void onLevelRestarted(int, bool, const std::string&, int) {}
+    virtual void onLevelExcessiveFailures(int, int, bool, const std::string&, int) {}
 
   protected:
     void onEnable() override {}

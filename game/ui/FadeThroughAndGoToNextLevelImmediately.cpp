@@ -1,4 +1,4 @@
-#include "game/core/FadeThroughAndGoToNextLevelImmediately.h"
+#include "game/ui/FadeThroughAndGoToNextLevelImmediately.h"
 
 #include <exception>
 

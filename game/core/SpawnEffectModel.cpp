@@ -1,8 +1,8 @@
-#include "game/util/SpawnEffectModel.h"
+#include "game/core/SpawnEffectModel.h"
 
 #include "engine/scene/instantiate.h"
 #include "engine/scene/transform.h"
-#include "game/util/TransformExtensionsPR.h"
+#include "game/core/TransformExtensionsPR.h"
 
 engine::GameObject* SpawnEffectModel::spawn() {
     EffectModel* effect = model.get();

@@ -1,35 +1,35 @@
-#include "game/services/AnalyticsHelper.h"
+#include "game/core/AnalyticsHelper.h"
 
-void AnalyticsHelper::NotifyLevelStepStarted(int levelIndex, int stepIndex) {
+void AnalyticsHelper::notifyLevelStepStarted(int levelIndex, int stepIndex) {
     startTask(doNotifyLevelStepStarted(levelIndex, stepIndex));
 }
-void AnalyticsHelper::NotifyLevelStepFailed(int levelIndex, int stepIndex) {
+void AnalyticsHelper::notifyLevelStepFailed(int levelIndex, int stepIndex) {
     startTask(doNotifyLevelStepFailed(levelIndex, stepIndex));
 }
-void AnalyticsHelper::NotifyLevelStepComplete(int levelIndex, int stepIndex) {
+void AnalyticsHelper::notifyLevelStepComplete(int levelIndex, int stepIndex) {
     startTask(doNotifyLevelStepComplete(levelIndex, stepIndex));
 }
-void AnalyticsHelper::NotifyLevelStarted(int index, bool isSpecial, const std::string& specialLevelPackName,
+void AnalyticsHelper::notifyLevelStarted(int index, bool isSpecial, const std::string& specialLevelPackName,
                                          int specialLevelIndex) {
     startTask(doNotifyLevelStarted(index, isSpecial, specialLevelPackName, specialLevelIndex));
 }
-void AnalyticsHelper::NotifyLevelComplete(int index, bool isSpecial, const std::string& specialLevelPackName,
+void AnalyticsHelper::notifyLevelComplete(int index, bool isSpecial, const std::string& specialLevelPackName,
                                           int specialLevelIndex) {
     startTask(doNotifyLevelComplete(index, isSpecial, specialLevelPackName, specialLevelIndex));
 }
-void AnalyticsHelper::NotifyLevelFailed(int index, const std::string& reason, bool isSpecial,
+void AnalyticsHelper::notifyLevelFailed(int index, const std::string& reason, bool isSpecial,
                                         const std::string& specialLevelPackName, int specialLevelIndex) {
     startTask(doNotifyLevelFailed(index, reason, isSpecial, specialLevelPackName, specialLevelIndex));
 }
-void AnalyticsHelper::NotifyLevelSkipped(int index, bool isSpecial, const std::string& specialLevelPackName,
+void AnalyticsHelper::notifyLevelSkipped(int index, bool isSpecial, const std::string& specialLevelPackName,
                                          int specialLevelIndex) {
     startTask(doNotifyLevelSkipped(index, isSpecial, specialLevelPackName, specialLevelIndex));
 }
-void AnalyticsHelper::NotifyLevelRestarted(int index, bool isSpecial, const std::string& specialLevelPackName,
+void AnalyticsHelper::notifyLevelRestarted(int index, bool isSpecial, const std::string& specialLevelPackName,
                                            int specialLevelIndex) {
     startTask(doNotifyLevelRestarted(index, isSpecial, specialLevelPackName, specialLevelIndex));
 }
-void AnalyticsHelper::NotifyLevelExcessiveFailures(int index, int failureCount, bool isSpecial,
+void AnalyticsHelper::notifyLevelExcessiveFailures(int index, int failureCount, bool isSpecial,
                                                    const std::string& specialLevelPackName,
                                                    int specialLevelIndex) {
     startTask(doNotifyLevelExcessiveFailures(index, failureCount, isSpecial, specialLevelPackName,
@@ -38,48 +38,48 @@ void AnalyticsHelper::NotifyLevelExcessiveFailures(int index, int failureCount, 
 
 engine::Task AnalyticsHelper::doNotifyLevelStepStarted(int levelIndex, int stepIndex) {
     co_await engine::nextFrame();
-    if (delivers()) OnLevelStepStarted(levelIndex, stepIndex);
+    if (delivers()) onLevelStepStarted(levelIndex, stepIndex);
 }
 engine::Task AnalyticsHelper::doNotifyLevelStepFailed(int levelIndex, int stepIndex) {
     co_await engine::nextFrame();
-    if (delivers()) OnLevelStepFailed(levelIndex, stepIndex);
+    if (delivers()) onLevelStepFailed(levelIndex, stepIndex);
 }
 engine::Task AnalyticsHelper::doNotifyLevelStepComplete(int levelIndex, int stepIndex) {
     co_await engine::nextFrame();
-    if (delivers()) OnLevelStepComplete(levelIndex, stepIndex);
+    if (delivers()) onLevelStepComplete(levelIndex, stepIndex);
 }
 engine::Task AnalyticsHelper::doNotifyLevelStarted(int index, bool isSpecial,
                                                    std::string specialLevelPackName, int specialLevelIndex) {
     co_await engine::nextFrame();
-    if (delivers()) OnLevelStarted(index, isSpecial, specialLevelPackName, specialLevelIndex);
+    if (delivers()) onLevelStarted(index, isSpecial, specialLevelPackName, specialLevelIndex);
 }
 engine::Task AnalyticsHelper::doNotifyLevelComplete(int index, bool isSpecial,
                                                     std::string specialLevelPackName, int specialLevelIndex) {
     co_await engine::nextFrame();
-    if (delivers()) OnLevelComplete(index, isSpecial, specialLevelPackName, specialLevelIndex);
+    if (delivers()) onLevelComplete(index, isSpecial, specialLevelPackName, specialLevelIndex);
 }
 engine::Task AnalyticsHelper::doNotifyLevelFailed(int index, std::string reason, bool isSpecial,
                                                   std::string specialLevelPackName, int specialLevelIndex) {
     co_await engine::nextFrame();
-    if (delivers()) OnLevelFailed(index, reason, isSpecial, specialLevelPackName, specialLevelIndex);
+    if (delivers()) onLevelFailed(index, reason, isSpecial, specialLevelPackName, specialLevelIndex);
 }
 engine::Task AnalyticsHelper::doNotifyLevelSkipped(int index, bool isSpecial,
                                                    std::string specialLevelPackName, int specialLevelIndex) {
     co_await engine::nextFrame();
-    if (delivers()) OnLevelSkipped(index, isSpecial, specialLevelPackName, specialLevelIndex);
+    if (delivers()) onLevelSkipped(index, isSpecial, specialLevelPackName, specialLevelIndex);
 }
 engine::Task AnalyticsHelper::doNotifyLevelRestarted(int index, bool isSpecial,
                                                      std::string specialLevelPackName,
                                                      int specialLevelIndex) {
     co_await engine::nextFrame();
-    if (delivers()) OnLevelRestarted(index, isSpecial, specialLevelPackName, specialLevelIndex);
+    if (delivers()) onLevelRestarted(index, isSpecial, specialLevelPackName, specialLevelIndex);
 }
 engine::Task AnalyticsHelper::doNotifyLevelExcessiveFailures(int index, int failureCount, bool isSpecial,
                                                              std::string specialLevelPackName,
                                                              int specialLevelIndex) {
     co_await engine::nextFrame();
     if (delivers())
-        OnLevelExcessiveFailures(index, failureCount, isSpecial, specialLevelPackName, specialLevelIndex);
+        onLevelExcessiveFailures(index, failureCount, isSpecial, specialLevelPackName, specialLevelIndex);
 }
 
 PP_REGISTER_TYPE(AnalyticsHelper)

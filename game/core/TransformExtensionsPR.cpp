@@ -1,4 +1,4 @@
-#include "game/util/TransformExtensionsPR.h"
+#include "game/core/TransformExtensionsPR.h"
 
 #include "engine/log/log.h"
 #include "game/core/GameManager.h"

@@ -4,7 +4,7 @@
 
 #include "engine/content/asset_ref.h"
 #include "engine/scene/component.h"
-#include "game/core/EffectModel.h"
+#include "game/util/EffectModel.h"
 
 class SpawnEffectModel : public engine::Behaviour {
     PP_TYPE(SpawnEffectModel, engine::Behaviour)

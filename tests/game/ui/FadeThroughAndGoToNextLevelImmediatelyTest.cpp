@@ -1,4 +1,4 @@
-#include "game/core/FadeThroughAndGoToNextLevelImmediately.h"
+#include "game/ui/FadeThroughAndGoToNextLevelImmediately.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,11 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "game/core/AnalyticsHelper.h"
 #include "game/core/GameManager.h"
 #include "game/core/Level.h"
 #include "game/core/NoOpLevelCompletionHandler.h"
 #include "game/core/PrefabRefs.h"
-#include "game/services/AnalyticsHelper.h"
 #include "game/ui/UIComplete.h"
 #include "game/ui/UITransitionWithMessage.h"
 #include "tests/game/support/LevelTestSupport.h"
@@ -28,7 +28,7 @@ constexpr float kFrame = 1.f / 60.f;
 class CompletionRecorder : public AnalyticsHelper {
   public:
     int completions = 0;
-    void OnLevelComplete(int, bool, const std::string&, int) override { ++completions; }
+    void onLevelComplete(int, bool, const std::string&, int) override { ++completions; }
 };
 
 engine::GameObject& coveredScreen(engine::GameObject& root) {

@@ -1,4 +1,4 @@
-#include "game/util/TransformExtensionsPR.h"
+#include "game/core/TransformExtensionsPR.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "engine/content/asset_ref.h"
 #include "engine/scene/component.h"
-#include "game/ui/UnlockableItemModel.h"
+#include "game/core/UnlockableItemModel.h"
 
 class UnlockableItemLevel : public engine::Behaviour {
     PP_TYPE(UnlockableItemLevel, engine::Behaviour)

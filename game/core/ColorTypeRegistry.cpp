@@ -1,0 +1,3 @@
+#include "game/core/ColorTypeRegistry.h"
+
+PP_REGISTER_TYPE(ColorTypeRegistry)

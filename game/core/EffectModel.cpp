@@ -1,3 +1,0 @@
-#include "game/core/EffectModel.h"
-
-PP_REGISTER_TYPE(EffectModel)

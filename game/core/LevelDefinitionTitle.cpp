@@ -1,3 +1,0 @@
-#include "game/core/LevelDefinitionTitle.h"
-
-PP_REGISTER_TYPE(LevelDefinitionTitle)

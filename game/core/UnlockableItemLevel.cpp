@@ -1,0 +1,3 @@
+#include "game/core/UnlockableItemLevel.h"
+
+PP_REGISTER_TYPE(UnlockableItemLevel)

@@ -1,0 +1,3 @@
+#include "game/core/UnlockableItemModel.h"
+
+PP_REGISTER_TYPE(UnlockableItemModel)

@@ -1,0 +1,3 @@
+#include "game/ui/LevelDefinitionTitle.h"
+
+PP_REGISTER_TYPE(LevelDefinitionTitle)

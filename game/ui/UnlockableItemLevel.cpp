@@ -1,3 +1,0 @@
-#include "game/ui/UnlockableItemLevel.h"
-
-PP_REGISTER_TYPE(UnlockableItemLevel)

@@ -1,3 +1,0 @@
-#include "game/ui/UnlockableItemModel.h"
-
-PP_REGISTER_TYPE(UnlockableItemModel)

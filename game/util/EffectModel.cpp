@@ -1,0 +1,3 @@
+#include "game/util/EffectModel.h"
+
+PP_REGISTER_TYPE(EffectModel)
