@@ -218,8 +218,13 @@ struct FieldTraits<std::vector<T>> {
 // Enumerations are stored by value name. Declare the names next to the enum:
 //   enum class Mode { Fast, Slow };
 //   PP_ENUM(Mode, {Mode::Fast, "Fast"}, {Mode::Slow, "Slow"})
+// A number is read as the value it stands for when that value has a name; an enumeration of bit flags
+// (PP_ENUM_FLAGS(E) next to its PP_ENUM) also takes any combination of its named values, as written for
+// combinations. Any other number is refused like an unknown name.
 template <class E>
 struct EnumNames;  // static const std::vector<std::pair<E, const char*>>& names()
+template <class E>
+struct EnumIsFlags : std::false_type {};
 
 template <class E>
 struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> : PlainTraitsBase<E> {
@@ -242,7 +247,21 @@ struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> : PlainTraitsBase<E> 
                 }
             c.fail("one of the value names of this enumeration");
         } else if (json_access::isInteger(i)) {
-            v = static_cast<E>(json_access::getInt(i));
+            namespace ja = json_access;
+            int64_t allFlags = 0;
+            for (auto& [value, name] : EnumNames<E>::names()) {
+                if (ja::getInt(i) == static_cast<int64_t>(value)) {
+                    v = value;
+                    return;
+                }
+                allFlags |= static_cast<int64_t>(value);
+            }
+            const bool nonNegative = ja::isUnsigned(i) || ja::getInt(i) >= 0;
+            if (EnumIsFlags<E>::value && nonNegative && (ja::getUnsigned(i) & ~uint64_t(allFlags)) == 0) {
+                v = static_cast<E>(ja::getInt(i));
+                return;
+            }
+            c.fail("one of the value names of this enumeration (" + ja::dump(i) + " is none of its values)");
         } else {
             c.fail("an enumeration value name");
         }
@@ -319,6 +338,10 @@ static void read(S& v, const nlohmann::json& i, ReadContext& c) {
 ;
 
 }  // namespace engine
+
+#define PP_ENUM_FLAGS(E) \
+    template <>          \
+    struct engine::EnumIsFlags<E> : std::true_type {};
 
 #define PP_ENUM(E, ...)                                                         \
     template <>                                                                 \

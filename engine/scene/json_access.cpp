@@ -13,6 +13,9 @@ bool isBool(const Json& j) {
 bool isInteger(const Json& j) {
     return j.is_number_integer();
 }
+bool isUnsigned(const Json& j) {
+    return j.is_number_unsigned();
+}
 bool isNumber(const Json& j) {
     return j.is_number();
 }
@@ -31,6 +34,9 @@ bool getBool(const Json& j) {
 }
 int64_t getInt(const Json& j) {
     return j.get<int64_t>();
+}
+uint64_t getUnsigned(const Json& j) {
+    return j.get<uint64_t>();
 }
 float getFloat(const Json& j) {
     return j.get<float>();
@@ -92,6 +98,9 @@ Json& member(Json& object, const std::string& key) {
 }
 void assign(Json& to, const Json& from) {
     to = from;
+}
+std::string dump(const Json& j) {
+    return j.dump();
 }
 
 }  // namespace engine::json_access

@@ -18,6 +18,7 @@ using Json = nlohmann::json;
 bool isNull(const Json& j);
 bool isBool(const Json& j);
 bool isInteger(const Json& j);
+bool isUnsigned(const Json& j);
 bool isNumber(const Json& j);
 bool isString(const Json& j);
 bool isArray(const Json& j);
@@ -25,6 +26,7 @@ bool isObject(const Json& j);
 
 bool getBool(const Json& j);
 int64_t getInt(const Json& j);
+uint64_t getUnsigned(const Json& j);
 float getFloat(const Json& j);
 double getDouble(const Json& j);
 const std::string& getString(const Json& j);  // throws like get_ref when j is not a string
@@ -47,5 +49,6 @@ Json& append(Json& array);  // a new null element
 void makeObject(Json& j);
 Json& member(Json& object, const std::string& key);  // made null when missing
 void assign(Json& to, const Json& from);
+std::string dump(const Json& j);  // compact JSON text
 
 }  // namespace engine::json_access
