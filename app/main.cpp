@@ -1,7 +1,10 @@
-// puzzle_parade [--frames N] [--seconds S] [--data DIR] [--scene NAME | --no-boot] [display options]
+// puzzle_parade [--frames N] [--seconds S] [--data DIR] [--content DIR] [--scene NAME | --no-boot]
+//               [display options]
 // The game boots from its content scene "Boot" (or NAME), which starts the services and loads "Game";
-// --no-boot runs the bare engine. --levels N plays the main road headless instead: a bot taps through N
-// levels, printing each level's start and end, and the run ends once the last one is completed.
+// --no-boot runs the bare engine. --content DIR reads the content from DIR instead of the folder found
+// by itself (engine/content/resource_path.h). --levels N plays the main road headless instead: a bot taps
+// through N levels, printing each level's start and end, and the run ends once the last one is
+// completed; --capture writes its frames too.
 // Runs the engine with a fixed step of 1/60 s: N frames (60 by default), or S seconds of game time, then
 // prints one summary line. DIR overrides the folder where stored settings live. In a window (when a
 // display exists and --headless is not given) frames run in real time until the window closes;
@@ -21,6 +24,7 @@
 #include "engine/app/background_settings.h"
 #include "engine/canvas_render/canvas_renderer.h"
 #include "engine/content/content_scenes.h"
+#include "engine/content/resource_path.h"
 #include "engine/log/log.h"
 #include "engine/register_all_types.h"
 #include "engine/scene/engine.h"
@@ -36,8 +40,8 @@ constexpr float kStep = 1.f / 60.f;
 
 void usage() {
     std::fprintf(stderr,
-                 "usage: puzzle_parade [--frames N] [--seconds S] [--data DIR] [--scene NAME | --no-boot] "
-                 "[--levels N]\n%s",
+                 "usage: puzzle_parade [--frames N] [--seconds S] [--data DIR] [--content DIR] "
+                 "[--scene NAME | --no-boot] [--levels N]\n%s",
                  engine::DisplayOptions::usage());
 }
 
@@ -124,6 +128,14 @@ int main(int argc, char** argv) {
                 return 2;
             }
             engine::setDataFolder(argv[k]);
+        } else if (arg == "--content" && hasValue) {
+            const std::filesystem::path folder = argv[++k];
+            std::error_code ec;
+            if (folder.empty() || !std::filesystem::is_directory(folder, ec)) {
+                std::fprintf(stderr, "puzzle_parade: --content takes a folder that exists\n");
+                return 2;
+            }
+            engine::ContentRoot::set(folder);
         } else if (arg == "--scene" && hasValue) {
             bootScene = argv[++k];
             if (bootScene.empty()) {
@@ -170,6 +182,9 @@ int main(int argc, char** argv) {
         }
     }
     if (levels > 0) {
+        engine::DisplayOptions headless = display;
+        headless.headless = true;
+        const engine::DisplayOutput output(headless);  // the frame capture, when asked for
         if (!playLevels(engine, levels)) return 1;
     } else {
         engine::DisplayOutput output(display);

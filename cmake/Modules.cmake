@@ -1,33 +1,35 @@
 # Each folder of engine/ and game/ is one static library, so a module builds and tests on its own.
-#   pp_module(<prefix> <name> [DEPS lib...] [LIBS external...])
+#   pp_module(<prefix> <name> [DEPS lib...] [LIBS external...] [TEST_DEPS lib...])
 # makes library <prefix>_<name> from the folder's .cpp files, and when tests/<prefix>/<path> holds
-# .cpp files, a GoogleTest executable test_<prefix>_<name> registered with CTest.
+# .cpp files, a GoogleTest executable test_<prefix>_<name> registered with CTest (TEST_DEPS: what the
+# tests use beyond the module, such as a module built on this one).
 # A module with types that content finds by name declares its registration function in the folder's
 # register_types.h (engine) or Register<Name>Types.h (game): `void register<Name>Types();` in namespace
-# <prefix>. Before its tests run, a test executable calls the registration of its module, or of the
-# nearest modules with types it depends on (tests/support/test_main.cpp).
+# <prefix>. Before its tests run, a test executable calls the registration of its module and TEST_DEPS,
+# or of the nearest modules with types they depend on (tests/support/test_main.cpp).
 function(pp_module prefix name)
-  cmake_parse_arguments(M "" "" "DEPS;LIBS" ${ARGN})
+  cmake_parse_arguments(M "" "" "DEPS;LIBS;TEST_DEPS" ${ARGN})
   set(target ${prefix}_${name})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(sources)
     add_library(${target} STATIC ${sources})
     set_property(GLOBAL APPEND PROPERTY PP_${prefix}_MODULES ${target})
     set_property(GLOBAL APPEND PROPERTY PP_STATIC_MODULES ${target})
+    set_property(GLOBAL PROPERTY PP_DEPS_${target} ${M_DEPS})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${M_DEPS} ${M_LIBS})
     _pp_find_type_registration(${target} ${prefix})
   else()
     add_library(${target} INTERFACE)
     set_property(GLOBAL APPEND PROPERTY PP_${prefix}_MODULES ${target})
+    set_property(GLOBAL PROPERTY PP_DEPS_${target} ${M_DEPS})
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${target} INTERFACE ${M_DEPS} ${M_LIBS})
   endif()
-  set_property(TARGET ${target} PROPERTY PP_DEPS ${M_DEPS})
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   file(GLOB tests CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${rel}/*.cpp)
   if(tests)
-    pp_test_executable(test_${target} ${tests} REGISTERS ${target})
+    pp_test_executable(test_${target} ${tests} REGISTERS ${target} ${M_TEST_DEPS})
   endif()
 endfunction()
 
@@ -51,6 +53,9 @@ function(pp_test_executable target)
   target_link_libraries(${target} PRIVATE ${T_REGISTERS} pp_testsupport GTest::gtest GTest::gmock)
   set_property(GLOBAL APPEND PROPERTY PP_TEST_EXECUTABLES ${target})
   set_property(TARGET ${target} PROPERTY PP_REGISTERS ${T_REGISTERS})
+  # Tests find files of the source tree (golden images) through this, not __FILE__, which ccache's
+  # base_dir makes relative to the build folder.
+  target_compile_definitions(${target} PRIVATE PP_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     PROPERTIES ENVIRONMENT "PP_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data")
@@ -97,7 +102,7 @@ function(_pp_registering_libs lib out)
     if(function)
       list(APPEND found ${next})
     else()
-      get_property(deps TARGET ${next} PROPERTY PP_DEPS)
+      get_property(deps GLOBAL PROPERTY PP_DEPS_${next})
       list(APPEND pending ${deps})
     endif()
   endwhile()
@@ -138,4 +143,74 @@ function(_pp_write_test_type_registrations)
     target_sources(${test} PRIVATE ${file})
   endforeach()
 endfunction()
+# The module dependencies of `target` as declared: other modules, with aggregate interface targets of
+# our own (`engine`, `game`, which also hold their layer's registerAllTypes) replaced by what they link. External libraries are left out.
+function(_pp_module_deps target out)
+  get_property(_deps GLOBAL PROPERTY PP_DEPS_${target})
+  set(_result "")
+  foreach(_d ${_deps})
+    get_property(_known GLOBAL PROPERTY PP_DEPS_${_d} SET)
+    if(_known)
+      list(APPEND _result ${_d})
+    elseif(TARGET ${_d})
+      get_target_property(_imported ${_d} IMPORTED)
+      get_target_property(_type ${_d} TYPE)
+      if(NOT _imported AND (_type STREQUAL "INTERFACE_LIBRARY" OR _type STREQUAL "STATIC_LIBRARY"))
+        get_target_property(_links ${_d} INTERFACE_LINK_LIBRARIES)
+        foreach(_l ${_links})
+          get_property(_lknown GLOBAL PROPERTY PP_DEPS_${_l} SET)
+          if(_lknown)
+            list(APPEND _result ${_l})
+          endif()
+        endforeach()
+      endif()
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES _result)
+  set(${out} ${_result} PARENT_SCOPE)
+endfunction()
+
+# Depth-first walk; PP_VISIT_<t> is 1 while t is on the path, 2 when done. A dependency met while
+# on the path closes a cycle, which is appended (as "a -> b -> a") to PP_CYCLES.
+function(_pp_visit target path)
+  set_property(GLOBAL PROPERTY PP_VISIT_${target} 1)
+  list(APPEND path ${target})
+  _pp_module_deps(${target} _deps)
+  foreach(_d ${_deps})
+    get_property(_state GLOBAL PROPERTY PP_VISIT_${_d})
+    if(_state STREQUAL "1")
+      list(FIND path ${_d} _at)
+      list(SUBLIST path ${_at} -1 _loop)
+      list(APPEND _loop ${_d})
+      string(REPLACE ";" " -> " _text "${_loop}")
+      set_property(GLOBAL APPEND PROPERTY PP_CYCLES "${_text}")
+    elseif(NOT _state)
+      _pp_visit(${_d} "${path}")
+    endif()
+  endforeach()
+  set_property(GLOBAL PROPERTY PP_VISIT_${target} 2)
+endfunction()
+
+# Fails the configure (mode FATAL_ERROR) or warns (WARNING) when the modules of `prefix` depend on each
+# other in a cycle: no library may depend on one that depends back on it. Call after the modules of
+# `prefix` and everything they use are defined.
+function(pp_check_no_cycles prefix mode)
+  get_property(_modules GLOBAL PROPERTY PP_${prefix}_MODULES)
+  set_property(GLOBAL PROPERTY PP_CYCLES "")
+  foreach(_m ${_modules})
+    get_property(_state GLOBAL PROPERTY PP_VISIT_${_m})
+    if(NOT _state)
+      _pp_visit(${_m} "")
+    endif()
+  endforeach()
+  foreach(_m ${_modules})
+    set_property(GLOBAL PROPERTY PP_VISIT_${_m} "")
+  endforeach()
+  get_property(_cycles GLOBAL PROPERTY PP_CYCLES)
+  if(_cycles)
+    list(JOIN _cycles "\n  " _text)
+    message(${mode} "Library dependency cycles among the ${prefix} modules:\n  ${_text}")
+  endif()
+endfunction()
+
 cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL _pp_write_test_type_registrations)

@@ -2,7 +2,7 @@
 
 #include "engine/animation/register_types.h"
 #include "engine/ik/fabrik.h"
-#include "engine/ik/full_body_biped_ik.h"
+#include "engine/ik/full_body_ik.h"
 #include "engine/ik/head_effector.h"
 #include "engine/ik/rotation_limit.h"
 #include "engine/scene/register_types.h"
@@ -18,9 +18,9 @@ void registerIKTypes() {
     registerSceneTypes();
     registerAnimationTypes();
     TypeRegistry::add<FABRIK>();
-    TypeRegistry::add<FullBodyBipedIK>();
-    TypeRegistry::add<FBBIKHeadEffector>();
-    TypeRegistry::add<RotationLimitHinge>();
+    TypeRegistry::add<FullBodyIK>();
+    TypeRegistry::add<HeadEffector>();
+    TypeRegistry::add<HingeRotationLimit>();
 }
 
 }  // namespace engine

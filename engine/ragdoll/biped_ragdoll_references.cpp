@@ -61,8 +61,8 @@ void BipedRagdollReferences::describe(StructBuilder<BipedRagdollReferences>& b) 
         .field("rightHand", &BipedRagdollReferences::rightHand);
 }
 
-void BipedRagdollCreator::describe(TypeBuilder<BipedRagdollCreator>& t) {
-    t.field("references", &BipedRagdollCreator::references);
+void HumanoidRagdollBuilder::describe(TypeBuilder<HumanoidRagdollBuilder>& t) {
+    t.field("references", &HumanoidRagdollBuilder::references);
 }
 
 }  // namespace engine

@@ -2,9 +2,9 @@
 
 #include "engine/animation/register_types.h"
 #include "engine/physics/register_types.h"
-#include "engine/ragdoll/behaviour_puppet.h"
 #include "engine/ragdoll/biped_ragdoll_references.h"
-#include "engine/ragdoll/puppet_master.h"
+#include "engine/ragdoll/puppet_behaviour.h"
+#include "engine/ragdoll/ragdoll.h"
 #include "engine/scene/register_types.h"
 #include "engine/scene/type_info.h"
 
@@ -18,9 +18,9 @@ void registerRagdollTypes() {
     registerSceneTypes();
     registerPhysicsTypes();
     registerAnimationTypes();
-    TypeRegistry::add<BehaviourPuppet>();
-    TypeRegistry::add<BipedRagdollCreator>();
-    TypeRegistry::add<PuppetMaster>();
+    TypeRegistry::add<PuppetBehaviour>();
+    TypeRegistry::add<HumanoidRagdollBuilder>();
+    TypeRegistry::add<Ragdoll>();
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "game/core/Level.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <exception>
 #include <memory>
