@@ -18,6 +18,7 @@
 #include "engine/settings/data_folder.h"
 #include "engine/time/time.h"
 #include "engine/window/display_output.h"
+#include "game/services/RegisterGameServices.h"
 
 namespace {
 
@@ -104,6 +105,8 @@ int main(int argc, char** argv) {
     }
 
     engine::Engine engine;
+    // The game flow reaches the SDK, ads and haptics through what this installs.
+    registerGameServices();
     if (!bootScene.empty()) {
         engine::installContentScenes(engine.scenes());
         if (!engine::contentSceneExists(bootScene) || !engine.scenes().loadScene(bootScene)) {

@@ -9,8 +9,10 @@
 #include "engine/services/mobile_analytics.h"
 #include "engine/services/publisher_sdk.h"
 #include "game/core/FeatureFlagsDebugConsoleUI.h"
+#include "game/core/GameServices.h"
 #include "game/services/HapticStorage.h"
 #include "game/services/HapticsConstants.h"
+#include "game/services/RegisterGameServices.h"
 #include "tests/game/core/FeatureFlagsFixture.h"
 
 namespace {
@@ -20,8 +22,10 @@ class FeatureFlagABTestsTest : public gametest::FeatureFlagsFixture {
     FeatureFlagABTestsTest() {
         HapticStorage::destroyInstance();
         HapticsConstants::reset();
+        registerGameServices();
     }
     ~FeatureFlagABTestsTest() override {
+        GameServices::install(nullptr);
         HapticStorage::destroyInstance();
         HapticsConstants::reset();
     }
