@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/haptics/haptics.h"
 #include "engine/services/event_analytics.h"
 #include "engine/services/mobile_analytics.h"
 #include "engine/services/publisher_sdk.h"
@@ -20,6 +21,7 @@ namespace {
 class FeatureFlagABTestsTest : public gametest::FeatureFlagsFixture {
   protected:
     FeatureFlagABTestsTest() {
+        engine::Haptics::reset();
         HapticStorage::destroyInstance();
         HapticsConstants::reset();
         registerGameServices();
@@ -28,6 +30,7 @@ class FeatureFlagABTestsTest : public gametest::FeatureFlagsFixture {
         GameServices::install(nullptr);
         HapticStorage::destroyInstance();
         HapticsConstants::reset();
+        engine::Haptics::reset();
     }
 
     FeatureFlagABTests* addTests() {
