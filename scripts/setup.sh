@@ -6,6 +6,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libbullet-dev nlohmann-json3-dev libsdl2-dev libstb-dev libpolyclipping-dev
+  xvfb xdotool x11-apps
 )
 missing=()
 for p in "${packages[@]}"; do

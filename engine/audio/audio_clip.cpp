@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/audio/audio_output.h"
+#include "engine/audio/tone_synth.h"
 #include "engine/content/resource_path.h"
 #include "engine/log/log.h"
 
@@ -15,7 +16,27 @@ void AudioClip::describe(TypeBuilder<AudioClip>& t) {
     t.field("length", &AudioClip::length)
         .field("frequency", &AudioClip::frequency)
         .field("channels", &AudioClip::channels)
-        .field("file", &AudioClip::file);
+        .field("file", &AudioClip::file)
+        .field("notes", &AudioClip::notes)
+        .field("noteLength", &AudioClip::noteLength)
+        .field("toneVolume", &AudioClip::toneVolume);
+}
+
+void AudioClip::onLoaded() {
+    if (notes.empty()) return;
+    const double seconds = double(notes.size()) * noteLength;
+    if (!(seconds > 0 && seconds <= kMaxNoteSeconds)) {
+        Log::error("AudioClip " + name() + ": notes of " + invariant(float(seconds)) + " s, not within 0.." +
+                   invariant(kMaxNoteSeconds) + " (noteLength); the clip is silent");
+        notes.clear();
+        return;
+    }
+    if (length <= 0 && file.empty()) length = float(seconds);
+}
+
+void AudioClip::setSamples(std::vector<float> samples) {
+    samples_ = std::make_shared<const std::vector<float>>(std::move(samples));
+    state_ = LoadState::Loaded;
 }
 
 namespace {
@@ -31,10 +52,16 @@ bool validSoundFile(const std::string& file) {
 }  // namespace
 
 bool AudioClip::loadAudioData() {
-    if (state_ == LoadState::Loaded) return true;
     if (state_ == LoadState::Failed) return false;
-    if (file.empty() || !AudioOutput::isOpen()) {
+    // A clip counted as loaded while no device was open gets its samples once one is.
+    const bool hasSound = !file.empty() || !notes.empty();
+    if (state_ == LoadState::Loaded && (samples_ || !hasSound || !AudioOutput::isOpen())) return true;
+    if (!hasSound || !AudioOutput::isOpen()) {
         state_ = LoadState::Loaded;
+        return true;
+    }
+    if (file.empty()) {
+        setSamples(synthesizeNotes(notes, noteLength, toneVolume, AudioOutput::SampleRate));
         return true;
     }
     if (!validSoundFile(file)) {

@@ -1,7 +1,9 @@
-// Sound output through SDL2. Off unless the app opens it (tests never do): open() starts SDL's audio
-// subsystem and a stereo float device at 44100 Hz and returns false, silently running on, when there
-// is none. While open, once a frame (Render phase) the playing sources are handed to the device's
-// mixer: each source's clip samples from its play position, at its pitch and effective volume.
+// Sound output through SDL2. Off unless opened: the app's display output opens it with its window, so
+// headless runs and tests mix into nothing (their sources still play, in time, silently). open() starts
+// SDL's audio subsystem and a stereo float device at 44100 Hz and returns false, silently running on,
+// when there is none. While open, once a frame (Render phase) the playing sources are handed to the
+// device's mixer (audio_mixer.h): each source's clip samples from its play position, at its pitch and
+// effective volume.
 #pragma once
 
 namespace engine {

@@ -30,6 +30,9 @@ struct Finger {
 
 struct InputState {
     std::deque<InputEvent> queue;
+    // The events a frame leaves for the next ones are gathered here, then swapped with the queue, so a
+    // frame reuses both lists instead of allocating a new one.
+    std::deque<InputEvent> deferred;
     std::vector<Finger> fingers;  // in begin order
     std::vector<Touch> touches;
     std::set<KeyCode> held, down, up;
@@ -43,6 +46,7 @@ struct InputState {
     bool multiTouch = true;
     bool simulateMouse = true;
     int simulatingFinger = -1;  // finger that holds mouse button 0 in touch-as-mouse mode, -1 when none
+    Input::Capture capture;
 };
 
 InputState& state() {
@@ -134,7 +138,8 @@ void Input::processFrame() {
         f.delta = {};
     }
 
-    std::deque<InputEvent> deferred;
+    std::deque<InputEvent>& deferred = s.deferred;
+    deferred.clear();
     std::set<int> blockedFingers, blockedButtons, touchedButtons;
     std::set<KeyCode> blockedKeys, touchedKeys;
     bool keyboardBlocked = false;
@@ -157,6 +162,7 @@ void Input::processFrame() {
             case K::TouchMove:
             case K::TouchEnd:
             case K::TouchCancel: {
+                if (!blockedFingers.count(e.id) && s.capture && s.capture(e)) break;
                 if (blockedFingers.count(e.id)) {
                     deferred.push_back(std::move(e));
                     break;
@@ -281,7 +287,8 @@ void Input::processFrame() {
         }
         if (e.kind != K::FrameBreak && deferred.size() == deferredBefore) ++taken;
     }
-    s.queue = std::move(deferred);
+    s.queue.swap(deferred);
+    deferred.clear();
 
     s.touches.clear();
     for (auto& f : s.fingers) {
@@ -413,9 +420,14 @@ size_t Input::pendingEventCount() {
     return state().queue.size();
 }
 
+void Input::setCapture(Capture capture) {
+    state().capture = std::move(capture);
+}
+
 void Input::reset() {
     InputState& s = state();
     s.queue.clear();
+    s.capture = nullptr;
     clearFrameState(s);
     s.multiTouch = true;
     s.simulateMouse = true;

@@ -21,6 +21,7 @@
 // used while that engine exists; a new Engine starts from a clean state (switches back to defaults).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,12 @@ class Input {
     static bool anyKeyDown();  // any key or mouse button went down this frame
     // Text typed this frame.
     static const std::string& inputString();
+
+    // A layer above the whole game (a full-screen ad) takes touches first: while set, each touch event
+    // the frame takes is offered to `capture`, and one it returns true for never reaches the touches.
+    // Null removes it; reset() does too.
+    using Capture = std::function<bool(const InputEvent&)>;
+    static void setCapture(Capture capture);
 
     // Builds the next frame's state from the queue. Called by the Input phase; public for hand-stepped
     // tools that run without an engine.

@@ -50,7 +50,11 @@ void AdSimulator::step(double now) {
             show(now);
             continue;
         }
-        if (state_ == State::Showing && config_.duration > 0 && now >= hideAt_) {
+        if (state_ == State::Showing && !closable_ && config_.duration > 0 && now >= hideAt_) {
+            if (config_.closedByPlayer) {
+                closable_ = true;
+                break;
+            }
             hide(now);
             continue;
         }
@@ -68,13 +72,22 @@ void AdSimulator::hideNow(double now) {
     if (state_ == State::Showing) hide(now);
 }
 
+bool AdSimulator::close(double now) {
+    if (!canClose()) return false;
+    hide(now);
+    return true;
+}
+
 void AdSimulator::show(double now) {
     state_ = State::Showing;
+    closable_ = false;
+    shownAt_ = now;
     hideAt_ = now + config_.duration;
     if (onShown) onShown(kind_);
 }
 
 void AdSimulator::hide(double now) {
+    closable_ = false;
     nextShowAt_ = now + config_.interval;
     beginLoad(now);
     if (onHidden) onHidden(kind_);

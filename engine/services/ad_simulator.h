@@ -8,7 +8,8 @@
 // without fill retries after retryDelay. The first show is due firstShowAt seconds after initialisation
 // and happens then, or as soon as a load fills after that. A shown ad stays for `duration` seconds (a
 // banner with duration 0 stays until hidden), then hides; the next load starts at once and the next
-// show is due `interval` seconds after the hide.
+// show is due `interval` seconds after the hide. With closedByPlayer the ad does not hide by itself:
+// once its duration has passed it can be closed (close()), as a player closes a full-screen ad.
 #pragma once
 
 #include <functional>
@@ -26,6 +27,7 @@ struct AdNetworkConfig {
     float retryDelay = 5;  // after a load without fill
     float duration = 5;    // seconds on screen
     float fillRate = 1;
+    bool closedByPlayer = false;  // after `duration` it waits for close()
 };
 
 class AdSimulator {
@@ -42,6 +44,12 @@ class AdSimulator {
     bool showNow(double now);
     // Hides a showing ad now (banners with duration 0).
     void hideNow(double now);
+    // A showing ad whose duration has passed, when closedByPlayer: it may be closed now.
+    bool canClose() const { return state_ == State::Showing && closable_; }
+    // Closes it when canClose(); whether it did.
+    bool close(double now);
+    // Seconds the showing ad has been on screen at `now`; 0 when none shows.
+    double shownFor(double now) const { return state_ == State::Showing ? now - shownAt_ : 0; }
 
     State state() const { return state_; }
     bool isLoaded() const { return state_ == State::Loaded; }
@@ -65,7 +73,9 @@ class AdSimulator {
     double loadDoneAt_ = 0;
     double nextShowAt_ = 0;
     double hideAt_ = 0;
+    double shownAt_ = 0;
     int attempts_ = 0;
+    bool closable_ = false;
     bool started_ = false;
 };
 

@@ -202,6 +202,32 @@ std::optional<AdKind> PublisherSdk::displayedFullScreenAd() {
     return std::nullopt;
 }
 
+double PublisherSdk::fullScreenAdShownFor() {
+    const auto kind = displayedFullScreenAd();
+    AdSimulator* a = kind ? simulator(*kind) : nullptr;
+    return a ? a->shownFor(ServiceClock::now()) : 0;
+}
+
+double PublisherSdk::fullScreenAdDuration() {
+    const auto kind = displayedFullScreenAd();
+    AdSimulator* a = kind ? simulator(*kind) : nullptr;
+    return a ? a->config().duration : 0;
+}
+
+bool PublisherSdk::canCloseFullScreenAd() {
+    const auto kind = displayedFullScreenAd();
+    AdSimulator* a = kind ? simulator(*kind) : nullptr;
+    return a && a->canClose();
+}
+
+bool PublisherSdk::closeFullScreenAd() {
+    const auto kind = displayedFullScreenAd();
+    AdSimulator* a = kind ? simulator(*kind) : nullptr;
+    if (!a || !a->canClose()) return false;
+    ServiceLog::record(Service, "closeAd", {adKindName(*kind)});
+    return a->close(ServiceClock::now());
+}
+
 Event<AdKind>& PublisherSdk::adShown() {
     return state().shown;
 }

@@ -7,7 +7,7 @@
 // frame, as an SDK that finishes its work asynchronously would; they can also run at once, after a
 // delay, never, or the notification can throw PublisherSdkError (the continuation then does not run),
 // so the game's guards can be tested. Time is the service clock (unscaled seconds).
-// In the window the renderer draws a full-screen placeholder while displayedFullScreenAd() is set.
+// While displayedFullScreenAd() is set, the ad screen (engine/ad_screen) draws it over the game.
 #pragma once
 
 #include <cstdint>
@@ -83,6 +83,13 @@ class PublisherSdk {
     static bool isAdDisplayed(AdKind kind);
     // The interstitial or rewarded ad on screen now, if any.
     static std::optional<AdKind> displayedFullScreenAd();
+    // Seconds the full-screen ad on screen has shown so far, and its configured length; 0 without one.
+    static double fullScreenAdShownFor();
+    static double fullScreenAdDuration();
+    // The full-screen ad on screen waits to be closed (its network has closedByPlayer and its length
+    // has passed); closeFullScreenAd() then hides it, as the player's touch on its close mark does.
+    static bool canCloseFullScreenAd();
+    static bool closeFullScreenAd();
     static Event<AdKind>& adShown();
     static Event<AdKind>& adHidden();
 

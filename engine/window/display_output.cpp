@@ -6,7 +6,9 @@
 #include <string_view>
 #include <thread>
 
+#include "engine/ad_screen/ad_screen.h"
 #include "engine/app/application.h"
+#include "engine/audio/audio_output.h"
 #include "engine/input/screen.h"
 #include "engine/scene/engine.h"
 #include "engine/time/time.h"
@@ -74,9 +76,18 @@ bool DisplayOptions::parseArgument(int argc, char** argv, int& k, std::string& e
 
 DisplayOutput::DisplayOutput(const DisplayOptions& options) {
     Screen::setSize(options.width, options.height);
+    // The SDK's full-screen ads show over the game in the window and in captured frames alike.
+    AdScreen::install();
     if (!options.headless) window_ = Window::open({"Puzzle Parade", options.width, options.height});
+    // Sound goes with the window; headless runs keep their sources playing silently.
+    if (window_) soundOpened_ = AudioOutput::open();
     if (!options.captureFolder.empty())
         capture_ = std::make_unique<FrameCapture>(options.captureFolder, options.captureEvery);
+}
+
+DisplayOutput::~DisplayOutput() {
+    AdScreen::uninstall();
+    if (soundOpened_) AudioOutput::close();
 }
 
 void DisplayOutput::run(Engine& engine, int frames, float dt) {

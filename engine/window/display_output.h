@@ -3,7 +3,9 @@
 //   --capture DIR         write frames as PNG files into DIR (frame_000123.png, see frame_capture.h)
 //   --capture-every N     only every Nth frame (1: every frame)
 //   --screen WxH          the screen size in pixels, each side 1..4096 (540x960 unless given)
-// Without --headless a window opens when a display exists. Both paths draw with the same renderer.
+// Without --headless a window opens when a display exists, and with it the sound output (audio_output.h)
+// while there is a sound device. Both paths draw with the same renderer, and both show the SDK's
+// full-screen ads over the game (ad_screen.h).
 //
 //   DisplayOptions options;                      // in the app's argument loop:
 //   if (options.parseArgument(argc, argv, k, error)) continue;
@@ -41,8 +43,13 @@ class DisplayOutput {
     // Sets the screen size, opens the window unless headless (and no display means headless) and starts
     // the capture when a folder was given. Create it after the Engine.
     explicit DisplayOutput(const DisplayOptions& options);
+    ~DisplayOutput();
+    DisplayOutput(const DisplayOutput&) = delete;
+    DisplayOutput& operator=(const DisplayOutput&) = delete;
 
     bool hasWindow() const { return window_ != nullptr; }
+    // The sound output was opened with the window.
+    bool hasSound() const { return soundOpened_; }
     Window* window() const { return window_.get(); }
     FrameCapture* capture() const { return capture_.get(); }
 
@@ -53,6 +60,7 @@ class DisplayOutput {
   private:
     std::unique_ptr<Window> window_;
     std::unique_ptr<FrameCapture> capture_;
+    bool soundOpened_ = false;
 };
 
 }  // namespace engine

@@ -200,3 +200,34 @@ TEST_F(InputTest, GetTouchOutsideTheListThrows) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(InputTest, ACaptureTakesTheTouchesItWantsAndTheOthersArriveAsUsual) {
+    std::vector<InputEvent::Kind> captured;
+    Input::setCapture([&](const InputEvent& e) {
+        if (e.id != 1) return false;
+        captured.push_back(e.kind);
+        return true;
+    });
+    InputInjector::beginTouch(0, {10, 10});
+    InputInjector::beginTouch(1, {50, 50});
+    frame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::getTouch(0).fingerId, 0);
+    InputInjector::endTouch(1, {50, 50});
+    InputInjector::endTouch(0, {10, 10});
+    frame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(captured,
+              (std::vector<InputEvent::Kind>{InputEvent::Kind::TouchBegin, InputEvent::Kind::TouchEnd}));
+    Input::reset();
+    InputInjector::beginTouch(1, {50, 50});
+    frame();
+    EXPECT_EQ(Input::touchCount(), 1) << "reset drops the capture";
+}
+
+}  // namespace
+}  // namespace engine

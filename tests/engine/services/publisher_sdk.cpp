@@ -138,6 +138,39 @@ TEST_F(AdScheduleTest, InterstitialsShowAtTheirTimesAndHideAfterTheirDuration) {
     EXPECT_EQ(ServiceLog::texts("PublisherSdk").back(), "PublisherSdk.adShown(Interstitial)");
 }
 
+TEST_F(AdScheduleTest, AnAdClosedByThePlayerStaysUntilClosedAfterItsLength) {
+    PublisherSdkConfig c;
+    c.interstitial.autoShow = true;
+    c.interstitial.closedByPlayer = true;
+    c.interstitial.firstShowAt = 1;
+    c.interstitial.loadTime = 0.5f;
+    c.interstitial.duration = 3;
+    c.interstitial.interval = 10;
+    PublisherSdk::configure(c);
+    PublisherSdk::initialize();
+    runSeconds(2);
+    ASSERT_EQ(PublisherSdk::displayedFullScreenAd(), AdKind::Interstitial);
+    EXPECT_FALSE(PublisherSdk::canCloseFullScreenAd()) << "not before its length";
+    EXPECT_FALSE(PublisherSdk::closeFullScreenAd());
+    EXPECT_DOUBLE_EQ(PublisherSdk::fullScreenAdDuration(), 3);
+    EXPECT_NEAR(PublisherSdk::fullScreenAdShownFor(), 1, 0.13);
+    runSeconds(10);
+    ASSERT_EQ(PublisherSdk::displayedFullScreenAd(), AdKind::Interstitial) << "waits for the player";
+    EXPECT_TRUE(PublisherSdk::canCloseFullScreenAd());
+    const double closedAt = ServiceClock::now();
+    EXPECT_TRUE(PublisherSdk::closeFullScreenAd());
+    EXPECT_EQ(PublisherSdk::displayedFullScreenAd(), std::nullopt);
+    EXPECT_DOUBLE_EQ(PublisherSdk::fullScreenAdShownFor(), 0);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1].what, "hidden Interstitial");
+    EXPECT_DOUBLE_EQ(seen[1].at, closedAt);
+    EXPECT_EQ(ServiceLog::callsOf("PublisherSdk").back().call, "adHidden");
+    runSeconds(10.5f);  // the next one is due 10 s after the close
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_NEAR(seen[2].at, closedAt + 10, 0.13);
+    EXPECT_FALSE(PublisherSdk::canCloseFullScreenAd()) << "a new ad starts its length again";
+}
+
 TEST_F(AdScheduleTest, LoadsWithoutFillRetryAndDelayTheShow) {
     PublisherSdkConfig c;
     c.interstitial.autoShow = true;

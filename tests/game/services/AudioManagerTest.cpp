@@ -1,4 +1,5 @@
 #include "game/services/AudioManager.h"
+#include "game/services/PlayMusic.h"
 
 #include <string>
 #include <vector>
@@ -237,6 +238,35 @@ TEST_F(AudioManagerTest, StartLoadsThePreloadedClips) {
     SoundModel* pop = engine::Resources::load<SoundModel>("Sounds/Pop");
     ASSERT_TRUE(pop && pop->clip);
     EXPECT_EQ(pop->clip->loadState(), AudioClip::LoadState::Loaded);
+}
+
+}  // namespace
+
+namespace {
+
+class PlayMusicTest : public AudioManagerTest {};
+
+TEST_F(PlayMusicTest, StartsItsTrackAfterItsDelay) {
+    auto* play = engine::GameObject::create("Music")->addComponent<PlayMusic>();
+    play->musicType = MusicType::Puzzle1;
+    play->delay = 0.5f;
+    play->transitionDuration = 0.25f;
+    runSeconds(0.25f);
+    EXPECT_EQ(audio->getCurrentMusicType(), MusicType::None) << "still waiting";
+    runSeconds(0.5f);
+    EXPECT_EQ(audio->getCurrentMusicType(), MusicType::Puzzle1);
+    ASSERT_TRUE(music() && music()->clip);
+    EXPECT_EQ(music()->clip->resourcePath(), "Music/Puzzle1");
+    runSeconds(0.5f);
+    EXPECT_FLOAT_EQ(audio->getMusicVolume(), AudioManager::kMusicVolume) << "faded in over 0.25 s";
+}
+
+TEST_F(PlayMusicTest, PlaysNothingWhileTheMusicFlagIsOff) {
+    flags->music.setEnabled(false);
+    engine::GameObject::create("Music")->addComponent<PlayMusic>();
+    runSeconds(1);
+    EXPECT_EQ(audio->getCurrentMusicType(), MusicType::None);
+    EXPECT_EQ(music(), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+// Switches the background music when it starts: after `delay` seconds of game time it asks the audio
+// manager for the track `musicType` (the content field "type"), faded over `transitionDuration` to
+// `volumeScale` of the music volume. Nothing plays when there is no audio manager then (or the `music`
+// feature flag is off).
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/task/task.h"
+#include "game/services/MusicType.h"
+
+class PlayMusic : public engine::Behaviour {
+    PP_TYPE(PlayMusic, engine::Behaviour)
+  public:
+    MusicType musicType = MusicType::Puzzle1;  // the content field "type"
+    float transitionDuration = 0.5f;
+    float volumeScale = 1;
+    float delay = 0;
+
+    static void describe(engine::TypeBuilder<PlayMusic>& t) {
+        t.field("type", &PlayMusic::musicType)
+            .field("transitionDuration", &PlayMusic::transitionDuration)
+            .field("volumeScale", &PlayMusic::volumeScale)
+            .field("delay", &PlayMusic::delay);
+    }
+
+  protected:
+    void start() override;
+
+  private:
+    engine::Task doPlayMusic();
+};
