@@ -30,6 +30,7 @@
 #include "engine/settings/settings.h"
 #include "engine/time/time.h"
 #include "engine/window/display_output.h"
+#include "game/services/RegisterGameServices.h"
 
 namespace {
 
@@ -168,6 +169,8 @@ int main(int argc, char** argv) {
     engine::writeSettingsInBackground();
 
     engine::Engine engine;
+    // The game flow reaches the SDK, ads and haptics through what this installs.
+    registerGameServices();
     if (!bootScene.empty()) {
         engine::installContentScenes(engine.scenes());
         if (!engine::contentSceneExists(bootScene) || !engine.scenes().loadScene(bootScene)) {
