@@ -33,6 +33,7 @@
 #include "engine/time/time.h"
 #include "engine/window/display_output.h"
 #include "game/RegisterAllTypes.h"
+#include "game/services/RegisterGameServices.h"
 
 namespace {
 
@@ -174,6 +175,8 @@ int main(int argc, char** argv) {
     game::registerAllTypes();
     engine::CanvasRenderer::install();
     engine::Engine engine;
+    // The game flow reaches the SDK, ads and haptics through what this installs.
+    registerGameServices();
     if (!bootScene.empty()) {
         engine::installContentScenes(engine.scenes());
         if (!engine::contentSceneExists(bootScene) || !engine.scenes().loadScene(bootScene)) {

@@ -19,8 +19,6 @@
 #include "game/core/PrefabRefs.h"
 #include "game/core/SpawnEffectModel.h"
 #include "game/core/TransformExtensionsPR.h"
-#include "game/ui/LevelUI.h"
-#include "game/ui/UIComplete.h"
 #include "game/util/ReleaseFlag.h"
 
 namespace {
@@ -88,7 +86,7 @@ void Level::showLevelCompletionUi() {
         showLevelCompleteUi();
 }
 
-UIComplete* Level::showLevelCompleteUi() {
+LevelCompleteScreen* Level::showLevelCompleteUi() {
     GameManager* manager = GameManager::Instance();
     return manager ? manager->showLevelComplete(true) : nullptr;
 }
@@ -110,7 +108,7 @@ void Level::createLevelUi() {
         return;
     }
     engine::GameObject* hud = engine::instantiate(*prefab, &transform());
-    levelUi = hud ? hud->getComponent<LevelUI>() : nullptr;
+    levelUi = hud ? dynamic_cast<GameScreen*>(hud->getComponent<LevelHud>()) : nullptr;
 }
 
 void Level::handleFinished() {
