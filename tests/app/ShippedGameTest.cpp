@@ -70,7 +70,7 @@ class GameRun {
         if (sdk) engine::PublisherSdk::configure(*sdk);
         engine::Screen::setSize(540, 960);
         engine::CanvasRenderer::install();  // as the app's main does
-        registerGameServices();  // as the app does before its boot scene loads
+        registerGameServices();             // as the app does before its boot scene loads
         engine::installContentScenes(engine_.scenes());
         ok_ = engine_.scenes().loadScene("Boot");
     }
