@@ -4,9 +4,9 @@
 # writer, the rasteriser's workers) under ThreadSanitizer, then the fuzz targets briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# The cheap check first: formatting of every tracked source file.
-bash scripts/check_format.sh
 bash scripts/setup.sh
+# The cheap checks first: formatting of every tracked source file.
+bash scripts/check_format.sh
 # The game folders depend on each other in one direction only (cheap: it reads #include lines).
 python3 scripts/check_layers.py
 jobs=$(nproc)
