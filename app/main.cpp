@@ -1,5 +1,7 @@
-// puzzle_parade [--frames N] [--seconds S] [--data DIR] [--scene NAME | --no-boot] [display options]
-// The game boots from its content scene "Boot" (or NAME), which starts the services and loads "Game";
+// puzzle_parade [--frames N] [--seconds S] [--data DIR] [--scene NAME | --no-boot] [--game FAMILY]
+//               [display options]
+// The game boots from its content scene "Boot" (or NAME), which starts the services and loads "Game"
+// (with --game, that family's scene instead: road "RoadSort", balance "BalanceScale", hexa "Hexa");
 // --no-boot runs the bare engine. --levels N plays the main road headless instead: a bot taps through N
 // levels, printing each level's start and end, and the run ends once the last one is completed.
 // Runs the engine with a fixed step of 1/60 s: N frames (60 by default), or S seconds of game time, then
@@ -18,15 +20,23 @@
 #include "engine/settings/data_folder.h"
 #include "engine/time/time.h"
 #include "engine/window/display_output.h"
+#include "game/core/GameLoader.h"
 
 namespace {
 
 constexpr float kStep = 1.f / 60.f;
 
+// The families --game names, with their scenes.
+struct Family {
+    std::string_view name;
+    const char* scene;
+};
+constexpr Family kFamilies[] = {{"road", "RoadSort"}, {"balance", "BalanceScale"}, {"hexa", "Hexa"}};
+
 void usage() {
     std::fprintf(stderr,
                  "usage: puzzle_parade [--frames N] [--seconds S] [--data DIR] [--scene NAME | --no-boot] "
-                 "[--levels N]\n%s",
+                 "[--levels N] [--game road|balance|hexa]\n%s",
                  engine::DisplayOptions::usage());
 }
 
@@ -61,6 +71,7 @@ int main(int argc, char** argv) {
     bool framesGiven = false;
     std::string bootScene = "Boot";
     int levels = 0;
+    std::string family;
     for (int k = 1; k < argc; ++k) {
         std::string error;
         if (display.parseArgument(argc, argv, k, error)) {
@@ -94,6 +105,21 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "puzzle_parade: --levels takes a whole number of at least 1\n");
                 return 2;
             }
+        } else if (arg == "--game" && hasValue) {
+            family = argv[++k];
+            const Family* found = nullptr;
+            for (const Family& f : kFamilies)
+                if (f.name == family) found = &f;
+            if (!found) {
+                std::fprintf(stderr, "puzzle_parade: --game takes road, balance or hexa\n");
+                return 2;
+            }
+            if (!engine::contentSceneExists(found->scene)) {
+                std::fprintf(stderr, "puzzle_parade: no content scene \"%s\" for --game %s\n", found->scene,
+                             family.c_str());
+                return 2;
+            }
+            Common::GameLoader::setFamilyScene(found->scene);
         } else if (arg == "--help" || arg == "-h") {
             usage();
             return 0;
@@ -101,6 +127,12 @@ int main(int argc, char** argv) {
             usage();
             return 2;
         }
+    }
+
+    if (levels > 0 && !family.empty()) {
+        // Each family's own bot plays its levels; the main road's bot cannot.
+        std::fprintf(stderr, "puzzle_parade: --levels has no bot for --game %s yet\n", family.c_str());
+        return 2;
     }
 
     engine::Engine engine;

@@ -47,7 +47,7 @@ engine::Task GameLoader::doInitialize() {
 }
 
 void GameLoader::startGame() {
-    engine::Engine::current().scenes().loadScene(gameSceneName);
+    engine::Engine::current().scenes().loadScene(familyScene_.empty() ? gameSceneName : familyScene_);
 }
 
 }  // namespace Common

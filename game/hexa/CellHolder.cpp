@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/transform.h"
+#include "engine/time/time.h"
 #include "engine/tween/transform_tweens.h"
 #include "game/hexa/BoardController.h"
 #include "game/hexa/BoardGenerator.h"
@@ -173,8 +174,10 @@ engine::Task CellHolder::columnAppear(engine::Handle<HexaColumn> column, int que
 }
 
 engine::Task CellHolder::activeShuffle() {
+    // Each step waits for its own moment from the start, so frame lengths do not add up to a longer wait.
+    const float began = engine::Time::time();
     for (int step = 0; step < kCooldownSteps; ++step) {
-        co_await engine::waitSeconds(kCooldownStepSeconds);
+        co_await engine::waitSeconds(began + float(step + 1) * kCooldownStepSeconds - engine::Time::time());
         if (engine::Image* fill = shuffleBtnSpr.get())
             fill->setFillAmount(fill->fillAmount() - kCooldownStepSeconds);
     }
