@@ -8,16 +8,24 @@
 // prints one summary line. DIR overrides the folder where stored settings live. In a window (when a
 // display exists and --headless is not given) frames run in real time until the window closes;
 // headless, --capture DIR writes the frames as PNG files.
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "app/level_bot.h"
+#include "engine/app/background_settings.h"
 #include "engine/content/content_scenes.h"
 #include "engine/log/log.h"
 #include "engine/scene/engine.h"
 #include "engine/settings/data_folder.h"
+#include "engine/settings/settings.h"
 #include "engine/time/time.h"
 #include "engine/window/display_output.h"
 #include "game/core/GameLoader.h"
@@ -45,6 +53,28 @@ bool parse(std::string_view text, T& out) {
     const char* end = text.data() + text.size();
     auto result = std::from_chars(text.data(), end, out);
     return result.ec == std::errc() && result.ptr == end;
+}
+
+// The longest run --seconds asks for: a day of game time.
+constexpr float kMaxSeconds = 86400;
+
+// Whether a file can be made in `folder` (made first when missing); `error` says why not.
+bool canWriteInto(const std::string& folder, std::string& error) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        error = ec.message();
+        return false;
+    }
+    std::string probe = (std::filesystem::path(folder) / ".write-probe-XXXXXX").string();
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) {
+        error = std::generic_category().message(errno);
+        return false;
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
 }
 
 // Headless frames with the bot playing until it has ended `levels` levels; false when it got stuck.
@@ -90,14 +120,24 @@ int main(int argc, char** argv) {
                 return 2;
             }
         } else if (arg == "--seconds" && hasValue) {
-            if (!parse(argv[++k], seconds) || !(seconds >= 0)) {
-                std::fprintf(stderr, "puzzle_parade: --seconds takes a non-negative number\n");
+            // inf, nan and huge values would run without end.
+            if (!parse(argv[++k], seconds) || !(seconds >= 0 && seconds <= kMaxSeconds)) {
+                std::fprintf(stderr, "puzzle_parade: --seconds takes a number from 0 to %g\n",
+                             static_cast<double>(kMaxSeconds));
                 return 2;
             }
         } else if (arg == "--data" && hasValue) {
-            engine::setDataFolder(argv[++k]);
+            if (argv[++k][0] == '\0') {
+                std::fprintf(stderr, "puzzle_parade: --data takes a folder\n");
+                return 2;
+            }
+            engine::setDataFolder(argv[k]);
         } else if (arg == "--scene" && hasValue) {
             bootScene = argv[++k];
+            if (bootScene.empty()) {
+                std::fprintf(stderr, "puzzle_parade: --scene takes a scene name\n");
+                return 2;
+            }
         } else if (arg == "--no-boot") {
             bootScene.clear();
         } else if (arg == "--levels" && hasValue) {
@@ -135,6 +175,18 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (!display.captureFolder.empty()) {
+        std::string error;
+        if (!canWriteInto(display.captureFolder, error)) {
+            std::fprintf(stderr, "puzzle_parade: --capture: cannot write into \"%s\": %s\n",
+                         display.captureFolder.c_str(), error.c_str());
+            return 2;
+        }
+    }
+
+    // Saves leave the frame; the last ones are flushed at the end of the run.
+    engine::writeSettingsInBackground();
+
     engine::Engine engine;
     if (!bootScene.empty()) {
         engine::installContentScenes(engine.scenes());
@@ -158,6 +210,7 @@ int main(int argc, char** argv) {
     size_t objects = 0;
     for (engine::Scene* s : engine.scenes().allScenes())
         objects += s->rootObjects().size();
+    engine::Settings::instance().flush();
     std::printf("puzzle_parade: %lld frames, %s s game time, %zu root objects, scene \"%s\"\n",
                 static_cast<long long>(engine::Time::frameCount()),
                 engine::invariant(engine::Time::time()).c_str(), objects,

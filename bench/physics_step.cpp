@@ -1,8 +1,12 @@
 // Physics wrapper cost. Two scenes, each run through the engine (components, frame loop, transform
 // sync, contact tracking) and through Bullet directly with the same shapes and settings:
 //   settle: 200 boxes fall onto a plane and settle over 1,000 fixed steps (steps per second);
-//   rays:   10,000 ray casts against 500 box colliders.
-// Prints the wrapper's time as a ratio to bare Bullet's for each scene (the aim is at most 1.3).
+//   rays:   10,000 ray casts against 500 box colliders (the wrapper's also counts heap allocations per
+//           ray, "allocs_per_ray");
+//   load:   adding 1,000 and 5,000 boxes with bodies and deactivating them again; the time per body should
+//           not grow with the count (bodies and colliders join and leave the world in constant time).
+// Prints the wrapper's time as a ratio to bare Bullet's for each scene (the aim is at most 1.3, for rays
+// 1.15).
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -12,9 +16,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
+#include "alloc_count.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
@@ -189,6 +195,7 @@ void BM_WrapperRays(benchmark::State& state) {
     for (auto _ : state) {
         Lcg r{5u};
         int hits = 0;
+        const int64_t before = bench_alloc::allocations();
         const double s = secondsOf([&] {
             RaycastHit hit;
             for (int i = 0; i < kRays; ++i) {
@@ -197,6 +204,7 @@ void BM_WrapperRays(benchmark::State& state) {
                 hits += Physics::raycast(from, dir, hit, 100);
             }
         });
+        state.counters["allocs_per_ray"] = double(bench_alloc::allocations() - before) / kRays;
         benchmark::DoNotOptimize(hits);
         keepBest(gWrapperRays, s);
         state.SetIterationTime(s);
@@ -204,6 +212,60 @@ void BM_WrapperRays(benchmark::State& state) {
     state.counters["rays_per_s"] = kRays / gWrapperRays;
 }
 
+// --- loading bodies ------------------------------------------------------------------------------
+
+std::map<int, double> gLoadPerBodyUs;
+
+void BM_LoadBodies(benchmark::State& state) {
+    const int count = int(state.range(0));
+    for (auto _ : state) {
+        Engine engine;
+        std::vector<GameObject*> objects;
+        objects.reserve(size_t(count));
+        const double s = secondsOf([&] {
+            for (int i = 0; i < count; ++i) {
+                GameObject* go = GameObject::create("Box");
+                go->transform().setPosition({float(i % 100) * 1.5f, 0.5f, float(i / 100) * 1.5f});
+                go->addComponent<BoxCollider>();
+                go->addComponent<Rigidbody>();
+                objects.push_back(go);
+            }
+            for (GameObject* go : objects)
+                go->setActive(false);
+        });
+        state.SetIterationTime(s);
+        state.counters["us_per_body"] = s * 1e6 / count;
+        gLoadPerBodyUs[count] = s * 1e6 / count;
+    }
+}
+
+std::map<int, double> gBulletLoadPerBodyUs;
+
+// The same boxes straight into Bullet and out again (its own add and remove cost).
+void BM_BulletLoadBodies(benchmark::State& state) {
+    const int count = int(state.range(0));
+    for (auto _ : state) {
+        BareWorld w;
+        const double s = secondsOf([&] {
+            for (int i = 0; i < count; ++i)
+                w.addBox(btVector3(float(i % 100) * 1.5f, 0.5f, float(i / 100) * 1.5f));
+            for (auto& o : w.objects)
+                w.world.removeCollisionObject(o.get());
+        });
+        w.objects.clear();
+        state.SetIterationTime(s);
+        state.counters["us_per_body"] = s * 1e6 / count;
+        gBulletLoadPerBodyUs[count] = s * 1e6 / count;
+    }
+}
+
+BENCHMARK(BM_BulletLoadBodies)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadBodies)->Arg(1000)->Arg(5000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BulletSettle)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WrapperSettle)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BulletRays)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
@@ -220,6 +282,17 @@ int main(int argc, char** argv) {
     if (gBulletRays > 0 && gWrapperRays > 0)
         std::printf("rays: wrapper %.0f rays/s, Bullet %.0f rays/s, wrapper/Bullet time ratio %.2f\n",
                     kRays / gWrapperRays, kRays / gBulletRays, gWrapperRays / gBulletRays);
+    if (gBulletLoadPerBodyUs.count(1000) && gBulletLoadPerBodyUs.count(5000) && gLoadPerBodyUs.count(5000))
+        std::printf(
+            "load in Bullet alone: %.2f us per body at 1,000, %.2f us at 5,000; the wrapper's own part "
+            "%.2f us at 1,000, %.2f us at 5,000\n",
+            gBulletLoadPerBodyUs[1000], gBulletLoadPerBodyUs[5000],
+            gLoadPerBodyUs[1000] - gBulletLoadPerBodyUs[1000],
+            gLoadPerBodyUs[5000] - gBulletLoadPerBodyUs[5000]);
+    if (gLoadPerBodyUs.count(1000) && gLoadPerBodyUs.count(5000))
+        std::printf(
+            "load: %.2f us per body at 1,000 bodies, %.2f us at 5,000 (ratio %.2f; constant time is 1)\n",
+            gLoadPerBodyUs[1000], gLoadPerBodyUs[5000], gLoadPerBodyUs[5000] / gLoadPerBodyUs[1000]);
     benchmark::Shutdown();
     return 0;
 }

@@ -3,11 +3,15 @@
 // translucent panel over the whole screen plus text), drawn by the software renderer into the screen
 // buffer. The bare operation is the floor every frame pays anyway: clearing the same frame buffer and
 // copying it out (what presenting costs). Both run in each iteration; "ratio" is frame / floor, and
-// "fps" is frames per second of the frame alone on one core.
+// "fps" is frames per second of the frame alone. The argument is the number of raster threads (1, 2, 4
+// and every hardware thread); "speedup" is the one-thread frame time over this one's (the one-thread
+// case runs first).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "engine/input/screen.h"
@@ -98,9 +102,13 @@ struct Level {
     }
 };
 
+double oneThreadFrameMs = 0;
+
 void BM_RenderFrame(benchmark::State& state) {
     Engine engine;
     Level level;
+    const int threads = int(state.range(0));
+    RenderSystem::setRasterThreads(threads);
     FrameBuffer presented(540, 960);
     RenderSystem::renderFrame();  // warm the caches and scratch buffers
 
@@ -126,14 +134,26 @@ void BM_RenderFrame(benchmark::State& state) {
     state.counters["floor_ms"] = floorMs;
     state.counters["fps"] = frameMs > 0 ? 1000.0 / frameMs : 0;
     state.counters["ratio"] = floorMs > 0 ? frameMs / floorMs : 0;
+    if (threads == 1) oneThreadFrameMs = frameMs;
+    state.counters["speedup"] = frameMs > 0 && oneThreadFrameMs > 0 ? oneThreadFrameMs / frameMs : 0;
     state.counters["triangles"] = level.triangles;
     state.counters["submitted"] = double(stats.trianglesSubmitted);
     state.counters["pixels"] = double(stats.pixelsWritten);
     Overlay::removeAllDrawers();
     Display::reset();
+    RenderSystem::setRasterThreads(1);
 }
 
-BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFrame)
+    ->ArgName("threads")
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        const int all = int(std::max(1u, std::thread::hardware_concurrency()));
+        for (int t : {1, 2, 4, 8})
+            if (t < all) b->Arg(t);
+        b->Arg(all);
+    })
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

@@ -3,6 +3,10 @@
 // iteration, one after the other, so disk noise hits them alike; "ratio" is save time / bare time.
 // The "memory" variant runs on /dev/shm, where fsync is nearly free, so its ratio shows what
 // serialization adds on top of the system calls.
+//
+// BM_SettingsSaveCall measures what the frame pays in the background mode: the save() call alone, while
+// the store's writer thread writes to disk, against a bare copy of the same values into a map of the
+// same type that already holds them (which is what the call does); "ratio" is call time / copy time.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -12,7 +16,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
+#include <variant>
 
 #include "engine/settings/settings.h"
 
@@ -23,21 +29,29 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kKeys = 1000;
 
-void fill(engine::Settings& settings) {
+// The values of the store, called for a setter of each type.
+template <class SetInt, class SetFloat, class SetString>
+void fillWith(SetInt setInt, SetFloat setFloat, SetString setString) {
     for (int i = 0; i < kKeys; ++i) {
         const std::string key = "level." + std::to_string(i);
         switch (i % 3) {
             case 0:
-                settings.setInt(key + ".stars", i % 4);
+                setInt(key + ".stars", i % 4);
                 break;
             case 1:
-                settings.setFloat(key + ".bestTime", 12.5f + static_cast<float>(i) * 0.37f);
+                setFloat(key + ".bestTime", 12.5f + static_cast<float>(i) * 0.37f);
                 break;
             default:
-                settings.setString(key + ".lastResult", "completed with \"bonus\" " + std::to_string(i));
+                setString(key + ".lastResult", "completed with \"bonus\" " + std::to_string(i));
                 break;
         }
     }
+}
+
+void fill(engine::Settings& settings) {
+    fillWith([&](const std::string& k, std::int32_t v) { settings.setInt(k, v); },
+             [&](const std::string& k, float v) { settings.setFloat(k, v); },
+             [&](const std::string& k, const std::string& v) { settings.setString(k, v); });
 }
 
 bool bareWrite(const fs::path& folder, const std::string& bytes) {
@@ -102,6 +116,60 @@ void BM_SettingsSave(benchmark::State& state, fs::path base) {
     fs::remove_all(folder, ec);
 }
 
+void BM_SettingsSaveCall(benchmark::State& state) {
+    std::string pattern = (fs::temp_directory_path() / "settings-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        state.SkipWithError("cannot make a folder to save into");
+        return;
+    }
+    const fs::path folder = pattern;
+    {
+        engine::Settings settings(folder / "settings.json");
+        fill(settings);
+        settings.setWriteInBackground(true);
+        if (!settings.flush().ok) {
+            state.SkipWithError("first save failed");
+            return;
+        }
+        using Values = std::map<std::string, std::variant<std::int32_t, float, std::string>, std::less<>>;
+        Values source;
+        fillWith([&](const std::string& k, std::int32_t v) { source[k] = v; },
+                 [&](const std::string& k, float v) { source[k] = v; },
+                 [&](const std::string& k, const std::string& v) { source[k] = v; });
+        Values copy = source;
+
+        Clock::duration callTime{}, copyTime{};
+        std::int32_t change = 0;
+        for (auto _ : state) {
+            ++change;
+            settings.setInt("level.0.stars", change);
+            source["level.0.stars"] = change;
+            const auto start = Clock::now();
+            const bool saved = settings.save().ok;
+            const auto middle = Clock::now();
+            copy = source;
+            const auto end = Clock::now();
+            benchmark::DoNotOptimize(copy);
+            if (!saved) {
+                state.SkipWithError("a save failed");
+                break;
+            }
+            callTime += middle - start;
+            copyTime += end - middle;
+        }
+        if (!settings.flush().ok) state.SkipWithError("the last write failed");
+        const double iterations = static_cast<double>(state.iterations());
+        const double callUs = std::chrono::duration<double, std::micro>(callTime).count() / iterations;
+        const double copyUs = std::chrono::duration<double, std::micro>(copyTime).count() / iterations;
+        state.counters["call_us"] = callUs;
+        state.counters["copy_us"] = copyUs;
+        state.counters["ratio"] = copyUs > 0 ? callUs / copyUs : 0;
+    }
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+}
+
+BENCHMARK(BM_SettingsSaveCall)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SettingsSave, disk, fs::temp_directory_path())->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SettingsSave, memory, fs::path("/dev/shm"))->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds everything warning-free and runs the whole test suite,
-# then again under AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz targets briefly.
+# then again under AddressSanitizer and UndefinedBehaviorSanitizer, the threaded modules (the settings
+# writer, the rasteriser's workers) under ThreadSanitizer, then the fuzz targets briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -16,6 +17,14 @@ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPP_WERROR=ON -D
 cmake --build build/sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build/sanitize -j "$jobs" --output-on-failure --timeout 600
+
+# The threaded modules under ThreadSanitizer: the settings store's writer thread and the rasteriser's
+# worker threads, a small build of their tests only.
+cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPP_WERROR=ON -DPP_TSAN=ON -DPP_BENCH=OFF
+cmake --build build/tsan -j "$jobs" --target test_engine_settings test_engine_render
+TSAN_OPTIONS="halt_on_error=1 die_after_fork=0" build/tsan/engine/settings/test_engine_settings
+TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build/tsan -j "$jobs" --output-on-failure --timeout 600 \
+  -R '^(RasterThreads|RasterizerTest|GoldenScenes|RenderSystemTest|CameraTest|Draw)'
 
 if [ -d fuzz ]; then
   cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang-14 \

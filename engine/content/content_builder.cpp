@@ -52,19 +52,32 @@ void ContentBuilder::registerId(const nlohmann::json& id, const std::string& pat
         error(path, "expected an integer id, found " + jsonTypeName(id));
         return;
     }
-    if (ids_.count(value) || skipped_.count(value)) {
-        error(path, "expected an id used once in this file (id " + std::to_string(value) + " is taken)");
+    if (auto first = idPaths_.find(value); first != idPaths_.end()) {
+        // Which of the two a reference means cannot be known: the file is refused.
+        error(path, "expected an id used once in this file (id " + std::to_string(value) + " is also at " +
+                        first->second + "; the file is refused)");
+        refused_ = true;
         return;
     }
+    idPaths_[value] = path;
     ids_[value] = Handle<Object>(object);
     ContentIds::remember(*object, value);
 }
 
-void ContentBuilder::markSkipped(const nlohmann::json& entry) {
+void ContentBuilder::markSkipped(const nlohmann::json& entry, const std::string& path) {
     int64_t value = 0;
-    if (entry.is_object())
-        if (auto it = entry.find("id"); it != entry.end() && readInt64(*it, value) && !ids_.count(value))
-            skipped_.insert(value);
+    if (!entry.is_object()) return;
+    auto it = entry.find("id");
+    if (it == entry.end() || !readInt64(*it, value)) return;
+    if (auto first = idPaths_.find(value); first != idPaths_.end()) {
+        error(jsonPathAppend(path, "id"), "expected an id used once in this file (id " +
+                                              std::to_string(value) + " is also at " + first->second +
+                                              "; the file is refused)");
+        refused_ = true;
+        return;
+    }
+    idPaths_[value] = jsonPathAppend(path, "id");
+    skipped_.insert(value);
 }
 
 GameObject* ContentBuilder::createTree(const nlohmann::json& node, const std::string& path,
@@ -189,7 +202,7 @@ void ContentBuilder::createComponents(GameObject& object, const nlohmann::json& 
             fields = nullptr;
         }
         if (bad) {
-            markSkipped(entry);
+            markSkipped(entry, at);
             continue;
         }
         Component* component = nullptr;
@@ -202,7 +215,7 @@ void ContentBuilder::createComponents(GameObject& object, const nlohmann::json& 
         if (!component) {
             error(jsonPathAppend(at, "type"),
                   "expected a component that can be added to " + quoteName(object.name()));
-            markSkipped(entry);
+            markSkipped(entry, at);
             continue;
         }
         if (id) registerId(*id, jsonPathAppend(at, "id"), component);
@@ -225,7 +238,12 @@ void ContentBuilder::readFields(Object& target, const TypeInfo& type, const nloh
             continue;
         }
         ctx_.path = at;
-        field->codec->read(field->address(&target), it.value(), ctx_);
+        try {
+            field->codec->read(field->address(&target), it.value(), ctx_);
+        } catch (const nlohmann::json::exception& e) {
+            // A codec that asked the JSON library for what the value is not: one error at the field.
+            error(ctx_.path, std::string("expected a value of the field's kind (") + e.what() + ")");
+        }
     }
     ctx_.path.clear();
     target.onFieldsChanged();

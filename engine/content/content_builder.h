@@ -44,6 +44,8 @@ class ContentBuilder {
     // Resources this content refers to (kept pinned by the owner of the content).
     const std::vector<ResourcePin>& dependencies() const { return dependencies_; }
     void error(const std::string& path, const std::string& message) const;
+    // True once the file cannot be used at all (an id given twice): the caller drops what was built.
+    bool refused() const { return refused_; }
 
   private:
     struct PendingFields {
@@ -57,13 +59,15 @@ class ContentBuilder {
         bool active;
     };
     void registerId(const nlohmann::json& id, const std::string& path, Object* object);
-    void markSkipped(const nlohmann::json& entry);
+    void markSkipped(const nlohmann::json& entry, const std::string& path);
     void createComponents(GameObject& object, const nlohmann::json& list, const std::string& path);
     Object* resolve(const nlohmann::json& value, ReadContext& ctx);
 
     std::string file_;
     ReadContext ctx_;
     std::map<int64_t, Handle<Object>> ids_;
+    std::map<int64_t, std::string> idPaths_;  // where each id was given
+    bool refused_ = false;
     std::set<int64_t> skipped_;  // ids of entries left out for an error already reported
     std::vector<PendingFields> pendingFields_;
     std::vector<PendingActive> pendingActive_;

@@ -21,8 +21,9 @@ Object* receiverOf(Object* target, const TypeInfo* type) {
 
 }  // namespace
 
-void PersistentEventBase::invokeCalls(const OperationArg& eventArgument) const {
-    for (size_t i = 0; i < calls.size(); ++i) {
+void PersistentEventBase::invokeCalls(const OperationArg& eventArgument,
+                                      const InvocationTracker::Scope& scope) const {
+    for (size_t i = 0; !scope.ownerDestroyed() && i < calls.size(); ++i) {
         const PersistentCall call = calls[i];  // a call may change the list
         Object* target = call.target.get();
         if (!target) continue;  // destroyed since: reads as none

@@ -17,6 +17,10 @@
 // follow Event's rules: their exceptions propagate to the invoker. Object-valued arguments reach code
 // listeners only; content calls get plain values (numbers, strings, booleans, math types).
 //
+// A call or listener that destroys the event (by destroying, at once, the object that holds it) ends the
+// invoke there, as Event does: the calls and listeners after it are skipped and nothing of the event is
+// read again.
+//
 // In content an event is a list of {"target": <reference>, "type": "<component type>", "operation":
 // "<name>", "argument": <value>}; "type" is needed when the target is a scene object, "argument" optional.
 // Loading checks the target, the type and that the operation exists; cloning remaps targets inside the
@@ -61,7 +65,9 @@ class PersistentEventBase {
                           const CloneContext& ctx);
 
   protected:
-    void invokeCalls(const OperationArg& eventArgument) const;
+    // Runs the content calls; stops when one of them destroys the event (scope.ownerDestroyed()).
+    void invokeCalls(const OperationArg& eventArgument, const InvocationTracker::Scope& scope) const;
+    mutable InvocationTracker invocations_;
 };
 
 template <class... Args>
@@ -77,7 +83,9 @@ class PersistentEvent : public PersistentEventBase {
     bool hasListeners() const { return listenerCount() != 0; }
 
     void invoke(Args... args) {
-        invokeCalls(argumentOf(args...));
+        InvocationTracker::Scope scope(invocations_);
+        invokeCalls(argumentOf(args...), scope);
+        if (scope.ownerDestroyed()) return;
         listeners_.invoke(args...);
     }
     void operator()(Args... args) { invoke(args...); }

@@ -197,7 +197,8 @@ Object* ResourcesState::buildTemplate(const std::string& path, const ContentDocu
     }
     ContentBuilder builder(doc.file);
     GameObject* root = builder.createTree(doc.root, "", &holderObj->transform());
-    if (!root) {
+    if (!root || builder.refused()) {
+        if (root) destroyImmediate(root);  // never woken: built inactive, under the inactive holder
         fail(path);
         return nullptr;
     }
@@ -476,17 +477,28 @@ void Resources::update() {
         AsyncJob& job = s.jobs[j];
         while (!job.queue.empty()) {
             const std::string& next = job.queue.front();
-            const bool ready = isLoaded(next) || s.factories.count(next);
+            // Loaded, built in code, or already found unusable (and reported): nothing to read.
+            auto known = s.entries.find(next);
+            const bool ready = isLoaded(next) || s.factories.count(next) ||
+                               (known != s.entries.end() && known->second.state == Entry::State::Failed);
             if (!ready) {
                 if (budget == 0) break;
                 --budget;
                 ContentDocument doc;
-                if (readContent(next, doc, false) == ContentReadResult::Ok) {
-                    std::vector<std::string> refs;
-                    collectAssetPaths(doc.root, refs);
-                    for (auto& r : refs)
-                        if (isValidResourcePath(r) && job.seen.insert(r).second) job.queue.push_back(r);
-                    job.documents[next] = std::move(doc);
+                switch (readContent(next, doc, false)) {
+                    case ContentReadResult::Ok: {
+                        std::vector<std::string> refs;
+                        collectAssetPaths(doc.root, refs);
+                        for (auto& r : refs)
+                            if (isValidResourcePath(r) && job.seen.insert(r).second) job.queue.push_back(r);
+                        job.documents[next] = std::move(doc);
+                        break;
+                    }
+                    case ContentReadResult::Invalid:
+                        s.fail(next);  // reported now; the build must not read and report it again
+                        break;
+                    case ContentReadResult::Missing:
+                        break;
                 }
             }
             job.queue.pop_front();

@@ -30,6 +30,9 @@ struct Finger {
 
 struct InputState {
     std::deque<InputEvent> queue;
+    // The events a frame leaves for the next ones are gathered here, then swapped with the queue, so a
+    // frame reuses both lists instead of allocating a new one.
+    std::deque<InputEvent> deferred;
     std::vector<Finger> fingers;  // in begin order
     std::vector<Touch> touches;
     std::set<KeyCode> held, down, up;
@@ -135,7 +138,8 @@ void Input::processFrame() {
         f.delta = {};
     }
 
-    std::deque<InputEvent> deferred;
+    std::deque<InputEvent>& deferred = s.deferred;
+    deferred.clear();
     std::set<int> blockedFingers, blockedButtons, touchedButtons;
     std::set<KeyCode> blockedKeys, touchedKeys;
     bool keyboardBlocked = false;
@@ -283,7 +287,8 @@ void Input::processFrame() {
         }
         if (e.kind != K::FrameBreak && deferred.size() == deferredBefore) ++taken;
     }
-    s.queue = std::move(deferred);
+    s.queue.swap(deferred);
+    deferred.clear();
 
     s.touches.clear();
     for (auto& f : s.fingers) {

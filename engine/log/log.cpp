@@ -72,6 +72,73 @@ void writeStandardError(const LogLine& line) {
     std::fwrite(text.data(), 1, text.size(), stderr);
 }
 
+void appendHexByte(std::string& out, unsigned char b) {
+    static const char digits[] = "0123456789ABCDEF";
+    out += "\\x";
+    out += digits[b >> 4];
+    out += digits[b & 15];
+}
+
+// Length of the well-formed UTF-8 sequence starting at text[i] (overlong forms, surrogates and values
+// past U+10FFFF are not), or 0.
+size_t utf8SequenceLength(std::string_view text, size_t i) {
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char b = byte(i);
+    size_t n = 0;
+    unsigned char lo = 0x80, hi = 0xBF;  // allowed range of the second byte
+    if (b >= 0xC2 && b <= 0xDF) {
+        n = 2;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        n = 3;
+        if (b == 0xE0) lo = 0xA0;
+        if (b == 0xED) hi = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        n = 4;
+        if (b == 0xF0) lo = 0x90;
+        if (b == 0xF4) hi = 0x8F;
+    } else {
+        return 0;
+    }
+    if (i + n > text.size()) return 0;
+    if (byte(i + 1) < lo || byte(i + 1) > hi) return 0;
+    for (size_t k = 2; k < n; ++k)
+        if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
+    return n;
+}
+
+// Log text comes partly from outside (file contents, names): control characters other than line breaks
+// and tabs, and bytes that are not UTF-8, are written as \xNN (C1 controls as \u00NN), so a line can
+// neither carry raw bytes nor drive a terminal.
+std::string escapeLogText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b < 0x80) {
+            if ((b < 0x20 && b != '\n' && b != '\t') || b == 0x7F)
+                appendHexByte(out, b);
+            else
+                out += char(b);
+            ++i;
+            continue;
+        }
+        const size_t n = utf8SequenceLength(text, i);
+        if (n == 0) {
+            appendHexByte(out, b);
+            ++i;
+        } else if (n == 2 && b == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0) {
+            out += "\\u00";
+            out += "89ABCDEF"[(static_cast<unsigned char>(text[i + 1]) >> 4) - 8];
+            out += "0123456789ABCDEF"[static_cast<unsigned char>(text[i + 1]) & 15];
+            i += 2;
+        } else {
+            out.append(text.substr(i, n));
+            i += n;
+        }
+    }
+    return out;
+}
+
 template <class F>
 std::string formatFloat(F value) {
     if (std::isnan(value)) return "NaN";
@@ -103,9 +170,10 @@ void Log::write(LogLevel level, std::string_view text, const Object* context) {
     if (!gEnabled.load(std::memory_order_relaxed)) return;
     LogLine line;
     line.level = level;
-    line.text.assign(text);
+    line.text = escapeLogText(text);
     if (context)
-        if (auto namer = gNamer.load(std::memory_order_relaxed)) line.contextName = namer(context);
+        if (auto namer = gNamer.load(std::memory_order_relaxed))
+            line.contextName = escapeLogText(namer(context));
     if (gStackTraces.load(std::memory_order_relaxed) &&
         (level == LogLevel::Error || level == LogLevel::Exception))
         line.text += stackTrace();

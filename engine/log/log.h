@@ -1,4 +1,6 @@
 // Engine log: info, warning, error and exception lines with an optional context object.
+// Texts and context names are written escaped: control characters other than line breaks and tabs, and
+// bytes that are not well-formed UTF-8, appear as \xNN (C1 control characters as \u0080 .. \u009F).
 // Thread-safe. Off switch (the game turns logging off at start unless debugging), a stack-trace mode,
 // and sinks: standard error by default, and a capture sink for tests.
 #pragma once

@@ -51,15 +51,17 @@ bool slab(const Vector3& o, const Vector3& d, const btVector3& mn, const btVecto
 
 struct CollectRay : btBroadphaseRayCallback {
     std::vector<const btCollisionObject*>& out;
-    explicit CollectRay(std::vector<const btCollisionObject*>& o) : out(o) {}
+    // Starts the list afresh (it is the world's scratch list).
+    explicit CollectRay(std::vector<const btCollisionObject*>& o) : out(o) { out.clear(); }
     bool process(const btBroadphaseProxy* proxy) override {
         out.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
         return true;
     }
 };
+
 struct CollectAabb : btBroadphaseAabbCallback {
     std::vector<const btCollisionObject*>& out;
-    explicit CollectAabb(std::vector<const btCollisionObject*>& o) : out(o) {}
+    explicit CollectAabb(std::vector<const btCollisionObject*>& o) : out(o) { out.clear(); }
     bool process(const btBroadphaseProxy* proxy) override {
         out.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
         return true;
@@ -122,11 +124,13 @@ void appendColliders(const btCollisionObject* o, std::vector<Collider*>& out) {
     }
 }
 
-std::vector<Collider*> filtered(std::vector<const btCollisionObject*>& objects, int layerMask,
-                                bool triggers) {
+// The colliders of `objects` in the layer mask (and not triggers unless asked), in serial order, into
+// `out`. Both lists are the world's scratch space, so a query allocates nothing once they have grown.
+void filterInto(std::vector<const btCollisionObject*>& objects, int layerMask, bool triggers,
+                std::vector<Collider*>& out) {
     std::sort(objects.begin(), objects.end());
     objects.erase(std::unique(objects.begin(), objects.end()), objects.end());
-    std::vector<Collider*> out;
+    out.clear();
     for (const btCollisionObject* o : objects)
         appendColliders(o, out);
     out.erase(std::remove_if(out.begin(), out.end(),
@@ -137,7 +141,6 @@ std::vector<Collider*> filtered(std::vector<const btCollisionObject*>& objects, 
               out.end());
     std::sort(out.begin(), out.end(),
               [](Collider* a, Collider* b) { return a->state().serial < b->state().serial; });
-    return out;
 }
 
 const btCollisionObject* bulletObjectOf(const Collider& c) {
@@ -218,8 +221,7 @@ bool PhysicsWorld::raycast(const Vector3& origin, const Vector3& direction, floa
     float t0, t1;
     if (!slab(origin, dir, wmn, wmx, t0, t1) || t1 < 0) return false;
     const float length = std::min(maxDistance, t1 + 1.0f);
-    std::vector<const btCollisionObject*> objects;
-    CollectRay cb(objects);
+    CollectRay cb(queryObjects_);
     const btVector3 from = toBt(origin), to = toBt(origin + dir * length);
     const btVector3 rayDir = (to - from).normalized();
     cb.m_rayDirectionInverse = btVector3(rayDir[0] == 0 ? BT_LARGE_FLOAT : 1 / rayDir[0],
@@ -231,7 +233,8 @@ bool PhysicsWorld::raycast(const Vector3& origin, const Vector3& direction, floa
     cb.m_lambda_max = rayDir.dot(to - from);
     broadphase_->rayTest(from, to, cb);
     bool any = false;
-    for (Collider* c : filtered(objects, layerMask, hitsTriggers(triggers, *this))) {
+    filterInto(queryObjects_, layerMask, hitsTriggers(triggers, *this), queryColliders_);
+    for (Collider* c : queryColliders_) {
         RaycastHit h;
         if (!rayTestCollider(*c, origin, dir, maxDistance, h)) continue;
         if (all) all->push_back(h);
@@ -256,8 +259,7 @@ bool PhysicsWorld::sphereCast(const Vector3& origin, float radius, const Vector3
     float t0, t1;
     if (!slab(origin, dir, wmn - grow, wmx + grow, t0, t1) || t1 < 0) return false;
     const float length = std::min(maxDistance, t1 + 1.0f);
-    std::vector<const btCollisionObject*> objects;
-    CollectRay cb(objects);
+    CollectRay cb(queryObjects_);
     const btVector3 from = toBt(origin), to = toBt(origin + dir * length);
     const btVector3 rayDir = (to - from).normalized();
     cb.m_rayDirectionInverse = btVector3(rayDir[0] == 0 ? BT_LARGE_FLOAT : 1 / rayDir[0],
@@ -270,7 +272,8 @@ bool PhysicsWorld::sphereCast(const Vector3& origin, float radius, const Vector3
     broadphase_->rayTest(from, to, cb, -grow, grow);
     btSphereShape sphere(radius);
     bool any = false;
-    for (Collider* c : filtered(objects, layerMask, hitsTriggers(triggers, *this))) {
+    filterInto(queryObjects_, layerMask, hitsTriggers(triggers, *this), queryColliders_);
+    for (Collider* c : queryColliders_) {
         auto& st = c->state();
         const btCollisionObject* obj = bulletObjectOf(*c);
         if (!st.shape || !obj) continue;
@@ -314,11 +317,11 @@ std::vector<Collider*> PhysicsWorld::overlap(btConvexShape& shape, const btTrans
     syncIfAuto();
     btVector3 mn, mx;
     shape.getAabb(pose, mn, mx);
-    std::vector<const btCollisionObject*> objects;
-    CollectAabb cb(objects);
+    CollectAabb cb(queryObjects_);
     broadphase_->aabbTest(mn, mx, cb);
     std::vector<Collider*> out;
-    for (Collider* c : filtered(objects, layerMask, hitsTriggers(triggers, *this))) {
+    filterInto(queryObjects_, layerMask, hitsTriggers(triggers, *this), queryColliders_);
+    for (Collider* c : queryColliders_) {
         if (!c->state().shape) continue;
         btVector3 n;
         float depth;

@@ -230,11 +230,11 @@ void PhysicsWorld::addBody(Rigidbody& rb) {
     if (st.world) return;
     st.world = shared_from_this();
     st.serial = nextSerial_++;
-    bodies_.push_back(&rb);
+    compactLists();
+    bodies_.add(&rb, st.slot);
     // Colliders below that now belong to this body move into its shape.
-    std::vector<Collider*> moving;
-    for (Collider* c : colliders_)
-        if (ownerBody(*c) == &rb) moving.push_back(c);
+    const std::vector<Collider*> moving =
+        collidersBelow(rb, [&](const Collider& c) { return ownerBody(c) == &rb; });
     for (Collider* c : moving)
         detachCollider(*c, true);
     rebuildBody(rb);
@@ -248,14 +248,13 @@ void PhysicsWorld::removeBody(Rigidbody& rb) {
     auto self = shared_from_this();
     auto& st = rb.state();
     if (!st.world) return;
-    std::vector<Collider*> moving;
-    for (Collider* c : colliders_)
-        if (c->state().body == &rb) moving.push_back(c);
+    const std::vector<Collider*> moving =
+        collidersBelow(rb, [&](const Collider& c) { return c.state().body == &rb; });
     for (Collider* c : moving)
         detachCollider(*c, true);
     bodyJointsChanged(rb);
     removeBodyFromBullet(rb);
-    bodies_.erase(std::find(bodies_.begin(), bodies_.end(), &rb));
+    bodies_.remove(st.slot);
     st.world.reset();
     st.parts.clear();
     // Its colliders fall to the next body above, or become static.
@@ -453,6 +452,28 @@ void PhysicsWorld::teleportBody(Rigidbody& rb) {
 
 // --- colliders -----------------------------------------------------------------------------------
 
+template <class Belongs>
+std::vector<Collider*> PhysicsWorld::collidersBelow(Rigidbody& rb, Belongs belongs) const {
+    std::vector<Collider*> found;
+    rb.gameObject().visitUntil([&](GameObject& g) {
+        for (auto& component : g.components())
+            if (auto* c = GameObject::componentAs<Collider>(component.get());
+                c && c->state().world.get() == this && belongs(*c))
+                found.push_back(c);
+        return true;
+    });
+    // The world's list is in serial order; so is this.
+    std::sort(found.begin(), found.end(),
+              [](const Collider* a, const Collider* b) { return a->state().serial < b->state().serial; });
+    return found;
+}
+
+void PhysicsWorld::compactLists() {
+    if (stepping_) return;
+    bodies_.compact([](Rigidbody& rb) -> size_t& { return rb.state().slot; });
+    colliders_.compact([](Collider& c) -> size_t& { return c.state().slot; });
+}
+
 Rigidbody* PhysicsWorld::ownerBody(const Collider& c) const {
     for (const GameObject* g = &c.gameObject(); g; g = g->parentObject())
         if (Rigidbody* rb = g->getComponent<Rigidbody>(); rb && rb->state().world) return rb;
@@ -464,7 +485,8 @@ void PhysicsWorld::addCollider(Collider& c) {
     if (st.world) return;
     st.world = shared_from_this();
     st.serial = nextSerial_++;
-    colliders_.push_back(&c);
+    compactLists();
+    colliders_.add(&c, st.slot);
     attachCollider(c);
 }
 
@@ -473,7 +495,7 @@ void PhysicsWorld::removeCollider(Collider& c) {
     auto& st = c.state();
     if (!st.world) return;
     detachCollider(c, true);
-    colliders_.erase(std::find(colliders_.begin(), colliders_.end(), &c));
+    colliders_.remove(st.slot);
     st.shape.reset();
     st.world.reset();
 }
@@ -543,8 +565,9 @@ void PhysicsWorld::colliderChanged(Collider& c, bool keepContacts) {
 }
 
 void PhysicsWorld::syncColliders() {
-    for (size_t i = 0; i < colliders_.size(); ++i) {
-        Collider& c = *colliders_[i];
+    for (size_t i = 0; i < colliders_.slots(); ++i) {
+        if (!colliders_.at(i)) continue;
+        Collider& c = *colliders_.at(i);
         auto& st = c.state();
         const Transform& t = c.transform();
         const int layer = c.gameObject().layer();

@@ -16,6 +16,7 @@
 #include "engine/physics/joint.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/slot_list.h"
 
 class btGeneric6DofSpring2Constraint;
 
@@ -59,6 +60,7 @@ struct BodyState {
     Vector3 inertia = Vector3::one();
     uint64_t version = ~uint64_t(0);
     uint32_t serial = 0;
+    size_t slot = 0;  // in the world's body list
     bool hasMovePosition = false, hasMoveRotation = false;
     Vector3 movePosition;
     Quaternion moveRotation;
@@ -80,6 +82,7 @@ struct ColliderState {
     uint64_t version = ~uint64_t(0);
     int layer = 0;
     uint32_t serial = 0;
+    size_t slot = 0;  // in the world's collider list
     bool convexStandIn = false;
 };
 
@@ -174,6 +177,11 @@ class PhysicsWorld : public std::enable_shared_from_this<PhysicsWorld> {
     };
 
     void attachCollider(Collider& c);
+    // The colliders in the world on rb's object and below whose state matches `belongs`, in serial order
+    // (a walk of rb's own subtree, not of every collider).
+    template <class Belongs>
+    std::vector<Collider*> collidersBelow(Rigidbody& rb, Belongs belongs) const;
+    void compactLists();
     void detachCollider(Collider& c, bool endPairs);
     Rigidbody* ownerBody(const Collider& c) const;
     void rebuildBody(Rigidbody& rb);
@@ -213,9 +221,13 @@ class PhysicsWorld : public std::enable_shared_from_this<PhysicsWorld> {
     uint32_t layerMatrix_[32];
     bool autoSync_ = false;
     uint32_t nextSerial_ = 1;
-    std::vector<Rigidbody*> bodies_;
-    std::vector<Collider*> colliders_;
+    // In the order added (serial order).
+    SlotList<Rigidbody> bodies_;
+    SlotList<Collider> colliders_;
     std::vector<Joint*> joints_;
+    // Scratch lists of the queries (no query runs inside another).
+    std::vector<const btCollisionObject*> queryObjects_;
+    std::vector<Collider*> queryColliders_;
     std::unordered_map<uint64_t, Pair> pairs_;    // touching after the last step
     std::unordered_map<uint64_t, Pair> current_;  // being gathered
     bool stepping_ = false;

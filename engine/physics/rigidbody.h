@@ -132,6 +132,7 @@ class Rigidbody : public Component {
 PP_ENUM(engine::RigidbodyInterpolation, {engine::RigidbodyInterpolation::None, "None"},
         {engine::RigidbodyInterpolation::Interpolate, "Interpolate"},
         {engine::RigidbodyInterpolation::Extrapolate, "Extrapolate"})
+PP_ENUM_FLAGS(engine::RigidbodyConstraints)
 PP_ENUM(engine::RigidbodyConstraints, {engine::RigidbodyConstraints::None, "None"},
         {engine::RigidbodyConstraints::FreezePositionX, "FreezePositionX"},
         {engine::RigidbodyConstraints::FreezePositionY, "FreezePositionY"},

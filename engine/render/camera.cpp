@@ -187,9 +187,14 @@ Camera* Camera::main() {
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
+    allCameras(out);
+    return out;
+}
+
+void Camera::allCameras(std::vector<Camera*>& out) {
+    out.clear();
     for (Camera* c : registry())
         if (!c->isDestroyRequested() && c->isActiveAndEnabled()) out.push_back(c);
-    return out;
 }
 
 Camera* Camera::current() {

@@ -89,6 +89,8 @@ class Camera : public Behaviour {
     static Camera* main();
     // Enabled cameras on active objects, in creation order.
     static std::vector<Camera*> allCameras();
+    // The same into a list of the caller's (cleared first), without allocating once it has grown.
+    static void allCameras(std::vector<Camera*>& out);
     static int allCamerasCount() { return int(allCameras().size()); }
     // The camera being drawn right now (nullptr outside drawing).
     static Camera* current();

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "engine/render/bitmap_font.h"
+#include "engine/render/raster_workers.h"
 #include "engine/render/rasterizer.h"
+#include "engine/render/render_system.h"
 #include "engine/render/texture.h"
 
 namespace engine::draw2d {
@@ -45,10 +47,27 @@ void fillRect(FrameBuffer& target, const Rect& rect, Color color, const PixelRec
     if (src.a == 0) return;
     const Span s = spanOf(rect, target, clip);
     if (s.empty()) return;
-    for (int y = s.y0; y < s.y1; ++y) {
-        Color32* row = target.pixels() + target.indexOf(0, y);
-        blendSpan(row + s.x0, s.x1 - s.x0, src);
-    }
+    struct Fill {
+        FrameBuffer& target;
+        Span s;
+        Color32 src;
+        int rowsPerBand;
+    };
+    auto band = [](void* context, int index) {
+        const Fill& f = *static_cast<const Fill*>(context);
+        const int y0 = f.s.y0 + index * f.rowsPerBand, y1 = std::min(f.s.y1, y0 + f.rowsPerBand);
+        for (int y = y0; y < y1; ++y) {
+            Color32* row = f.target.pixels() + f.target.indexOf(0, y);
+            blendSpan(row + f.s.x0, f.s.x1 - f.s.x0, f.src);
+        }
+    };
+    // Large rectangles (a full-screen dimmer) are shared out in bands of rows among the raster threads;
+    // every pixel is blended once either way.
+    const int64_t area = int64_t(s.x1 - s.x0) * int64_t(s.y1 - s.y0);
+    const int threads = area >= 65536 ? RenderSystem::rasterThreads() : 1;
+    const int bands = threads > 1 ? std::min(threads * 2, s.y1 - s.y0) : 1;
+    Fill fill{target, s, src, (s.y1 - s.y0 + std::max(1, bands) - 1) / std::max(1, bands)};
+    RasterWorkers::instance().run(threads, std::max(1, bands), band, &fill);
 }
 
 void drawTexture(FrameBuffer& target, const Rect& rect, const Texture2D& texture, const Rect& uv, Color tint,

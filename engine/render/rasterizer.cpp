@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/render/raster_workers.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -65,12 +66,60 @@ inline int64_t snap(float v) {
 
 }  // namespace
 
+void Rasterizer::setThreads(int threads) {
+    finish();
+    threads_ = std::clamp(threads, 1, 256);
+}
+
 void Rasterizer::begin(FrameBuffer& target, const PixelRect& viewport) {
+    finish();
     target_ = &target;
     viewport_ = viewport;
     const PixelRect v = viewport.intersect(target.bounds());
     scissor_ = {v.x, target.height() - v.yMax(), v.width, v.height};
     pixels_ = 0;
+    if (threads_ > 1) {
+        // A few bands per thread, so a band of dense geometry does not hold the others up.
+        const int bands = std::clamp(threads_ * 4, 1, std::max(1, scissor_.height));
+        bandRows_ = (scissor_.height + bands - 1) / std::max(1, bands);
+        bands_.resize(size_t(bands));
+        bandPixels_.assign(size_t(bands), 0);
+    }
+}
+
+namespace {
+
+inline int firstPixel(int64_t v) {
+    return int((v - kSub / 2 + kSub - 1) >> kSubBits);
+}
+inline int lastPixel(int64_t v) {
+    return int((v - kSub / 2) >> kSubBits);
+}
+
+}  // namespace
+
+void Rasterizer::drawBand(void* self, int band) {
+    auto& r = *static_cast<Rasterizer*>(self);
+    const int rowBegin = r.scissor_.y + band * r.bandRows_;
+    const int rowEnd = std::min(rowBegin + r.bandRows_, r.scissor_.yMax());
+    int64_t written = 0;
+    for (uint32_t i : r.bands_[size_t(band)]) {
+        const Queued& q = r.queued_[i];
+        written += (r.*q.fill)(q.a, q.b, q.c, q.f, r.states_[q.state], rowBegin, rowEnd);
+    }
+    r.bandPixels_[size_t(band)] = written;
+}
+
+void Rasterizer::finish() {
+    if (queued_.empty()) return;
+    RasterWorkers::instance().run(threads_, int(bands_.size()), &Rasterizer::drawBand, this);
+    for (size_t b = 0; b < bands_.size(); ++b) {
+        pixels_ += bandPixels_[b];
+        bandPixels_[b] = 0;
+        bands_[b].clear();
+    }
+    queued_.clear();
+    states_.clear();
 }
 
 void Rasterizer::drawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
@@ -143,36 +192,45 @@ void Rasterizer::fill(const ScreenVertex& v0, const ScreenVertex& v1, const Scre
     const bool textured = s.texture != nullptr;
     const bool smooth = !(a.r == b.r && a.r == c.r && a.g == b.g && a.g == c.g && a.b == b.b && a.b == c.b &&
                           a.a == b.a && a.a == c.a);
-    if (textured) {
-        if (s.blend)
-            smooth ? fillSpans<true, true, true>(a, b, c, f, s) : fillSpans<true, true, false>(a, b, c, f, s);
-        else
-            smooth ? fillSpans<true, false, true>(a, b, c, f, s)
-                   : fillSpans<true, false, false>(a, b, c, f, s);
-    } else {
-        if (s.blend)
-            smooth ? fillSpans<false, true, true>(a, b, c, f, s)
-                   : fillSpans<false, true, false>(a, b, c, f, s);
-        else
-            smooth ? fillSpans<false, false, true>(a, b, c, f, s)
-                   : fillSpans<false, false, false>(a, b, c, f, s);
+    const SpanFill fillRows = spanFill(textured, s.blend, smooth);
+    if (threads_ <= 1) {
+        pixels_ += (this->*fillRows)(a, b, c, f, s, scissor_.y, scissor_.yMax());
+        return;
     }
+    // Queue it in the bands its rows touch.
+    const int py0 = std::max(firstPixel(std::min({f.y0, f.y1, f.y2})), scissor_.y);
+    const int py1 = std::min(lastPixel(std::max({f.y0, f.y1, f.y2})), scissor_.yMax() - 1);
+    if (py0 > py1 || bandRows_ <= 0) return;
+    if (states_.empty() || !(states_.back() == s)) states_.push_back(s);
+    const auto index = uint32_t(queued_.size());
+    queued_.push_back({a, b, c, f, fillRows, uint32_t(states_.size() - 1)});
+    const int first = (py0 - scissor_.y) / bandRows_, last = (py1 - scissor_.y) / bandRows_;
+    for (int band = first; band <= last; ++band)
+        bands_[size_t(band)].push_back(index);
+}
+
+Rasterizer::SpanFill Rasterizer::spanFill(bool textured, bool blend, bool smooth) {
+    static constexpr SpanFill table[8] = {
+        &Rasterizer::fillSpans<false, false, false>, &Rasterizer::fillSpans<false, false, true>,
+        &Rasterizer::fillSpans<false, true, false>,  &Rasterizer::fillSpans<false, true, true>,
+        &Rasterizer::fillSpans<true, false, false>,  &Rasterizer::fillSpans<true, false, true>,
+        &Rasterizer::fillSpans<true, true, false>,   &Rasterizer::fillSpans<true, true, true>,
+    };
+    return table[(textured ? 4 : 0) + (blend ? 2 : 0) + (smooth ? 1 : 0)];
 }
 
 template <bool Textured, bool Blend, bool Smooth>
-void Rasterizer::fillSpans(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2,
-                           const Fixed& f, const RasterState& s) {
+int64_t Rasterizer::fillSpans(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2,
+                              const Fixed& f, const RasterState& s, int rowBegin, int rowEnd) const {
     const int64_t X0 = f.x0, Y0 = f.y0, X1 = f.x1, Y1 = f.y1, X2 = f.x2, Y2 = f.y2;
     const int64_t area = (X1 - X0) * (Y2 - Y0) - (Y1 - Y0) * (X2 - X0);
 
     // Pixel range whose centres (p * 256 + 128) can be inside, clipped to the scissor.
-    auto firstPixel = [](int64_t v) { return int((v - kSub / 2 + kSub - 1) >> kSubBits); };
-    auto lastPixel = [](int64_t v) { return int((v - kSub / 2) >> kSubBits); };
     const int px0 = std::max(firstPixel(std::min({X0, X1, X2})), scissor_.x);
     const int px1 = std::min(lastPixel(std::max({X0, X1, X2})), scissor_.xMax() - 1);
     const int py0 = std::max(firstPixel(std::min({Y0, Y1, Y2})), scissor_.y);
     const int py1 = std::min(lastPixel(std::max({Y0, Y1, Y2})), scissor_.yMax() - 1);
-    if (px0 > px1 || py0 > py1) return;
+    if (px0 > px1 || py0 > py1) return 0;
 
     // Edge k runs from vertex k to vertex k + 1; E(p) = (Xb - Xa)(py - Ya) - (Yb - Ya)(px - Xa) is
     // positive inside. Top edges (horizontal, running right) and left edges (running up) own the
@@ -229,7 +287,14 @@ void Rasterizer::fillSpans(const ScreenVertex& v0, const ScreenVertex& v1, const
     const uint8_t flatR = toByte(v0.r), flatG = toByte(v0.g), flatB = toByte(v0.b), flatA = toByte(v0.a);
     int64_t written = 0;
 
-    for (int py = py0; py <= py1; ++py) {
+    // Every value below is computed from (px0, py0) as for the whole triangle, so a band's pixels are
+    // the ones the whole triangle would give; the edge functions are exact integers.
+    const int rowFirst = std::max(py0, rowBegin), rowLast = std::min(py1, rowEnd - 1);
+    if (rowFirst > rowLast) return 0;
+    row0 += stepY0 * (rowFirst - py0);
+    row1 += stepY1 * (rowFirst - py0);
+    row2 += stepY2 * (rowFirst - py0);
+    for (int py = rowFirst; py <= rowLast; ++py) {
         int64_t w0 = row0, w1 = row1, w2 = row2;
         const float rowOffset = float(py - py0);
         float z = pz.start + pz.dy * rowOffset;
@@ -300,7 +365,7 @@ void Rasterizer::fillSpans(const ScreenVertex& v0, const ScreenVertex& v1, const
         row1 += stepY1;
         row2 += stepY2;
     }
-    pixels_ += written;
+    return written;
 }
 
 }  // namespace engine

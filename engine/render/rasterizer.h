@@ -6,7 +6,15 @@
 // cover a pixel and never leave a gap. Colour (0..255 per channel), depth and texture coordinates are
 // interpolated linearly in screen space (not perspective-correct). Front faces are clockwise on
 // screen; back faces are dropped when culling is on.
+//
+// With more than one thread, triangles are queued as they come and drawn at finish(): the target's rows
+// are split into bands, each drawn by one of a fixed pool of workers (raster_workers.h) in submission
+// order. A pixel's value depends only on its triangle and on what was drawn before it, so the result is
+// identical to the one-thread result.
 #pragma once
+
+#include <cstdint>
+#include <vector>
 
 #include "engine/render/frame_buffer.h"
 
@@ -27,16 +35,24 @@ struct RasterState {
     bool cullBackFaces = true;
     const Texture2D* texture = nullptr;  // multiplied with the colour, nearest sampling
     float alphaCutoff = -1;              // pixels with alpha (0..255) below it are discarded when >= 0
+    friend bool operator==(const RasterState&, const RasterState&) = default;
 };
 
 class Rasterizer {
   public:
-    // Draws into `target` within `viewport` (screen pixels, y up), clipped to the target.
+    // Threads drawing the triangles (the caller's included); 1, the default, draws each at once.
+    void setThreads(int threads);
+    int threads() const { return threads_; }
+
+    // Draws into `target` within `viewport` (screen pixels, y up), clipped to the target. Finishes what
+    // an earlier begin left queued.
     void begin(FrameBuffer& target, const PixelRect& viewport);
     void drawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
                       const RasterState& s);
+    // Draws what is queued; the target is complete after it. (Textures used must live until then.)
+    void finish();
 
-    // Pixels written since begin (for tests and statistics).
+    // Pixels written since begin, once finished (for tests and statistics).
     int64_t pixelsWritten() const { return pixels_; }
 
   private:
@@ -49,14 +65,33 @@ class Rasterizer {
     struct Fixed {
         int64_t x0, y0, x1, y1, x2, y2;  // 1/256 pixel
     };
+    // Rows [rowBegin, rowEnd) of the buffer only; returns the pixels written.
     template <bool Textured, bool Blend, bool Smooth>
-    void fillSpans(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2, const Fixed& f,
-                   const RasterState& s);
+    int64_t fillSpans(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2, const Fixed& f,
+                      const RasterState& s, int rowBegin, int rowEnd) const;
+    using SpanFill = int64_t (Rasterizer::*)(const ScreenVertex&, const ScreenVertex&, const ScreenVertex&,
+                                             const Fixed&, const RasterState&, int, int) const;
+    static SpanFill spanFill(bool textured, bool blend, bool smooth);
+    static void drawBand(void* self, int band);
 
     FrameBuffer* target_ = nullptr;
     PixelRect viewport_;
     PixelRect scissor_;  // buffer rows (y down)
     int64_t pixels_ = 0;
+
+    // Queued drawing (more than one thread).
+    struct Queued {
+        ScreenVertex a, b, c;
+        Fixed f;
+        SpanFill fill;
+        uint32_t state;
+    };
+    int threads_ = 1;
+    int bandRows_ = 0;
+    std::vector<Queued> queued_;
+    std::vector<RasterState> states_;
+    std::vector<std::vector<uint32_t>> bands_;  // queued triangles touching each band, in order
+    std::vector<int64_t> bandPixels_;
 };
 
 }  // namespace engine

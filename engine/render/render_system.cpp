@@ -11,6 +11,7 @@
 #include "engine/render/material.h"
 #include "engine/render/overlay.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/raster_workers.h"
 #include "engine/render/rasterizer.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
@@ -65,6 +66,13 @@ struct DrawItem {
     size_t order;
 };
 
+// A batch shaded ahead of drawing (with raster threads).
+struct Prepared {
+    std::vector<RasterVertex> vertices;
+    RasterState state;
+    bool draw = false;
+};
+
 struct State {
     std::weak_ptr<int> installation;
     Camera* current = nullptr;
@@ -74,6 +82,9 @@ struct State {
     std::vector<DrawItem> items;
     std::vector<RasterVertex> vertices;
     std::vector<LightInfo> lights;
+    std::vector<Prepared> prepared;
+    std::vector<Camera*> cameras;
+    const void* preparedJob = nullptr;
 };
 
 State& state() {
@@ -129,11 +140,14 @@ Color lightAt(const std::vector<LightInfo>& lights, Vector3 p, Vector3 n, Color 
     return sum;
 }
 
-void drawBatch(const GeometryBatch& batch, const Matrix4x4& viewProjection, const RenderView& view) {
-    State& s = state();
+// Shades a batch's vertices into `out` and picks its raster state; false when there is nothing to draw.
+// Reads only the batch, its material, the lights and the render settings, so batches can be prepared
+// on several threads at once.
+bool prepareBatch(const GeometryBatch& batch, const Matrix4x4& viewProjection, const RenderView& view,
+                  const std::vector<LightInfo>& lights, std::vector<RasterVertex>& out, RasterState& rs) {
     const std::vector<Vector3>& positions = *batch.positions;
     const size_t n = positions.size();
-    if (n == 0 || !batch.indices) return;
+    if (n == 0 || !batch.indices) return false;
     const Material* m = batch.material;
 
     Color base = Color::white();
@@ -158,7 +172,7 @@ void drawBatch(const GeometryBatch& batch, const Matrix4x4& viewProjection, cons
     const bool hasColors = batch.colors && batch.colors->size() == n;
     const bool hasUv = batch.uv && batch.uv->size() == n;
 
-    RasterState rs;
+    rs = RasterState{};
     rs.blend = m ? m->isTransparent() : false;
     rs.depthWrite = !rs.blend;
     rs.cullBackFaces = batch.cullBackFaces && !(m && m->hasProperty("_Cull") && m->getInt("_Cull") == 0);
@@ -167,7 +181,7 @@ void drawBatch(const GeometryBatch& batch, const Matrix4x4& viewProjection, cons
 
     const Matrix4x4 mvp = viewProjection * batch.localToWorld;
     const Matrix4x4& world = batch.localToWorld;
-    s.vertices.resize(n);
+    out.resize(n);
     for (size_t i = 0; i < n; ++i) {
         const Vector3 p = positions[i];
         const Vector4 clip = mvp * Vector4{p.x, p.y, p.z, 1.0f};
@@ -176,7 +190,7 @@ void drawBatch(const GeometryBatch& batch, const Matrix4x4& viewProjection, cons
             const Vector3 wp = world.multiplyPoint3x4(p);
             if (lit) {
                 const Vector3 normal = world.multiplyVector((*batch.normals)[i]).normalized();
-                const Color light = lightAt(s.lights, wp, normal, ambient, toon, ramp);
+                const Color light = lightAt(lights, wp, normal, ambient, toon, ramp);
                 c = {c.r * light.r, c.g * light.g, c.b * light.b, c.a};
                 if (emits) c += emission;
             }
@@ -188,7 +202,7 @@ void drawBatch(const GeometryBatch& batch, const Matrix4x4& viewProjection, cons
         } else if (emits && model != ShadingModel::Unlit) {
             c += emission;
         }
-        RasterVertex& rv = s.vertices[i];
+        RasterVertex& rv = out[i];
         rv = {clip.x, clip.y, clip.z, clip.w, c.r * 255.0f, c.g * 255.0f, c.b * 255.0f, c.a * 255.0f, 0, 0};
         if (hasUv) {
             const Vector2 uv = (*batch.uv)[i];
@@ -196,14 +210,53 @@ void drawBatch(const GeometryBatch& batch, const Matrix4x4& viewProjection, cons
             rv.v = uv.y * uvScale.y + uvOffset.y;
         }
     }
+    return true;
+}
+
+void submitBatch(const GeometryBatch& batch, const std::vector<RasterVertex>& vertices,
+                 const RasterState& rs) {
+    State& s = state();
+    const size_t n = vertices.size();
     const std::vector<int>& idx = *batch.indices;
     for (size_t t = 0; t + 2 < idx.size(); t += 3) {
         const size_t a = size_t(idx[t]), b = size_t(idx[t + 1]), c = size_t(idx[t + 2]);
         if (a >= n || b >= n || c >= n) continue;
-        s.rasterizer.drawTriangle(s.vertices[a], s.vertices[b], s.vertices[c], rs);
+        s.rasterizer.drawTriangle(vertices[a], vertices[b], vertices[c], rs);
     }
     s.stats.batchesDrawn += 1;
     s.stats.trianglesSubmitted += int64_t(idx.size() / 3);
+}
+
+void drawBatch(const GeometryBatch& batch, const Matrix4x4& viewProjection, const RenderView& view) {
+    State& s = state();
+    RasterState rs;
+    if (prepareBatch(batch, viewProjection, view, s.lights, s.vertices, rs))
+        submitBatch(batch, s.vertices, rs);
+}
+
+// With raster threads, every batch's vertices are shaded first, shared out among the threads, then the
+// triangles go to the rasteriser in draw order as before.
+void drawItemsThreaded(const Matrix4x4& viewProjection, const RenderView& view) {
+    State& s = state();
+    if (s.prepared.size() < s.items.size()) s.prepared.resize(s.items.size());
+    struct Job {
+        const Matrix4x4& viewProjection;
+        const RenderView& view;
+    } job{viewProjection, view};
+    s.preparedJob = &job;
+    RasterWorkers::instance().run(
+        s.rasterizer.threads(), int(s.items.size()),
+        [](void* context, int i) {
+            State& st = *static_cast<State*>(context);
+            const Job& j = *static_cast<const Job*>(st.preparedJob);
+            Prepared& p = st.prepared[size_t(i)];
+            p.draw = prepareBatch(st.items[size_t(i)].batch, j.viewProjection, j.view, st.lights, p.vertices,
+                                  p.state);
+        },
+        &s);
+    s.preparedJob = nullptr;
+    for (size_t i = 0; i < s.items.size(); ++i)
+        if (s.prepared[i].draw) submitBatch(s.items[i].batch, s.prepared[i].vertices, s.prepared[i].state);
 }
 
 RenderView viewOf(const Camera& camera) {
@@ -225,6 +278,42 @@ void cull(Camera& camera, const Matrix4x4& viewProjection, const RenderView& vie
     }
 }
 
+// Clears the viewport (colour and depth, or depth only), in bands of rows shared out among the raster
+// threads.
+void clearInBands(FrameBuffer& target, const PixelRect& viewport, Color32 colour, bool depthOnly) {
+    struct Clear {
+        FrameBuffer& target;
+        const PixelRect& viewport;
+        Color32 colour;
+        bool depthOnly;
+        int rows;
+    };
+    const int threads = state().rasterizer.threads();
+    if (threads <= 1) {
+        if (depthOnly)
+            target.clearDepth(viewport);
+        else
+            target.clear(viewport, colour);
+        return;
+    }
+    const int bands = std::max(1, std::min(threads * 2, viewport.height));
+    Clear job{target, viewport, colour, depthOnly, (viewport.height + bands - 1) / bands};
+    RasterWorkers::instance().run(
+        threads, bands,
+        [](void* context, int band) {
+            const Clear& c = *static_cast<const Clear*>(context);
+            const int y0 = c.viewport.y + band * c.rows;
+            const int y1 = std::min(c.viewport.yMax(), y0 + c.rows);
+            if (y0 >= y1) return;
+            const PixelRect part{c.viewport.x, y0, c.viewport.width, y1 - y0};
+            if (c.depthOnly)
+                c.target.clearDepth(part);
+            else
+                c.target.clear(part, c.colour);
+        },
+        &job);
+}
+
 void drawCamera(Camera& camera, FrameBuffer& target) {
     State& s = state();
     Camera* previous = s.current;
@@ -232,16 +321,16 @@ void drawCamera(Camera& camera, FrameBuffer& target) {
     const PixelRect viewport = viewportOf(camera, target);
     switch (camera.clearFlags) {
         case CameraClearFlags::SolidColor:
-            target.clear(viewport, Color32::fromColor(camera.backgroundColor));
+            clearInBands(target, viewport, Color32::fromColor(camera.backgroundColor), false);
             break;
         case CameraClearFlags::Skybox: {
             Color sky = RenderSettings::skyColor();
             sky.a = 1;
-            target.clear(viewport, Color32::fromColor(sky));
+            clearInBands(target, viewport, Color32::fromColor(sky), false);
             break;
         }
         case CameraClearFlags::Depth:
-            target.clearDepth(viewport);
+            clearInBands(target, viewport, Color32{}, true);
             break;
         case CameraClearFlags::Nothing:
             break;
@@ -274,8 +363,13 @@ void drawCamera(Camera& camera, FrameBuffer& target) {
             return a.order < b.order;
         });
         s.rasterizer.begin(target, viewport);
-        for (const DrawItem& item : s.items)
-            drawBatch(item.batch, viewProjection, view);
+        if (s.rasterizer.threads() > 1) {
+            drawItemsThreaded(viewProjection, view);
+        } else {
+            for (const DrawItem& item : s.items)
+                drawBatch(item.batch, viewProjection, view);
+        }
+        s.rasterizer.finish();
         s.stats.pixelsWritten += s.rasterizer.pixelsWritten();
         s.stats.camerasDrawn += 1;
     }
@@ -314,9 +408,13 @@ void RenderSystem::renderFrame() {
     State& s = state();
     s.stats = {};
     Renderer::beginVisibilityFrame();
-    std::vector<Camera*> cameras = Camera::allCameras();
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    std::vector<Camera*>& cameras = s.cameras;
+    Camera::allCameras(cameras);
+    // By depth, keeping the enabling order of equal depths (an insertion sort: a few cameras, and unlike
+    // stable_sort it needs no buffer).
+    for (size_t i = 1; i < cameras.size(); ++i)
+        for (size_t j = i; j > 0 && cameras[j]->depth < cameras[j - 1]->depth; --j)
+            std::swap(cameras[j], cameras[j - 1]);
     const bool wanted = Display::framesWanted();
     FrameBuffer* screen = wanted ? &Display::screen() : nullptr;
     if (screen) {
@@ -356,6 +454,14 @@ Camera* RenderSystem::currentCamera() {
 
 const RenderStats& RenderSystem::stats() {
     return state().stats;
+}
+
+void RenderSystem::setRasterThreads(int threads) {
+    state().rasterizer.setThreads(threads);
+}
+
+int RenderSystem::rasterThreads() {
+    return state().rasterizer.threads();
 }
 
 }  // namespace engine

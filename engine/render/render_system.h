@@ -34,6 +34,10 @@ class RenderSystem {
     static Camera* currentCamera();
     // Totals of the latest frame (or of the cameras drawn since it).
     static const RenderStats& stats();
+    // Threads rasterising each camera's meshes, in bands of rows (1, the default, draws on the frame's
+    // thread alone; the pixels are the same either way).
+    static void setRasterThreads(int threads);
+    static int rasterThreads();
 };
 
 }  // namespace engine

@@ -2,6 +2,11 @@
 // Safe against listeners added or removed during the call (added ones wait for the next invoke, removed
 // ones are not called). A listener bound to a target object is skipped, and dropped, once the target is
 // destroyed, so connections disconnect with their owner. A listener's exception propagates to the invoker.
+//
+// An event may be destroyed by one of its own listeners (most often: the listener destroys, at once, the
+// object holding the event). The event's listeners go with it, as if it had been cleared: the listeners
+// after that one in the running call are skipped, the call returns without reading the event again, and
+// so does every invoke of that event further up the stack.
 #pragma once
 
 #include <algorithm>
@@ -54,6 +59,45 @@ class ScopedConnection {
     Connection c_;
 };
 
+// Tells the invocations running on an object whether the object was destroyed under them, so they stop
+// before touching it again. The object holds one tracker; each invocation holds a Scope on the stack.
+// A copied tracker starts with no invocation running.
+class InvocationTracker {
+  public:
+    class Scope {
+      public:
+        explicit Scope(InvocationTracker& tracker) : tracker_(&tracker), outer_(tracker.innermost_) {
+            tracker.innermost_ = this;
+        }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+        ~Scope() {
+            if (!ownerDestroyed_) tracker_->innermost_ = outer_;
+        }
+        // True once the object holding the tracker is gone: read nothing of it any more.
+        bool ownerDestroyed() const { return ownerDestroyed_; }
+        bool outermost() const { return outer_ == nullptr; }
+
+      private:
+        friend class InvocationTracker;
+        InvocationTracker* tracker_;
+        Scope* outer_;
+        bool ownerDestroyed_ = false;
+    };
+
+    InvocationTracker() = default;
+    InvocationTracker(const InvocationTracker&) noexcept {}
+    InvocationTracker& operator=(const InvocationTracker&) noexcept { return *this; }
+    ~InvocationTracker() {
+        for (Scope* s = innermost_; s; s = s->outer_)
+            s->ownerDestroyed_ = true;
+    }
+    bool running() const { return innermost_ != nullptr; }
+
+  private:
+    Scope* innermost_ = nullptr;
+};
+
 template <class... Args>
 class Event {
   public:
@@ -69,16 +113,17 @@ class Event {
 
     void invoke(Args... args) {
         // Walk a snapshot: listeners added meanwhile wait for the next invoke.
-        const size_t count = entries_.size();
-        std::vector<Entry> snapshot(entries_.begin(), entries_.begin() + count);
-        ++depth_;
-        struct DepthGuard {
+        std::vector<Entry> snapshot(entries_);
+        InvocationTracker::Scope scope(invocations_);
+        struct PruneOnExit {
             Event* e;
-            ~DepthGuard() {
-                if (--e->depth_ == 0) e->prune();
+            const InvocationTracker::Scope& scope;
+            ~PruneOnExit() {
+                if (!scope.ownerDestroyed() && scope.outermost()) e->prune();
             }
-        } guard{this};
+        } prune{this, scope};
         for (auto& e : snapshot) {
+            if (scope.ownerDestroyed()) return;
             if (!*e.alive) continue;
             if (e.hasOwner && !Object::isAlive(e.owner)) {
                 *e.alive = false;
@@ -92,7 +137,7 @@ class Event {
     void clear() {
         for (auto& e : entries_)
             *e.alive = false;
-        if (depth_ == 0) entries_.clear();
+        if (!invocations_.running()) entries_.clear();
     }
     size_t listenerCount() const {
         size_t n = 0;
@@ -117,7 +162,7 @@ class Event {
                        entries_.end());
     }
     std::vector<Entry> entries_;
-    int depth_ = 0;
+    InvocationTracker invocations_;
 };
 
 // Multicast delegates follow the same rules.

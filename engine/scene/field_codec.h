@@ -207,8 +207,13 @@ struct FieldTraits<std::vector<T>> {
 // Enumerations are stored by value name. Declare the names next to the enum:
 //   enum class Mode { Fast, Slow };
 //   PP_ENUM(Mode, {Mode::Fast, "Fast"}, {Mode::Slow, "Slow"})
+// A number is read as the value it stands for when that value has a name; an enumeration of bit flags
+// (PP_ENUM_FLAGS(E) next to its PP_ENUM) also takes any combination of its named values, as written for
+// combinations. Any other number is refused like an unknown name.
 template <class E>
 struct EnumNames;  // static const std::vector<std::pair<E, const char*>>& names()
+template <class E>
+struct EnumIsFlags : std::false_type {};
 
 template <class E>
 struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> : PlainTraitsBase<E> {
@@ -230,7 +235,20 @@ struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> : PlainTraitsBase<E> 
                 }
             c.fail("one of the value names of this enumeration");
         } else if (i.is_number_integer()) {
-            v = static_cast<E>(i.get<int64_t>());
+            int64_t allFlags = 0;
+            for (auto& [value, name] : EnumNames<E>::names()) {
+                if (i == static_cast<int64_t>(value)) {
+                    v = value;
+                    return;
+                }
+                allFlags |= static_cast<int64_t>(value);
+            }
+            const bool nonNegative = i.is_number_unsigned() || i.get<int64_t>() >= 0;
+            if (EnumIsFlags<E>::value && nonNegative && (i.get<uint64_t>() & ~uint64_t(allFlags)) == 0) {
+                v = static_cast<E>(i.get<int64_t>());
+                return;
+            }
+            c.fail("one of the value names of this enumeration (" + i.dump() + " is none of its values)");
         } else {
             c.fail("an enumeration value name");
         }
@@ -307,6 +325,10 @@ static void read(S& v, const nlohmann::json& i, ReadContext& c) {
 ;
 
 }  // namespace engine
+
+#define PP_ENUM_FLAGS(E) \
+    template <>          \
+    struct engine::EnumIsFlags<E> : std::true_type {};
 
 #define PP_ENUM(E, ...)                                                         \
     template <>                                                                 \

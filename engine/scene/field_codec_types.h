@@ -3,7 +3,8 @@
 // In content JSON:
 //   Vector2 [x, y]   Vector3 [x, y, z]   Vector4 [x, y, z, w]   Vector2Int / Vector3Int [x, y(, z)]
 //   (integers) Quaternion [x, y, z, w] (normalised when read)   Color [r, g, b] or [r, g, b, a] (a defaults
-//   to 1) Rect {"x", "y", "width", "height"}   FloatRange {"minimum", "maximum"}   Bounds {"center": [x, y, z], "extents": [x, y, z]}
+//   to 1) Rect {"x", "y", "width", "height"}   FloatRange {"minimum", "maximum"}   Bounds {"center": [x, y,
+//   z], "extents": [x, y, z]}
 // Keys missing from an object keep the field's current value; unknown keys are reported.
 // Equality (used to leave defaults out when writing) compares components exactly.
 //
@@ -207,7 +208,8 @@ struct FieldTraits<FloatRange> {
     static void read(FloatRange& v, const nlohmann::json& i, ReadContext& c) {
         detail::readObjectKeys(i, c, "{\"minimum\", \"maximum\"}", {"minimum", "maximum"},
                                [&](const std::string& key, const nlohmann::json& value) {
-                                   FieldTraits<float>::read(key == "minimum" ? v.minimum : v.maximum, value, c);
+                                   FieldTraits<float>::read(key == "minimum" ? v.minimum : v.maximum, value,
+                                                            c);
                                });
     }
 };

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -16,6 +17,12 @@ namespace engine {
 
 class Scene;
 class Transform;
+
+// A component type that declares its own run-time type (PP_TYPE), so the type chain can test for it.
+template <class T>
+concept DeclaresOwnType = std::is_base_of_v<Component, T> && requires {
+    &T::type;
+} && std::is_same_v<decltype(&T::type), const TypeInfo& (T::*)() const>;
 
 class GameObject final : public Object {
   public:
@@ -57,15 +64,31 @@ class GameObject final : public Object {
     template <class T>
     T* getComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+            if (auto* t = componentAs<T>(c.get()); t && !c->destroyed_) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+            if (auto* t = componentAs<T>(c.get()); t && !c->destroyed_) out.push_back(t);
         return out;
+    }
+    // The first component of type T for which pred(T&) holds, without collecting a list.
+    template <class T, class Pred>
+    T* findComponent(Pred&& pred) const {
+        for (auto& c : components_)
+            if (auto* t = componentAs<T>(c.get()); t && !c->destroyed_ && pred(*t)) return t;
+        return nullptr;
+    }
+    // c as a T, or nullptr. Types that declare their own run-time type (PP_TYPE) are tested by the
+    // engine's type chain, a few pointer compares; other types (interfaces) fall back to dynamic_cast.
+    template <class T>
+    static T* componentAs(Component* c) {
+        if constexpr (DeclaresOwnType<T>)
+            return c->type().isA(typeOf<T>()) ? static_cast<T*>(c) : nullptr;
+        else
+            return dynamic_cast<T*>(c);
     }
     // Depth-first over self and descendants in child order; inactive objects skipped unless asked.
     template <class T>

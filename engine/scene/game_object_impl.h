@@ -25,7 +25,7 @@ std::vector<T*> GameObject::getComponentsInChildren(bool includeInactive) const 
     visitUntil(
         [&](GameObject& g) {
             for (auto& c : g.components_)
-                if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+                if (auto* t = GameObject::componentAs<T>(c.get()); t && !c->destroyed_) out.push_back(t);
             return true;
         },
         includeInactive);
@@ -46,7 +46,7 @@ std::vector<T*> GameObject::getComponentsInParent(bool includeInactive) const {
     for (const GameObject* g = this; g; g = g->parentObject())
         if (includeInactive || g->activeInHierarchy())
             for (auto& c : g->components_)
-                if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+                if (auto* t = GameObject::componentAs<T>(c.get()); t && !c->destroyed_) out.push_back(t);
     return out;
 }
 

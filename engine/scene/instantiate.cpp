@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/log/log.h"
 #include "engine/scene/scene_internal.h"
@@ -23,10 +24,34 @@ namespace {
 
 using CloneMap = std::unordered_map<const Object*, Object*>;
 
-// Builds the copy of `original` (and its subtree) under parent, with no hooks yet: the caller keeps
-// the root inactive until fields are copied.
-void cloneStructure(const GameObject& original, GameObject& copy, CloneMap& map,
-                    std::vector<std::pair<const Object*, Object*>>& pairs) {
+// The template's objects in depth-first order, each with the index of its parent in the list (-1 for
+// the root). Taken before anything is created, so a copy placed inside the template's own subtree is
+// not walked into.
+struct TemplateNode {
+    const GameObject* object;
+    int parent;
+};
+
+std::vector<TemplateNode> snapshotTree(const GameObject& original) {
+    // Pre-order, siblings in their order: the order fields are copied in.
+    std::vector<TemplateNode> nodes;
+    std::vector<TemplateNode> stack{{&original, -1}};
+    while (!stack.empty()) {
+        TemplateNode node = stack.back();
+        stack.pop_back();
+        const int index = int(nodes.size());
+        nodes.push_back(node);
+        const auto& children = node.object->transform().children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            stack.push_back({&(*it)->gameObject(), index});
+    }
+    return nodes;
+}
+
+// Copies tag, layer and components of `original` onto `copy`, with no hooks yet: the caller keeps the
+// root inactive until fields are copied.
+void cloneObject(const GameObject& original, GameObject& copy, CloneMap& map,
+                 std::vector<std::pair<const Object*, Object*>>& pairs) {
     copy.tag = original.tag;
     SceneAccess::setLayerQuiet(copy, original.layer());
     map[&original] = &copy;
@@ -48,18 +73,23 @@ void cloneStructure(const GameObject& original, GameObject& copy, CloneMap& map,
         map[&c] = clone;
         pairs.emplace_back(&c, clone);
     }
-    for (Transform* child : original.transform().children()) {
-        const GameObject& o = child->gameObject();
-        GameObject* c = GameObject::create(o.name(), &copy.transform());
-        SceneAccess::setActiveSelfQuiet(*c, o.activeSelf());
-        cloneStructure(o, *c, map, pairs);
-    }
 }
 
 GameObject* cloneInactive(const GameObject& original, Transform* parent, CloneMap& map) {
+    const std::vector<TemplateNode> nodes = snapshotTree(original);
     GameObject* root = GameObject::createInactive(original.name() + "(Clone)", parent);
+    std::vector<GameObject*> copies(nodes.size(), nullptr);
     std::vector<std::pair<const Object*, Object*>> pairs;
-    cloneStructure(original, *root, map, pairs);
+    for (size_t k = 0; k < nodes.size(); ++k) {
+        const GameObject& o = *nodes[k].object;
+        GameObject* c = root;
+        if (k > 0) {
+            c = GameObject::create(o.name(), &copies[size_t(nodes[k].parent)]->transform());
+            SceneAccess::setActiveSelfQuiet(*c, o.activeSelf());
+        }
+        copies[k] = c;
+        cloneObject(o, *c, map, pairs);
+    }
     CloneContext ctx;
     ctx.remap = [&map](Object* o) -> Object* {
         auto it = map.find(o);

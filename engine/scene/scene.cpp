@@ -33,10 +33,13 @@ std::unique_ptr<GameObject> SceneAccess::disown(GameObject& go) {
 
 void SceneAccess::unlink(GameObject& go) {
     Transform& t = *go.transform_;
+    ++Transform::hierarchyRevision_;
     if (t.parent_) {
         auto& siblings = t.parent_->children_;
         siblings.erase(std::find(siblings.begin(), siblings.end(), &t));
+        Transform* old = t.parent_;
         t.parent_ = nullptr;
+        old->notifyChanged();
     } else if (go.scene_) {
         auto& roots = go.scene_->roots_;
         auto it = std::find(roots.begin(), roots.end(), &go);
@@ -46,12 +49,15 @@ void SceneAccess::unlink(GameObject& go) {
 
 void SceneAccess::link(GameObject& go, Transform* parent) {
     Transform& t = *go.transform_;
+    ++Transform::hierarchyRevision_;
     t.parent_ = parent;
     if (parent)
         parent->children_.push_back(&t);
     else
         go.scene_->roots_.push_back(&go);
     t.markDirty();
+    t.notifyChanged();
+    if (parent) parent->notifyChanged();
 }
 
 void SceneAccess::moveTree(GameObject& go, Scene& to) {

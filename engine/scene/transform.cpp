@@ -87,6 +87,7 @@ void Transform::setWorldPose(const Vector3& position, const Quaternion& rotation
                        divide(lossy.z, p.z, localScale_.z)};
     }
     markDirty();
+    notifyChanged();
 }
 
 Transform* Transform::root() {
@@ -126,8 +127,10 @@ void moveTo(std::vector<T*>& list, T* item, int index) {
 }  // namespace
 
 void Transform::setSiblingIndex(int index) {
+    ++hierarchyRevision_;
     if (parent_) {
         moveTo(parent_->children_, this, index);
+        parent_->notifyChanged();
     } else if (Scene* s = gameObject().scene()) {
         moveTo(SceneAccess::roots(*s), &gameObject(), index);
     }
@@ -173,16 +176,19 @@ void Transform::detachChildren() {
 void Transform::setLocalPosition(const Vector3& p) {
     localPosition_ = p;
     markDirty();
+    notifyChanged();
 }
 
 void Transform::setLocalRotation(const Quaternion& q) {
     localRotation_ = q.normalized();
     markDirty();
+    notifyChanged();
 }
 
 void Transform::setLocalScale(const Vector3& s) {
     localScale_ = s;
     markDirty();
+    notifyChanged();
 }
 
 Vector3 Transform::localEulerAngles() const {
@@ -199,6 +205,7 @@ Vector3 Transform::position() const {
 void Transform::setPosition(const Vector3& p) {
     localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
     markDirty();
+    notifyChanged();
 }
 
 Quaternion Transform::rotation() const {
@@ -208,6 +215,7 @@ Quaternion Transform::rotation() const {
 void Transform::setRotation(const Quaternion& q) {
     localRotation_ = parent_ ? (Quaternion::inverse(parent_->rotation()) * q).normalized() : q.normalized();
     markDirty();
+    notifyChanged();
 }
 
 Vector3 Transform::eulerAngles() const {
@@ -229,6 +237,7 @@ void Transform::setPositionAndRotation(const Vector3& p, const Quaternion& q) {
         localRotation_ = q.normalized();
     }
     markDirty();
+    notifyChanged();
 }
 
 Vector3 Transform::forward() const {

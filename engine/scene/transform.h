@@ -84,12 +84,32 @@ class Transform : public Component {
     uint64_t version() const;
     bool hasChanged = false;  // set on every pose change; cleared by whoever reads it
 
-    void onFieldsChanged() override { markDirty(); }
+    void onFieldsChanged() override {
+        markDirty();
+        notifyChanged();
+    }
+
+    // One companion component of the object (the UI layout's) may listen to this transform's own
+    // changes: its local pose, its parent, and its list or order of children.
+    using ChangeListener = void (*)(Component& listener);
+    void setChangeListener(Component* listener, ChangeListener fn) {
+        listener_ = listener;
+        listenerFn_ = listener ? fn : nullptr;
+    }
+    // Increments on every change of a parent or of a sibling order anywhere, so caches of hierarchy
+    // lookups know when to look again.
+    static uint64_t hierarchyRevision() { return hierarchyRevision_; }
 
   private:
     friend class GameObject;
     friend class SceneAccess;
     void markDirty();
+    void notifyChanged() {
+        if (listenerFn_) listenerFn_(*listener_);
+    }
+    static inline uint64_t hierarchyRevision_ = 0;
+    Component* listener_ = nullptr;
+    ChangeListener listenerFn_ = nullptr;
     const Matrix4x4& worldMatrix() const;
     // Sets the local values that give this world pose under the current parent.
     void setWorldPose(const Vector3& position, const Quaternion& rotation, const Vector3& lossyScale);

@@ -2,12 +2,6 @@
 
 namespace engine {
 
-bool TypeInfo::isA(const TypeInfo& other) const {
-    for (const TypeInfo* t = this; t; t = t->base_)
-        if (t == &other) return true;
-    return false;
-}
-
 void TypeInfo::collectFields() {
     // The base is complete before its derived types are built.
     allFields_ = base_ ? base_->allFields_ : std::vector<const FieldInfo*>();

@@ -52,7 +52,11 @@ class TypeInfo {
   public:
     const std::string& name() const { return name_; }
     const TypeInfo* base() const { return base_; }
-    bool isA(const TypeInfo& other) const;
+    bool isA(const TypeInfo& other) const {
+        for (const TypeInfo* t = this; t; t = t->base_)
+            if (t == &other) return true;
+        return false;
+    }
     // Own fields, then the base's are reached through allFields (base first, declaration order).
     const std::vector<FieldInfo>& ownFields() const { return fields_; }
     std::vector<const FieldInfo*> allFields() const { return allFields_; }
@@ -86,6 +90,16 @@ class TypeBuilder {
     TypeBuilder& field(std::string name, V C::*member) {
         static_assert(std::is_base_of_v<C, T>);
         info_.fields_.push_back(FieldInfo{std::move(name), &codecFor<V>(), [member](Object* o) -> void* {
+                                              return &(static_cast<T*>(o)->*member);
+                                          }});
+        return *this;
+    }
+    // A field read and written by a codec of its own for its type (a string that must be a resource
+    // path, say), so content is checked at the field.
+    template <class C, class V>
+    TypeBuilder& field(std::string name, V C::*member, const ValueCodec& codec) {
+        static_assert(std::is_base_of_v<C, T>);
+        info_.fields_.push_back(FieldInfo{std::move(name), &codec, [member](Object* o) -> void* {
                                               return &(static_cast<T*>(o)->*member);
                                           }});
         return *this;

@@ -20,7 +20,8 @@ struct Pending {
 
 struct Step {
     std::string tag;
-    std::function<void(double)> fn;
+    // Shared, so a frame can hold on to the steps it runs without copying them.
+    std::shared_ptr<const std::function<void(double)>> fn;
 };
 
 struct ClockState {
@@ -28,6 +29,8 @@ struct ClockState {
     uint64_t nextOrder = 0;
     std::vector<Pending> pending;
     std::vector<Step> steps;
+    // The steps of the frame being advanced (reused from frame to frame).
+    std::vector<std::shared_ptr<const std::function<void(double)>>> running;
     Engine* engine = nullptr;
     std::weak_ptr<int> token;
 };
@@ -65,7 +68,7 @@ size_t ServiceClock::pendingCount(const std::string& tag) {
 
 void ServiceClock::addStep(const std::string& tag, std::function<void(double)> step) {
     ensureRunning();
-    state().steps.push_back(Step{tag, std::move(step)});
+    state().steps.push_back(Step{tag, std::make_shared<const std::function<void(double)>>(std::move(step))});
 }
 
 void ServiceClock::removeSteps(const std::string& tag) {
@@ -89,10 +92,17 @@ void ServiceClock::advance(double dt) {
     ClockState& s = state();
     s.now += dt > 0 ? dt : 0;
     const double now = s.now;
-    // Copies: a step or callback may schedule, cancel or reset.
-    auto steps = s.steps;
-    for (auto& step : steps)
-        guardedCall(nullptr, [&] { step.fn(now); });
+    // The steps as they are now: a step or callback may schedule, cancel or reset. (Held by a list of
+    // the clock's own, which a nested advance would not reuse: it starts its own list.)
+    std::vector<std::shared_ptr<const std::function<void(double)>>> steps;
+    steps.swap(s.running);
+    steps.clear();
+    for (const Step& step : s.steps)
+        steps.push_back(step.fn);
+    for (auto& fn : steps)
+        guardedCall(nullptr, [&] { (*fn)(now); });
+    steps.clear();
+    if (state().running.capacity() < steps.capacity()) state().running.swap(steps);
     const int64_t frame = Time::frameCount();
     std::vector<Pending> due;
     auto& p = s.pending;

@@ -2,7 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <system_error>
 
 #include "engine/log/log.h"
@@ -12,10 +17,24 @@
 namespace engine {
 namespace {
 
+constexpr size_t kDefaultKeptCalls = 4096;
+
 struct LogState {
     std::vector<ServiceCall> calls;
+    size_t keptCalls = kDefaultKeptCalls;
     bool fileEnabled = true;
     bool reportedFailure = false;
+    // The JSON-lines file, kept open between records; reopened when the data folder changes.
+    int fd = -1;
+    std::filesystem::path openPath;
+    std::string line;
+
+    void closeFile() {
+        if (fd >= 0) ::close(fd);
+        fd = -1;
+        openPath.clear();
+    }
+    ~LogState() { closeFile(); }
 };
 
 LogState& state() {
@@ -23,18 +42,97 @@ LogState& state() {
     return s;
 }
 
+void reportFailure(const std::string& what) {
+    LogState& s = state();
+    if (!s.reportedFailure) Log::error("ServiceLog: " + what);
+    s.reportedFailure = true;
+}
+
+bool writeAll(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        data += written;
+        size -= size_t(written);
+    }
+    return true;
+}
+
+// A file whose last line has no end (a write cut short by a full disk or a kill) would have the next
+// record glued onto it. That tail is moved to "<file>.torn" and cut off, so every line stays one record.
+void setTornTailAside(int fd, const std::filesystem::path& path) {
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || info.st_size == 0) return;
+    const off_t size = info.st_size;
+    char last = 0;
+    if (::pread(fd, &last, 1, size - 1) != 1 || last == '\n') return;
+    // Back to just after the last line end.
+    char chunk[4096];
+    off_t cut = 0;
+    for (off_t end = size; end > 0 && cut == 0;) {
+        const off_t start = std::max<off_t>(0, end - off_t(sizeof chunk));
+        const ssize_t count = ::pread(fd, chunk, size_t(end - start), start);
+        if (count != end - start) return;
+        for (ssize_t i = count - 1; i >= 0; --i) {
+            if (chunk[i] == '\n') {
+                cut = start + i + 1;
+                break;
+            }
+        }
+        end = start;
+    }
+    std::filesystem::path tornPath = path;
+    tornPath += ".torn";
+    const int torn = ::open(tornPath.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    bool saved = torn >= 0;
+    for (off_t at = cut; saved && at < size;) {
+        const ssize_t count = ::pread(fd, chunk, size_t(std::min<off_t>(sizeof chunk, size - at)), at);
+        saved = count > 0 && writeAll(torn, chunk, size_t(count));
+        at += count;
+    }
+    saved = saved && writeAll(torn, "\n", 1);
+    if (torn >= 0) ::close(torn);
+    if (::ftruncate(fd, cut) != 0) {
+        reportFailure("cannot cut the torn last line of " + path.string());
+        return;
+    }
+    Log::warning("ServiceLog: " + path.string() + " ended in a line cut short (" +
+                 std::to_string(size - cut) + " bytes); " +
+                 (saved ? "moved it to " + tornPath.string() : "dropped it"));
+}
+
+bool openFile(const std::filesystem::path& path) {
+    LogState& s = state();
+    if (s.fd >= 0 && s.openPath == path) return true;
+    s.closeFile();
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    s.fd = fd;
+    s.openPath = path;
+    setTornTailAside(fd, path);
+    return true;
+}
+
 void append(const ServiceCall& c) {
     LogState& s = state();
     const auto path = ServiceLog::file();
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    nlohmann::json line = {
+    if (!openFile(path)) {
+        reportFailure("cannot append to " + path.string());
+        return;
+    }
+    nlohmann::json record = {
         {"time", c.time}, {"frame", c.frame}, {"service", c.service}, {"call", c.call}, {"args", c.args}};
-    std::ofstream out(path, std::ios::app | std::ios::binary);
-    if (out) out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-    if (!out || !out.flush()) {
-        if (!s.reportedFailure) Log::error("ServiceLog: cannot append to " + path.string());
-        s.reportedFailure = true;
+    s.line = record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    s.line += '\n';
+    // One write per line; a line the disk could not take whole is cut off again.
+    struct stat before;
+    const bool sized = ::fstat(s.fd, &before) == 0;
+    if (!writeAll(s.fd, s.line.data(), s.line.size())) {
+        if (sized && ::ftruncate(s.fd, before.st_size) != 0) s.closeFile();
+        reportFailure("cannot append to " + path.string());
     }
 }
 
@@ -56,8 +154,11 @@ void ServiceLog::record(std::string service, std::string call, std::vector<std::
     c.args = std::move(args);
     c.time = Time::unscaledTime();
     c.frame = Time::frameCount();
-    if (state().fileEnabled) append(c);
-    state().calls.push_back(std::move(c));
+    LogState& s = state();
+    if (s.fileEnabled) append(c);
+    if (s.keptCalls == 0) return;
+    if (s.calls.size() >= s.keptCalls) s.calls.erase(s.calls.begin(), s.calls.end() - (s.keptCalls - 1));
+    s.calls.push_back(std::move(c));
 }
 
 const std::vector<ServiceCall>& ServiceLog::calls() {
@@ -84,6 +185,16 @@ void ServiceLog::clear() {
 
 void ServiceLog::setFileEnabled(bool on) {
     state().fileEnabled = on;
+    if (!on) state().closeFile();
+}
+
+void ServiceLog::setKeptCalls(size_t count) {
+    LogState& s = state();
+    s.keptCalls = count;
+    if (s.calls.size() > count) s.calls.erase(s.calls.begin(), s.calls.end() - ptrdiff_t(count));
+}
+size_t ServiceLog::keptCalls() {
+    return state().keptCalls;
 }
 bool ServiceLog::fileEnabled() {
     return state().fileEnabled;
@@ -93,7 +204,12 @@ std::filesystem::path ServiceLog::file() {
 }
 
 void ServiceLog::reset() {
-    state() = LogState();
+    LogState& s = state();
+    s.closeFile();
+    s.calls.clear();
+    s.keptCalls = kDefaultKeptCalls;
+    s.fileEnabled = true;
+    s.reportedFailure = false;
 }
 
 }  // namespace engine

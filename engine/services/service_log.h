@@ -4,10 +4,15 @@
 // "<data folder>/analytics.jsonl" (see data_folder.h):
 //   {"time":12.5,"frame":750,"service":"EventAnalytics","call":"addDesignEvent","args":["PackStart3"]}
 // Arguments are texts, numbers written with the invariant culture, booleans as "True" / "False".
-// The file is opened, appended and closed per record; a write that fails is reported once and the
-// in-memory record goes on.
+// The file stays open between records (it is opened again when the data folder changes) and each record
+// is appended whole by one write; a line the disk cannot take whole is cut off again. A file found ending
+// in a line cut short (a full disk, a killed run) has that tail moved to "analytics.jsonl.torn" when it is
+// opened, so every line stays one JSON record. A write that fails is reported once and recording goes on.
+//
+// In memory only the latest keptCalls() records are kept (4096 unless set), so a long run does not grow.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -37,6 +42,10 @@ class ServiceLog {
     static void setFileEnabled(bool on);
     static bool fileEnabled();
     static std::filesystem::path file();
+
+    // How many of the latest records calls() keeps; 0 keeps none.
+    static void setKeptCalls(size_t count);
+    static size_t keptCalls();
 
     // Clears the record and turns the file back on; for tests.
     static void reset();

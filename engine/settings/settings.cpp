@@ -10,10 +10,14 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <condition_variable>
 #include <limits>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <system_error>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/settings/data_folder.h"
@@ -27,6 +31,8 @@ namespace fs = std::filesystem;
 using FileJson =
     nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
 using StoredValue = std::variant<std::int32_t, float, std::string>;
+using StoredValues = std::map<std::string, StoredValue, std::less<>>;
+using KeptSection = Settings::KeptSection;
 
 constexpr int kFormat = 1;
 constexpr const char* kFormatField = "format";
@@ -314,10 +320,15 @@ SaveResult writeAtomically(const fs::path& file, std::string_view bytes,
     return {};
 }
 
-// Reads the whole file. Returns 0, or the errno that stopped it.
-int readFile(const fs::path& file, std::string& text) {
+// Reads the whole file. Returns 0, or the errno that stopped it; EFBIG for a file over `maxBytes`.
+int readFile(const fs::path& file, std::string& text, std::uintmax_t maxBytes) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return errno;
+    struct stat info;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && std::uintmax_t(info.st_size) > maxBytes) {
+        ::close(fd);
+        return EFBIG;
+    }
     int error = 0;
     char chunk[16384];
     for (;;) {
@@ -329,6 +340,11 @@ int readFile(const fs::path& file, std::string& text) {
         }
         if (count == 0) break;
         text.append(chunk, static_cast<std::size_t>(count));
+        // The file may grow while it is read.
+        if (text.size() > maxBytes) {
+            error = EFBIG;
+            break;
+        }
     }
     ::close(fd);
     return error;
@@ -357,6 +373,40 @@ int moveAside(const fs::path& file, fs::path& moved) {
     return EEXIST;
 }
 
+// The file's text: the format, the three typed sections, then any sections kept from a newer version.
+void serializeStore(const StoredValues& values, const std::vector<KeptSection>& kept,
+                    std::string (&sectionBuffers)[3], std::string& out) {
+    // One walk over the keys, each entry going to its type's section; the buffers keep their capacity.
+    for (std::string& section : sectionBuffers)
+        section.clear();
+    for (const auto& [key, value] : values) {
+        std::string& section = sectionBuffers[value.index()];
+        section += section.empty() ? std::string_view("\n    ") : std::string_view(",\n    ");
+        appendJsonString(section, key);
+        section += std::string_view(": ");
+        appendValue(section, value);
+    }
+    out.clear();
+    out += std::string_view("{\n  \"");
+    out += kFormatField;
+    out += std::string_view("\": ");
+    appendInt(out, kFormat);
+    for (std::size_t index = 0; index < std::size(kSections); ++index) {
+        out += std::string_view(",\n  \"");
+        out += kSections[index];
+        out += std::string_view("\": {");
+        out += sectionBuffers[index];
+        out += sectionBuffers[index].empty() ? std::string_view("}") : std::string_view("\n  }");
+    }
+    for (const KeptSection& section : kept) {
+        out += std::string_view(",\n  ");
+        appendJsonString(out, section.name);
+        out += std::string_view(": ");
+        out += section.json;
+    }
+    out += std::string_view("\n}\n");
+}
+
 std::unique_ptr<Settings>& currentStore() {
     static std::unique_ptr<Settings> store;
     return store;
@@ -364,12 +414,136 @@ std::unique_ptr<Settings>& currentStore() {
 
 }  // namespace
 
+// The thread that writes a store's saves. The store hands it copies of its values under the mutex; the
+// thread takes the latest copy, so requests made while it writes become one next write.
+struct Settings::Writer {
+    Writer(fs::path target, std::vector<KeptSection> keptSections, std::function<bool()> hook)
+        : file(std::move(target)), kept(std::move(keptSections)), beforeRename(std::move(hook)) {
+        thread = std::thread([this] { run(); });
+    }
+
+    void run() {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            wake.wait(lock, [this] { return hasPending || stopping; });
+            if (!hasPending) return;
+            // The old copy goes back to pending, whose next assignment reuses its nodes and strings.
+            writing.swap(pending);
+            hasPending = false;
+            busy = true;
+            const std::function<bool()> hook = beforeRename;
+            lock.unlock();
+            serializeStore(writing, kept, sections, text);
+            SaveResult result = writeAtomically(file, text, hook);
+            lock.lock();
+            busy = false;
+            lastWriteFailed = !result.ok;
+            if (!result.ok) {
+                ++failures;
+                failure = std::move(result.error);
+            }
+            if (!hasPending) settled.notify_all();
+        }
+    }
+
+    const fs::path file;
+    const std::vector<KeptSection> kept;
+    std::mutex mutex;
+    std::condition_variable wake;     // a request or the stop
+    std::condition_variable settled;  // nothing pending or being written
+    StoredValues pending;
+    StoredValues writing;
+    bool hasPending = false;
+    bool busy = false;
+    bool stopping = false;
+    bool lastWriteFailed = false;
+    int failures = 0;  // since the store last took them
+    std::string failure;
+    std::function<bool()> beforeRename;
+    // The thread's own buffers, reused by every write.
+    std::string text;
+    std::string sections[3];
+    std::thread thread;
+};
+
 Settings::Settings(std::filesystem::path file, ErrorReporter reporter)
     : file_(std::move(file)), reporter_(std::move(reporter)) {
     load();
 }
 
-Settings::~Settings() = default;
+Settings::~Settings() {
+    stopWriter();
+}
+
+void Settings::setWriteInBackground(bool on) {
+    if (on && !writer_) {
+        writer_ = std::make_unique<Writer>(file_, kept_, beforeRename_);
+    } else if (!on) {
+        stopWriter();
+    }
+}
+
+void Settings::stopWriter() {
+    if (!writer_) return;
+    flush();
+    {
+        std::lock_guard lock(writer_->mutex);
+        writer_->stopping = true;
+    }
+    writer_->wake.notify_one();
+    writer_->thread.join();
+    writer_.reset();
+}
+
+void Settings::setBeforeRenameHook(std::function<bool()> hook) {
+    if (writer_) {
+        std::lock_guard lock(writer_->mutex);
+        writer_->beforeRename = hook;
+    }
+    beforeRename_ = std::move(hook);
+}
+
+SaveResult Settings::requestSave() {
+    SaveResult earlier = takeWriterFailure();
+    if (!dirty_) return earlier;
+    {
+        std::lock_guard lock(writer_->mutex);
+        writer_->pending = values_;
+        writer_->hasPending = true;
+    }
+    writer_->wake.notify_one();
+    dirty_ = false;
+    return earlier;
+}
+
+SaveResult Settings::takeWriterFailure() {
+    int failures = 0;
+    std::string reason;
+    {
+        std::lock_guard lock(writer_->mutex);
+        failures = std::exchange(writer_->failures, 0);
+        reason = std::move(writer_->failure);
+        writer_->failure.clear();
+        // Unsaved again unless a newer copy is already on its way.
+        if (writer_->lastWriteFailed && !writer_->hasPending && !writer_->busy) dirty_ = true;
+    }
+    if (failures == 0) return {};
+    std::string message = "settings: could not save " + inQuotes(file_) + ": " + reason;
+    if (failures > 1) message += " (the last of " + std::to_string(failures) + " failed writes)";
+    report(std::move(message));
+    return failure(std::move(reason));
+}
+
+SaveResult Settings::flush() {
+    if (!writer_) return save();
+    SaveResult result = requestSave();
+    {
+        std::unique_lock lock(writer_->mutex);
+        writer_->settled.wait(lock, [this] { return !writer_->hasPending && !writer_->busy; });
+    }
+    SaveResult last = takeWriterFailure();
+    return last.ok ? result : last;
+}
 
 Settings& Settings::instance() {
     std::unique_ptr<Settings>& store = currentStore();
@@ -463,8 +637,9 @@ void Settings::changed() {
 }
 
 SaveResult Settings::save() {
+    if (writer_) return requestSave();
     if (!dirty_) return {};
-    serialize(buffer_);
+    serializeStore(values_, kept_, sectionBuffers_, buffer_);
     SaveResult result = writeAtomically(file_, buffer_, beforeRename_);
     if (result.ok) {
         dirty_ = false;
@@ -491,37 +666,29 @@ void Settings::report(std::string message) const {
     std::fputs(message.c_str(), stderr);
 }
 
-void Settings::serialize(std::string& out) {
-    // One walk over the keys, each entry going to its type's section; the buffers keep their capacity.
-    for (std::string& section : sectionBuffers_)
-        section.clear();
-    for (const auto& [key, value] : values_) {
-        std::string& section = sectionBuffers_[value.index()];
-        section += section.empty() ? std::string_view("\n    ") : std::string_view(",\n    ");
-        appendJsonString(section, key);
-        section += std::string_view(": ");
-        appendValue(section, value);
+void Settings::removeStrayTemporaries() const {
+    fs::path folder = file_.parent_path();
+    if (folder.empty()) folder = ".";
+    // The names writeAtomically gives its temporary files: "<file>.tmp-" and six characters.
+    const std::string prefix = file_.filename().string() + ".tmp-";
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) continue;
+        if (!it->is_regular_file(ec) || ec) continue;
+        ::unlink(it->path().c_str());
     }
-    out.clear();
-    out += std::string_view("{\n  \"");
-    out += kFormatField;
-    out += std::string_view("\": ");
-    appendInt(out, kFormat);
-    for (std::size_t index = 0; index < std::size(kSections); ++index) {
-        out += std::string_view(",\n  \"");
-        out += kSections[index];
-        out += std::string_view("\": {");
-        out += sectionBuffers_[index];
-        out += sectionBuffers_[index].empty() ? std::string_view("}") : std::string_view("\n  }");
-    }
-    out += std::string_view("\n}\n");
 }
 
 void Settings::load() {
+    removeStrayTemporaries();
     std::string text;
     std::string problem;
-    if (const int error = readFile(file_, text); error == ENOENT) {
+    if (const int error = readFile(file_, text, kMaxFileBytes); error == ENOENT) {
         return;  // first launch
+    } else if (error == EFBIG) {
+        problem =
+            "is larger than the " + std::to_string(kMaxFileBytes >> 20) + " MiB a settings file may hold";
     } else if (error != 0) {
         problem = "cannot be read: " + errorText(error);
     } else if (std::string parseError; !parse(text, parseError)) {
@@ -560,13 +727,14 @@ bool Settings::parse(const std::string& text, std::string& error) {
     }
 
     std::map<std::string, Value, std::less<>> values;
+    std::vector<std::string> unknown;
     for (auto field = root.begin(); field != root.end(); ++field) {
         if (field.key() == kFormatField) continue;
         const auto found = std::find_if(std::begin(kSections), std::end(kSections),
                                         [&](const char* name) { return field.key() == name; });
         if (found == std::end(kSections)) {
-            error = "unknown field " + describe(field.key());
-            return false;
+            unknown.push_back(field.key());
+            continue;
         }
         const auto section = static_cast<std::size_t>(found - std::begin(kSections));
         const std::string where = "\"" + std::string(kSections[section]) + "\"";
@@ -587,7 +755,17 @@ bool Settings::parse(const std::string& text, std::string& error) {
             }
         }
     }
+    std::vector<KeptSection> kept;
+    if (!unknown.empty()) {
+        // Read again with doubles, so the numbers of a section kept for a newer version stay exact.
+        const nlohmann::json exact = nlohmann::json::parse(text);
+        for (std::string& name : unknown) {
+            std::string json = exact.at(name).dump();
+            kept.push_back({std::move(name), std::move(json)});
+        }
+    }
     values_ = std::move(values);
+    kept_ = std::move(kept);
     return true;
 }
 

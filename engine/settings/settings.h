@@ -15,11 +15,21 @@
 // leaves the previous file whole. Floats come back bit for bit, NaN and infinities included. Saving a
 // store with no change since its last successful save does not touch the disk.
 //
-// On load a missing file is a first launch. A corrupt or unreadable file is moved aside to
-// "<file>.corrupt-<n>" (never over an earlier one), reported, and the store starts empty.
+// With setWriteInBackground(true) save() does not wait for the disk: it copies the values for a writer
+// thread of the store and returns. The thread writes the latest copy atomically as above; requests that
+// arrive while it writes are coalesced into one next write. flush() waits until everything requested is
+// on disk. A background write that fails is reported, and returned, by the next save() or flush(), and
+// the values count as unsaved again. The destructor flushes.
+//
+// On load a missing file is a first launch. A corrupt or unreadable file, or one larger than
+// kMaxFileBytes, is moved aside to "<file>.corrupt-<n>" (never over an earlier one), reported, and the
+// store starts empty. A top-level section this version does not know (as a newer version may write) is
+// kept as it was and written back by every save (deleteAll() clears only the values this version reads).
+// Temporary files left by an interrupted save are removed.
 //
 // Problems are reported through the store's error reporter (stderr by default) and failed saves also
-// return the reason. A store is not thread-safe: use it from the main loop's thread.
+// return the reason. A store is not thread-safe: use it from the main loop's thread (its writer thread
+// never calls the reporter or touches the values the store reads).
 #pragma once
 
 #include <cstdint>
@@ -30,6 +40,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -41,6 +52,15 @@ struct SaveResult {
 class Settings {
   public:
     using ErrorReporter = std::function<void(std::string)>;
+
+    // A file bigger than this is not read: the largest content file fits many times over.
+    static constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
+
+    // A top-level section of the file that this version does not read, kept to be written back.
+    struct KeptSection {
+        std::string name;
+        std::string json;  // the section's value as JSON text
+    };
 
     // Opens the store kept in `file` and loads it. Load problems go to `reporter` (stderr when empty).
     explicit Settings(std::filesystem::path file, ErrorReporter reporter = {});
@@ -79,7 +99,17 @@ class Settings {
     std::size_t keyCount() const { return values_.size(); }
 
     // Writes the store to its file atomically. A failure is also reported; the old file stays as it was.
+    // In the background mode it hands a copy to the writer thread instead (see above).
     SaveResult save();
+
+    // Turning it on starts the writer thread; turning it off flushes and stops it.
+    void setWriteInBackground(bool on);
+    bool writesInBackground() const { return writer_ != nullptr; }
+    // Saves and waits until the writes requested so far have ended. Without the background mode this is
+    // save(). The result is that of the last write.
+    SaveResult flush();
+
+    const std::vector<KeptSection>& keptSections() const { return kept_; }
 
     void setAutoSave(bool on) { autoSave_ = on; }
     bool autoSave() const { return autoSave_; }
@@ -92,14 +122,19 @@ class Settings {
     // Test seam: called once the temporary file is written and synced, before the rename. Returning false
     // stops the save right there, as a crash would: the temporary file is left behind and the old file
     // is untouched.
-    void setBeforeRenameHook(std::function<bool()> hook) { beforeRename_ = std::move(hook); }
+    // In the background mode the writer thread calls it.
+    void setBeforeRenameHook(std::function<bool()> hook);
 
   private:
     using Value = std::variant<std::int32_t, float, std::string>;
+    struct Writer;
 
     void load();
+    void removeStrayTemporaries() const;
     bool parse(const std::string& text, std::string& error);
-    void serialize(std::string& out);
+    SaveResult requestSave();
+    SaveResult takeWriterFailure();
+    void stopWriter();
     void put(std::string_view key, Value value);
     void changed();
     void report(std::string message) const;
@@ -108,6 +143,8 @@ class Settings {
     ErrorReporter reporter_;
     std::function<bool()> beforeRename_;
     std::map<std::string, Value, std::less<>> values_;
+    std::vector<KeptSection> kept_;
+    std::unique_ptr<Writer> writer_;
     // Reused by every save, so saving a store of a settled size allocates nothing.
     std::string buffer_;
     std::string sectionBuffers_[3];

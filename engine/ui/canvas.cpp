@@ -7,6 +7,7 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/layout_queue.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -33,17 +34,37 @@ void Canvas::describe(TypeBuilder<Canvas>& t) {
 }
 
 void Canvas::awake() {
+    LayoutQueue::instance().structureChanged();
     RectTransform::of(gameObject());
     EventSystem::ensureInstalled();
 }
 
 void Canvas::onEnable() {
     registry().push_back(this);
+    auto& queue = LayoutQueue::instance();
+    queue.structureChanged();
+    placementChanged();
+    queue.watch(*this, [](Component& c) { return static_cast<Canvas&>(c).placementChanged(); });
+    queue.markChanged(rectTransform());
 }
 
 void Canvas::onDisable() {
     auto& r = registry();
     r.erase(std::remove(r.begin(), r.end(), this), r.end());
+    auto& queue = LayoutQueue::instance();
+    queue.structureChanged();
+    queue.unwatch(*this);
+    if (auto* rt = gameObject().getComponent<RectTransform>()) queue.markChanged(*rt);
+}
+
+void Canvas::onDestroy() {
+    LayoutQueue::instance().structureChanged();
+}
+
+bool Canvas::placementChanged() {
+    return rememberChange(
+        seen_, std::tuple(renderMode, scaleMode, constantScaleFactor, referenceResolution.x,
+                          referenceResolution.y, matchWidthOrHeight, Screen::width(), Screen::height()));
 }
 
 const std::vector<Canvas*>& Canvas::allCanvases() {
@@ -76,26 +97,31 @@ Vector2 Canvas::size() const {
     return rectTransform().rect().size();
 }
 
+namespace {
+
+Canvas* enabledCanvasOn(const GameObject& g) {
+    return g.findComponent<Canvas>([](const Canvas& c) { return c.enabled(); });
+}
+
+}  // namespace
+
 bool Canvas::isRootCanvas() const {
     for (const GameObject* g = gameObject().parentObject(); g; g = g->parentObject())
-        for (Canvas* c : g->getComponents<Canvas>())
-            if (c->enabled()) return false;
+        if (enabledCanvasOn(*g)) return false;
     return true;
 }
 
 Canvas* Canvas::rootCanvas() {
     Canvas* root = this;
     for (const GameObject* g = gameObject().parentObject(); g; g = g->parentObject())
-        for (Canvas* c : g->getComponents<Canvas>())
-            if (c->enabled()) root = c;
+        if (Canvas* c = enabledCanvasOn(*g)) root = c;
     return root;
 }
 
 int Canvas::effectiveSortingOrder() const {
     if (overrideSorting || isRootCanvas()) return sortingOrder;
     for (const GameObject* g = gameObject().parentObject(); g; g = g->parentObject())
-        for (Canvas* c : g->getComponents<Canvas>())
-            if (c->enabled()) return c->effectiveSortingOrder();
+        if (Canvas* c = enabledCanvasOn(*g)) return c->effectiveSortingOrder();
     return sortingOrder;
 }
 
@@ -112,14 +138,12 @@ void Canvas::applyScreen() const {
 }
 
 void Canvas::forceUpdateCanvases() {
-    // Copy: refreshing may enable or disable nothing, but layout code runs game-visible setters.
-    std::vector<Canvas*> canvases = registry();
-    for (Canvas* c : canvases) {
-        if (!alive(c) || !c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
-        c->rectTransform().refreshTree();
-        LayoutGroup::arrangeTree(c->gameObject());
-        c->rectTransform().refreshTree();
-    }
+    LayoutQueue::instance().run();
+}
+
+void Canvas::relayoutAll() {
+    LayoutQueue::instance().markAll();
+    LayoutQueue::instance().run();
 }
 
 PP_REGISTER_TYPE(Canvas)

@@ -14,6 +14,7 @@
 // hierarchy pre-order within a canvas; later draws on top.
 #pragma once
 
+#include <tuple>
 #include <vector>
 
 #include "engine/math/vector2.h"
@@ -58,18 +59,25 @@ class Canvas : public Behaviour {
 
     // Enabled canvases on active objects, in the order they were enabled.
     static const std::vector<Canvas*>& allCanvases();
-    // Refreshes every root canvas's layout: screen placement, rectangles, layout groups.
+    // Brings the layout of every canvas up to date: screen placement, rectangles, layout groups. Only
+    // what changed since the last pass is laid out again (layout_queue.h).
     static void forceUpdateCanvases();
+    // Lays out every root canvas whole, changed or not.
+    static void relayoutAll();
 
   protected:
     void awake() override;
     void onEnable() override;
     void onDisable() override;
+    void onDestroy() override;
 
   private:
     friend class RectTransform;
     // Places a root screen-space canvas on the screen.
     void applyScreen() const;
+    // Whether the fields and screen that decide its placement changed since the last call.
+    bool placementChanged();
+    std::tuple<CanvasRenderMode, CanvasScaleMode, float, float, float, float, int, int> seen_{};
 };
 
 }  // namespace engine

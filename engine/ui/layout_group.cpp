@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/transform.h"
+#include "engine/ui/layout_queue.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -45,16 +46,16 @@ void ContentSizeFitter::describe(TypeBuilder<ContentSizeFitter>& t) {
 
 namespace {
 
+bool isEnabled(const Behaviour& b) {
+    return b.enabled();
+}
+
 LayoutElement* elementOf(const GameObject& g) {
-    for (LayoutElement* e : g.getComponents<LayoutElement>())
-        if (e->enabled()) return e;
-    return nullptr;
+    return g.findComponent<LayoutElement>(isEnabled);
 }
 
 LayoutGroup* groupOf(const GameObject& g) {
-    for (LayoutGroup* l : g.getComponents<LayoutGroup>())
-        if (l->enabled()) return l;
-    return nullptr;
+    return g.findComponent<LayoutGroup>(isEnabled);
 }
 
 float alignFactor(TextAnchor a, bool vertical) {
@@ -77,11 +78,8 @@ Vector2 preferredLayoutSize(const RectTransform& rect) {
     const GameObject& g = rect.gameObject();
     Vector2 size = rect.rect().size();
     if (LayoutGroup* group = groupOf(g)) size = group->preferredSize();
-    for (TextGraphic* t : g.getComponents<TextGraphic>())
-        if (t->enabled()) {
-            size = {t->preferredWidth(), t->preferredHeight()};
-            break;
-        }
+    if (TextGraphic* t = g.findComponent<TextGraphic>(isEnabled))
+        size = {t->preferredWidth(), t->preferredHeight()};
     if (LayoutElement* e = elementOf(g)) {
         if (e->preferredWidth >= 0) size.x = e->preferredWidth;
         if (e->preferredHeight >= 0) size.y = e->preferredHeight;
@@ -89,8 +87,9 @@ Vector2 preferredLayoutSize(const RectTransform& rect) {
     return size;
 }
 
-std::vector<RectTransform*> LayoutGroup::layoutChildren() const {
-    std::vector<RectTransform*> out;
+std::vector<RectTransform*>& LayoutGroup::layoutChildren() const {
+    std::vector<RectTransform*>& out = scratchChildren_;
+    out.clear();
     for (Transform* c : transform().children()) {
         GameObject& g = c->gameObject();
         if (!g.activeSelf()) continue;
@@ -109,7 +108,7 @@ Vector2 LayoutGroup::preferredSize() const {
 Vector2 HorizontalOrVerticalLayoutGroup::preferredSize() const {
     const bool v = vertical();
     float along = 0, across = 0;
-    const auto children = layoutChildren();
+    const auto& children = layoutChildren();
     for (RectTransform* c : children) {
         const Vector2 s =
             (v ? childControlHeight : childControlWidth) ? preferredLayoutSize(*c) : c->rect().size();
@@ -124,7 +123,8 @@ Vector2 HorizontalOrVerticalLayoutGroup::preferredSize() const {
 
 void HorizontalOrVerticalLayoutGroup::arrange() {
     const bool v = vertical();
-    auto children = layoutChildren();
+    // The group's own list: reversing it in place is fine, it is rebuilt on every use.
+    std::vector<RectTransform*>& children = layoutChildren();
     if (children.empty()) return;
     if (reverseArrangement) std::reverse(children.begin(), children.end());
     const Rect r = RectTransform::of(gameObject()).rect();
@@ -137,7 +137,8 @@ void HorizontalOrVerticalLayoutGroup::arrange() {
     const bool expandAlong = v ? childForceExpandHeight : childForceExpandWidth;
     const bool expandAcross = v ? childForceExpandWidth : childForceExpandHeight;
 
-    std::vector<Vector2> sizes;
+    std::vector<Vector2>& sizes = scratchSizes_;
+    sizes.clear();
     float total = spacing * float(children.size() - 1);
     for (RectTransform* c : children) {
         const Vector2 pref = preferredLayoutSize(*c);
@@ -194,7 +195,7 @@ Vector2 GridLayoutGroup::preferredSize() const {
 }
 
 void GridLayoutGroup::arrange() {
-    const auto children = layoutChildren();
+    const auto& children = layoutChildren();
     const int cols = columns(RectTransform::of(gameObject()).rect().width, int(children.size()));
     for (size_t i = 0; i < children.size(); ++i) {
         const int col = int(i) % cols, row = int(i) / cols;
@@ -216,12 +217,81 @@ void ContentSizeFitter::fit() {
 void LayoutGroup::arrangeTree(GameObject& root) {
     root.visitUntil(
         [](GameObject& g) {
-            for (ContentSizeFitter* f : g.getComponents<ContentSizeFitter>())
-                if (f->enabled()) f->fit();
+            for (auto& c : g.components())
+                if (auto* f = GameObject::componentAs<ContentSizeFitter>(c.get()); f && f->enabled())
+                    f->fit();
             if (LayoutGroup* group = groupOf(g)) group->arrange();
             return true;
         },
         false);
+}
+
+// --- change watching ------------------------------------------------------------------------------
+
+class LayoutWatch {
+  public:
+    template <class T>
+    static void enable(T& self, LayoutQueue::Poll poll) {
+        LayoutQueue::instance().watch(self, poll);
+        poll(self);
+        if (auto* rt = self.gameObject().template getComponent<RectTransform>())
+            LayoutQueue::instance().markChanged(*rt);
+    }
+    template <class T>
+    static void disable(T& self) {
+        LayoutQueue::instance().unwatch(self);
+        if (auto* rt = self.gameObject().template getComponent<RectTransform>())
+            LayoutQueue::instance().markChanged(*rt);
+    }
+    static bool element(Component& c) {
+        auto& e = static_cast<LayoutElement&>(c);
+        return rememberChange(e.seen_, std::tuple(e.ignoreLayout, e.minWidth, e.minHeight, e.preferredWidth,
+                                                  e.preferredHeight, e.flexibleWidth, e.flexibleHeight));
+    }
+    static bool fitter(Component& c) {
+        auto& f = static_cast<ContentSizeFitter&>(c);
+        return rememberChange(f.seen_, std::tuple(f.horizontalFit, f.verticalFit));
+    }
+    static bool group(Component& c) { return static_cast<LayoutGroup&>(c).fieldsChanged(); }
+};
+
+bool LayoutGroup::fieldsChanged() {
+    return rememberChange(
+        seen_, std::tuple(padding.left, padding.right, padding.top, padding.bottom, childAlignment));
+}
+
+bool HorizontalOrVerticalLayoutGroup::fieldsChanged() {
+    const bool base = LayoutGroup::fieldsChanged();
+    const bool own =
+        rememberChange(seenOwn_, std::tuple(spacing, childForceExpandWidth, childForceExpandHeight,
+                                            childControlWidth, childControlHeight, reverseArrangement));
+    return base || own;
+}
+
+bool GridLayoutGroup::fieldsChanged() {
+    const bool base = LayoutGroup::fieldsChanged();
+    const bool own = rememberChange(
+        seenOwn_, std::tuple(cellSize.x, cellSize.y, spacing.x, spacing.y, constraint, constraintCount));
+    return base || own;
+}
+
+void LayoutGroup::onEnable() {
+    LayoutWatch::enable(*this, &LayoutWatch::group);
+}
+void LayoutGroup::onDisable() {
+    LayoutWatch::disable(*this);
+}
+void LayoutElement::onEnable() {
+    LayoutWatch::enable(*this, &LayoutWatch::element);
+}
+void LayoutElement::onDisable() {
+    LayoutWatch::disable(*this);
+}
+void ContentSizeFitter::onEnable() {
+    LayoutWatch::enable(*this, &LayoutWatch::fitter);
+}
+void ContentSizeFitter::onDisable() {
+    LayoutWatch::disable(*this);
 }
 
 PP_REGISTER_TYPE(LayoutGroup)

@@ -11,6 +11,7 @@
 //   constraintCount with a fixed column count; a fixed row count gives that many rows).
 #pragma once
 
+#include <tuple>
 #include <vector>
 
 #include "engine/math/vector2.h"
@@ -47,8 +48,19 @@ class LayoutGroup : public Behaviour {
     // Runs fitters and groups over an object tree (active objects), parents first.
     static void arrangeTree(GameObject& root);
 
+    // Whether the fields changed since the last call (the layout pass watches enabled groups).
+    virtual bool fieldsChanged();
+
   protected:
-    std::vector<RectTransform*> layoutChildren() const;
+    void onEnable() override;
+    void onDisable() override;
+    // The children laid out, in a list of the group's own that is reused (no allocation once grown).
+    std::vector<RectTransform*>& layoutChildren() const;
+    mutable std::vector<Vector2> scratchSizes_;
+
+  private:
+    mutable std::vector<RectTransform*> scratchChildren_;
+    std::tuple<int, int, int, int, TextAnchor> seen_{};
 };
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
@@ -65,9 +77,13 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 
     void arrange() override;
     Vector2 preferredSize() const override;
+    bool fieldsChanged() override;
 
   protected:
     virtual bool vertical() const = 0;
+
+  private:
+    std::tuple<float, bool, bool, bool, bool, bool> seenOwn_{};
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
@@ -98,9 +114,11 @@ class GridLayoutGroup : public LayoutGroup {
 
     void arrange() override;
     Vector2 preferredSize() const override;
+    bool fieldsChanged() override;
 
   private:
     int columns(float width, int count) const;
+    std::tuple<float, float, float, float, GridConstraint, int> seenOwn_{};
 };
 
 class LayoutElement : public Behaviour {
@@ -111,6 +129,14 @@ class LayoutElement : public Behaviour {
     float minWidth = -1, minHeight = -1;
     float preferredWidth = -1, preferredHeight = -1;
     float flexibleWidth = -1, flexibleHeight = -1;
+
+  protected:
+    void onEnable() override;
+    void onDisable() override;
+
+  private:
+    friend class LayoutWatch;
+    std::tuple<bool, float, float, float, float, float, float> seen_{};
 };
 
 enum class FitMode { Unconstrained, MinSize, PreferredSize };
@@ -123,6 +149,14 @@ class ContentSizeFitter : public Behaviour {
     FitMode verticalFit = FitMode::Unconstrained;
 
     void fit();
+
+  protected:
+    void onEnable() override;
+    void onDisable() override;
+
+  private:
+    friend class LayoutWatch;
+    std::tuple<FitMode, FitMode> seen_{};
 };
 
 // The preferred size of an element for layout: a LayoutElement's values, a text's preferred size, a

@@ -1,11 +1,19 @@
 #include "engine/ui/rect_transform.h"
 
-#include <vector>
-
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout_queue.h"
 
 namespace engine {
+
+namespace {
+
+// Vector2's == is approximate; layout changes compare exactly.
+bool same(Vector2 a, Vector2 b) {
+    return a.x == b.x && a.y == b.y;
+}
+
+}  // namespace
 
 void RectTransform::describe(TypeBuilder<RectTransform>& t) {
     t.field("anchorMin", &RectTransform::anchorMin_)
@@ -21,6 +29,8 @@ RectTransform& RectTransform::of(GameObject& object) {
 }
 
 void RectTransform::awake() {
+    LayoutQueue::instance().structureChanged();
+    transform().setChangeListener(this, [](Component& c) { static_cast<RectTransform&>(c).changed(); });
     // An element added to an object keeps where the object already is.
     if (!synced_) {
         const Vector3 local = transform().localPosition();
@@ -31,33 +41,64 @@ void RectTransform::awake() {
     }
 }
 
+void RectTransform::onEnable() {
+    changed();
+}
+
+void RectTransform::onDisable() {
+    changed();
+}
+
+void RectTransform::onDestroy() {
+    LayoutQueue::instance().structureChanged();
+    transform().setChangeListener(nullptr, nullptr);
+}
+
+void RectTransform::changed() const {
+    LayoutQueue::instance().markChanged(*this);
+}
+
 void RectTransform::onFieldsChanged() {
     // Loaded or cloned fields: the layout fields decide where the Transform goes.
     writeLocalPosition(anchoredPosition_);
+    changed();
+}
+
+void RectTransform::lookUp() const {
+    const uint64_t key = Transform::hierarchyRevision() + LayoutQueue::instance().structureRevision();
+    if (key == lookupKey_) return;
+    lookupKey_ = key;
+    Transform* p = transform().parent();
+    parentRect_ = p ? p->gameObject().getComponent<RectTransform>() : nullptr;
+    ownCanvas_ = nullptr;
+    int canvases = 0;
+    gameObject().findComponent<Canvas>([&](Canvas& c) {
+        if (!ownCanvas_) ownCanvas_ = &c;
+        ++canvases;
+        return false;
+    });
+    severalCanvases_ = canvases > 1;
 }
 
 RectTransform* RectTransform::parentRectTransform() const {
-    Transform* p = transform().parent();
-    return p ? p->gameObject().getComponent<RectTransform>() : nullptr;
+    lookUp();
+    return parentRect_;
 }
 
 Canvas* RectTransform::canvas() const {
     for (const GameObject* g = &gameObject(); g; g = g->parentObject())
-        for (Canvas* c : g->getComponents<Canvas>())
-            if (c->enabled()) return c;
+        if (Canvas* c = g->findComponent<Canvas>([](const Canvas& c) { return c.enabled(); })) return c;
     return nullptr;
 }
-
-namespace {
 
 // The root screen-space canvas on this very object, if any.
-Canvas* ownRootScreenCanvas(const GameObject& g) {
-    for (Canvas* c : g.getComponents<Canvas>())
-        if (c->enabled() && c->isScreenSpace() && c->isRootCanvas()) return c;
-    return nullptr;
+Canvas* RectTransform::ownRootScreenCanvas() const {
+    lookUp();
+    if (!ownCanvas_) return nullptr;
+    auto isRootScreen = [](const Canvas& c) { return c.enabled() && c.isScreenSpace() && c.isRootCanvas(); };
+    if (!severalCanvases_) return isRootScreen(*ownCanvas_) ? ownCanvas_ : nullptr;
+    return gameObject().findComponent<Canvas>(isRootScreen);
 }
-
-}  // namespace
 
 Vector2 RectTransform::parentSize() const {
     if (RectTransform* p = parentRectTransform()) return p->rect().size();
@@ -71,7 +112,7 @@ Vector2 RectTransform::parentMin() const {
 
 Rect RectTransform::rect() const {
     Vector2 size;
-    if (Canvas* c = ownRootScreenCanvas(gameObject())) {
+    if (Canvas* c = ownRootScreenCanvas()) {
         size = c->size();
         return Rect{-0.5f * size.x, -0.5f * size.y, size.x, size.y};
     }
@@ -101,7 +142,7 @@ void RectTransform::writeLocalPosition(Vector2 anchored) const {
 }
 
 void RectTransform::refreshSelf() const {
-    if (Canvas* c = ownRootScreenCanvas(gameObject())) {
+    if (Canvas* c = ownRootScreenCanvas()) {
         c->applyScreen();
         const Vector3 local = transform().localPosition();
         lastLocal_ = {local.x, local.y};
@@ -125,27 +166,23 @@ void RectTransform::refreshSelf() const {
 }
 
 void RectTransform::refresh() const {
-    std::vector<const RectTransform*> chain;
-    for (const RectTransform* r = this; r; r = r->parentRectTransform())
-        chain.push_back(r);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        (*it)->refreshSelf();
+    // Ancestors first; the chain is as deep as the hierarchy, so recursion needs no list.
+    if (const RectTransform* p = parentRectTransform()) p->refresh();
+    refreshSelf();
+}
+
+// Depth first, parents before children, skipping inactive subtrees.
+void RectTransform::refreshChildren(const Transform& t) {
+    for (const Transform* c : t.children()) {
+        if (!c->gameObject().activeSelf()) continue;
+        if (auto* rt = c->gameObject().getComponent<RectTransform>()) rt->refreshSelf();
+        refreshChildren(*c);
+    }
 }
 
 void RectTransform::refreshTree() const {
     refresh();
-    std::vector<const Transform*> stack;
-    for (Transform* c : transform().children())
-        stack.push_back(c);
-    // Depth first, parents before children.
-    while (!stack.empty()) {
-        const Transform* t = stack.back();
-        stack.pop_back();
-        if (!t->gameObject().activeSelf()) continue;
-        if (auto* rt = t->gameObject().getComponent<RectTransform>()) rt->refreshSelf();
-        for (auto it = t->children().rbegin(); it != t->children().rend(); ++it)
-            stack.push_back(*it);
-    }
+    refreshChildren(transform());
 }
 
 Vector2 RectTransform::anchoredPosition() const {
@@ -173,33 +210,35 @@ void RectTransform::setAnchoredPosition3D(Vector3 v) {
 }
 
 void RectTransform::setAnchorMin(Vector2 v) {
-    refresh();
-    anchorMin_ = v;
-    refreshSelf();
+    setAnchors(v, anchorMax_);
 }
 
 void RectTransform::setAnchorMax(Vector2 v) {
-    refresh();
-    anchorMax_ = v;
-    refreshSelf();
+    setAnchors(anchorMin_, v);
 }
 
 void RectTransform::setAnchors(Vector2 min, Vector2 max) {
     refresh();
+    const bool unchanged = same(min, anchorMin_) && same(max, anchorMax_);
     anchorMin_ = min;
     anchorMax_ = max;
     refreshSelf();
+    if (!unchanged) changed();
 }
 
 void RectTransform::setPivot(Vector2 v) {
     refresh();
+    const bool unchanged = same(v, pivot_);
     pivot_ = v;
     refreshSelf();
+    if (!unchanged) changed();
 }
 
 void RectTransform::setSizeDelta(Vector2 v) {
     refresh();
+    if (same(v, sizeDelta_)) return;
     sizeDelta_ = v;
+    changed();
 }
 
 Vector2 RectTransform::offsetMin() const {
@@ -215,22 +254,26 @@ Vector2 RectTransform::offsetMax() const {
 void RectTransform::setOffsetMin(Vector2 v) {
     const Vector2 offset = v - offsetMin();
     sizeDelta_ -= offset;
+    changed();
     setAnchoredPosition(anchoredPosition() + Vector2{offset.x * (1 - pivot_.x), offset.y * (1 - pivot_.y)});
 }
 
 void RectTransform::setOffsetMax(Vector2 v) {
     const Vector2 offset = v - offsetMax();
     sizeDelta_ += offset;
+    changed();
     setAnchoredPosition(anchoredPosition() + Vector2{offset.x * pivot_.x, offset.y * pivot_.y});
 }
 
 void RectTransform::setSizeWithCurrentAnchors(Axis axis, float size) {
     const Vector2 ps = parentSize();
     refresh();
+    const Vector2 before = sizeDelta_;
     if (axis == Axis::Horizontal)
         sizeDelta_.x = size - ps.x * (anchorMax_.x - anchorMin_.x);
     else
         sizeDelta_.y = size - ps.y * (anchorMax_.y - anchorMin_.y);
+    if (!same(before, sizeDelta_)) changed();
 }
 
 void RectTransform::setInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
@@ -249,10 +292,12 @@ void RectTransform::setInsetAndSizeFromParentEdge(Edge edge, float inset, float 
         sd.y = size;
         pos.y = fromEnd ? -inset - size * (1 - pivot_.y) : inset + size * pivot_.y;
     }
+    const bool unchanged = same(min, anchorMin_) && same(max, anchorMax_) && same(sd, sizeDelta_);
     anchorMin_ = min;
     anchorMax_ = max;
     sizeDelta_ = sd;
     writeLocalPosition(pos);
+    if (!unchanged) changed();
 }
 
 std::array<Vector3, 4> RectTransform::localCorners() const {

@@ -14,7 +14,8 @@
 // Both views stay consistent: moving the Transform directly (a tween, a drag) changes anchoredPosition;
 // changing anchors, pivot or the parent's size keeps anchoredPosition and moves the Transform. The
 // Transform follows lazily: each read of this component refreshes it and its rectangle ancestors, and
-// Canvas::forceUpdateCanvases() (run before UI ray casts and before rendering) refreshes every canvas.
+// Canvas::forceUpdateCanvases() (run before UI ray casts and before rendering) refreshes what changed
+// (layout_queue.h).
 // The parent rectangle is the parent object's RectTransform; without one it is an empty rectangle at
 // the parent's origin. A root canvas sizes its own rectangle to the screen (see canvas.h).
 #pragma once
@@ -88,11 +89,20 @@ class RectTransform : public Component {
 
   protected:
     void awake() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
 
   private:
     friend class Canvas;
+    friend class LayoutQueue;
+    void changed() const;
+    // Brings the cached parent and canvas lookups up to date with the hierarchy.
+    void lookUp() const;
+    Canvas* ownRootScreenCanvas() const;
     Vector2 anchorReference() const;
     void refreshSelf() const;
+    static void refreshChildren(const Transform& t);
     void writeLocalPosition(Vector2 anchored) const;
     Vector2 parentSize() const;
     Vector2 parentMin() const;
@@ -106,6 +116,13 @@ class RectTransform : public Component {
     mutable Vector2 lastLocal_;
     mutable Vector2 lastRef_;
     mutable bool synced_ = false;
+    // In the layout queue's pending list.
+    mutable bool layoutQueued_ = false;
+    // Cached lookups, valid while lookupKey_ matches the hierarchy and structure revisions.
+    mutable uint64_t lookupKey_ = 0;
+    mutable RectTransform* parentRect_ = nullptr;
+    mutable Canvas* ownCanvas_ = nullptr;
+    mutable bool severalCanvases_ = false;
 };
 
 }  // namespace engine

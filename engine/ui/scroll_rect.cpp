@@ -112,7 +112,9 @@ void ScrollRect::onBeginDrag(PointerEventData&) {
 
 void ScrollRect::onDrag(PointerEventData& e) {
     if (!dragging_ || !isActiveAndEnabled()) return;
-    const Vector2 by = e.delta / canvasScale();
+    const float scale = canvasScale();
+    if (!(scale > 0) || !std::isfinite(scale)) return;  // no canvas units to move by
+    const Vector2 by = e.delta / scale;
     moveContent(by);
     const float dt = Time::unscaledDeltaTime();
     if (dt > 0) velocity_ = by / dt;

@@ -3,6 +3,8 @@
 // the viewport; elastic and unrestricted movement let it go (elastic springs back when released).
 // normalizedPosition is (0, 0) with the content's lower-left at the viewport's lower-left and (1, 1) at
 // its upper-right. Inertia keeps moving after a release, slowing by decelerationRate per second.
+// On a canvas whose scale is not a positive number (a degenerate reference resolution) pointer pixels
+// have no size in canvas units: dragging there moves nothing.
 #pragma once
 
 #include "engine/content/persistent_event.h"

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "engine/input/utf8.h"
+#include "engine/math/mathf.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout_queue.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -66,38 +68,48 @@ struct Piece {
     size_t start, length;
 };
 
-void wrapParagraph(const std::u32string& p, size_t maxChars, std::vector<Piece>& out) {
-    size_t pos = 0;
-    const size_t n = p.size();
+// The pieces of the paragraph s[begin, end), in order, each given to emit(start, length) with start in s.
+template <class Emit>
+void forEachPiece(const std::u32string& s, size_t begin, size_t end, size_t maxChars, Emit&& emit) {
+    size_t pos = begin;
     if (maxChars == 0) {
-        out.push_back({0, n});
+        emit(begin, end - begin);
         return;
     }
-    while (n - pos > maxChars) {
+    while (end - pos > maxChars) {
         size_t brk = 0;
         bool found = false;
         for (size_t i = pos + maxChars; i > pos; --i)
-            if (p[i] == U' ') {
+            if (s[i] == U' ') {
                 brk = i;
                 found = true;
                 break;
             }
         if (found) {
-            out.push_back({pos, brk - pos});
+            emit(pos, brk - pos);
             pos = brk + 1;
         } else {
-            out.push_back({pos, maxChars});
+            emit(pos, maxChars);
             pos += maxChars;
         }
     }
-    out.push_back({pos, n - pos});
+    emit(pos, end - pos);
 }
 
-}  // namespace
+// Every line of the visible text: its paragraphs split at line breaks, each wrapped at maxChars.
+template <class Emit>
+void forEachLine(const std::u32string& visible, size_t maxChars, Emit&& emit) {
+    size_t paraStart = 0;
+    for (size_t i = 0; i <= visible.size(); ++i) {
+        if (i == visible.size() || visible[i] == U'\n') {
+            forEachPiece(visible, paraStart, i, maxChars, emit);
+            paraStart = i + 1;
+        }
+    }
+}
 
-std::u32string stripRichTextTags(const std::u32string& s) {
-    std::u32string out;
-    out.reserve(s.size());
+void stripTagsInto(const std::u32string& s, std::u32string& out) {
+    out.clear();
     for (size_t i = 0; i < s.size();) {
         if (s[i] == U'<') {
             if (size_t len = tagLength(s, i)) {
@@ -107,6 +119,20 @@ std::u32string stripRichTextTags(const std::u32string& s) {
         }
         out.push_back(s[i++]);
     }
+}
+
+size_t wrapLimit(float advance, float wrapWidth) {
+    if (wrapWidth > 0 && advance > 0)
+        return std::max<size_t>(1, size_t(std::floor(wrapWidth / advance + 1e-4f)));
+    return 0;  // no wrapping
+}
+
+}  // namespace
+
+std::u32string stripRichTextTags(const std::u32string& s) {
+    std::u32string out;
+    out.reserve(s.size());
+    stripTagsInto(s, out);
     return out;
 }
 
@@ -129,22 +155,11 @@ TextLayout TextGraphic::layoutAt(float size, float wrapWidth) const {
     const float advance = size * AdvancePerSize;
     const std::u32string visible = visibleText();
 
-    size_t maxChars = 0;  // 0: no wrapping
-    if (wrapWidth > 0 && advance > 0)
-        maxChars = std::max<size_t>(1, size_t(std::floor(wrapWidth / advance + 1e-4f)));
+    const size_t maxChars = wrapLimit(advance, wrapWidth);
 
     // Lines as pieces of the visible text: (start index, length).
     std::vector<Piece> pieces;
-    size_t paraStart = 0;
-    for (size_t i = 0; i <= visible.size(); ++i) {
-        if (i == visible.size() || visible[i] == U'\n') {
-            std::vector<Piece> local;
-            wrapParagraph(visible.substr(paraStart, i - paraStart), maxChars, local);
-            for (auto& p : local)
-                pieces.push_back({paraStart + p.start, p.length});
-            paraStart = i + 1;
-        }
-    }
+    forEachLine(visible, maxChars, [&](size_t start, size_t length) { pieces.push_back({start, length}); });
     for (auto& p : pieces) {
         L.lines.push_back(visible.substr(p.start, p.length));
         L.width = std::max(L.width, float(p.length) * advance);
@@ -200,13 +215,45 @@ TextLayout TextGraphic::layoutAt(float size, float wrapWidth) const {
     return L;
 }
 
+const TextGraphic::Measured& TextGraphic::measured(Measured& m, float wrap) const {
+    if (m.valid && m.wrap == wrap && m.fontSize == fontSize && m.lineSpacing == lineSpacing &&
+        m.richText == supportRichText && m.text == text && m.font == font)
+        return m;
+    // The size of layoutAt(fontSize, wrap) without building the layout: the widest line and the line
+    // count, measured in the text's own scratch strings.
+    scratchVisible_.clear();
+    for (size_t i = 0; i < text.size();)
+        scratchVisible_.push_back(utf8::next(text, i));
+    if (supportRichText) {
+        stripTagsInto(scratchVisible_, scratchStripped_);
+        scratchVisible_.swap(scratchStripped_);
+    }
+    const float size = float(fontSize);
+    const float advance = size * AdvancePerSize;
+    size_t lines = 0, widest = 0;
+    forEachLine(scratchVisible_, wrapLimit(advance, wrap), [&](size_t, size_t length) {
+        ++lines;
+        widest = std::max(widest, length);
+    });
+    m.valid = true;
+    m.text = text;  // reuses the copy's storage
+    m.font = font;
+    m.fontSize = fontSize;
+    m.lineSpacing = lineSpacing;
+    m.richText = supportRichText;
+    m.wrap = wrap;
+    m.width = advance > 0 ? float(widest) * advance : 0.f;
+    m.height = float(lines) * (size * LineHeightPerSize * lineSpacing);
+    return m;
+}
+
 float TextGraphic::preferredWidth() const {
-    return layoutAt(float(fontSize), 0).width;
+    return measured(measuredWidth_, 0).width;
 }
 
 float TextGraphic::preferredHeight() const {
     const float wrap = horizontalOverflow == HorizontalWrapMode::Wrap ? rectTransform().rect().width : 0.f;
-    return layoutAt(float(fontSize), wrap > 0 ? wrap : 0.f).height;
+    return measured(measuredHeight_, wrap > 0 ? wrap : 0.f).height;
 }
 
 namespace {
@@ -222,15 +269,26 @@ float TextGraphic::effectiveFontSize() const {
     if (!resizeTextForBestFit) return float(fontSize);
     const Rect r = rectTransform().rect();
     const float wrap = horizontalOverflow == HorizontalWrapMode::Wrap ? r.width : 0.f;
-    const int lo = std::max(1, std::min(resizeTextMinSize, resizeTextMaxSize));
-    const int hi = std::max(resizeTextMinSize, resizeTextMaxSize);
-    for (int s = hi; s >= lo; --s)
-        if (fitsRect(layoutAt(float(s), wrap > 0 ? wrap : 0.f), r)) return float(s);
-    return float(lo);
+    const int lo = std::clamp(std::min(resizeTextMinSize, resizeTextMaxSize), 1, kMaxBestFitSize);
+    const int hi = std::clamp(std::max(resizeTextMinSize, resizeTextMaxSize), 1, kMaxBestFitSize);
+    // A layout that fits at one size fits at every smaller one (a line holds at least as many
+    // characters, so there are no more lines and none is wider), so halving the range finds the largest.
+    int best = lo;  // the minimum when none fits
+    int below = lo, above = hi;
+    while (below <= above) {
+        const int mid = below + (above - below) / 2;
+        if (fitsRect(layoutAt(float(mid), wrap > 0 ? wrap : 0.f), r)) {
+            best = mid;
+            below = mid + 1;
+        } else {
+            above = mid - 1;
+        }
+    }
+    return float(best);
 }
 
 int TextGraphic::fontSizeUsedForBestFit() const {
-    return int(effectiveFontSize() * pixelsPerUnit());
+    return mathf::saturatingToInt(effectiveFontSize() * pixelsPerUnit());
 }
 
 TextLayout TextGraphic::layout() const {
@@ -249,5 +307,35 @@ bool TextGraphic::characterCorners(int index, Vector2& topLeft, Vector2& bottomR
 PP_REGISTER_TYPE(TextGraphic)
 PP_REGISTER_TYPE(Text)
 PP_REGISTER_TYPE(RichText)
+
+bool TextGraphic::layoutFieldsChanged() {
+    bool changed = rememberChange(
+        seen_, std::tuple(fontSize, lineSpacing, horizontalOverflow, verticalOverflow, resizeTextForBestFit,
+                          resizeTextMinSize, resizeTextMaxSize, supportRichText, maxVisibleCharacters));
+    // Plain string compares; assigning reuses the copy's storage.
+    if (text != seenText_) {
+        seenText_ = text;
+        changed = true;
+    }
+    if (font != seenFont_) {
+        seenFont_ = font;
+        changed = true;
+    }
+    return changed;
+}
+
+void TextGraphic::onEnable() {
+    Graphic::onEnable();
+    layoutFieldsChanged();
+    LayoutQueue::instance().watch(
+        *this, [](Component& c) { return static_cast<TextGraphic&>(c).layoutFieldsChanged(); });
+    LayoutQueue::instance().markChanged(rectTransform());
+}
+
+void TextGraphic::onDisable() {
+    LayoutQueue::instance().unwatch(*this);
+    if (auto* rt = gameObject().getComponent<RectTransform>()) LayoutQueue::instance().markChanged(*rt);
+    Graphic::onDisable();
+}
 
 }  // namespace engine

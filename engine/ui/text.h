@@ -13,12 +13,14 @@
 //   preferredHeight = the number of lines at the rectangle's width (wrapping as set) times the line height;
 //   best fit (resizeTextForBestFit): the largest whole size from resizeTextMaxSize down to
 //   resizeTextMinSize whose layout fits the rectangle (no line wider, lines no higher than it); the
-//   minimum when none fits. fontSizeUsedForBestFit() reports it in pixels (times pixelsPerUnit(), the
-//   canvas scale factor), as a text generator does, so dividing by pixelsPerUnit() gives canvas units.
+//   minimum when none fits. Both bounds are clamped to 1 .. kMaxBestFitSize first. fontSizeUsedForBestFit()
+//   reports it in pixels (times pixelsPerUnit(), the canvas scale factor), as a text generator does, so
+//   dividing by pixelsPerUnit() gives canvas units.
 // Text is the plain UI label; RichText is the rich text label of the text package (same metric).
 #pragma once
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/math/vector2.h"
@@ -63,6 +65,9 @@ class TextGraphic : public Graphic {
   public:
     static constexpr float AdvancePerSize = 0.5f;
     static constexpr float LineHeightPerSize = 1.2f;
+    // The largest size best fit tries, in canvas units: far above any screen, low enough that layouts
+    // stay exact in float.
+    static constexpr int kMaxBestFitSize = 1000;
 
     static void describe(TypeBuilder<TextGraphic>& t);
 
@@ -98,6 +103,31 @@ class TextGraphic : public Graphic {
 
     // Layout at a given size and wrapping width (<= 0: no wrapping); the rectangle places the lines.
     TextLayout layoutAt(float size, float wrapWidth) const;
+
+    // Whether what decides the text's preferred size changed since the last call (the layout pass
+    // watches enabled texts).
+    bool layoutFieldsChanged();
+
+  protected:
+    void onEnable() override;
+    void onDisable() override;
+
+  private:
+    // The last preferred size measured, with what it was measured from (layout in the pass asks often).
+    struct Measured {
+        bool valid = false;
+        std::string text, font;
+        int fontSize = 0;
+        float lineSpacing = 0, wrap = 0;
+        bool richText = false;
+        float width = 0, height = 0;
+    };
+    const Measured& measured(Measured& m, float wrap) const;
+    mutable Measured measuredWidth_, measuredHeight_;
+    mutable std::u32string scratchVisible_, scratchStripped_;
+    std::string seenText_;
+    std::string seenFont_;
+    std::tuple<int, float, HorizontalWrapMode, VerticalWrapMode, bool, int, int, bool, int> seen_{};
 };
 
 class Text : public TextGraphic {

@@ -39,6 +39,38 @@ LeadingNumber readLeadingNumber(std::string_view text) {
     return {value, end == s.data() + s.size()};
 }
 
+// The parts of a dotted version ("1.10.2" -> 1, 10, 2), or nothing when any part is not a whole number.
+std::optional<std::vector<uint64_t>> versionParts(std::string_view text) {
+    const std::string_view s = trimmed(text);
+    if (s.empty()) return std::nullopt;
+    std::vector<uint64_t> parts;
+    size_t start = 0;
+    while (true) {
+        const size_t dot = std::min(s.find('.', start), s.size());
+        uint64_t part = 0;
+        const char* first = s.data() + start;
+        const char* last = s.data() + dot;
+        const auto [end, ec] = std::from_chars(first, last, part);
+        if (first == last || ec != std::errc() || end != last) return std::nullopt;
+        parts.push_back(part);
+        if (dot == s.size()) break;
+        start = dot + 1;
+    }
+    // "1.3" and "1.3.0" name the same version.
+    while (parts.size() > 1 && parts.back() == 0)
+        parts.pop_back();
+    return parts;
+}
+
+// Dotted numbers are compared part by part as integers, so "1.1" -> "1.10" is a change and "1.3" ->
+// "1.03" is not; any other text is compared as it stands.
+bool sameVersion(std::string_view before, std::string_view after) {
+    const auto a = versionParts(before);
+    const auto b = versionParts(after);
+    if (a && b) return *a == *b;
+    return trimmed(before) == trimmed(after);
+}
+
 std::optional<int> parseInt(std::string_view text) {
     std::string_view s = trimmed(text);
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
@@ -209,16 +241,15 @@ bool FeatureFlags::checkVersionChange() {
         engine::Settings& store = engine::Settings::instance();
         const std::string& version = engine::Application::version();
         const LeadingNumber number = readLeadingNumber(version);
-        if (number.whole) {
+        if (store.hasKey(versionTextKey())) {
+            if (sameVersion(store.getString(versionTextKey()), version)) return false;
+        } else if (number.whole && store.hasKey(lastSavedVersionConfigKey)) {
+            // A store from before the text was kept has only the float to go by.
             if (engine::mathf::approximately(*number.value, store.getFloat(lastSavedVersionConfigKey, 0)))
                 return false;
-            store.setFloat(lastSavedVersionConfigKey, *number.value);
-        } else {
-            // "1.2.3" is no decimal number: its text tells versions apart. The float keeps its leading
-            // "major.minor" so the stored float stays a readable version.
-            if (store.hasKey(versionTextKey()) && store.getString(versionTextKey()) == version) return false;
-            if (number.value) store.setFloat(lastSavedVersionConfigKey, *number.value);
         }
+        // The float keeps the leading "major.minor" so the stored float stays a readable version.
+        if (number.value) store.setFloat(lastSavedVersionConfigKey, *number.value);
         store.setString(versionTextKey(), version);
         store.save();
         return true;

@@ -14,9 +14,10 @@
 // Failures in steps 3 to 5 are logged and never stop the start-up.
 //
 // The last seen app version is kept as a float under lastSavedVersionConfigKey ("ffv2LastSavedVersion") and,
-// beside it, as text under that key + "Text". A version that is a plain decimal number ("1.3", read with
-// the invariant culture) is compared as a float; any other version ("1.2.3") by its text, so every upgrade
-// is seen.
+// beside it, as text under that key + "Text". Dotted versions ("1.3", "1.10", "1.2.3") are compared part
+// by part as whole numbers, so "1.1" -> "1.10" is an upgrade and "1.3" -> "1.3.0" is not; any other
+// version text ("beta2") is compared as it stands. A store with only the float (from before the text was
+// kept) compares a plain decimal version with that float.
 #pragma once
 
 #include <optional>

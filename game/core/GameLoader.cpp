@@ -1,10 +1,13 @@
 #include "game/core/GameLoader.h"
 
+#include "engine/log/log.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/handle.h"
 #include "engine/services/mobile_analytics.h"
 #include "engine/services/publisher_sdk.h"
 #include "engine/time/time.h"
+#include "game/core/GameManager.h"
 
 namespace Common {
 
@@ -47,7 +50,21 @@ engine::Task GameLoader::doInitialize() {
 }
 
 void GameLoader::startGame() {
-    engine::Engine::current().scenes().loadScene(familyScene_.empty() ? gameSceneName : familyScene_);
+    const std::string scene = familyScene_.empty() ? gameSceneName : familyScene_;
+    if (engine::Engine::current().scenes().loadScene(scene)) startTask(checkGameSceneHasGameManager(scene));
+}
+
+engine::Task GameLoader::checkGameSceneHasGameManager(std::string scene) {
+    // A load happens at the end of the frame it was asked in; a few frames are plenty.
+    for (int frame = 0; frame < 3; ++frame) {
+        co_await engine::nextFrame();
+        if (!engine::Engine::current().scenes().findScene(scene)) continue;
+        if (engine::findObjectsOfType<GameManager>(true).empty())
+            engine::Log::error(
+                "GameLoader: the scene \"" + scene + "\" has no GameManager, so no level will be loaded",
+                this);
+        co_return;
+    }
 }
 
 }  // namespace Common

@@ -5,7 +5,8 @@
 // After the ready signal: when minimumDelay minus the time already passed is above 0 and below 5 s it waits
 // that long (unscaled) and one frame, otherwise one frame; then startGame is invoked 0.1 s later, which
 // loads gameSceneName. A delay of 5 s or more is not waited at all. A second ready signal (or onReady)
-// loads nothing. If the SDK never reports ready the boot waits for good.
+// loads nothing. If the SDK never reports ready the boot waits for good. A game scene without a
+// GameManager is reported once it has loaded.
 #pragma once
 
 #include <string>
@@ -45,6 +46,8 @@ class GameLoader : public engine::Behaviour {
   private:
     engine::Task doInitialize();
     static inline std::string familyScene_;
+    // Once the game scene has loaded, reports it when it has no GameManager: nothing would load a level.
+    engine::Task checkGameSceneHasGameManager(std::string scene);
 };
 
 }  // namespace Common

@@ -1,5 +1,6 @@
 #include "game/core/GameManager.h"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 
@@ -10,14 +11,17 @@
 #include "engine/services/mobile_analytics.h"
 #include "engine/settings/settings.h"
 #include "engine/time/time.h"
+#include "engine/ui/selectable.h"
 #include "game/core/AnalyticsHelper.h"
 #include "game/core/EngineStartupSettings.h"
 #include "game/core/FeatureFlags.h"
 #include "game/core/GameStartHandler.h"
+#include "game/core/InputManager.h"
 #include "game/core/LevelDefinition.h"
 #include "game/core/LevelEventReporter.h"
 #include "game/core/LevelStructureManager.h"
 #include "game/core/LevelStructureProvider.h"
+#include "game/core/NoPlayableLevelScreen.h"
 #include "game/core/PrefabRefs.h"
 #include "game/core/ReplayedLevel.h"
 #include "game/core/SpecialLevelDefinition.h"
@@ -214,19 +218,30 @@ engine::Task GameManager::doLoadLevel(LevelDefinition* optionalLevelDefinition, 
         }
         if (!prefab) {
             engine::Log::error("Level not found: " + std::to_string(storedIndex), this);
-            if (storedIndex == 1) {
-                missingLevelRetried_ = false;
-                throw std::runtime_error("Level 1 not found.");
+            LevelStructureManager* structure = levelStructure.get();
+            if (storedIndex == 1 || searchingFromFirstLevel_) {
+                // Level 1 gives nothing to play: the levels after it are tried in turn, each once.
+                const int next = storedIndex + 1;
+                if (structure && next <= structure->getMaxLevelIndex()) {
+                    structure->setLevelIndex(next);
+                    if (getLevelIndex() == next) {
+                        searchingFromFirstLevel_ = true;
+                        co_await doLoadLevel(nullptr, -1, true);
+                        co_return;
+                    }
+                }
+                showNoPlayableLevel();
+                co_return;
             }
             engine::EventAnalytics::addErrorEvent(engine::ErrorSeverity::Critical, "Game reset due to bug!");
             // One retry at the stored index; when that is missing again the stored index goes back to the
             // first level. Retrying the same index alone would repeat without end.
             if (missingLevelRetried_) {
-                if (LevelStructureManager* structure = levelStructure.get()) structure->setLevelIndex(1);
+                if (structure) structure->setLevelIndex(1);
                 // A structure that cannot store the index leaves nothing to fall back to.
                 if (getLevelIndex() != 1) {
-                    missingLevelRetried_ = false;
-                    throw std::runtime_error("Level 1 not found.");
+                    showNoPlayableLevel();
+                    co_return;
                 }
             }
             missingLevelRetried_ = true;
@@ -234,10 +249,12 @@ engine::Task GameManager::doLoadLevel(LevelDefinition* optionalLevelDefinition, 
             co_return;
         }
 
+        searchingFromFirstLevel_ = false;
         missingLevelRetried_ = false;
         engine::Log::info("Loading level " + std::to_string(storedIndex), this);
         Level* instance = engine::instantiate(*prefab);
         if (!instance) co_return;
+        reportIfNothingToTap(*instance, definition);
         level = instance;
         if (definition) definition->handleLevelInstanceCreated(instance);
         if (nextLoadedLevelIsReplayed) {
@@ -264,6 +281,32 @@ engine::Task GameManager::doLoadLevel(LevelDefinition* optionalLevelDefinition, 
     showGameplayUi();
     issueLevelStartedAnalyticsEvent();
     if (Level* loaded = level.get()) co_await loaded->preload();
+}
+
+void GameManager::showNoPlayableLevel() {
+    missingLevelRetried_ = false;
+    searchingFromFirstLevel_ = false;
+    // The way back is kept: once the content is mended the game starts from the first level.
+    if (LevelStructureManager* structure = levelStructure.get()) structure->setLevelIndex(1);
+    engine::Log::error("GameManager: no level of the level structure can be loaded", this);
+    NoPlayableLevelScreen::show();
+}
+
+void GameManager::reportIfNothingToTap(Level& instance, LevelDefinition* definition) {
+    const engine::GameObject& root = instance.gameObject();
+    // A touch reaches a level through its input hub or through a UI control.
+    if (root.getComponentInChildren<Vimbel::InputManager>(true) ||
+        root.getComponentInChildren<engine::Selectable>(true))
+        return;
+    const std::string source =
+        definition && !definition->levelPrefabPath.empty() ? definition->levelPrefabPath : root.name();
+    if (std::find(untappableLevelsReported_.begin(), untappableLevelsReported_.end(), source) !=
+        untappableLevelsReported_.end())
+        return;
+    untappableLevelsReported_.push_back(source);
+    engine::Log::error(
+        "Level \"" + source + "\" has nothing to tap: no InputManager and no UI control anywhere in it",
+        this);
 }
 
 engine::Task GameManager::reloadLevel(LevelDefinition* optionalLevelDefinition) {

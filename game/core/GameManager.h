@@ -12,6 +12,10 @@
 // Loading: doLoadLevel uses a Level on a root of the game scene, else forceLoadLevelOnStart, else the level
 // structure's definition (given, at an index, or at the stored index), instantiated from its template and
 // prepared by the definition; then the level-started event goes out and the level's life cycle runs.
+// A level that gives no template (none set, or one that fails to load, which its definition reports) is
+// retried once, then the stored index goes back to 1; when level 1 gives none, the levels after it are
+// tried in turn. When no level can load, the stored index is set to 1 and NoPlayableLevelScreen is shown.
+// A loaded level in which nothing can be tapped is reported once.
 //
 // Level events go out through LevelEventReporter to every collected forwarder in order, each call guarded,
 // unless the suppression rule (shouldAvoidSendingAnalytics) holds; the forwarders deliver them one frame
@@ -200,8 +204,16 @@ class GameManager : public engine::Behaviour {
     // special flag and index) through LevelEventReporter; `count` is the failures in a row or the step.
     void reportLevelEvent(LevelEvent event, const std::string& reason = "", int count = 0);
 
+    // Ends the search for a level to load: stores index 1 and shows the screen that says none can load.
+    void showNoPlayableLevel();
+    // Logs, once per template, a level in which no touch can act.
+    void reportIfNothingToTap(Level& instance, LevelDefinition* definition);
+
     // Set while a load retries a stored index that gave no level.
     bool missingLevelRetried_ = false;
+    // Set while the levels after the first are tried one by one because the first gave none.
+    bool searchingFromFirstLevel_ = false;
+    std::vector<std::string> untappableLevelsReported_;
 
     static inline engine::Handle<GameManager> instance_;
 };

@@ -3,6 +3,8 @@
 #include <exception>
 #include <memory>
 
+#include "engine/content/resource_path.h"
+#include "engine/content/resource_path_field.h"
 #include "engine/log/log.h"
 #include "engine/time/time.h"
 #include "game/core/Level.h"
@@ -10,7 +12,7 @@
 
 void LevelDefinition::describe(engine::TypeBuilder<LevelDefinition>& t) {
     t.field("levelPrefab", &LevelDefinition::levelPrefab)
-        .field("levelPrefabPath", &LevelDefinition::levelPrefabPath)
+        .field("levelPrefabPath", &LevelDefinition::levelPrefabPath, engine::resourcePathField())
         .field("isTransitionLevel", &LevelDefinition::isTransitionLevel)
         .field("localLevelIndex", &LevelDefinition::localLevelIndex)
         .field("playableLocalLevelIndex", &LevelDefinition::playableLocalLevelIndex)
@@ -36,8 +38,21 @@ Level* LevelDefinition::getLevelPrefab() {
 }
 
 Level* LevelDefinition::loadLevelFromPath() {
-    if (!cachedLevelPrefab && !levelPrefabPath.empty())
-        cache(engine::Resources::load<engine::GameObject>(levelPrefabPath));
+    if (cachedLevelPrefab || levelPrefabPath.empty() || levelPrefabLoadFailed_)
+        return cachedLevelPrefab.get();
+    // Required: the loader names the file and why it cannot be used (missing, not a file, malformed, a
+    // data asset instead of a template).
+    engine::GameObject* root =
+        engine::Resources::load<engine::GameObject>(levelPrefabPath, engine::LoadMode::Required);
+    cache(root);
+    if (!cachedLevelPrefab) {
+        levelPrefabLoadFailed_ = true;
+        if (root) {
+            engine::Log::error(engine::contentFileName(levelPrefabPath) +
+                                   ": expected a level template (an object with a Level component)",
+                               this);
+        }
+    }
     return cachedLevelPrefab.get();
 }
 
@@ -81,7 +96,7 @@ void LevelDefinition::handleLevelInstanceCreated(Level* instance) {
 }
 
 engine::Task LevelDefinition::preloadLevel() {
-    if (cachedLevelPrefab || levelPrefabPath.empty()) co_return;
+    if (cachedLevelPrefab || levelPrefabPath.empty() || levelPrefabLoadFailed_) co_return;
     const engine::Handle<LevelDefinition> self(this);
     const float began = engine::Time::unscaledTime();
     const auto request = engine::Resources::loadAsync<engine::GameObject>(levelPrefabPath);

@@ -45,8 +45,10 @@ class LevelDefinition : public engine::Behaviour {
 
     // The cached template, loaded at once when not cached yet; none when the path names no level template.
     virtual Level* getLevelPrefab();
-    // Loads levelPrefabPath synchronously when nothing is cached; returns the cache.
+    // Loads levelPrefabPath synchronously when nothing is cached; returns the cache. A path that cannot
+    // give a level template is reported once, naming the file and the reason, and not tried again.
     virtual Level* loadLevelFromPath();
+    bool levelPrefabLoadFailed() const { return levelPrefabLoadFailed_; }
     // Customisation, definition assignment, creation listeners and the provider, each failure logged
     // ("Error when assigning level definition to level" + the instance's name); the instance is used anyway.
     virtual void handleLevelInstanceCreated(Level* instance);
@@ -68,4 +70,5 @@ class LevelDefinition : public engine::Behaviour {
   private:
     void cache(engine::GameObject* root);
     engine::ResourcePin cachePin_;
+    bool levelPrefabLoadFailed_ = false;
 };

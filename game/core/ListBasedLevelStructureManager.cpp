@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 #include "game/core/LevelDefinition.h"
 #include "game/core/LevelStructureProvider.h"
@@ -21,11 +22,32 @@ void ListBasedLevelStructureManager::recount() {
     }
 }
 
+ListBasedLevelStructureManager::WholePasses ListBasedLevelStructureManager::skipWholePasses(int index) {
+    int64_t levelsInPass = 0;
+    int64_t playableInPass = 0;
+    for (const engine::Handle<LevelStructureProvider>& handle : structureProviders) {
+        LevelStructureProvider* provider = handle.get();
+        if (!provider) continue;
+        const int count = provider->getLevelCount();
+        // A provider that reports a negative count is stepped over one pass at a time, as before.
+        if (count < 0) return {index, 0, 0};
+        levelsInPass += count;
+        playableInPass += provider->getPlayableLevelCount();
+    }
+    if (levelsInPass == 0 || index <= levelsInPass) return {index, 0, 0};
+    const int64_t passes = (int64_t(index) - 1) / levelsInPass;
+    const int64_t playable = std::min<int64_t>(passes * playableInPass, std::numeric_limits<int>::max());
+    return {int(int64_t(index) - passes * levelsInPass), int(passes), int(playable)};
+}
+
 LevelDefinition* ListBasedLevelStructureManager::getLevel(int index) {
     if (structureProviders.empty() || index < 1) return nullptr;
-    int passes = 0;
+    // Whole passes are skipped by remainder, so a stored index near the int limit costs no more than 1.
+    const WholePasses skipped = skipWholePasses(index);
+    index = skipped.index;
+    int passes = skipped.passes;
     // Not reset between passes: the display number counts on through the loops.
-    int playablePassedOver = 0;
+    int playablePassedOver = skipped.playablePassedOver;
     while (true) {
         int levelsInPass = 0;
         for (const engine::Handle<LevelStructureProvider>& handle : structureProviders) {
@@ -63,7 +85,9 @@ void ListBasedLevelStructureManager::disableLevels(std::vector<int> indexes) {
 
 bool ListBasedLevelStructureManager::disableLevel(int index) {
     if (structureProviders.empty() || index < 1) return false;
-    int loopCount = 0;
+    const WholePasses skipped = skipWholePasses(index);
+    index = skipped.index;
+    int loopCount = skipped.passes;
     while (true) {
         int levelsInPass = 0;
         for (const engine::Handle<LevelStructureProvider>& handle : structureProviders) {

@@ -36,6 +36,14 @@ class ListBasedLevelStructureManager : public LevelStructureManager {
     void disableLevels(std::vector<int> indexes);
 
   private:
+    // An index reduced into the first pass: how many whole passes lie before it and how many playable
+    // levels they held.
+    struct WholePasses {
+        int index = 0;
+        int passes = 0;
+        int playablePassedOver = 0;
+    };
+    WholePasses skipWholePasses(int index);
     bool disableLevel(int index);
     void recount();
 };

@@ -21,9 +21,10 @@ class PersistedInt : public PersistedValue<int32_t> {
     void setCachedValueOnly(int32_t b) { cashedValue = b; }
     // Stores the cached value, when there is one.
     void alignPersistedStateWithCachedValue();
-    void increment() { setValue(getValue() + 1); }
-    void decrement() { setValue(getValue() - 1); }
-    void add(int32_t count) { setValue(getValue() + count); }
+    // These stop at the int32 limits instead of wrapping round: a stored value may be anything.
+    void increment() { add(1); }
+    void decrement() { add(-1); }
+    void add(int32_t count);
 
     static void describe(engine::TypeBuilder<PersistedInt>& t) {
         t.field("allowCashing", &PersistedInt::allowCashing);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/log/log.h"
+
 void PersistedStringList::initialize() {
     PersistedValue::initialize();
     cachedValue.reset();
@@ -12,6 +14,19 @@ std::vector<std::string> PersistedStringList::getValue() {
     if (cachedValue && allowCashing) return *cachedValue;
     const int32_t count = store().getInt(persistedKey, 0);
     std::vector<std::string> list;
+    // Every item is a key of its own beside the count, so a count past what the store holds is corrupt:
+    // such a list is read up to its first missing item, never allocated at the stored length.
+    const size_t itemsTheStoreCanHold = store().keyCount() > 0 ? store().keyCount() - 1 : 0;
+    if (count < 0 || size_t(count) > itemsTheStoreCanHold) {
+        engine::Log::error("PersistedStringList: the stored count " + std::to_string(count) + " of \"" +
+                           persistedKey +
+                           "\" is more than the settings hold; reading the items that are there");
+        for (size_t i = 0; i < itemsTheStoreCanHold && store().hasKey(itemKey(i)); ++i)
+            list.push_back(store().getString(itemKey(i), ""));
+        cachedValue = list;
+        return list;
+    }
+    list.reserve(size_t(count));
     for (int32_t i = 0; i < count; ++i)
         list.push_back(store().getString(itemKey(size_t(i)), ""));
     cachedValue = list;

@@ -26,6 +26,30 @@ TEST(ParseContent, MalformedJsonGivesOneErrorWithFileLineAndColumn) {
         << errors[0];
 }
 
+TEST(ParseContent, ANumberBeyondTheRangeOfADoubleIsOneErrorAtItsPath) {
+    struct Case {
+        const char* text;
+        const char* expected;  // the start of the one error
+    };
+    const Case cases[] = {
+        {R"({"speed": 1e400})", "n.json: /speed: expected a value the JSON reader can hold (line 1, column"},
+        {R"({"a": [1, 2, {"b": -1e400}]})", "n.json: /a/2/b: expected a value the JSON reader can hold"},
+        {R"({"list": [0, 1e999]})", "n.json: /list/1: expected a value the JSON reader can hold"},
+        {"[1e400]", "n.json: /0: expected a value the JSON reader can hold"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        LogCapture log;
+        ContentDocument doc;
+        EXPECT_FALSE(parseContent(c.text, "n.json", doc));
+        auto errors = errorsOf(log);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].rfind(c.expected, 0), 0u) << errors[0];
+        EXPECT_NE(errors[0].find("number overflow parsing"), std::string::npos) << errors[0];
+        EXPECT_TRUE(doc.root.is_null());
+    }
+}
+
 TEST(ParseContent, TopLevelMustBeAnObject) {
     LogCapture log;
     ContentDocument doc;

@@ -18,6 +18,7 @@
 #include "engine/math/vector3.h"
 #include "engine/scene/component.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 
 namespace contenttest {
@@ -95,6 +96,7 @@ class Mover : public engine::Behaviour {
     void stop() { ++stops; }
     void setSpeed(float s) { speeds.push_back(s); }
     void explode() { throw std::runtime_error("boom"); }
+    void destroyObject() { engine::destroyImmediate(&gameObject()); }
 
     static void describe(engine::TypeBuilder<Mover>& t) {
         t.field("speed", &Mover::speed)
@@ -113,7 +115,8 @@ class Mover : public engine::Behaviour {
             .field("changed", &Mover::changed)
             .operation("stop", &Mover::stop)
             .operation("setSpeed", &Mover::setSpeed)
-            .operation("explode", &Mover::explode);
+            .operation("explode", &Mover::explode)
+            .operation("destroyObject", &Mover::destroyObject);
     }
 
   protected:

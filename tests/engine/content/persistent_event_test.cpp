@@ -63,6 +63,29 @@ TEST_F(PersistentEventTest, DestroyedTargetsAreSkippedAndMissingOperationsLogged
     EXPECT_EQ(errs[0], "Event call: Mover has no operation \"vanish\"");
 }
 
+TEST_F(PersistentEventTest, ACallOrListenerThatDestroysTheEventsOwnerEndsTheInvokeThere) {
+    // First a content call destroys the event's owner, then a code listener does.
+    for (bool byListener : {false, true}) {
+        SCOPED_TRACE(byListener ? "code listener" : "content call");
+        GameObject* owner = GameObject::create("Owner");
+        const engine::ObjectId ownerId = owner->id();
+        Mover* holder = owner->addComponent<Mover>();
+        b_->stops = 0;
+        int listenerCalls = 0;
+        if (!byListener) holder->done.addCall(holder, "destroyObject");
+        holder->done.addCall(b_, "stop");
+        holder->done.addListener([&, owner] {
+            ++listenerCalls;
+            if (byListener) engine::destroyImmediate(owner);
+        });
+        holder->done.addListener([&] { ++listenerCalls; });
+        holder->done.invoke();
+        EXPECT_FALSE(engine::Object::isAlive(ownerId));
+        EXPECT_EQ(b_->stops, byListener ? 1 : 0);
+        EXPECT_EQ(listenerCalls, byListener ? 1 : 0);
+    }
+}
+
 TEST_F(PersistentEventTest, ACodeListenersExceptionReachesTheInvoker) {
     engine::PersistentEvent<> event;
     event.addListener([] { throw std::runtime_error("listener"); });

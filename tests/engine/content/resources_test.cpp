@@ -81,6 +81,34 @@ TEST_F(ResourcesTest, PathsNeverLeaveTheContentRoot) {
     std::filesystem::remove(root_.parent_path() / "outside.json");
 }
 
+TEST_F(ResourcesTest, AFileThatIsALinkLeadingOutsideTheRootIsRefused) {
+    namespace fs = std::filesystem;
+    const fs::path outside = root_.parent_path() / (root_.filename().string() + "-outside");
+    fs::create_directories(outside);
+    std::ofstream(outside / "secret.json") << R"({"type": "Config", "fields": {"lives": 9}})";
+    fs::create_symlink(outside / "secret.json", root_ / "configs" / "linked.json");
+    fs::create_directory_symlink(outside, root_ / "linked");
+    // A link that stays inside the root is followed.
+    fs::create_symlink(root_ / "configs" / "easy.json", root_ / "configs" / "alias.json");
+    for (const char* path : {"configs/linked", "linked/secret"}) {
+        SCOPED_TRACE(path);
+        log_.clear();
+        EXPECT_EQ(Resources::loadObject(path), nullptr);
+        auto errs = errors();
+        ASSERT_EQ(errs.size(), 1u) << ::testing::PrintToString(errs);
+        EXPECT_EQ(errs[0],
+                  std::string(path) +
+                      ".json: /: expected a file inside the content root (it is a link leading outside)");
+    }
+    log_.clear();
+    auto* alias = Resources::load<Config>("configs/alias");
+    ASSERT_NE(alias, nullptr);
+    EXPECT_EQ(alias->lives, 5);
+    EXPECT_THAT(errors(), IsEmpty());
+    std::error_code ec;
+    fs::remove_all(outside, ec);
+}
+
 TEST_F(ResourcesTest, BadDataAssetFilesAreReportedOnceAndGiveNone) {
     struct Case {
         const char* text;
@@ -92,6 +120,8 @@ TEST_F(ResourcesTest, BadDataAssetFilesAreReportedOnceAndGiveNone) {
          "bad/asset.json: /type: expected a data asset type (\"Mover\" is not a data asset)"},
         {R"({"type": 3})", "bad/asset.json: /type: expected the name of a data asset type, found an integer"},
         {R"({"type": "Config", "fields": {"lives": 2,)", "bad/asset.json: /: expected well-formed JSON"},
+        {R"({"type": "Config", "fields": {"lives": 1e400}})",
+         "bad/asset.json: /fields/lives: expected a value the JSON reader can hold (line 1, column"},
     };
     for (auto& c : cases) {
         log_.clear();
@@ -215,9 +245,11 @@ TEST_F(ResourcesTest, FactoriesBuildTemplatesReachedByTheirPath) {
 }
 
 TEST_F(ResourcesTest, LoadedTemplatesAreNeverFoundByGameLookups) {
-    Resources::registerTemplateFactory("generated/marker", [](GameObject& root) { root.addComponent<Marker>(); });
+    Resources::registerTemplateFactory("generated/marker",
+                                       [](GameObject& root) { root.addComponent<Marker>(); });
     ASSERT_NE(Resources::load<GameObject>("generated/marker"), nullptr);
-    EXPECT_TRUE(engine::findObjectsOfType<Marker>(true).empty()) << "a lookup over inactive objects must not reach templates";
+    EXPECT_TRUE(engine::findObjectsOfType<Marker>(true).empty())
+        << "a lookup over inactive objects must not reach templates";
     EXPECT_EQ(GameObject::find("[Resources]"), nullptr);
     Resources::unregisterTemplateFactory("generated/marker");
 }
@@ -294,6 +326,41 @@ TEST_F(AsyncLoading, AFrameBudgetOfSeveralFilesFinishesSooner) {
     engine_.step(1.f / 60.f);
     EXPECT_TRUE(request->isDone());
     EXPECT_NE(request->result(), nullptr);
+}
+
+TEST_F(AsyncLoading, AFileThatCannotBeUsedIsReportedOnceHoweverItIsLoaded) {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"malformed", R"({"name": "Level", )", "async/level.json: /: expected well-formed JSON"},
+        {"number beyond double", R"({"name": "Level", "layer": 1e400})",
+         "async/level.json: /layer: expected a value the JSON reader can hold"},
+        {"id twice", R"({"id": 1, "children": [{"id": 1}]})",
+         "async/level.json: /children/0/id: expected an id used once in this file"},
+    };
+    for (const Case& c : cases) {
+        for (bool asyncFirst : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) +
+                         (asyncFirst ? ", in the background first" : ", at once first"));
+            Resources::unloadAll();
+            log_.clear();
+            writeFile("async/level", c.text);
+            if (!asyncFirst) {
+                EXPECT_EQ(Resources::load<GameObject>("async/level"), nullptr);
+            }
+            auto request = Resources::loadAsync<GameObject>("async/level");
+            engine_.runFrames(3);
+            EXPECT_TRUE(request->isDone());
+            EXPECT_EQ(request->result(), nullptr);
+            EXPECT_EQ(Resources::load<GameObject>("async/level"), nullptr);
+            auto errs = errors();
+            ASSERT_EQ(errs.size(), 1u) << ::testing::PrintToString(errs);
+            EXPECT_THAT(errs[0], ::testing::StartsWith(c.error));
+        }
+    }
 }
 
 TEST_F(AsyncLoading, LoadedMissingMistypedAndRefusedRequestsFinish) {

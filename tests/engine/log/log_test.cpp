@@ -35,6 +35,29 @@ TEST(Log, LinesCarryLevelAndText) {
     EXPECT_TRUE(capture.lines().empty());
 }
 
+TEST(Log, ControlAndNonUtf8BytesAreEscapedAndTextIsKept) {
+    struct Case {
+        std::string text;
+        std::string logged;
+    };
+    const Case cases[] = {
+        {std::string("a\0b", 3), "a\\x00b"},  // a NUL from a file
+        {"bell\a esc\x1b[31m del\x7f cr\r", "bell\\x07 esc\\x1B[31m del\\x7F cr\\x0D"},
+        {"two\nlines\tand a tab", "two\nlines\tand a tab"},  // kept: messages use them
+        {"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80"},
+        {"lone \xFF and \xC3", "lone \\xFF and \\xC3"},  // not UTF-8
+        {"overlong \xC0\xAF surrogate \xED\xA0\x80", "overlong \\xC0\\xAF surrogate \\xED\\xA0\\x80"},
+        {"c1 \xC2\x9B control", "c1 \\u009B control"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.logged);
+        LogCapture capture;
+        Log::error(c.text);
+        ASSERT_EQ(capture.lines().size(), 1u);
+        EXPECT_EQ(capture.lines()[0].text, c.logged);
+    }
+}
+
 TEST(Log, TheOffSwitchSilencesEverySink) {
     LogCapture capture;
     Log::setEnabled(false);

@@ -106,6 +106,47 @@ TEST_F(CollisionTest, AKinematicBodyEntersAStaticTriggerAndDisablingItExits) {
     EXPECT_EQ(zoneLog->events.back(), "TriggerExit:Mover");
 }
 
+TEST_F(CollisionTest, ATriggerOrItsVisitorGoingAwaySendsTheOtherExactlyOneExit) {
+    struct Case {
+        const char* name;
+        bool removeTrigger;  // else the visitor goes
+        bool destroyIt;      // else it is deactivated
+    };
+    const Case cases[] = {
+        {"trigger destroyed", true, true},
+        {"trigger deactivated", true, false},
+        {"visitor destroyed", false, true},
+        {"visitor deactivated", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* zone = staticBox("Zone", {0, 0, 0}, {2, 2, 2});
+        zone->getComponent<BoxCollider>()->setIsTrigger(true);
+        auto* zoneLog = zone->addComponent<ContactRecorder>();
+        Rigidbody* rb = floatingBody("Ball", {0, 0, 0});  // resting inside the zone
+        auto* ballLog = rb->gameObject().addComponent<ContactRecorder>();
+        const Handle<GameObject> zoneLeft(zone), ballLeft(&rb->gameObject());  // for the clean-up
+        steps(3);
+        ASSERT_EQ(zoneLog->count("TriggerEnter:Ball"), 1u);
+        GameObject* leaving = c.removeTrigger ? zone : &rb->gameObject();
+        ContactRecorder* stayingLog = c.removeTrigger ? ballLog : zoneLog;
+        const std::string exit = c.removeTrigger ? "TriggerExit:Zone" : "TriggerExit:Ball";
+        if (c.destroyIt)
+            destroy(leaving);
+        else
+            leaving->setActive(false);
+        steps();
+        ASSERT_FALSE(stayingLog->events.empty());
+        EXPECT_EQ(stayingLog->events.back(), exit);
+        steps(3);
+        EXPECT_EQ(stayingLog->count(exit), 1u);
+        EXPECT_EQ(stayingLog->events.back(), exit) << "no stay after the exit";
+        for (const Handle<GameObject>& left : {zoneLeft, ballLeft})
+            if (GameObject* g = left.get()) destroy(g);
+        steps();
+    }
+}
+
 TEST_F(CollisionTest, StaticAndKinematicSolidsReportNothingToEachOther) {
     GameObject* a = staticBox("A", {0, 0, 0});
     auto* log = a->addComponent<ContactRecorder>();

@@ -188,3 +188,50 @@ TEST_F(RigidbodyTest, AMassBelowTheMinimumIsRaisedWithAnError) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+// Bodies and colliders leaving the world leave holes in its lists that are squeezed out later; after
+// heavy churn every query and step must still see exactly the ones present, with a body's child
+// colliders moving in and out of its shape.
+TEST_F(PhysicsTest, ManyBodiesJoiningAndLeavingKeepTheWorldExact) {
+    std::vector<GameObject*> boxes;
+    for (int i = 0; i < 60; ++i) {
+        GameObject* go = staticBox("Box", {float(i) * 3, 0, 0});
+        go->addComponent<Rigidbody>()->setIsKinematic(true);
+        boxes.push_back(go);
+    }
+    for (int i = 0; i < 60; i += 3)
+        boxes[size_t(i)]->setActive(false);
+    // Joining again after the holes: the lists are squeezed while these join.
+    for (int i = 0; i < 60; i += 6)
+        boxes[size_t(i)]->setActive(true);
+    // A body added over a child collider takes it into its shape; removing the body gives it back.
+    GameObject* parent = GameObject::create("Parent");
+    parent->transform().setPosition({0, 0, 10});
+    GameObject* child = staticBox("Child", {5, 0, 10});
+    child->transform().setParent(&parent->transform());
+    auto* body = parent->addComponent<Rigidbody>();
+    body->setIsKinematic(true);
+    steps();
+    RaycastHit hit;
+    for (int i = 0; i < 60; ++i) {
+        const bool present = i % 3 != 0 || i % 6 == 0;
+        const bool hitIt = Physics::raycast({float(i) * 3, 5, 0}, {0, -1, 0}, hit, 10);
+        EXPECT_EQ(hitIt, present) << "box " << i;
+        if (hitIt) {
+            EXPECT_EQ(hit.collider->gameObject().name(), "Box");
+        }
+    }
+    ASSERT_TRUE(Physics::raycast({5, 5, 10}, {0, -1, 0}, hit, 10));
+    EXPECT_EQ(hit.rigidbody.get(), body);
+    parent->setActive(false);
+    parent->transform().detachChildren();
+    parent->setActive(true);
+    ASSERT_TRUE(Physics::raycast({5, 5, 10}, {0, -1, 0}, hit, 10));
+    EXPECT_EQ(hit.rigidbody.get(), nullptr) << "the child collider is static again";
+}
+
+}  // namespace
+}  // namespace engine::testing

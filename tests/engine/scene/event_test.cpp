@@ -103,5 +103,46 @@ TEST_F(SceneTest, AListenersExceptionReachesTheHookBoundaryAboveTheInvoke) {
     EXPECT_TRUE(log.containsLevel(LogLevel::Exception, "Exception in Invoker: from listener"));
 }
 
+class Bell : public Behaviour {
+  public:
+    Event<int> rung;
+};
+
+TEST_F(SceneTest, AListenerThatDestroysTheEventsOwnerEndsTheInvokeThere) {
+    // The owner dies in the first listener, in a nested invoke, or in the last one: the listeners after
+    // it are skipped and no invoke reads the event again (the sanitizer build checks the latter).
+    struct Case {
+        const char* name;
+        int destroyAt;  // 0: first listener, 1: inside a nested invoke of the second, 2: last listener
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"first", 0, {"a1"}},
+        {"nested", 1, {"a1", "b1", "a2", "b2"}},
+        {"last", 2, {"a1", "b1", "c1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* owner = GameObject::create("Owner");
+        Bell* bell = owner->addComponent<Bell>();
+        std::vector<std::string> calls;
+        bell->rung.connect([&, owner](int v) {
+            calls.push_back("a" + std::to_string(v));
+            if (c.destroyAt == 0) destroyImmediate(owner);
+        });
+        bell->rung.connect([&, owner, bell](int v) {
+            calls.push_back("b" + std::to_string(v));
+            if (c.destroyAt == 1 && v == 1) bell->rung.invoke(2);
+            if (c.destroyAt == 1 && v == 2) destroyImmediate(owner);
+        });
+        bell->rung.connect([&, owner](int v) {
+            calls.push_back("c" + std::to_string(v));
+            if (c.destroyAt == 2) destroyImmediate(owner);
+        });
+        bell->rung.invoke(1);
+        EXPECT_EQ(calls, c.expected);
+    }
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -154,6 +154,28 @@ TEST_F(InstantiateTest, ParentAndPlacement) {
     EXPECT_EQ(atRoot->scene(), &engine.scenes().activeScene());
 }
 
+int objectsIn(const Transform& t) {
+    int n = 1;
+    for (const Transform* child : t.children())
+        n += objectsIn(*child);
+    return n;
+}
+
+TEST_F(InstantiateTest, ACopyPlacedInsideItsOwnTemplateHoldsExactlyOneCopyOfIt) {
+    // Under the template's root, then under its deepest object (the template then holds the first copy).
+    for (Transform* parent : {&root->transform(), &hand->transform()}) {
+        const int templateSize = objectsIn(root->transform());
+        GameObject* copy = instantiate(*root, parent);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->transform().parent(), parent);
+        EXPECT_EQ(objectsIn(copy->transform()), templateSize) << "the template as it was before the call";
+        EXPECT_EQ(objectsIn(root->transform()), 2 * templateSize);
+        Transform* copyHand = copy->transform().find("Arm/Hand");
+        ASSERT_NE(copyHand, nullptr);
+        EXPECT_EQ(copy->getComponent<Linker>()->inside.get(), copyHand);
+    }
+}
+
 TEST_F(InstantiateTest, InstantiatingAComponentReturnsTheCopysComponentInTheSamePlace) {
     Linker* second = root->addComponent<Linker>();
     second->count = 2;

@@ -9,11 +9,16 @@ namespace engine::testing {
 namespace {
 
 enum class Mode { Fast, Slow };
+enum class Sides { None = 0, Left = 1, Right = 2, Top = 4 };
 
 }  // namespace
 }  // namespace engine::testing
 
 PP_ENUM(engine::testing::Mode, {engine::testing::Mode::Fast, "Fast"}, {engine::testing::Mode::Slow, "Slow"})
+PP_ENUM_FLAGS(engine::testing::Sides)
+PP_ENUM(engine::testing::Sides, {engine::testing::Sides::None, "None"},
+        {engine::testing::Sides::Left, "Left"}, {engine::testing::Sides::Right, "Right"},
+        {engine::testing::Sides::Top, "Top"})
 
 namespace engine::testing {
 namespace {
@@ -194,6 +199,11 @@ TEST(FieldKinds, BadValuesAreReportedWithFileAndPathAndLeaveTheField) {
         {&s, {codecFor<std::string>(), 3, "level.json: /objects/0/speed: expected a string"}},
         {&mode,
          {codecFor<Mode>(), "Medium", "level.json: /objects/0/speed: expected one of the value names"}},
+        {&mode,
+         {codecFor<Mode>(), 1000,
+          "level.json: /objects/0/speed: expected one of the value names of this enumeration (1000 is none"}},
+        {&mode, {codecFor<Mode>(), -1, "level.json: /objects/0/speed: expected one of the value names"}},
+        {&mode, {codecFor<Mode>(), 2, "level.json: /objects/0/speed: expected one of the value names"}},
         {&list,
          {codecFor<std::vector<int>>(), nlohmann::json{1, "x"},
           "level.json: /objects/0/speed/1: expected an integer"}},
@@ -211,6 +221,41 @@ TEST(FieldKinds, BadValuesAreReportedWithFileAndPathAndLeaveTheField) {
     EXPECT_TRUE(b);
     EXPECT_EQ(s, "keep");
     EXPECT_EQ(mode, Mode::Fast);
+}
+
+TEST(FieldKinds, AnEnumerationReadsTheNumbersOfItsValuesAndFlagsTheirCombinations) {
+    struct Case {
+        nlohmann::json input;
+        bool accepted;
+        Sides expected;  // when accepted
+    };
+    const Case cases[] = {
+        {"Right", true, Sides::Right},
+        {2, true, Sides::Right},
+        {5, true, Sides(5)},  // Left and Top, as the writer writes a combination
+        {0, true, Sides::None},
+        {8, false, {}},
+        {-1, false, {}},
+        {uint64_t(1) << 63, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input.dump());
+        Sides v = Sides::Top;
+        Reader r;
+        codecFor<Sides>().read(&v, c.input, r.ctx);
+        EXPECT_EQ(r.errors.empty(), c.accepted);
+        EXPECT_EQ(v, c.accepted ? c.expected : Sides::Top) << "a refused number leaves the field";
+    }
+    // A plain enumeration takes the number of a named value only.
+    Mode mode = Mode::Fast;
+    Reader r;
+    codecFor<Mode>().read(&mode, 1, r.ctx);
+    EXPECT_EQ(mode, Mode::Slow);
+    EXPECT_TRUE(r.errors.empty());
+    const Sides both = Sides(5);
+    nlohmann::json written;
+    codecFor<Sides>().write(&both, written, WriteContext{});
+    EXPECT_EQ(written, 5) << "and a combination is written as its number";
 }
 
 TEST(FieldKinds, ReadPlainThrowsOnAWrongType) {

@@ -1,4 +1,8 @@
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <fstream>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
@@ -92,6 +96,129 @@ TEST_F(AnalyticsTest, AnUnwritableFileIsReportedOnceAndRecordingGoesOn) {
     EventAnalytics::addDesignEvent("b");
     EXPECT_EQ(log.count("ServiceLog: cannot append"), 1u);
     EXPECT_EQ(ServiceLog::callsOf("EventAnalytics").size(), 2u);
+}
+
+std::vector<std::string> fileLines(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+void expectEveryLineIsARecord(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.back(), '\n');
+    for (const std::string& line : fileLines(path))
+        EXPECT_TRUE(nlohmann::json::accept(line)) << line;
+}
+
+TEST_F(AnalyticsTest, ALastLineCutShortByAnEarlierRunIsSetAsideBeforeTheNextRecord) {
+    const std::string whole =
+        R"({"time":0,"frame":0,"service":"EventAnalytics","call":"initialize","args":[]})";
+    const std::string torn = R"({"time":1.5,"frame":90,"service":"Even)";
+    std::filesystem::create_directories(folder_);
+    {
+        std::ofstream out(folder_ / "analytics.jsonl", std::ios::binary);
+        out << whole << '\n' << torn;
+    }
+    LogCapture log;
+    EventAnalytics::addDesignEvent("after the crash");
+    EventAnalytics::addDesignEvent("and on");
+    expectEveryLineIsARecord(ServiceLog::file());
+    const std::vector<std::string> lines = fileLines(ServiceLog::file());
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], whole);
+    EXPECT_EQ(nlohmann::json::parse(lines[1])["args"], nlohmann::json::array({"after the crash"}));
+    EXPECT_EQ(fileLines(folder_ / "analytics.jsonl.torn"), std::vector<std::string>{torn});
+    EXPECT_EQ(log.count("ended in a line cut short"), 1u);
+
+    // A file that is one torn line and nothing else is cut to nothing.
+    ServiceLog::reset();
+    {
+        std::ofstream out(folder_ / "analytics.jsonl", std::ios::binary | std::ios::trunc);
+        out << torn;
+    }
+    EventAnalytics::addDesignEvent("alone");
+    ASSERT_EQ(fileLines(ServiceLog::file()).size(), 1u);
+    expectEveryLineIsARecord(ServiceLog::file());
+}
+
+TEST_F(AnalyticsTest, ARecordTheDiskCannotTakeWholeLeavesNoPartOfItself) {
+    EventAnalytics::addDesignEvent("fits");
+    const auto size = std::filesystem::file_size(ServiceLog::file());
+    LogCapture log;
+    {
+        // As on a full disk: the next write stops 10 bytes in.
+        rlimit saved{};
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit lowered = saved;
+        lowered.rlim_cur = size + 10;
+        ::setrlimit(RLIMIT_FSIZE, &lowered);
+        const auto handler = ::signal(SIGXFSZ, SIG_IGN);
+        EventAnalytics::addDesignEvent("does not fit");
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        ::signal(SIGXFSZ, handler);
+    }
+    EXPECT_EQ(std::filesystem::file_size(ServiceLog::file()), size);
+    EXPECT_EQ(log.count("ServiceLog: cannot append"), 1u);
+    EventAnalytics::addDesignEvent("fits again");
+    expectEveryLineIsARecord(ServiceLog::file());
+    EXPECT_EQ(fileLines(ServiceLog::file()).size(), 2u);
+    EXPECT_EQ(ServiceLog::callsOf("EventAnalytics").size(), 3u) << "the record in memory goes on";
+}
+
+TEST_F(AnalyticsTest, OnlyTheLatestCallsAreKeptInMemoryWhileTheFileGetsThemAll) {
+    EXPECT_EQ(ServiceLog::keptCalls(), 4096u);
+    ServiceLog::setKeptCalls(3);
+    for (int i = 1; i <= 5; ++i)
+        EventAnalytics::addDesignEvent("e" + std::to_string(i));
+    EXPECT_EQ(ServiceLog::texts(), (std::vector<std::string>{"EventAnalytics.addDesignEvent(e3)",
+                                                             "EventAnalytics.addDesignEvent(e4)",
+                                                             "EventAnalytics.addDesignEvent(e5)"}));
+    EXPECT_EQ(fileLines(ServiceLog::file()).size(), 5u);
+    ServiceLog::setKeptCalls(1);
+    EXPECT_EQ(ServiceLog::texts(), std::vector<std::string>{"EventAnalytics.addDesignEvent(e5)"});
+    ServiceLog::setKeptCalls(0);
+    EventAnalytics::addDesignEvent("e6");
+    EXPECT_TRUE(ServiceLog::calls().empty());
+
+    // The default bound holds over a long run.
+    ServiceLog::reset();
+    ServiceLog::setFileEnabled(false);
+    for (int i = 0; i < 10000; ++i)
+        EventAnalytics::addDesignEvent("level");
+    EXPECT_EQ(ServiceLog::calls().size(), 4096u);
+}
+
+// The descriptors of this process that are open on `path`.
+int openDescriptorsOn(const std::filesystem::path& path) {
+    int count = 0;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", ec)) {
+        std::error_code linkError;
+        const auto target = std::filesystem::read_symlink(entry.path(), linkError);
+        count += !linkError && target == path;
+    }
+    return count;
+}
+
+TEST_F(AnalyticsTest, TheFileStaysOpenBetweenRecordsAndFollowsTheDataFolder) {
+    EventAnalytics::addDesignEvent("one");
+    EventAnalytics::addDesignEvent("two");
+    const auto first = std::filesystem::canonical(ServiceLog::file());
+    EXPECT_EQ(openDescriptorsOn(first), 1);
+
+    const std::filesystem::path other = folder_ / "other";
+    setDataFolder(other);
+    EventAnalytics::addDesignEvent("three");
+    EXPECT_EQ(fileLines(first).size(), 2u);
+    ASSERT_EQ(fileLines(other / "analytics.jsonl").size(), 1u);
+    EXPECT_EQ(openDescriptorsOn(first), 0) << "the old file is closed";
+    ServiceLog::reset();
+    EXPECT_EQ(openDescriptorsOn(std::filesystem::canonical(other / "analytics.jsonl")), 0);
 }
 
 }  // namespace

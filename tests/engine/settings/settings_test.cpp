@@ -480,7 +480,6 @@ std::vector<CorruptCase> corruptCases() {
         {"top level array", "[1, 2, 3]", "top level is not an object"},
         {"no format", "{\"ints\": {}}", "\"format\" is missing"},
         {"later format", "{\"format\": 2, \"ints\": {}}", "\"format\" is missing or not 1"},
-        {"unknown section", "{\"format\": 1, \"doubles\": {}}", "unknown field \"doubles\""},
         {"section not an object", "{\"format\": 1, \"ints\": [1]}", "\"ints\" is not an object"},
         {"string in ints", "{\"format\": 1, \"ints\": {\"a\": \"1\"}}",
          "\"ints\".\"a\" is not a 32-bit integer"},
@@ -552,6 +551,77 @@ TEST_F(SettingsTest, UnreadableFileIsSetAsideAndReported) {
     settings->setInt("a", 1);
     ASSERT_TRUE(settings->save().ok);
     EXPECT_EQ(open()->getInt("a"), 1);
+}
+
+TEST_F(SettingsTest, SectionsOfANewerVersionAreKeptAndWrittenBack) {
+    // What a later version might add: sections of any JSON shape, numbers beyond float precision.
+    const nlohmann::json future = {{"doubles", {{"pi", 3.141592653589793}, {"big", 9007199254740993LL}}},
+                                   {"zz-list", nlohmann::json::array({1, "two", {{"three", nullptr}}})},
+                                   {"quests", nlohmann::json::object()}};
+    nlohmann::json file = future;
+    file["format"] = 1;
+    file["ints"] = {{"level", 7}};
+    writeBytes(file_, file.dump());
+
+    auto settings = open();
+    EXPECT_THAT(errors_, IsEmpty());
+    EXPECT_EQ(settings->getInt("level"), 7);
+    EXPECT_THAT(settings->keptSections(), SizeIs(3));
+    settings->setInt("level", 8);
+    ASSERT_TRUE(settings->save().ok);
+
+    const nlohmann::json written = nlohmann::json::parse(readBytes(file_));
+    for (const auto& [name, value] : future.items())
+        EXPECT_EQ(written.at(name), value) << name;
+    EXPECT_EQ(written.at("ints").at("level"), 8);
+    // And again through a second load, so nothing is lost on the way round.
+    auto reopened = open();
+    reopened->setInt("again", 1);
+    ASSERT_TRUE(reopened->save().ok);
+    EXPECT_EQ(nlohmann::json::parse(readBytes(file_)).at("doubles"), future.at("doubles"));
+}
+
+TEST_F(SettingsTest, FileOverTheSizeCapIsSetAsideUnread) {
+    {
+        std::ofstream out(file_, std::ios::binary);
+        out << "{\"format\": 1}";
+    }
+    // Sparse, so the test writes nothing like 16 MiB.
+    fs::resize_file(file_, Settings::kMaxFileBytes + 1);
+    auto settings = open();
+    EXPECT_EQ(settings->keyCount(), 0u);
+    ASSERT_THAT(errors_, SizeIs(1));
+    EXPECT_THAT(errors_[0], HasSubstr("is larger than the 16 MiB"));
+    EXPECT_THAT(folderEntries(), ElementsAre("settings.json.corrupt-1"));
+
+    // A file at the cap itself is read.
+    errors_.clear();
+    std::string atTheCap = "{\"format\": 1, \"ints\": {\"a\": 5}}";
+    atTheCap.resize(Settings::kMaxFileBytes, ' ');
+    writeBytes(file_, atTheCap);
+    EXPECT_EQ(open()->getInt("a"), 5);
+    EXPECT_THAT(errors_, IsEmpty());
+}
+
+TEST_F(SettingsTest, TemporaryFilesOfAnInterruptedSaveAreRemovedAtTheNextLoad) {
+    auto settings = open();
+    settings->setInt("a", 1);
+    ASSERT_TRUE(settings->save().ok);
+    settings->setInt("a", 2);
+    settings->setBeforeRenameHook([] { return false; });
+    EXPECT_FALSE(settings->save().ok);
+    writeBytes(folder_ / "settings.json.tmp-Ab12Cd", "left by a crash");
+    // Names that are not the store's own temporary files stay.
+    for (const char* other :
+         {"settings.json.tmp-toolong", "other.json.tmp-Ab12Cd", "settings.json.tmpAb12Cd"})
+        writeBytes(folder_ / other, "someone else's");
+    ASSERT_THAT(folderEntries(), SizeIs(6));
+
+    auto restarted = open();
+    EXPECT_THAT(errors_, ElementsAre(HasSubstr("interrupted")));
+    EXPECT_EQ(restarted->getInt("a"), 1);
+    EXPECT_THAT(folderEntries(), ElementsAre("other.json.tmp-Ab12Cd", "settings.json",
+                                             "settings.json.tmp-toolong", "settings.json.tmpAb12Cd"));
 }
 
 TEST_F(SettingsTest, MissingFileIsAFirstLaunch) {

@@ -1,5 +1,9 @@
 #include "engine/ui/text.h"
 
+#include <climits>
+#include <cstdint>
+#include <string>
+
 #include "ui_fixture.h"
 
 namespace engine {
@@ -36,6 +40,41 @@ TEST_F(TextTest, PreferredSizesFollowTheFixedMetric) {
         EXPECT_FLOAT_EQ(t.preferredWidth(), c.width);
         EXPECT_FLOAT_EQ(t.preferredHeight(), float(c.lines) * 1.2f * float(c.fontSize));
     }
+}
+
+// The preferred size is remembered between calls; every change to what it depends on must show, and it
+// must equal the full layout's size.
+TEST_F(TextTest, PreferredSizesFollowEveryChangeAndMatchTheLayout) {
+    Text& t = label("one two three four", {100, 500});
+    auto expectLikeLayout = [&](const char* step) {
+        const float wrap =
+            t.horizontalOverflow == HorizontalWrapMode::Wrap ? t.rectTransform().rect().width : 0.f;
+        const TextLayout unwrapped = t.layoutAt(float(t.fontSize), 0);
+        const TextLayout wrapped = t.layoutAt(float(t.fontSize), wrap);
+        EXPECT_EQ(t.preferredWidth(), unwrapped.width) << step;
+        EXPECT_EQ(t.preferredHeight(), wrapped.height) << step;
+    };
+    expectLikeLayout("first");
+    const float before = t.preferredHeight();
+    t.text = "one two three four five six seven";
+    expectLikeLayout("longer text");
+    EXPECT_GT(t.preferredHeight(), before);
+    t.setText("a\n\nb  c");
+    expectLikeLayout("line breaks and spaces");
+    t.fontSize = 33;
+    expectLikeLayout("font size");
+    t.lineSpacing = 1.5f;
+    expectLikeLayout("line spacing");
+    t.text = "<b>bold</b> and <color=#00FF00>green</color> words here";
+    expectLikeLayout("tags");
+    t.supportRichText = false;
+    expectLikeLayout("tags shown");
+    t.rectTransform().setSizeDelta({40, 500});
+    expectLikeLayout("narrower");
+    t.horizontalOverflow = HorizontalWrapMode::Overflow;
+    expectLikeLayout("no wrapping");
+    t.text = "";
+    expectLikeLayout("empty");
 }
 
 TEST_F(TextTest, WrappingBreaksAtTheLastSpaceThatFits) {
@@ -77,6 +116,65 @@ TEST_F(TextTest, BestFitTakesTheLargestSizeThatFits) {
         EXPECT_EQ(t.effectiveFontSize(), float(c.expected));
         EXPECT_EQ(t.fontSizeUsedForBestFit(), c.expected);
     }
+}
+
+TEST_F(TextTest, BestFitFindsTheSameSizeAsTryingEverySizeDownward) {
+    // Texts of words and line breaks in rectangles of many shapes, wrapped and not: the chosen size is
+    // the largest that fits, found by trying every size from the maximum down.
+    const char* texts[] = {"a",     "ab cd",           "one two three four",  "abcdefghijklmnop q",
+                           "x\nyz", "aa bbb c dddd e", "w w w w w w w w w w", "long words wrap inside them"};
+    uint32_t seed = 12345;
+    auto next = [&seed](int n) {
+        seed = seed * 1664525u + 1013904223u;
+        return int((seed >> 8) % uint32_t(n));
+    };
+    for (const char* s : texts) {
+        for (int k = 0; k < 25; ++k) {
+            const Vector2 rect{float(1 + next(400)), float(1 + next(400))};
+            Text& t = label(s, rect, 14);
+            t.resizeTextForBestFit = true;
+            t.resizeTextMinSize = 1 + next(20);
+            t.resizeTextMaxSize = t.resizeTextMinSize + next(200);
+            t.horizontalOverflow = next(2) ? HorizontalWrapMode::Wrap : HorizontalWrapMode::Overflow;
+            const float wrap = t.horizontalOverflow == HorizontalWrapMode::Wrap ? rect.x : 0.f;
+            int expected = t.resizeTextMinSize;
+            for (int size = t.resizeTextMaxSize; size >= t.resizeTextMinSize; --size) {
+                const TextLayout L = t.layoutAt(float(size), wrap);
+                if (L.width <= rect.x + 1e-3f && L.height <= rect.y + 1e-3f) {
+                    expected = size;
+                    break;
+                }
+            }
+            SCOPED_TRACE(std::string(s) + " in " + std::to_string(rect.x) + " x " + std::to_string(rect.y));
+            EXPECT_EQ(t.effectiveFontSize(), float(expected));
+        }
+    }
+}
+
+TEST_F(TextTest, BestFitClampsItsRangeAndItsPixelSizeSaturates) {
+    struct Case {
+        int minSize, maxSize;
+        int expected;
+    };
+    const int maxSize = TextGraphic::kMaxBestFitSize;
+    const Case cases[] = {
+        {10, 5000, maxSize},          // "ab" fits at any size here: the largest allowed
+        {10, INT_MAX, maxSize},       // would otherwise try two billion sizes
+        {INT_MAX, INT_MIN, maxSize},  // bounds in either order
+        {INT_MIN, 0, 1},              // nothing below 1
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.minSize) + " .. " + std::to_string(c.maxSize));
+        Text& t = label("ab", {1e6f, 1e6f}, 14);
+        t.resizeTextForBestFit = true;
+        t.resizeTextMinSize = c.minSize;
+        t.resizeTextMaxSize = c.maxSize;
+        EXPECT_EQ(t.effectiveFontSize(), float(c.expected));
+    }
+    canvas->constantScaleFactor = 1e30f;
+    Text& t = label("ab", {1e6f, 1e6f}, 14);
+    t.resizeTextForBestFit = true;
+    EXPECT_EQ(t.fontSizeUsedForBestFit(), INT_MAX) << "pixels beyond the int range clamp to it";
 }
 
 TEST_F(TextTest, BestFitIsReportedInPixelsOfTheCanvasScale) {

@@ -161,9 +161,10 @@ TEST_F(FeatureFlagsTest, EveryVersionChangeIsSeenWhateverTheVersionText) {
         bool upgrade;
     };
     const Case cases[] = {
-        {"1.3", "1.4", true},      {"1.3", "1.3", false},   {"1.3", "1.30", false}, {"1.2.3", "1.2.4", true},
+        {"1.3", "1.4", true},      {"1.3", "1.3", false},   {"1.3", "1.30", true},  {"1.2.3", "1.2.4", true},
         {"1.2.3", "1.2.3", false}, {"1.3", "1.3.1", true},  {"1.9.9", "2.0", true}, {"0.0.1", "0.0.2", true},
-        {"0.0.1", "0.0.1", false}, {"beta", "beta2", true},
+        {"0.0.1", "0.0.1", false}, {"beta", "beta2", true}, {"1.1", "1.10", true},  {"1.10", "1.9", true},
+        {"1.3", "1.3.0", false},   {"1.3", "1.03", false},  {"2", "2.0", false},    {"1.2.3", "1.2.30", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.before) + " -> " + c.after);

@@ -9,6 +9,7 @@
 #include "engine/services/publisher_sdk.h"
 #include "engine/services/service_clock.h"
 #include "engine/time/time.h"
+#include "game/core/GameManager.h"
 
 namespace {
 
@@ -94,6 +95,26 @@ TEST_F(GameLoaderTest, ItStartsBothSdksAndWaitsForGoodWithoutTheReadySignal) {
     engine.runSeconds(5, kFrame);
     EXPECT_TRUE(engine::MobileAnalytics::isInitialized());
     EXPECT_EQ(gameLoads, 0);
+}
+
+TEST_F(GameLoaderTest, AGameSceneWithoutAGameManagerIsReportedOnceItHasLoaded) {
+    // The scene registered above holds only an object named like one.
+    boot(0);
+    engine.runSeconds(1, kFrame);
+    ASSERT_EQ(gameLoads, 1);
+    EXPECT_EQ(log.count("the scene \"Game\" has no GameManager"), 1u);
+
+    engine.scenes().registerScene("WithManager", [](engine::Scene&) {
+        engine::GameObject* object = engine::GameObject::createInactive("GameManager");
+        object->addComponent<GameManager>()->loadLevelOnStart = false;
+    });
+    log.clear();
+    Common::GameLoader& loader = boot(0);
+    loader.gameSceneName = "WithManager";
+    loader.startGame();
+    engine.runSeconds(1, kFrame);
+    EXPECT_EQ(engine.scenes().activeScene().name(), "WithManager");
+    EXPECT_EQ(log.count("has no GameManager"), 0u);
 }
 
 }  // namespace

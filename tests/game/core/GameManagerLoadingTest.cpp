@@ -2,10 +2,17 @@
 // reloads.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
+
+#include "engine/content/resource_path.h"
 #include "engine/services/service_log.h"
+#include "engine/ui/text.h"
 #include "game/core/GameManager.h"
+#include "game/core/NoPlayableLevelScreen.h"
 #include "game/core/ReplayedLevel.h"
 #include "tests/game/support/RoadScene.h"
+#include "tests/game/support/TempContent.h"
 
 namespace {
 
@@ -32,13 +39,22 @@ int errorEvents(const std::string& message) {
     return count;
 }
 
-TEST(GameManagerLoadingTest, WithoutATemplateAtStoredIndexOneTheGameCannotGoOn) {
+bool noLevelScreenShown() {
+    const std::vector<NoPlayableLevelScreen*> screens = engine::findObjectsOfType<NoPlayableLevelScreen>();
+    if (screens.size() != 1) return false;
+    const engine::Text* label = screens[0]->label.get();
+    return label && label->text == NoPlayableLevelScreen::kMessage;
+}
+
+TEST(GameManagerLoadingTest, WithoutATemplateAtStoredIndexOneTheNextLevelIsPlayed) {
     RoadScene scene;
     scene.levelPaths[0] = "";
     scene.start(1);
     EXPECT_TRUE(scene.log.containsLevel(engine::LogLevel::Error, "Level not found: 1"));
-    EXPECT_TRUE(scene.log.containsLevel(engine::LogLevel::Exception, "Level 1 not found."));
-    EXPECT_EQ(scene.loaded(), nullptr);
+    ASSERT_NE(scene.loaded(), nullptr);
+    EXPECT_EQ(levelNumber(scene), 2);
+    EXPECT_EQ(scene.storedIndex(), 2);
+    EXPECT_FALSE(noLevelScreenShown());
     EXPECT_EQ(errorEvents("Game reset due to bug!"), 0);
 }
 
@@ -54,35 +70,133 @@ TEST(GameManagerLoadingTest, AMissingTemplateElsewhereIsRetriedOnceThenTheFirstL
     EXPECT_EQ(scene.takeEvents(), (std::vector<std::string>{"first started 1", "second started 1"}));
 }
 
-TEST(GameManagerLoadingTest, WhenTheFirstLevelIsMissingTooTheFallbackEndsInTheNotFoundError) {
+TEST(GameManagerLoadingTest, WhenTheFirstLevelIsMissingTooTheFallbackGoesOnFromIt) {
     RoadScene scene;
     scene.levelPaths[0] = "";
     scene.levelPaths[3] = "";
     scene.start(4);
     EXPECT_EQ(scene.log.count("Level not found: 4"), 2u);
     EXPECT_TRUE(scene.log.containsLevel(engine::LogLevel::Error, "Level not found: 1"));
-    EXPECT_TRUE(scene.log.containsLevel(engine::LogLevel::Exception, "Level 1 not found."));
-    EXPECT_EQ(scene.loaded(), nullptr);
+    EXPECT_EQ(levelNumber(scene), 2);
     scene.frames(30);
     EXPECT_EQ(scene.log.count("Level not found"), 3u) << "no further attempts";
 }
 
-TEST(GameManagerLoadingTest, AStructureThatNeverGivesALevelIsNotRetriedWithoutEnd) {
+TEST(GameManagerLoadingTest, AStructureThatNeverGivesALevelShowsTheNoLevelScreen) {
     RoadScene scene(0);
     scene.start(7);
     EXPECT_EQ(scene.log.count("Level not found: 7"), 2u);
-    EXPECT_TRUE(scene.log.contains("Level 1 not found."));
+    EXPECT_EQ(scene.log.count("no level of the level structure can be loaded"), 1u);
+    EXPECT_TRUE(noLevelScreenShown());
     EXPECT_EQ(scene.storedIndex(), 1);
 }
 
-TEST(GameManagerLoadingTest, WithoutALevelStructureTheFallbackStopsToo) {
+TEST(GameManagerLoadingTest, WithoutALevelStructureTheFallbackStopsAtTheNoLevelScreen) {
     RoadScene scene;
     scene.managerObject->setActive(true);
     scene.frames(5);
     EXPECT_EQ(scene.log.count("Level not found: 0"), 2u);
-    EXPECT_TRUE(scene.log.containsLevel(engine::LogLevel::Exception, "Level 1 not found."));
+    EXPECT_TRUE(noLevelScreenShown());
     scene.frames(30);
     EXPECT_EQ(scene.log.count("Level not found"), 2u);
+}
+
+// Level templates that cannot be used, as content may hold them; each names its file and the reason.
+struct BrokenLevel {
+    const char* name;
+    const char* reason;
+    // The background read of a preload reports a malformed file by itself as well, so the loader's own
+    // count is not pinned for that one.
+    bool reportedOnce = true;
+};
+const BrokenLevel kBrokenLevels[] = {
+    {"missing", "file not found"},
+    {"malformed", "expected well-formed JSON", false},
+    {"folder", "expected a regular file"},
+    {"data_asset", "expected GameObject, found AudioClip"},
+    {"no_level", "expected a level template"},
+};
+
+void writeBrokenLevels(const gametest::TempContent& content) {
+    // The stored level index is a content asset too.
+    content.write(RoadScene::kLevelIndexAsset,
+                  R"({"type": "PersistedInt", "fields": {"key": "LevelIndex", "defaultValue": 1}})");
+    content.write("tests/broken/malformed", R"({"name": "Malformed", "components": [)");
+    std::filesystem::create_directories(engine::ContentRoot::get() / "tests/broken/folder.json");
+    content.write("tests/broken/data_asset", R"({"type": "AudioClip", "fields": {"length": 2}})");
+    content.write("tests/broken/no_level", R"({"name": "NoLevel", "components": []})");
+}
+
+TEST(GameManagerLoadingTest, ALevelThatFailsToLoadIsReportedOnceWithItsFileAndTheGameGoesOn) {
+    for (const BrokenLevel& broken : kBrokenLevels) {
+        SCOPED_TRACE(broken.name);
+        gametest::TempContent content;
+        writeBrokenLevels(content);
+        RoadScene scene;
+        const std::string path = std::string("tests/broken/") + broken.name;
+        scene.levelPaths[2] = path;
+        scene.start(3);
+        ASSERT_NE(scene.loaded(), nullptr);
+        EXPECT_EQ(levelNumber(scene), 1) << "on as for a missing level";
+        EXPECT_EQ(scene.storedIndex(), 1);
+        EXPECT_EQ(scene.log.count("Level not found: 3"), 2u);
+        size_t named = 0;
+        for (const std::string& line : scene.log.texts())
+            named += line.find(path + ".json") != std::string::npos &&
+                     line.find(broken.reason) != std::string::npos;
+        if (broken.reportedOnce)
+            EXPECT_EQ(named, 1u) << ::testing::PrintToString(scene.log.texts());
+        else
+            EXPECT_GE(named, 1u) << ::testing::PrintToString(scene.log.texts());
+        EXPECT_FALSE(noLevelScreenShown());
+    }
+}
+
+TEST(GameManagerLoadingTest, WhenNoLevelOfTheListCanLoadAScreenSaysSoInsteadOfABlankFrame) {
+    gametest::TempContent content;
+    writeBrokenLevels(content);
+    RoadScene scene(static_cast<int>(std::size(kBrokenLevels)));
+    for (size_t k = 0; k < std::size(kBrokenLevels); ++k)
+        scene.levelPaths[k] = std::string("tests/broken/") + kBrokenLevels[k].name;
+    scene.start(1);
+    EXPECT_EQ(scene.loaded(), nullptr);
+    EXPECT_TRUE(noLevelScreenShown());
+    EXPECT_EQ(scene.log.count("no level of the level structure can be loaded"), 1u);
+    EXPECT_EQ(scene.storedIndex(), 1);
+    for (const BrokenLevel& broken : kBrokenLevels) {
+        const size_t named = scene.log.count(std::string("tests/broken/") + broken.name + ".json");
+        if (broken.reportedOnce)
+            EXPECT_EQ(named, 1u) << broken.name;
+        else
+            EXPECT_GE(named, 1u) << broken.name;
+    }
+    // The screen covers the whole frame, above the game's own screens.
+    NoPlayableLevelScreen* screen = engine::findObjectsOfType<NoPlayableLevelScreen>().front();
+    const engine::Canvas* canvas = screen->getComponent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_GT(canvas->sortingOrder, 100);
+    scene.frames(60);
+    EXPECT_EQ(scene.log.count("no level of the level structure can be loaded"), 1u) << "no further attempts";
+}
+
+TEST(GameManagerLoadingTest, ALevelWithNothingToTapIsReportedOnceWhenItLoads) {
+    RoadScene scene(3);
+    gametest::ScopedTemplate tappable{"tests/road/tappable", [](engine::GameObject& root) {
+                                          root.addComponent<Level>();
+                                          engine::GameObject* area =
+                                              engine::GameObject::create("Area", &root.transform());
+                                          area->addComponent<engine::Button>();
+                                      }};
+    scene.levelPaths[0] = tappable.path();
+    scene.start(1);
+    EXPECT_EQ(scene.log.count("has nothing to tap"), 0u);
+    for (int k = 0; k < 2; ++k) {
+        scene.act([&scene] { scene.manager->loadNextLevel(); });
+        scene.runUntilStarted();
+    }
+    EXPECT_EQ(levelNumber(scene), 3);
+    EXPECT_EQ(scene.log.count("Level \"tests/road/level\" has nothing to tap"), 1u)
+        << "levels 2 and 3 share their template";
 }
 
 TEST(GameManagerLoadingTest, ADeveloperLoadStoresItsIndexUnderLevelIndexAfterLoading) {

@@ -4,7 +4,9 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "engine/content/content_builder.h"
 #include "engine/log/log.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
@@ -66,6 +68,23 @@ TEST_F(LevelDefinitionTest, TheTemplateIsLoadedOnceAndGetsTheLocalIndex) {
 TEST_F(LevelDefinitionTest, APathThatNamesNoLevelGivesNone) {
     definition->levelPrefabPath = "tests/core/no_such_level";
     EXPECT_EQ(definition->getLevelPrefab(), nullptr);
+}
+
+TEST_F(LevelDefinitionTest, AnUnsafeTemplatePathInContentIsOneErrorNamingTheFileAndField) {
+    engine::ContentBuilder builder("levels/road.json");
+    builder.readFields(*definition, engine::typeOf<LevelDefinition>(),
+                       nlohmann::json{{"levelPrefabPath", "../outside"}}, "/children/0/components/0/fields");
+    EXPECT_EQ(definition->levelPrefabPath, level.path()) << "the field is left as it was";
+    std::vector<std::string> errors;
+    for (auto& line : log.lines())
+        if (line.level == engine::LogLevel::Error) errors.push_back(line.text);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(
+        errors[0].rfind("levels/road.json: /children/0/components/0/fields/levelPrefabPath: expected a safe "
+                        "resource path (\"../outside\"",
+                        0),
+        0u)
+        << errors[0];
 }
 
 TEST_F(LevelDefinitionTest, PreloadingFillsTheCacheInTheBackgroundAndSaysHowLongItTook) {

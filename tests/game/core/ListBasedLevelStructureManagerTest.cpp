@@ -2,12 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "tests/game/core/LevelSequenceFixture.h"
 
 namespace {
 
 using gametest::LevelDescription;
 using gametest::numberedLevels;
+
+// A list provider that counts how often the structure asks for its size: the work of one lookup.
+class CountingListProvider : public LevelDefinitionListStructureProvider {
+  public:
+    int getLevelCount() override {
+        ++countQueries;
+        return LevelDefinitionListStructureProvider::getLevelCount();
+    }
+    int countQueries = 0;
+};
 
 class ListBasedLevelStructureManagerTest : public gametest::LevelSequenceFixture {
   protected:
@@ -121,6 +133,32 @@ TEST_F(ListBasedLevelStructureManagerTest, ProvidersWithoutLevelsGiveNoneAtOnce)
     empty->disableLevels({1, 2});
     EXPECT_EQ(manager({})->getLevel(1), nullptr);
     EXPECT_TRUE(log.containsLevel(engine::LogLevel::Error, "holds no LevelDefinitionList"));
+}
+
+TEST_F(ListBasedLevelStructureManagerTest, AnIndexAtTheIntLimitWrapsByRemainder) {
+    ListBasedLevelStructureManager* structure = tenAndFive();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    // 2147483647 = 143165576 passes of 15, then the 7th level.
+    LevelDefinition* definition = structure->getLevel(kMax);
+    ASSERT_NE(definition, nullptr);
+    EXPECT_EQ(nameOf(definition), "A7");
+    EXPECT_EQ(definition->loopIndex, 143165576);
+    EXPECT_EQ(definition->playableGlobalLevelIndex, kMax);
+    EXPECT_EQ(structure->getLoopCount(kMax), 143165576);
+    EXPECT_EQ(nameOf(structure->getLevel(kMax - 6)), "A1");
+
+    // The passes before it are skipped by remainder, not walked one by one.
+    auto* counting = engine::GameObject::create("Counting")->addComponent<CountingListProvider>();
+    counting->levelsPrefab = engine::AssetRef<engine::GameObject>(std::string("tests/road/a"));
+    ListBasedLevelStructureManager* counted = manager({counting});
+    counting->countQueries = 0;
+    EXPECT_EQ(nameOf(counted->getLevel(kMax)), "A7");  // 214748364 passes of 10, then the 7th
+    EXPECT_LE(counting->countQueries, 3);
+
+    // Disabling at the far end reaches the same level the index names.
+    structure->disableLevels({kMax});
+    EXPECT_EQ(namesOf(first->getLevels()->getLevels()),
+              (std::vector<std::string>{"A1", "A2", "A3", "A4", "A5", "A6", "A8", "A9", "A10"}));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "tests/game/support/TempSettings.h"
 
 namespace {
@@ -96,6 +98,32 @@ TEST_F(PersistedIntTest, InitializeResetsTheCache) {
     settings.store().setInt("PersistedValue:lvl", 12);
     v.onBegin();
     EXPECT_EQ(v.getValue(), 12);
+}
+
+TEST_F(PersistedIntTest, StepsFromTheStoredExtremesStopAtTheLimitsInsteadOfWrapping) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    struct Case {
+        int32_t stored;
+        int32_t added;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {kMax, 1, kMax},    {kMax - 1, 1, kMax}, {kMin, -1, kMin}, {kMin + 2, -5, kMin},
+        {kMax, kMax, kMax}, {kMin, kMin, kMin},  {kMax, kMin, -1}, {5, -7, -2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.stored) + " + " + std::to_string(c.added));
+        settings.store().setInt("PersistedValue:edge", c.stored);
+        make("edge", 0, false).add(c.added);
+        EXPECT_EQ(settings.store().getInt("PersistedValue:edge"), c.expected);
+    }
+    settings.store().setInt("PersistedValue:edge", kMax);
+    make("edge", 0, false).increment();
+    EXPECT_EQ(settings.store().getInt("PersistedValue:edge"), kMax);
+    settings.store().setInt("PersistedValue:edge", kMin);
+    make("edge", 0, false).decrement();
+    EXPECT_EQ(settings.store().getInt("PersistedValue:edge"), kMin);
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "engine/log/log.h"
+
 #include "tests/game/support/TempSettings.h"
 
 namespace {
@@ -73,6 +77,22 @@ TEST_F(PersistedStringListTest, CachingCanBeTurnedOff) {
     bodies.allowCashing = true;
     settings.store().setString("PersistedValue:bodies0", "bus");
     EXPECT_EQ(bodies.getValue(), List{"tram"}) << "the last read list is the cache";
+}
+
+TEST_F(PersistedStringListTest, ACorruptCountIsReportedAndOnlyTheStoredItemsAreRead) {
+    for (const int32_t count : {std::numeric_limits<int32_t>::max(), 1000000, -3}) {
+        SCOPED_TRACE(count);
+        engine::LogCapture log;
+        settings.store().deleteAll();
+        settings.store().setString("PersistedValue:bodies0", "van");
+        settings.store().setString("PersistedValue:bodies1", "taxi");
+        settings.store().setInt("PersistedValue:bodies", count);
+        PersistedStringList reread;
+        reread.key = "bodies";
+        EXPECT_EQ(reread.getValue(), (List{"van", "taxi"}));
+        EXPECT_EQ(log.count("the stored count " + std::to_string(count) + " of \"PersistedValue:bodies\""),
+                  1u);
+    }
 }
 
 }  // namespace

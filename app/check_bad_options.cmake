@@ -1,0 +1,33 @@
+# Runs the app with option values it must refuse: each run has to end at once with a non-zero exit and
+# one line on stderr naming the option, before any frame runs or any file is written.
+cmake_policy(SET CMP0007 NEW)
+set(blocker ${WORK}/not-a-folder)
+file(MAKE_DIRECTORY ${WORK})
+file(WRITE ${blocker} "a file where a folder would go")
+set(cases
+  "--seconds|inf|--seconds"
+  "--seconds|1e30|--seconds"
+  "--seconds|nan|--seconds"
+  "--seconds|-1|--seconds"
+  "--scene||--scene"
+  "--data||--data"
+  "--capture|${blocker}/frames|--capture")
+foreach(case ${cases})
+  string(REPLACE "|" ";" parts "${case}")
+  list(GET parts 0 option)
+  list(GET parts 1 value)
+  list(GET parts 2 named)
+  execute_process(COMMAND ${APP} --headless --frames 2 --data ${WORK}/data ${option} "${value}"
+                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+  if(result EQUAL 0 OR NOT result MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "${option} '${value}': expected a non-zero exit, got '${result}'")
+  endif()
+  string(STRIP "${err}" err)
+  string(FIND "${err}" "\n" newline)
+  if(NOT newline EQUAL -1 OR NOT err MATCHES "^puzzle_parade: ${named}")
+    message(FATAL_ERROR "${option} '${value}': expected one line about ${named}, got:\n${err}")
+  endif()
+  if(out MATCHES "frames,")
+    message(FATAL_ERROR "${option} '${value}': the app ran:\n${out}")
+  endif()
+endforeach()

@@ -1,0 +1,101 @@
+#include "engine/ui/layout_queue.h"
+
+#include <algorithm>
+
+#include "engine/scene/transform.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+
+namespace {
+
+// Whether an object's layout depends on its children: an enabled layout group or size fitter.
+bool dependsOnChildren(const GameObject& g) {
+    auto enabled = [](const Behaviour& b) { return b.enabled(); };
+    return g.findComponent<LayoutGroup>(enabled) || g.findComponent<ContentSizeFitter>(enabled);
+}
+
+}  // namespace
+
+LayoutQueue& LayoutQueue::instance() {
+    static LayoutQueue queue;
+    return queue;
+}
+
+void LayoutQueue::markChanged(const RectTransform& rect) {
+    const RectTransform* r = &rect;
+    while (const RectTransform* p = r->parentRectTransform()) {
+        if (!dependsOnChildren(p->gameObject())) break;
+        r = p;
+    }
+    if (r->layoutQueued_) return;
+    r->layoutQueued_ = true;
+    pending_.push_back(r->id());
+}
+
+void LayoutQueue::markAll() {
+    for (Canvas* c : Canvas::allCanvases())
+        if (alive(c)) markChanged(c->rectTransform());
+}
+
+void LayoutQueue::watch(Component& c, Poll poll) {
+    for (const Watched& w : watched_)
+        if (w.component == &c) return;
+    watched_.push_back({&c, poll});
+}
+
+void LayoutQueue::unwatch(Component& c) {
+    auto it =
+        std::find_if(watched_.begin(), watched_.end(), [&](const Watched& w) { return w.component == &c; });
+    if (it == watched_.end()) return;
+    *it = watched_.back();
+    watched_.pop_back();
+}
+
+void LayoutQueue::run() {
+    // A pass started from inside a pass (layout code reaching game code that asks for layout) leaves the
+    // work to the outer one.
+    if (running_) return;
+    running_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{running_};
+    for (const Watched& w : watched_)
+        if (w.poll(*w.component))
+            if (auto* rt = w.component->gameObject().getComponent<RectTransform>()) markChanged(*rt);
+
+    processing_.swap(pending_);
+    pending_.clear();
+    roots_.clear();
+    for (ObjectId id : processing_) {
+        auto* rt = static_cast<RectTransform*>(Object::resolve(id));
+        if (!rt) continue;
+        // An element inside another marked subtree is laid out with it.
+        bool nested = false;
+        for (const Transform* t = rt->transform().parent(); t && !nested; t = t->parent())
+            if (auto* above = t->gameObject().getComponent<RectTransform>(); above && above->layoutQueued_)
+                nested = true;
+        if (!nested) roots_.push_back(rt);
+    }
+    for (ObjectId id : processing_)
+        if (auto* rt = static_cast<RectTransform*>(Object::resolve(id))) rt->layoutQueued_ = false;
+    processing_.clear();
+    for (RectTransform* rt : roots_)
+        if (alive(rt)) layOut(*rt);
+    roots_.clear();
+}
+
+void LayoutQueue::layOut(RectTransform& root) {
+    GameObject& g = root.gameObject();
+    if (g.isDestroyed() || !g.activeInHierarchy()) return;
+    // Outside every enabled canvas an element is laid out lazily, when read.
+    if (!root.canvas()) return;
+    root.refreshTree();
+    LayoutGroup::arrangeTree(g);
+    root.refreshTree();
+}
+
+}  // namespace engine
