@@ -41,7 +41,7 @@ void LevelBot::step() {
               std::to_string(game->getLevelIndex()) + ")");
     }
     Level* playing = current_.get();
-    UIManager* screen = game->ui.get();
+    GameScreen* screen = game->ui.get();
     auto* complete = dynamic_cast<LevelCompleteUI*>(screen);
     auto* failed = dynamic_cast<LevelFailedUI*>(screen);
 

@@ -1,9 +1,11 @@
-// puzzle_parade [--frames N] [--seconds S] [--data DIR] [--scene NAME | --no-boot] [--game FAMILY]
-//               [display options]
+// puzzle_parade [--frames N] [--seconds S] [--data DIR] [--content DIR] [--scene NAME | --no-boot]
+//               [--game FAMILY] [display options]
 // The game boots from its content scene "Boot" (or NAME), which starts the services and loads "Game"
 // (with --game, that family's scene instead: road "RoadSort", balance "BalanceScale", hexa "Hexa");
-// --no-boot runs the bare engine. --levels N plays the main road headless instead: a bot taps through N
-// levels, printing each level's start and end, and the run ends once the last one is completed.
+// --no-boot runs the bare engine. --content DIR reads the content from DIR instead of the folder found
+// by itself (engine/content/resource_path.h). --levels N plays the main road headless instead: a bot taps
+// through N levels, printing each level's start and end, and the run ends once the last one is
+// completed; --capture writes its frames too.
 // Runs the engine with a fixed step of 1/60 s: N frames (60 by default), or S seconds of game time, then
 // prints one summary line. DIR overrides the folder where stored settings live. In a window (when a
 // display exists and --headless is not given) frames run in real time until the window closes;
@@ -22,6 +24,7 @@
 #include "app/level_bot.h"
 #include "engine/app/background_settings.h"
 #include "engine/content/content_scenes.h"
+#include "engine/content/resource_path.h"
 #include "engine/log/log.h"
 #include "engine/scene/engine.h"
 #include "engine/settings/data_folder.h"
@@ -29,6 +32,7 @@
 #include "engine/time/time.h"
 #include "engine/window/display_output.h"
 #include "game/core/GameLoader.h"
+#include "game/services/RegisterGameServices.h"
 
 namespace {
 
@@ -43,8 +47,8 @@ constexpr Family kFamilies[] = {{"road", "RoadSort"}, {"balance", "BalanceScale"
 
 void usage() {
     std::fprintf(stderr,
-                 "usage: puzzle_parade [--frames N] [--seconds S] [--data DIR] [--scene NAME | --no-boot] "
-                 "[--levels N] [--game road|balance|hexa]\n%s",
+                 "usage: puzzle_parade [--frames N] [--seconds S] [--data DIR] [--content DIR] "
+                 "[--scene NAME | --no-boot] [--levels N] [--game road|balance|hexa]\n%s",
                  engine::DisplayOptions::usage());
 }
 
@@ -132,6 +136,14 @@ int main(int argc, char** argv) {
                 return 2;
             }
             engine::setDataFolder(argv[k]);
+        } else if (arg == "--content" && hasValue) {
+            const std::filesystem::path folder = argv[++k];
+            std::error_code ec;
+            if (folder.empty() || !std::filesystem::is_directory(folder, ec)) {
+                std::fprintf(stderr, "puzzle_parade: --content takes a folder that exists\n");
+                return 2;
+            }
+            engine::ContentRoot::set(folder);
         } else if (arg == "--scene" && hasValue) {
             bootScene = argv[++k];
             if (bootScene.empty()) {
@@ -154,11 +166,6 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "puzzle_parade: --game takes road, balance or hexa\n");
                 return 2;
             }
-            if (!engine::contentSceneExists(found->scene)) {
-                std::fprintf(stderr, "puzzle_parade: no content scene \"%s\" for --game %s\n", found->scene,
-                             family.c_str());
-                return 2;
-            }
             Common::GameLoader::setFamilyScene(found->scene);
         } else if (arg == "--help" || arg == "-h") {
             usage();
@@ -169,6 +176,13 @@ int main(int argc, char** argv) {
         }
     }
 
+    // Checked once every option is read: --content may come after --game.
+    const std::string& familyScene = Common::GameLoader::familyScene();
+    if (!familyScene.empty() && !engine::contentSceneExists(familyScene)) {
+        std::fprintf(stderr, "puzzle_parade: no content scene \"%s\" for --game %s\n", familyScene.c_str(),
+                     family.c_str());
+        return 2;
+    }
     if (levels > 0 && !family.empty()) {
         // Each family's own bot plays its levels; the main road's bot cannot.
         std::fprintf(stderr, "puzzle_parade: --levels has no bot for --game %s yet\n", family.c_str());
@@ -188,6 +202,8 @@ int main(int argc, char** argv) {
     engine::writeSettingsInBackground();
 
     engine::Engine engine;
+    // The game flow reaches the SDK, ads and haptics through what this installs.
+    registerGameServices();
     if (!bootScene.empty()) {
         engine::installContentScenes(engine.scenes());
         if (!engine::contentSceneExists(bootScene) || !engine.scenes().loadScene(bootScene)) {
@@ -196,6 +212,9 @@ int main(int argc, char** argv) {
         }
     }
     if (levels > 0) {
+        engine::DisplayOptions headless = display;
+        headless.headless = true;
+        const engine::DisplayOutput output(headless);  // the frame capture, when asked for
         if (!playLevels(engine, levels)) return 1;
     } else {
         engine::DisplayOutput output(display);

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/animation/animator.h"
-#include "engine/ik/full_body_biped_ik.h"
+#include "engine/ik/full_body_ik.h"
 #include "engine/log/log.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
@@ -77,11 +77,11 @@ struct BipedBench {
     LogCapture quiet;
     Engine engine;
     Rig rig = makeBiped();
-    FullBodyBipedIK* ik = nullptr;
+    FullBodyIK* ik = nullptr;
     std::vector<Vector3> hands = wander({-0.5f, 1.3f, 0.2f}, 0.5f), feet = wander({-0.1f, 0.3f, 0.1f}, 0.4f);
     size_t i = 0;
     BipedBench() {
-        ik = rig.root->addComponent<FullBodyBipedIK>();
+        ik = rig.root->addComponent<FullBodyIK>();
         ik->setReferences(rig.refs);
         using E = FullBodyBipedEffector;
         for (E e : {E::Body, E::LeftHand, E::RightHand, E::LeftFoot, E::RightFoot})

@@ -3,9 +3,10 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git ccache python3
-  clang-14 libclang-rt-14-dev
+  clang-14 clang-format-14 libclang-rt-14-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libbullet-dev nlohmann-json3-dev libsdl2-dev libstb-dev libpolyclipping-dev
+  libfreetype-dev fonts-dejavu-core
   xvfb xdotool x11-apps
 )
 missing=()

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds everything warning-free and runs the whole test suite,
+# Checks formatting, sets up the machine, builds everything warning-free and runs the whole test suite,
 # then again under AddressSanitizer and UndefinedBehaviorSanitizer, the threaded modules (the settings
 # writer, the rasteriser's workers) under ThreadSanitizer, then the fuzz targets briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The cheap check first: formatting of every tracked source file.
+bash scripts/check_format.sh
 bash scripts/setup.sh
 # The game folders depend on each other in one direction only (cheap: it reads #include lines).
 python3 scripts/check_layers.py

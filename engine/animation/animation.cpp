@@ -11,14 +11,7 @@ namespace engine {
 
 PP_REGISTER_TYPE(Animation)
 
-namespace {
-
-std::vector<Animation*>& enabledAnimations() {
-    static std::vector<Animation*> list;
-    return list;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 float AnimationState::length() const {
     const AnimationClip* c = clip.get();
@@ -44,26 +37,15 @@ void Animation::describe(TypeBuilder<Animation>& t) {
 Animation::Animation() = default;
 
 Animation::~Animation() {
-    if (registered_) {
-        auto& list = enabledAnimations();
-        list.erase(std::remove(list.begin(), list.end(), this), list.end());
-    }
+    leaveEnabledList(this, enabledIn_);
 }
 
 void Animation::onEnable() {
-    detail::ensureAnimationPhaseInstalled();
-    if (!registered_) {
-        enabledAnimations().push_back(this);
-        registered_ = true;
-    }
+    joinEnabledList(Engine::current().subsystem<AnimationSystem>().animations, this, enabledIn_);
 }
 
 void Animation::onDisable() {
-    if (registered_) {
-        auto& list = enabledAnimations();
-        list.erase(std::remove(list.begin(), list.end(), this), list.end());
-        registered_ = false;
-    }
+    leaveEnabledList(this, enabledIn_);
 }
 
 void Animation::start() {
@@ -263,7 +245,9 @@ void Animation::step(float dt) {
 }
 
 void Animation::updateAll(float deltaTime) {
-    std::vector<Handle<Animation>> snapshot(enabledAnimations().begin(), enabledAnimations().end());
+    AnimationSystem* system = AnimationSystem::find();
+    if (!system) return;
+    std::vector<Handle<Animation>> snapshot(system->animations.items.begin(), system->animations.items.end());
     for (const auto& h : snapshot) {
         Animation* a = h.get();
         if (!a || !a->isActiveAndEnabled()) continue;

@@ -19,6 +19,9 @@
 
 namespace engine {
 
+template <class T>
+struct EnabledList;
+
 enum class WrapMode { Default = 0, Once = 1, Loop = 2, PingPong = 4, ClampForever = 8 };
 
 class AnimationState {
@@ -94,7 +97,7 @@ class Animation : public Behaviour {
 
     std::vector<std::unique_ptr<AnimationState>> states_;
     bool statesMade_ = false;
-    bool registered_ = false;
+    EnabledList<Animation>* enabledIn_ = nullptr;
     PoseBlender blender_;
 };
 

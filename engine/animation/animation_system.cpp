@@ -1,29 +1,24 @@
 #include "engine/animation/animation_system.h"
 
-#include <memory>
-
 #include "engine/animation/animation.h"
-#include "engine/animation/animation_phase.h"
 #include "engine/animation/animator.h"
-#include "engine/scene/engine.h"
+#include "engine/scene/phase_order.h"
 #include "engine/time/time.h"
 
-namespace engine::detail {
+namespace engine {
 
-void ensureAnimationPhaseInstalled() {
-    static std::weak_ptr<int> installation;
-    Engine* engine = Engine::tryCurrent();
-    if (!engine || !installation.expired()) return;
-    // The handlers own the token: when the engine goes, so does the token, and the next enabled
-    // component installs into whichever engine is current then.
-    auto token = std::make_shared<int>(0);
-    installation = token;
-    engine->addPhaseHandler(
-        FramePhase::Animation, [token] { Animator::updateAll(Time::deltaTime(), Time::unscaledDeltaTime()); },
-        animation_order::kAnimators);
-    engine->addPhaseHandler(
-        FramePhase::Animation, [token] { Animation::updateAll(Time::deltaTime()); },
-        animation_order::kLegacyAnimations);
+AnimationSystem::AnimationSystem(Engine& engine) {
+    phaseHandler(
+        engine, FramePhase::Animation,
+        [] { Animator::updateAll(Time::deltaTime(), Time::unscaledDeltaTime()); }, phase_order::kAnimators);
+    phaseHandler(
+        engine, FramePhase::Animation, [] { Animation::updateAll(Time::deltaTime()); },
+        phase_order::kLegacyAnimations);
 }
 
-}  // namespace engine::detail
+AnimationSystem* AnimationSystem::find() {
+    Engine* engine = Engine::tryCurrent();
+    return engine ? engine->findSubsystem<AnimationSystem>() : nullptr;
+}
+
+}  // namespace engine

@@ -1,9 +1,22 @@
-// Installs the animation modules' frame work into the current engine's FramePhase::Animation (once per
-// engine): animators, then legacy animations. Components call it when they are enabled.
+// The animation modules' per-engine state: the enabled animators and legacy animations, stepped in
+// FramePhase::Animation (animators, then legacy animations; see engine/scene/phase_order.h).
 #pragma once
 
-namespace engine::detail {
+#include "engine/scene/enabled_list.h"
+#include "engine/scene/engine.h"
 
-void ensureAnimationPhaseInstalled();
+namespace engine {
 
-}  // namespace engine::detail
+class Animation;
+class Animator;
+
+struct AnimationSystem final : Subsystem {
+    explicit AnimationSystem(Engine& engine);
+    EnabledList<Animator> animators;
+    EnabledList<Animation> animations;
+
+    // The current engine's system when one was made, else null.
+    static AnimationSystem* find();
+};
+
+}  // namespace engine

@@ -15,11 +15,6 @@ PP_REGISTER_TYPE(Animator)
 
 namespace {
 
-std::vector<Animator*>& enabledAnimators() {
-    static std::vector<Animator*> list;
-    return list;
-}
-
 const std::vector<AnimatorControllerParameter>& noParameters() {
     static const std::vector<AnimatorControllerParameter> none;
     return none;
@@ -109,26 +104,15 @@ void Animator::describe(TypeBuilder<Animator>& t) {
 Animator::Animator() = default;
 
 Animator::~Animator() {
-    if (registered_) {
-        auto& list = enabledAnimators();
-        list.erase(std::remove(list.begin(), list.end(), this), list.end());
-    }
+    leaveEnabledList(this, enabledIn_);
 }
 
 void Animator::onEnable() {
-    detail::ensureAnimationPhaseInstalled();
-    if (!registered_) {
-        enabledAnimators().push_back(this);
-        registered_ = true;
-    }
+    joinEnabledList(Engine::current().subsystem<AnimationSystem>().animators, this, enabledIn_);
 }
 
 void Animator::onDisable() {
-    if (registered_) {
-        auto& list = enabledAnimators();
-        list.erase(std::remove(list.begin(), list.end(), this), list.end());
-        registered_ = false;
-    }
+    leaveEnabledList(this, enabledIn_);
 }
 
 void Animator::onFieldsChanged() {
@@ -137,7 +121,9 @@ void Animator::onFieldsChanged() {
 }
 
 void Animator::updateAll(float deltaTime, float unscaledDeltaTime) {
-    std::vector<Handle<Animator>> snapshot(enabledAnimators().begin(), enabledAnimators().end());
+    AnimationSystem* system = AnimationSystem::find();
+    if (!system) return;
+    std::vector<Handle<Animator>> snapshot(system->animators.items.begin(), system->animators.items.end());
     for (const auto& h : snapshot) {
         Animator* a = h.get();
         if (!a || !a->isActiveAndEnabled()) continue;

@@ -43,6 +43,9 @@
 
 namespace engine {
 
+template <class T>
+struct EnabledList;
+
 class Animator;
 
 enum class AnimatorCullingMode { AlwaysAnimate, CullUpdateTransforms, CullCompletely };
@@ -235,7 +238,7 @@ class Animator : public Behaviour {
     PoseBlender blender_;
     Vector3 deltaPosition_;
     Quaternion deltaRotation_ = Quaternion::identity();
-    bool registered_ = false;
+    EnabledList<Animator>* enabledIn_ = nullptr;
 };
 
 }  // namespace engine

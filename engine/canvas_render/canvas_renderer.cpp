@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/font/fonts.h"
+#include "engine/font/line_drawing.h"
 #include "engine/input/screen.h"
 #include "engine/render/bitmap_font.h"
 #include "engine/render/camera.h"
@@ -231,10 +233,10 @@ void drawImage(FrameBuffer& target, const Image& image, const Quad& q, Color col
     drawPart(target, q, st0, st1, uv0, uv1, color, texture, clip);
 }
 
-void drawText(FrameBuffer& target, const TextGraphic& text, const Mapper& m, Color color,
-              const PixelRect& clip) {
-    const TextLayout layout = text.layout();
-    const Transform& t = text.transform();
+// The bitmap font's way: each glyph fitted into its character's box keeping its aspect, centred on the
+// line.
+void drawBitmapText(FrameBuffer& target, const TextLayout& layout, const Transform& t, const Mapper& m,
+                    Color color, const PixelRect& clip) {
     for (const TextCharacter& c : layout.characters) {
         if (!c.visible) continue;
         Quad q;
@@ -253,6 +255,68 @@ void drawText(FrameBuffer& target, const TextGraphic& text, const Mapper& m, Col
         const float cellH = std::min(h, w * float(bitmap_font::kCellHeight) / float(bitmap_font::kCellWidth));
         bitmap_font::drawGlyph(target, c.character, x0, y1 - 0.5f * (h - cellH), w, cellH, color, clip);
     }
+}
+
+// A font face's way: line by line, each line's characters with the font's own advances, aligned in the
+// line's laid-out box (see engine/font/line_drawing.h), so the layout's metric keeps its meaning. Every
+// line of a label is drawn at one size: the largest at which each line fits its box.
+void drawFontText(FrameBuffer& target, FontFace& face, const TextGraphic& text, const TextLayout& layout,
+                  const Mapper& m, Color color, const PixelRect& clip) {
+    if (layout.lineHeight <= 0) return;
+    const Transform& t = text.transform();
+    const int column = int(text.alignment) % 3;
+    const font_lines::Align align = column == 0   ? font_lines::Align::Left
+                                    : column == 1 ? font_lines::Align::Center
+                                                  : font_lines::Align::Right;
+    struct PlacedLine {
+        font_lines::Line line;
+        font_lines::Box box;
+    };
+    std::vector<PlacedLine> placed;
+    float size = -1;
+    const std::vector<TextCharacter>& chars = layout.characters;
+    for (size_t i = 0; i < chars.size();) {
+        size_t end = i;
+        font_lines::Line line;
+        const TextCharacter* first = nullptr;
+        const TextCharacter* last = nullptr;
+        for (; end < chars.size() && chars[end].line == chars[i].line; ++end) {
+            const TextCharacter& c = chars[end];
+            if (c.topRight.x <= c.topLeft.x) continue;  // dropped at a line break
+            if (!first) first = &c;
+            last = &c;
+            line.characters.push_back(c.character);
+            line.shown.push_back(c.visible);
+        }
+        i = end;
+        if (!first) continue;
+        const Vector2 local[4] = {first->bottomLeft, first->topLeft, last->topRight, last->bottomRight};
+        Quad q;
+        bool ok = true;
+        for (int k = 0; k < 4 && ok; ++k)
+            ok = m.map(t.transformPoint({local[k].x, local[k].y, 0}), q[size_t(k)]);
+        if (!ok) continue;
+        font_lines::Box box{q[0].x, q[0].y, q[0].x, q[0].y};
+        for (const Vector2& p : q) {
+            box.left = std::min(box.left, p.x), box.right = std::max(box.right, p.x);
+            box.bottom = std::min(box.bottom, p.y), box.top = std::max(box.top, p.y);
+        }
+        const float asked = layout.fontSize * (box.top - box.bottom) / layout.lineHeight;
+        const float fitted = font_lines::fittedSize(face, line.characters, asked, box.right - box.left);
+        size = size < 0 ? fitted : std::min(size, fitted);
+        placed.push_back({std::move(line), box});
+    }
+    for (const PlacedLine& p : placed)
+        font_lines::drawLine(target, face, p.line, p.box, size, align, color, clip);
+}
+
+void drawText(FrameBuffer& target, const TextGraphic& text, const Mapper& m, Color color,
+              const PixelRect& clip) {
+    const TextLayout layout = text.layout();
+    if (FontFace* face = Fonts::face(text.font))
+        drawFontText(target, *face, text, layout, m, color, clip);
+    else
+        drawBitmapText(target, layout, text.transform(), m, color, clip);
 }
 
 bool inCullingMask(int mask, const GameObject& go) {

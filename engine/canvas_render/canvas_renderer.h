@@ -13,9 +13,11 @@
 //
 // Images draw their sprite (its texture rectangle, tinted by the final colour) or their colour; Sliced
 // keeps the sprite's borders unscaled, Filled grows with the fill amount (horizontal, vertical or
-// radial), Tiled draws like Simple. RawImage draws a Texture2D. Text draws each visible character of the
-// label's layout with the built-in bitmap font (bitmap_font.h), the glyph fitted into the character's
-// box keeping its aspect, centred on the line.
+// radial), Tiled draws like Simple. RawImage draws a Texture2D. Text draws with its font (engine/font:
+// the label's font name, or the default font), anti-aliased, each line of the label's layout aligned in
+// its laid-out box and made smaller when the font's own advances would not fit it; when no font file is
+// found, each visible character draws with the built-in bitmap font (bitmap_font.h), the glyph fitted
+// into the character's box keeping its aspect, centred on the line.
 //
 // install() runs when the program starts (the module is linked whole into the app and the tests) and
 // may be called again; it re-adds its drawer if it was removed.

@@ -61,17 +61,20 @@ struct FieldTraits<AssetRef<T>> {
     static void copy(AssetRef<T>& d, const AssetRef<T>& s, const CloneContext&) { d = s; }
     static bool equals(const AssetRef<T>& a, const AssetRef<T>& b) { return a == b; }
     static void write(const AssetRef<T>& v, nlohmann::json& o, const WriteContext&) {
-        if (v.empty())
-            o = nullptr;
-        else
-            o = nlohmann::json{{"asset", v.path()}};
+        if (v.empty()) {
+            json_access::setNull(o);
+        } else {
+            json_access::makeObject(o);
+            json_access::setString(json_access::member(o, "asset"), v.path());
+        }
     }
     static void read(AssetRef<T>& v, const nlohmann::json& i, ReadContext& c) {
-        if (i.is_null()) {
+        namespace ja = json_access;
+        if (ja::isNull(i)) {
             v.reset();
             return;
         }
-        if (!i.is_object() || i.size() != 1 || !i.contains("asset") || !c.resolve) {
+        if (!ja::isObject(i) || ja::size(i) != 1 || !ja::contains(i, "asset") || !c.resolve) {
             c.fail(std::string("an asset reference {\"asset\": \"<resource path>\"} to a ") +
                    T::staticTypeName() + ", or null");
             return;
@@ -81,7 +84,7 @@ struct FieldTraits<AssetRef<T>> {
         T* t = dynamic_cast<T*>(o);
         if (!t) {
             c.fail(std::string("a ") + T::staticTypeName() + " asset (\"" +
-                   i["asset"].template get<std::string>() + "\" is a " + o->type().name() + ")");
+                   ja::getString(ja::member(i, "asset")) + "\" is a " + o->type().name() + ")");
             return;
         }
         v.set(t);

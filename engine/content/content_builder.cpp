@@ -1,5 +1,7 @@
 #include "engine/content/content_builder.h"
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 
 #include "engine/content/content_file.h"

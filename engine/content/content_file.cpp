@@ -1,5 +1,7 @@
 #include "engine/content/content_file.h"
 
+#include <nlohmann/json.hpp>
+
 #include <fstream>
 #include <string>
 #include <system_error>

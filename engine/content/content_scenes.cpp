@@ -1,5 +1,7 @@
 #include "engine/content/content_scenes.h"
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <system_error>
 

@@ -1,5 +1,7 @@
 #include "engine/content/content_writer.h"
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
 #include <map>

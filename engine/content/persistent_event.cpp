@@ -1,5 +1,7 @@
 #include "engine/content/persistent_event.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/log/log.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"

@@ -27,6 +27,8 @@
 // cloned tree.
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 #include <vector>
 

@@ -43,6 +43,7 @@ fs::path findRoot() {
         if (isFolder(dir / "content")) return dir / "content";
         if (dir == dir.parent_path()) break;
     }
+    if (const fs::path configured = ContentRoot::configuredFolder(); isFolder(configured)) return configured;
     // Nothing found: the current folder's "content", so errors name a sensible place.
     return (ec ? fs::path(".") : here) / "content";
 }
@@ -85,6 +86,10 @@ fs::path ContentRoot::get() {
     if (overrideRoot()) return *overrideRoot();
     if (!foundRoot()) foundRoot() = findRoot();
     return *foundRoot();
+}
+
+fs::path ContentRoot::configuredFolder() {
+    return fs::path(PP_SOURCE_CONTENT_DIR);
 }
 
 void ContentRoot::set(fs::path folder) {

@@ -5,8 +5,9 @@
 // ':' are refused, so outside input can never choose a file elsewhere.
 //
 // The content root is, in this order: the folder set with ContentRoot::set (the app's command line,
-// tests), the PP_CONTENT_DIR environment variable, "content" in the current folder, or the first
-// "content" folder found walking up from the executable's folder (a build folder sits in the source tree).
+// tests), the PP_CONTENT_DIR environment variable, "content" in the current folder, the first "content"
+// folder found walking up from the executable's folder (a build folder in the source tree), or the
+// source tree's content folder recorded when the build was configured (a build folder elsewhere).
 #pragma once
 
 #include <filesystem>
@@ -27,6 +28,8 @@ class ContentRoot {
     static std::filesystem::path get();
     // Overrides the folder (app command line, tests); an empty path goes back to the automatic choice.
     static void set(std::filesystem::path folder);
+    // The source tree's content folder recorded when the build was configured.
+    static std::filesystem::path configuredFolder();
     // The file of a valid resource path: <root>/<path>.json.
     static std::filesystem::path fileFor(std::string_view resourcePath);
 };

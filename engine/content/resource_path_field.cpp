@@ -1,5 +1,7 @@
 #include "engine/content/resource_path_field.h"
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 
 #include "engine/content/resource_path.h"

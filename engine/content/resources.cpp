@@ -1,5 +1,7 @@
 #include "engine/content/resources.h"
 
+#include <nlohmann/json.hpp>
+
 #include <deque>
 #include <map>
 #include <set>
@@ -10,6 +12,7 @@
 #include "engine/content/resource_path.h"
 #include "engine/log/log.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/phase_order.h"
 #include "engine/scene/transform.h"
 
 namespace engine {
@@ -60,6 +63,14 @@ void collectAssetPaths(const nlohmann::json& v, std::vector<std::string>& out) {
 
 }  // namespace
 
+// Advances the asynchronous loads in the Tasks phase of the engine that runs them.
+struct ResourceLoads final : Subsystem {
+    explicit ResourceLoads(Engine& engine) {
+        phaseHandler(
+            engine, FramePhase::Tasks, [] { Resources::update(); }, phase_order::kResourceLoads);
+    }
+};
+
 struct ResourcesState {
     std::map<std::string, Entry, std::less<>> entries;
     std::map<std::string, Resources::TemplateFactory, std::less<>> factories;
@@ -68,7 +79,6 @@ struct ResourcesState {
         nullptr;  // documents of the job building
     std::map<int, std::vector<ResourcePin>> scenePins;
     Handle<GameObject> holder;
-    std::weak_ptr<int> tickToken;
     int filesPerFrame = 1;
     int nesting = 0;
 
@@ -87,15 +97,8 @@ struct ResourcesState {
         return h;
     }
 
-    void ensureTick() {
-        if (!tickToken.expired()) return;
-        Engine* engine = Engine::tryCurrent();
-        if (!engine) return;
-        auto token = std::make_shared<int>(0);
-        tickToken = token;
-        engine->addPhaseHandler(
-            FramePhase::Tasks, [token] { Resources::update(); }, 100);
-    }
+    // Makes the current engine advance asynchronous loads (its ResourceLoads subsystem).
+    static void ensureTick();
 
     // Frees one resource taken out of the map: onUnloaded for a data asset, the tree for a template.
     static void release(Entry& e) {
@@ -118,6 +121,10 @@ struct ResourcesState {
     Object* buildFromFactory(const std::string& path, const Resources::TemplateFactory& factory);
     void fail(const std::string& path) { entries[path].state = Entry::State::Failed; }
 };
+
+void ResourcesState::ensureTick() {
+    if (Engine* engine = Engine::tryCurrent()) engine->subsystem<ResourceLoads>();
+}
 
 Object* AsyncResource::object() const {
     return done_ ? Object::resolve(result_) : nullptr;

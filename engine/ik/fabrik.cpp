@@ -23,38 +23,38 @@ Vector3 direction(Vector3 a, Vector3 b, Vector3 fallback) {
 
 }  // namespace
 
-void IKSolverFABRIK::describe(StructBuilder<IKSolverFABRIK>& b) {
-    b.field("bones", &IKSolverFABRIK::bones)
-        .field("ikPosition", &IKSolverFABRIK::ikPosition)
-        .field("ikPositionWeight", &IKSolverFABRIK::ikPositionWeight_)
-        .field("target", &IKSolverFABRIK::target)
-        .field("maxIterations", &IKSolverFABRIK::maxIterations)
-        .field("tolerance", &IKSolverFABRIK::tolerance)
-        .field("useRotationLimits", &IKSolverFABRIK::useRotationLimits);
+void FabrikSolver::describe(StructBuilder<FabrikSolver>& b) {
+    b.field("bones", &FabrikSolver::bones)
+        .field("ikPosition", &FabrikSolver::ikPosition)
+        .field("ikPositionWeight", &FabrikSolver::ikPositionWeight_)
+        .field("target", &FabrikSolver::target)
+        .field("maxIterations", &FabrikSolver::maxIterations)
+        .field("tolerance", &FabrikSolver::tolerance)
+        .field("useRotationLimits", &FabrikSolver::useRotationLimits);
 }
 
-void IKSolverFABRIK::setIKPositionWeight(float weight) {
+void FabrikSolver::setIKPositionWeight(float weight) {
     ikPositionWeight_ = std::isfinite(weight) ? mathf::clamp01(weight) : 0.f;
 }
 
-void IKSolverFABRIK::setChain(const std::vector<Transform*>& chain) {
+void FabrikSolver::setChain(const std::vector<Transform*>& chain) {
     bones.clear();
     for (Transform* t : chain)
         bones.push_back({Handle<Transform>(t)});
 }
 
-bool IKSolverFABRIK::isValid() const {
+bool FabrikSolver::isValid() const {
     if (bones.size() < 2) return false;
     for (const Bone& b : bones)
         if (!b.transform.get()) return false;
     return true;
 }
 
-Vector3 IKSolverFABRIK::tipPosition() const {
+Vector3 FabrikSolver::tipPosition() const {
     return isValid() ? bones.back().transform->position() : Vector3{};
 }
 
-void IKSolverFABRIK::solve() {
+void FabrikSolver::solve() {
     if (!isValid()) return;
     const float weight = mathf::clamp01(ikPositionWeight_);
     if (!(weight > 0.f)) return;

@@ -19,7 +19,7 @@
 
 namespace engine {
 
-class IKSolverFABRIK {
+class FabrikSolver {
   public:
     struct Bone {
         Handle<Transform> transform;
@@ -47,7 +47,7 @@ class IKSolverFABRIK {
 
     void solve();
 
-    static void describe(StructBuilder<IKSolverFABRIK>& b);
+    static void describe(StructBuilder<FabrikSolver>& b);
 
   private:
     float ikPositionWeight_ = 1;
@@ -59,7 +59,7 @@ class FABRIK : public IKComponent {
     static void describe(TypeBuilder<FABRIK>& t);
     FABRIK() = default;
 
-    IKSolverFABRIK solver;
+    FabrikSolver solver;
 
     void solve() override;
     void restorePose() override;

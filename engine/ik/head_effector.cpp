@@ -3,58 +3,55 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/enabled_list.h"
+#include "engine/scene/engine.h"
+
 namespace engine {
 
-PP_REGISTER_TYPE(FBBIKHeadEffector)
+PP_REGISTER_TYPE(HeadEffector)
 
 namespace {
 
-std::vector<FBBIKHeadEffector*>& enabledEffectors() {
-    static std::vector<FBBIKHeadEffector*> list;
-    return list;
-}
+// The engine's enabled head effectors; the IK solve asks for those of its component.
+struct HeadEffectors final : Subsystem {
+    explicit HeadEffectors(Engine&) {}
+    EnabledList<HeadEffector> list;
+};
 
 }  // namespace
 
-void FBBIKHeadEffector::describe(TypeBuilder<FBBIKHeadEffector>& t) {
-    t.field("ik", &FBBIKHeadEffector::ik)
-        .field("positionWeight", &FBBIKHeadEffector::positionWeight)
-        .field("bendWeight", &FBBIKHeadEffector::bendWeight)
-        .field("bendIterations", &FBBIKHeadEffector::bendIterations);
+void HeadEffector::describe(TypeBuilder<HeadEffector>& t) {
+    t.field("ik", &HeadEffector::ik)
+        .field("positionWeight", &HeadEffector::positionWeight)
+        .field("bendWeight", &HeadEffector::bendWeight)
+        .field("bendIterations", &HeadEffector::bendIterations);
 }
 
-FBBIKHeadEffector::FBBIKHeadEffector() = default;
+HeadEffector::HeadEffector() = default;
 
-FBBIKHeadEffector::~FBBIKHeadEffector() {
-    if (registered_) {
-        auto& list = enabledEffectors();
-        list.erase(std::remove(list.begin(), list.end(), this), list.end());
-    }
+HeadEffector::~HeadEffector() {
+    leaveEnabledList(this, enabledIn_);
 }
 
-void FBBIKHeadEffector::onEnable() {
-    if (!registered_) {
-        enabledEffectors().push_back(this);
-        registered_ = true;
-    }
+void HeadEffector::onEnable() {
+    joinEnabledList(Engine::current().subsystem<HeadEffectors>().list, this, enabledIn_);
 }
 
-void FBBIKHeadEffector::onDisable() {
-    if (registered_) {
-        auto& list = enabledEffectors();
-        list.erase(std::remove(list.begin(), list.end(), this), list.end());
-        registered_ = false;
-    }
+void HeadEffector::onDisable() {
+    leaveEnabledList(this, enabledIn_);
 }
 
-std::vector<FBBIKHeadEffector*> FBBIKHeadEffector::effectorsOf(const FullBodyBipedIK& solvingIK) {
-    std::vector<FBBIKHeadEffector*> out;
-    for (FBBIKHeadEffector* e : enabledEffectors())
+std::vector<HeadEffector*> HeadEffector::effectorsOf(const FullBodyIK& solvingIK) {
+    std::vector<HeadEffector*> out;
+    Engine* engine = Engine::tryCurrent();
+    HeadEffectors* effectors = engine ? engine->findSubsystem<HeadEffectors>() : nullptr;
+    if (!effectors) return out;
+    for (HeadEffector* e : effectors->list.items)
         if (e->ik.get() == &solvingIK && e->isActiveAndEnabled()) out.push_back(e);
     return out;
 }
 
-void FBBIKHeadEffector::bend(FullBodyBipedIK& solvingIK, float solverWeight) {
+void HeadEffector::bend(FullBodyIK& solvingIK, float solverWeight) {
     Transform* head = solvingIK.references.head.get();
     if (!head) return;
     const float w = mathf::clamp01(positionWeight) * mathf::clamp01(solverWeight);

@@ -5,35 +5,38 @@
 // bone turns at each step. The arms are solved after it, so hands still reach their targets.
 #pragma once
 
-#include "engine/ik/full_body_biped_ik.h"
+#include "engine/ik/full_body_ik.h"
 #include "engine/scene/component.h"
 
 namespace engine {
 
-class FBBIKHeadEffector : public Behaviour {
-    PP_TYPE(FBBIKHeadEffector, Behaviour)
-  public:
-    static void describe(TypeBuilder<FBBIKHeadEffector>& t);
-    FBBIKHeadEffector();
-    ~FBBIKHeadEffector() override;
+template <class T>
+struct EnabledList;
 
-    Handle<FullBodyBipedIK> ik;
+class HeadEffector : public Behaviour {
+    PP_TYPE(HeadEffector, Behaviour)
+  public:
+    static void describe(TypeBuilder<HeadEffector>& t);
+    HeadEffector();
+    ~HeadEffector() override;
+
+    Handle<FullBodyIK> ik;
     float positionWeight = 1;
     float bendWeight = 1;
     int bendIterations = 3;
 
     // Called by the IK component during its solve.
-    void bend(FullBodyBipedIK& solvingIK, float solverWeight);
+    void bend(FullBodyIK& solvingIK, float solverWeight);
 
     // Enabled and active head effectors of an IK component, in the order they were enabled.
-    static std::vector<FBBIKHeadEffector*> effectorsOf(const FullBodyBipedIK& ik);
+    static std::vector<HeadEffector*> effectorsOf(const FullBodyIK& ik);
 
   protected:
     void onEnable() override;
     void onDisable() override;
 
   private:
-    bool registered_ = false;
+    EnabledList<HeadEffector>* enabledIn_ = nullptr;
 };
 
 }  // namespace engine

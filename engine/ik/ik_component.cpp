@@ -4,39 +4,30 @@
 #include <memory>
 #include <vector>
 
-#include "engine/animation/animation_phase.h"
 #include "engine/scene/enabled_list.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/phase_order.h"
 
 namespace engine {
 
 namespace {
 
-std::vector<IKComponent*>& enabledSolvers() {
-    static std::vector<IKComponent*> list;
-    return list;
-}
-
-void ensureInstalled() {
-    static std::weak_ptr<int> installation;
-    Engine* engine = Engine::tryCurrent();
-    if (!engine || !installation.expired()) return;
-    // The handlers own the token, so the next engine gets its own installation.
-    auto token = std::make_shared<int>(0);
-    installation = token;
-    engine->addPhaseHandler(
-        FramePhase::Animation, [token] { IKComponent::restoreAll(); }, animation_order::kRestoreBones);
-    engine->addPhaseHandler(
-        FramePhase::Animation, [token] { IKComponent::solveAll(); }, animation_order::kInverseKinematics);
-}
+// The engine's enabled solvers: their bones are restored before the animators and solved after them.
+struct IKSystem final : Subsystem {
+    EnabledList<IKComponent> solvers;
+    explicit IKSystem(Engine& engine) {
+        phaseHandler(
+            engine, FramePhase::Animation, [] { IKComponent::restoreAll(); }, phase_order::kRestoreBones);
+        phaseHandler(
+            engine, FramePhase::Animation, [] { IKComponent::solveAll(); }, phase_order::kInverseKinematics);
+    }
+};
 
 template <class F>
 void forEachEnabled(F&& f) {
-    std::vector<Handle<IKComponent>> snapshot(enabledSolvers().begin(), enabledSolvers().end());
-    for (const auto& h : snapshot) {
-        IKComponent* ik = h.get();
-        if (ik && ik->isActiveAndEnabled()) guardedCall(ik, [&] { f(*ik); });
-    }
+    Engine* engine = Engine::tryCurrent();
+    if (IKSystem* system = engine ? engine->findSubsystem<IKSystem>() : nullptr)
+        system->solvers.forEachActive(f);
 }
 
 }  // namespace
@@ -46,16 +37,15 @@ void IKComponent::describe(TypeBuilder<IKComponent>& t) {
 }
 
 IKComponent::~IKComponent() {
-    leaveEnabledList(enabledSolvers(), this, registered_);
+    leaveEnabledList(this, enabledIn_);
 }
 
 void IKComponent::onEnable() {
-    ensureInstalled();
-    joinEnabledList(enabledSolvers(), this, registered_);
+    joinEnabledList(Engine::current().subsystem<IKSystem>().solvers, this, enabledIn_);
 }
 
 void IKComponent::onDisable() {
-    leaveEnabledList(enabledSolvers(), this, registered_);
+    leaveEnabledList(this, enabledIn_);
 }
 
 void IKComponent::restoreAll() {

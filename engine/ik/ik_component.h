@@ -1,6 +1,6 @@
 // Base of the IK solver components. While enabled and active, each solves once per frame in
-// FramePhase::Animation after the animators (animation_phase.h), so it bends the animated pose of the
-// frame. With fixTransforms on, the bones it drives are put back to the local pose they had when the
+// FramePhase::Animation after the animators (engine/scene/phase_order.h), so it bends the animated pose of
+// the frame. With fixTransforms on, the bones it drives are put back to the local pose they had when the
 // solver was set up before the animators run, so a bone that nothing animates does not carry the last
 // frame's solution into the next one. solve() solves at once, from the bones' current pose.
 #pragma once
@@ -8,6 +8,9 @@
 #include "engine/scene/component.h"
 
 namespace engine {
+
+template <class T>
+struct EnabledList;
 
 class IKComponent : public Behaviour {
     PP_TYPE(IKComponent, Behaviour)
@@ -32,7 +35,7 @@ class IKComponent : public Behaviour {
     void onDisable() override;
 
   private:
-    bool registered_ = false;
+    EnabledList<IKComponent>* enabledIn_ = nullptr;
 };
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-PP_REGISTER_TYPE(RotationLimitHinge)
+PP_REGISTER_TYPE(HingeRotationLimit)
 
 void RotationLimit::describe(TypeBuilder<RotationLimit>& t) {
     t.field("axis", &RotationLimit::axis);
@@ -35,13 +35,13 @@ bool RotationLimit::apply() {
     return true;
 }
 
-void RotationLimitHinge::describe(TypeBuilder<RotationLimitHinge>& t) {
-    t.field("useLimits", &RotationLimitHinge::useLimits)
-        .field("min", &RotationLimitHinge::min)
-        .field("max", &RotationLimitHinge::max);
+void HingeRotationLimit::describe(TypeBuilder<HingeRotationLimit>& t) {
+    t.field("useLimits", &HingeRotationLimit::useLimits)
+        .field("min", &HingeRotationLimit::min)
+        .field("max", &HingeRotationLimit::max);
 }
 
-float RotationLimitHinge::angleOf(Quaternion q) const {
+float HingeRotationLimit::angleOf(Quaternion q) const {
     const Vector3 a = axis.normalized();
     if (a == Vector3::zero()) return 0.f;
     // The twist about the axis: the part of the rotation whose vector lies along it.
@@ -52,7 +52,7 @@ float RotationLimitHinge::angleOf(Quaternion q) const {
     return angle;
 }
 
-Quaternion RotationLimitHinge::limitRelative(Quaternion relative) const {
+Quaternion HingeRotationLimit::limitRelative(Quaternion relative) const {
     const Vector3 a = axis.normalized();
     if (a == Vector3::zero()) return Quaternion::identity();
     float angle = angleOf(relative);

@@ -2,7 +2,7 @@
 // from the bone's default local rotation (read when the limit wakes, or again by
 // setDefaultLocalRotation()). Solvers apply them after turning a bone.
 //
-// RotationLimitHinge lets the bone turn only about `axis` (given in the default rotation's frame): any
+// HingeRotationLimit lets the bone turn only about `axis` (given in the default rotation's frame): any
 // other turn is removed, and with useLimits the angle is clamped to [min, max] degrees.
 #pragma once
 
@@ -37,11 +37,11 @@ class RotationLimit : public Behaviour {
     bool defaultSet_ = false;
 };
 
-class RotationLimitHinge : public RotationLimit {
-    PP_TYPE(RotationLimitHinge, RotationLimit)
+class HingeRotationLimit : public RotationLimit {
+    PP_TYPE(HingeRotationLimit, RotationLimit)
   public:
-    static void describe(TypeBuilder<RotationLimitHinge>& t);
-    RotationLimitHinge() = default;
+    static void describe(TypeBuilder<HingeRotationLimit>& t);
+    HingeRotationLimit() = default;
 
     bool useLimits = true;
     float min = -45;

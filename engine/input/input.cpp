@@ -8,6 +8,7 @@
 
 #include "engine/input/touch_screen_keyboard.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/phase_order.h"
 #include "engine/time/time.h"
 
 namespace engine {
@@ -49,21 +50,26 @@ struct InputState {
     Input::Capture capture;
 };
 
-InputState& state() {
+// Outside any engine the frame state reads empty, and events injected then wait here for the next
+// engine.
+InputState& outsideState() {
     static InputState s;
     return s;
 }
 
-// Tracks the engine the phase handler was added to: the token lives in the handler, so it expires when
-// that engine (and its handlers) is destroyed.
-struct Installation {
-    Engine* engine = nullptr;
-    std::weak_ptr<int> token;
+// The engine's input: a new engine is a new run, starting clean with default switches.
+struct InputSystem final : Subsystem {
+    InputState state;
+    explicit InputSystem(Engine& engine) {
+        state.queue.swap(outsideState().queue);
+        phaseHandler(
+            engine, FramePhase::Input, [] { Input::processFrame(); }, phase_order::kInputFrame);
+    }
 };
 
-Installation& installation() {
-    static Installation i;
-    return i;
+InputState& state() {
+    if (Engine* engine = Engine::tryCurrent()) return engine->subsystem<InputSystem>().state;
+    return outsideState();
 }
 
 void clearFrameState(InputState& s) {
@@ -79,23 +85,6 @@ void clearFrameState(InputState& s) {
     s.scrollDelta = {};
     s.inputString.clear();
     s.simulatingFinger = -1;
-}
-
-void ensureInstalled() {
-    Engine* engine = Engine::tryCurrent();
-    if (!engine) return;
-    Installation& inst = installation();
-    if (inst.engine == engine && !inst.token.expired()) return;
-    auto token = std::make_shared<int>(0);
-    inst.engine = engine;
-    inst.token = token;
-    // A new engine is a new run: start from a clean state with default switches, keeping queued events.
-    InputState& s = state();
-    clearFrameState(s);
-    s.multiTouch = true;
-    s.simulateMouse = true;
-    engine->addPhaseHandler(
-        FramePhase::Input, [token] { Input::processFrame(); }, Input::PhaseOrder);
 }
 
 Finger* findFinger(InputState& s, int id) {
@@ -115,7 +104,6 @@ bool validButton(int b) {
 }  // namespace
 
 void Input::enqueue(InputEvent event) {
-    ensureInstalled();
     state().queue.push_back(std::move(event));
 }
 
@@ -330,12 +318,10 @@ void Input::processFrame() {
 }
 
 int Input::touchCount() {
-    ensureInstalled();
     return int(state().touches.size());
 }
 
 const Touch& Input::getTouch(int index) {
-    ensureInstalled();
     const auto& t = state().touches;
     if (index < 0 || size_t(index) >= t.size())
         throw std::out_of_range("Input::getTouch: no touch at that index");
@@ -343,76 +329,59 @@ const Touch& Input::getTouch(int index) {
 }
 
 const std::vector<Touch>& Input::touches() {
-    ensureInstalled();
     return state().touches;
 }
 
 bool Input::multiTouchEnabled() {
-    ensureInstalled();
     return state().multiTouch;
 }
 void Input::setMultiTouchEnabled(bool on) {
-    ensureInstalled();
     state().multiTouch = on;
 }
 bool Input::simulateMouseWithTouches() {
-    ensureInstalled();
     return state().simulateMouse;
 }
 void Input::setSimulateMouseWithTouches(bool on) {
-    ensureInstalled();
     state().simulateMouse = on;
 }
 
 bool Input::getMouseButton(int button) {
-    ensureInstalled();
     return validButton(button) && state().mouseHeld[button];
 }
 bool Input::getMouseButtonDown(int button) {
-    ensureInstalled();
     return validButton(button) && state().mouseDown[button];
 }
 bool Input::getMouseButtonUp(int button) {
-    ensureInstalled();
     return validButton(button) && state().mouseUp[button];
 }
 Vector3 Input::mousePosition() {
-    ensureInstalled();
     return Vector3(state().mousePosition);
 }
 Vector2 Input::mouseScrollDelta() {
-    ensureInstalled();
     return state().scrollDelta;
 }
 bool Input::mousePresent() {
-    ensureInstalled();
     return state().mousePresent;
 }
 
 bool Input::getKey(KeyCode key) {
-    ensureInstalled();
     return state().held.count(key) > 0;
 }
 bool Input::getKeyDown(KeyCode key) {
-    ensureInstalled();
     return state().down.count(key) > 0;
 }
 bool Input::getKeyUp(KeyCode key) {
-    ensureInstalled();
     return state().up.count(key) > 0;
 }
 bool Input::anyKey() {
-    ensureInstalled();
     const InputState& s = state();
     return !s.held.empty() || s.mouseHeld[0] || s.mouseHeld[1] || s.mouseHeld[2];
 }
 bool Input::anyKeyDown() {
-    ensureInstalled();
     const InputState& s = state();
     return !s.down.empty() || s.mouseDown[0] || s.mouseDown[1] || s.mouseDown[2];
 }
 const std::string& Input::inputString() {
-    ensureInstalled();
     return state().inputString;
 }
 

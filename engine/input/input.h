@@ -59,9 +59,6 @@ struct InputEvent {
 
 class Input {
   public:
-    // Order of the frame-building handler within the Input phase; UI dispatch and game handlers come after.
-    static constexpr int PhaseOrder = -1000;
-
     static int touchCount();
     // The touch at `index` of this frame's list; throws std::out_of_range outside it.
     static const Touch& getTouch(int index);

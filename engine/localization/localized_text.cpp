@@ -1,5 +1,7 @@
 #include "engine/localization/localized_text.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/localization/localization_settings.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/text.h"

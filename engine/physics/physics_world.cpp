@@ -12,6 +12,7 @@
 #include "engine/log/log.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/phase_order.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
 
@@ -23,21 +24,16 @@ namespace {
 constexpr float kContactOffset = 0.01f;
 constexpr float kDegToRad = 0.017453292519943295f;
 
-struct WorldEntry {
-    Engine* engine;
-    std::weak_ptr<PhysicsWorld> world;
-    std::shared_ptr<bool> engineAlive;
-};
-std::vector<WorldEntry>& registry() {
-    static std::vector<WorldEntry> r;
-    return r;
-}
-
-// Keeps the world alive while the engine's phase handler exists, and marks when the engine is gone.
-struct HandlerHold {
+// The engine's physics world, stepped once per fixed step. Components hold the world too, so it lives
+// until the last of them has left it.
+struct PhysicsSubsystem final : Subsystem {
     std::shared_ptr<PhysicsWorld> world;
-    std::shared_ptr<bool> engineAlive;
-    ~HandlerHold() { *engineAlive = false; }
+    explicit PhysicsSubsystem(Engine& engine) : world(std::make_shared<PhysicsWorld>(engine)) {
+        PhysicsWorld* raw = world.get();
+        phaseHandler(
+            engine, FramePhase::Physics, [raw] { raw->step(Time::fixedDeltaTime()); },
+            phase_order::kPhysicsWorld);
+    }
 };
 
 Collider* shapeCollider(const btCollisionShape* s) {
@@ -123,25 +119,7 @@ struct FilterCallback : btOverlapFilterCallback {
 // --- world lifetime ------------------------------------------------------------------------------
 
 std::shared_ptr<PhysicsWorld> PhysicsWorld::current() {
-    Engine& engine = Engine::current();
-    auto& r = registry();
-    for (auto it = r.begin(); it != r.end();) {
-        if (it->world.expired() || !*it->engineAlive) {
-            it = r.erase(it);
-            continue;
-        }
-        if (it->engine == &engine) return it->world.lock();
-        ++it;
-    }
-    auto world = std::make_shared<PhysicsWorld>(engine);
-    auto hold = std::make_shared<HandlerHold>();
-    hold->world = world;
-    hold->engineAlive = std::make_shared<bool>(true);
-    r.push_back({&engine, world, hold->engineAlive});
-    PhysicsWorld* raw = world.get();
-    world->handlerId_ =
-        engine.addPhaseHandler(FramePhase::Physics, [hold, raw] { raw->step(Time::fixedDeltaTime()); });
-    return world;
+    return Engine::current().subsystem<PhysicsSubsystem>().world;
 }
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(&engine) {

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-PP_REGISTER_TYPE(BipedRagdollCreator)
+PP_REGISTER_TYPE(HumanoidRagdollBuilder)
 
 namespace {
 
@@ -63,8 +63,8 @@ void BipedRagdollReferences::describe(StructBuilder<BipedRagdollReferences>& b) 
         .field("rightHand", &BipedRagdollReferences::rightHand);
 }
 
-void BipedRagdollCreator::describe(TypeBuilder<BipedRagdollCreator>& t) {
-    t.field("references", &BipedRagdollCreator::references);
+void HumanoidRagdollBuilder::describe(TypeBuilder<HumanoidRagdollBuilder>& t) {
+    t.field("references", &HumanoidRagdollBuilder::references);
 }
 
 }  // namespace engine

@@ -35,12 +35,12 @@ struct BipedRagdollReferences {
     static void describe(StructBuilder<BipedRagdollReferences>& b);
 };
 
-// The editor component that holds the references a ragdoll is built from (see PuppetMaster::setUpBiped).
-class BipedRagdollCreator : public Behaviour {
-    PP_TYPE(BipedRagdollCreator, Behaviour)
+// The editor component that holds the references a ragdoll is built from (see Ragdoll::setUpBiped).
+class HumanoidRagdollBuilder : public Behaviour {
+    PP_TYPE(HumanoidRagdollBuilder, Behaviour)
   public:
-    static void describe(TypeBuilder<BipedRagdollCreator>& t);
-    BipedRagdollCreator() = default;
+    static void describe(TypeBuilder<HumanoidRagdollBuilder>& t);
+    HumanoidRagdollBuilder() = default;
     BipedRagdollReferences references;
 };
 

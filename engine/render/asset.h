@@ -42,20 +42,24 @@ struct FieldTraits<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Shared
     static bool equals(const std::shared_ptr<T>& a, const std::shared_ptr<T>& b) { return a == b; }
     static void write(const std::shared_ptr<T>& v, nlohmann::json& o, const WriteContext& c) {
         if (!v) {
-            o = nlohmann::json();
+            json_access::setNull(o);
             return;
         }
         const std::string path = detail::renderAssetPath(v.get());
-        if (!path.empty())
-            o = nlohmann::json{{"asset", path}};
-        else
-            o = c.reference ? c.reference(static_cast<const Object*>(v.get())) : nlohmann::json();
+        if (!path.empty()) {
+            json_access::makeObject(o);
+            json_access::setString(json_access::member(o, "asset"), path);
+        } else {
+            detail::writeReference(v.get(), o, c);
+        }
     }
     static void read(std::shared_ptr<T>& v, const nlohmann::json& i, ReadContext& c) {
+        namespace ja = json_access;
         v.reset();
-        if (i.is_null()) return;
-        if (i.is_object() && i.size() == 1 && i.contains("asset") && i["asset"].is_string()) {
-            if (auto found = detail::findRenderAsset(i["asset"].template get<std::string>())) {
+        if (ja::isNull(i)) return;
+        if (ja::isObject(i) && ja::size(i) == 1 && ja::contains(i, "asset") &&
+            ja::isString(ja::member(i, "asset"))) {
+            if (auto found = detail::findRenderAsset(ja::getString(ja::member(i, "asset")))) {
                 if (auto typed = std::dynamic_pointer_cast<T>(found)) {
                     v = std::move(typed);
                     return;
@@ -64,7 +68,7 @@ struct FieldTraits<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Shared
                 return;
             }
         } else if constexpr (requires { T::fromJson(i, c); }) {
-            if (i.is_object()) {
+            if (ja::isObject(i)) {
                 v = T::fromJson(i, c);
                 return;
             }

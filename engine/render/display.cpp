@@ -2,6 +2,7 @@
 
 #include "engine/input/screen.h"
 #include "engine/render/render_system.h"
+#include "engine/scene/engine.h"
 
 namespace engine {
 
@@ -11,9 +12,15 @@ struct DisplayState {
     Event<const FrameBuffer&> frameRendered;
     bool wantFrames = false;
 };
+// The engine's screen image and its listeners.
+struct DisplaySubsystem final : Subsystem {
+    explicit DisplaySubsystem(Engine&) {}
+    DisplayState state;
+};
 DisplayState& state() {
-    static DisplayState s;
-    return s;
+    if (Engine* engine = Engine::tryCurrent()) return engine->subsystem<DisplaySubsystem>().state;
+    static DisplayState outside;
+    return outside;
 }
 }  // namespace
 

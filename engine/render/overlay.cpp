@@ -15,17 +15,24 @@ struct Entry {
 };
 struct State {
     std::vector<Entry> entries;
-    int nextId = 1;
+};
+// The engine's screen overlay drawers.
+struct OverlaySubsystem final : Subsystem {
+    explicit OverlaySubsystem(Engine&) {}
+    State state;
 };
 State& state() {
-    static State s;
-    return s;
+    if (Engine* engine = Engine::tryCurrent()) return engine->subsystem<OverlaySubsystem>().state;
+    static State outside;
+    return outside;
 }
+// Ids are never reused, in any engine, so an id kept from an earlier engine never names another drawer.
+int gNextId = 1;
 }  // namespace
 
 int Overlay::addDrawer(Drawer drawer, int order) {
     State& s = state();
-    const int id = s.nextId++;
+    const int id = gNextId++;
     auto at = std::upper_bound(s.entries.begin(), s.entries.end(), order,
                                [](int o, const Entry& e) { return o < e.order; });
     s.entries.insert(at, Entry{id, order, std::move(drawer)});

@@ -18,6 +18,7 @@
 #include "engine/render/trail_renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/phase_order.h"
 #include "engine/scene/transform.h"
 
 namespace engine {
@@ -74,7 +75,6 @@ struct Prepared {
 };
 
 struct State {
-    std::weak_ptr<int> installation;
     Camera* current = nullptr;
     RenderStats stats;
     Rasterizer rasterizer;
@@ -87,9 +87,27 @@ struct State {
     const void* preparedJob = nullptr;
 };
 
+// The engine's rendering: its phase handlers and its drawing buffers.
+struct RenderingSubsystem final : Subsystem {
+    State state;
+    explicit RenderingSubsystem(Engine& engine) {
+        phaseHandler(
+            engine, FramePhase::Render,
+            [] {
+                ParticleSystem::simulateAll();
+                TrailRenderer::recordAll();
+            },
+            phase_order::kParticlesAndTrails);
+        phaseHandler(
+            engine, FramePhase::Render, [] { RenderSystem::renderFrame(); }, phase_order::kCameras);
+    }
+};
+
 State& state() {
-    static State s;
-    return s;
+    if (Engine* engine = Engine::tryCurrent()) return engine->subsystem<RenderingSubsystem>().state;
+    // Drawing by hand without an engine (tools).
+    static State outside;
+    return outside;
 }
 
 PixelRect viewportOf(const Camera& camera, const FrameBuffer& target) {
@@ -385,23 +403,7 @@ bool clearsWholeScreen(const Camera& c) {
 }  // namespace
 
 void RenderSystem::ensureInstalled() {
-    Engine* engine = Engine::tryCurrent();
-    if (!engine) return;
-    State& s = state();
-    if (!s.installation.expired()) return;
-    // The handlers own the token: when the engine goes, so does the token, and the next use installs
-    // into whichever engine is current then.
-    auto token = std::make_shared<int>(0);
-    s.installation = token;
-    engine->addPhaseHandler(
-        FramePhase::Render,
-        [token] {
-            ParticleSystem::simulateAll();
-            TrailRenderer::recordAll();
-        },
-        -20);
-    engine->addPhaseHandler(
-        FramePhase::Render, [token] { RenderSystem::renderFrame(); }, 0);
+    if (Engine* engine = Engine::tryCurrent()) engine->subsystem<RenderingSubsystem>();
 }
 
 void RenderSystem::renderFrame() {

@@ -1,9 +1,9 @@
-// The frame's rendering: in the Render phase of the current Engine (installed on first use by cameras,
-// particle systems, trails and frame listeners) it
-//   1. steps particle systems and trail renderers (order -20),
+// The frame's rendering: each Engine has its own, made on first use by cameras, particle systems, trails
+// and frame listeners. In the Render phase (orders in engine/scene/phase_order.h) it
+//   1. steps particle systems and trail renderers,
 //   2. culls every renderer against every enabled camera (Renderer::isVisible), draws the cameras in
 //      depth order into their targets, and, when screen frames are wanted (display.h), runs the
-//      screen overlay drawers and fires Display::frameRendered (order 0).
+//      screen overlay drawers and fires Display::frameRendered.
 // Cameras with a target texture are always drawn; cameras of the screen only while frames are wanted.
 #pragma once
 
@@ -23,7 +23,8 @@ struct RenderStats {
 
 class RenderSystem {
   public:
-    // Adds the phase handlers to the current engine once (nothing when no engine exists).
+    // Makes the current engine's render subsystem, with its phase handlers, if not made yet (nothing when
+    // no engine exists).
     static void ensureInstalled();
     // What the Render phase runs; callable by hand (tests, tools).
     static void renderFrame();

@@ -9,6 +9,7 @@
 #include "engine/scene/enabled_list.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/phase_order.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
 
@@ -20,21 +21,15 @@ PP_REGISTER_TYPE(ParticleAttachment)
 
 namespace {
 
-std::vector<Rope*>& enabledRopes() {
-    static std::vector<Rope*> list;
-    return list;
-}
-
-void ensureInstalled() {
-    static std::weak_ptr<int> installation;
-    Engine* engine = Engine::tryCurrent();
-    if (!engine || !installation.expired()) return;
-    // The handler owns the token, so the next engine gets its own installation.
-    auto token = std::make_shared<int>(0);
-    installation = token;
-    engine->addPhaseHandler(
-        FramePhase::Physics, [token] { Rope::simulateAll(Time::fixedDeltaTime()); }, -10);
-}
+// The engine's enabled ropes, simulated once per fixed step.
+struct RopeSystem final : Subsystem {
+    EnabledList<Rope> ropes;
+    explicit RopeSystem(Engine& engine) {
+        phaseHandler(
+            engine, FramePhase::Physics, [] { Rope::simulateAll(Time::fixedDeltaTime()); },
+            phase_order::kRopes);
+    }
+};
 
 bool finite(Vector3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
@@ -55,16 +50,15 @@ void Rope::describe(TypeBuilder<Rope>& t) {
 Rope::Rope() = default;
 
 Rope::~Rope() {
-    leaveEnabledList(enabledRopes(), this, registered_);
+    leaveEnabledList(this, enabledIn_);
 }
 
 void Rope::onEnable() {
-    ensureInstalled();
-    joinEnabledList(enabledRopes(), this, registered_);
+    joinEnabledList(Engine::current().subsystem<RopeSystem>().ropes, this, enabledIn_);
 }
 
 void Rope::onDisable() {
-    leaveEnabledList(enabledRopes(), this, registered_);
+    leaveEnabledList(this, enabledIn_);
 }
 
 void Rope::onFieldsChanged() {
@@ -325,11 +319,9 @@ void Rope::simulate(float dt) {
 }
 
 void Rope::simulateAll(float dt) {
-    std::vector<Handle<Rope>> snapshot(enabledRopes().begin(), enabledRopes().end());
-    for (const auto& r : snapshot) {
-        Rope* rope = r.get();
-        if (rope && rope->isActiveAndEnabled()) guardedCall(rope, [rope, dt] { rope->simulate(dt); });
-    }
+    Engine* engine = Engine::tryCurrent();
+    RopeSystem* system = engine ? engine->findSubsystem<RopeSystem>() : nullptr;
+    if (system) system->ropes.forEachActive([dt](Rope& rope) { rope.simulate(dt); });
 }
 
 // ---- attachments

@@ -18,6 +18,9 @@
 
 namespace engine {
 
+template <class T>
+struct EnabledList;
+
 class ParticleAttachment;
 class Rigidbody;
 
@@ -104,7 +107,7 @@ class Rope : public Behaviour {
     float lastSubstep_ = 0;
     uint32_t particlesFor_ = 0;
     ObjectId particlesBlueprint_;
-    bool registered_ = false;
+    EnabledList<Rope>* enabledIn_ = nullptr;
 };
 
 enum class AttachmentType { Static, Dynamic };

@@ -13,6 +13,11 @@ namespace {
 
 Engine* gCurrent = nullptr;
 
+void notifyTaskPhase(Engine::Impl& e, FramePhase phase) {
+    for (size_t k = 0; k < e.observers.size(); ++k)
+        e.observers[k]->taskPhase(phase);
+}
+
 // Tolerance for the fixed-step accumulator, so steps that add up to a whole fixed step make one.
 constexpr double kFixedTolerance = 1e-9;
 
@@ -21,16 +26,15 @@ constexpr double kFixedTolerance = 1e-9;
 Engine::Engine() : impl_(std::make_unique<Impl>()) {
     impl_->previous = gCurrent;
     gCurrent = this;
-    Time::reset();
-    impl_->tasks = std::make_unique<TaskScheduler>();
+    Time::use(&impl_->time);
     Impl& e = *impl_;
     addPhaseHandler(FramePhase::Starts, [&e] { ComponentLifecycle::runPendingStarts(e); });
     addPhaseHandler(FramePhase::FixedUpdate, [&e] { ComponentLifecycle::dispatch(e, kDispatchFixedUpdate); });
-    addPhaseHandler(FramePhase::FixedTasks, [&e] { e.tasks->resumeFixed(); });
+    addPhaseHandler(FramePhase::FixedTasks, [&e] { notifyTaskPhase(e, FramePhase::FixedTasks); });
     addPhaseHandler(FramePhase::Update, [&e] { ComponentLifecycle::dispatch(e, kDispatchUpdate); });
-    addPhaseHandler(FramePhase::Tasks, [&e] { e.tasks->resumeFrame(); });
+    addPhaseHandler(FramePhase::Tasks, [&e] { notifyTaskPhase(e, FramePhase::Tasks); });
     addPhaseHandler(FramePhase::LateUpdate, [&e] { ComponentLifecycle::dispatch(e, kDispatchLateUpdate); });
-    addPhaseHandler(FramePhase::EndOfFrame, [&e] { e.tasks->resumeEndOfFrame(); });
+    addPhaseHandler(FramePhase::EndOfFrame, [&e] { notifyTaskPhase(e, FramePhase::EndOfFrame); });
     addPhaseHandler(FramePhase::Destroy, [&e] {
         ComponentLifecycle::processDestroyQueue(e);
         e.scenes.processRequests();
@@ -41,13 +45,59 @@ Engine::Engine() : impl_(std::make_unique<Impl>()) {
 
 Engine::~Engine() {
     Impl& e = *impl_;
-    // The objects go first, with their hooks, while the scheduler still exists.
+    // The objects go first, with their hooks, while the subsystems (the task scheduler among them) still
+    // exist.
     Engine* saved = gCurrent;
     gCurrent = this;
+    Time::use(&e.time);
     e.tearingDown = true;
     e.scenes.teardown();
-    e.tasks.reset();
+    destroySubsystems();
     gCurrent = saved == this ? e.previous : saved;
+    // The clock read from now on is the current engine's.
+    Time::use(gCurrent ? &gCurrent->impl_->time : nullptr);
+}
+
+void Engine::destroySubsystems() {
+    // Newest first; one made while another is destroyed goes too.
+    while (!created_.empty()) {
+        std::unique_ptr<Subsystem> last = std::move(created_.back());
+        created_.pop_back();
+        for (auto& slot : subsystems_)
+            if (slot == last.get()) slot = nullptr;
+        last.reset();
+    }
+}
+
+void Engine::adoptSubsystem(size_t slot, std::unique_ptr<Subsystem> made) {
+    if (slot >= subsystems_.size()) subsystems_.resize(slot + 1, nullptr);
+    subsystems_[slot] = made.get();
+    created_.push_back(std::move(made));
+}
+
+void Engine::addLifecycleObserver(LifecycleObserver* observer) {
+    if (observer) impl_->observers.push_back(observer);
+}
+
+void Engine::removeLifecycleObserver(LifecycleObserver* observer) {
+    auto& list = impl_->observers;
+    list.erase(std::remove(list.begin(), list.end(), observer), list.end());
+}
+
+size_t detail::newSubsystemSlot() {
+    static size_t next = 0;
+    return next++;
+}
+
+Subsystem::~Subsystem() {
+    if (engine_)
+        for (int id : handlers_)
+            engine_->removePhaseHandler(id);
+}
+
+void Subsystem::phaseHandler(Engine& engine, FramePhase phase, std::function<void()> handler, int order) {
+    engine_ = &engine;
+    handlers_.push_back(engine.addPhaseHandler(phase, std::move(handler), order));
 }
 
 Engine& Engine::current() {
@@ -61,9 +111,6 @@ Engine* Engine::tryCurrent() {
 
 SceneManager& Engine::scenes() {
     return impl_->scenes;
-}
-TaskScheduler& Engine::tasks() {
-    return *impl_->tasks;
 }
 FramePhase Engine::currentPhase() const {
     return impl_->phase;

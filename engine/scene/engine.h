@@ -14,7 +14,8 @@
 //   Render       rendering
 //   EndOfFrame   end-of-frame tasks
 //   Destroy      deferred destructions (delayed ones that came due included), then requested scene loads
-// Modules add work to a phase with addPhaseHandler. Headless runs step a fixed dt and are deterministic.
+// Modules add work to a phase with addPhaseHandler, at the order given for them in
+// engine/scene/phase_order.h. Headless runs step a fixed dt and are deterministic.
 // The engine's own work in a phase (hook dispatch, task resumption, destructions) runs as a handler of
 // order 0 added first, so handlers of negative order run before it and others after it. A handler added
 // to a phase while that phase runs first runs in the next frame. A destruction requested during the
@@ -25,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/scene/scene.h"
@@ -49,7 +51,52 @@ enum class FramePhase {
     Count
 };
 
+class Behaviour;
+class Engine;
+class GameObject;
 class TaskScheduler;
+
+// A module's state that belongs to one engine: made on first use by Engine::subsystem<T>() with the
+// engine as argument, destroyed with its engine after the engine's objects, newest first. A subsystem
+// adds its own phase handlers in its constructor (phaseHandler removes them with it).
+class Subsystem {
+  public:
+    Subsystem() = default;
+    Subsystem(const Subsystem&) = delete;
+    Subsystem& operator=(const Subsystem&) = delete;
+    virtual ~Subsystem();
+
+  protected:
+    // Adds a phase handler that is removed when this subsystem is destroyed.
+    void phaseHandler(Engine& engine, FramePhase phase, std::function<void()> handler, int order);
+
+  private:
+    Engine* engine_ = nullptr;
+    std::vector<int> handlers_;
+};
+
+// What the scene tells a module that keeps work per object (the task module): it subscribes with
+// Engine::addLifecycleObserver and the scene never needs to know it.
+class LifecycleObserver {
+  public:
+    virtual ~LifecycleObserver() = default;
+    // `root` and its descendants stop being active in the hierarchy, or are being destroyed.
+    virtual void treeEnding(const GameObject& root) = 0;
+    // A behaviour is being destroyed (called before and after its onDestroy).
+    virtual void behaviourEnding(const Behaviour& behaviour) = 0;
+    // The engine's own work in FramePhase::FixedTasks, Tasks and EndOfFrame (order 0, before other
+    // handlers of order 0).
+    virtual void taskPhase(FramePhase phase) = 0;
+};
+
+namespace detail {
+size_t newSubsystemSlot();
+template <class T>
+size_t subsystemSlot() {
+    static const size_t slot = newSubsystemSlot();
+    return slot;
+}
+}  // namespace detail
 
 class Engine {
   public:
@@ -71,7 +118,29 @@ class Engine {
     bool runUntil(const std::function<bool()>& condition, int maxFrames = 100000, float dt = 1.f / 60.f);
 
     SceneManager& scenes();
+    // This engine's task scheduler (engine/task defines it: link engine_task to use it).
     TaskScheduler& tasks();
+
+    // The engine's instance of a module's subsystem, made on first use (see Subsystem).
+    template <class T>
+    T& subsystem() {
+        static_assert(std::is_base_of_v<Subsystem, T>, "a subsystem derives from engine::Subsystem");
+        const size_t slot = detail::subsystemSlot<T>();
+        if (slot < subsystems_.size() && subsystems_[slot]) return static_cast<T&>(*subsystems_[slot]);
+        auto made = std::make_unique<T>(*this);
+        T& ref = *made;
+        adoptSubsystem(slot, std::move(made));
+        return ref;
+    }
+    // The subsystem when it was made already, else null.
+    template <class T>
+    T* findSubsystem() const {
+        const size_t slot = detail::subsystemSlot<T>();
+        return slot < subsystems_.size() ? static_cast<T*>(subsystems_[slot]) : nullptr;
+    }
+
+    void addLifecycleObserver(LifecycleObserver* observer);
+    void removeLifecycleObserver(LifecycleObserver* observer);
     // The phase running now; FramePhase::Count outside step().
     FramePhase currentPhase() const;
     int64_t fixedStepsThisFrame() const;
@@ -88,7 +157,12 @@ class Engine {
     Impl& impl() { return *impl_; }
 
   private:
+    void adoptSubsystem(size_t slot, std::unique_ptr<Subsystem> made);
+    void destroySubsystems();
+
     std::unique_ptr<Impl> impl_;
+    std::vector<Subsystem*> subsystems_;               // by slot
+    std::vector<std::unique_ptr<Subsystem>> created_;  // in the order made
     bool quitRequested_ = false;
 };
 

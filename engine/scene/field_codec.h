@@ -3,9 +3,10 @@
 // Kinds built in here: bool, integers, float, double, std::string, math types, enums registered with
 // PP_ENUM, Handle<T>, std::vector of any supported kind, and plain structs with a static describe().
 // Other modules add kinds (resource references, designer-bound events) by specialising FieldTraits.
+// The JSON side goes through json_access.h, so this header needs only nlohmann/json_fwd.hpp.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <charconv>
 #include <cmath>
@@ -17,6 +18,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/scene/json_access.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -114,10 +116,10 @@ struct PlainTraitsBase {
 template <>
 struct FieldTraits<bool> : PlainTraitsBase<bool> {
     static const char* kind() { return "bool"; }
-    static void write(const bool& v, nlohmann::json& o, const WriteContext&) { o = v; }
+    static void write(const bool& v, nlohmann::json& o, const WriteContext&) { json_access::setBool(o, v); }
     static void read(bool& v, const nlohmann::json& i, ReadContext& c) {
-        if (i.is_boolean())
-            v = i.get<bool>();
+        if (json_access::isBool(i))
+            v = json_access::getBool(i);
         else
             c.fail("a boolean");
     }
@@ -127,10 +129,15 @@ template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>>
     : PlainTraitsBase<T> {
     static const char* kind() { return "int"; }
-    static void write(const T& v, nlohmann::json& o, const WriteContext&) { o = v; }
+    static void write(const T& v, nlohmann::json& o, const WriteContext&) {
+        if constexpr (std::is_signed_v<T>)
+            json_access::setInt(o, int64_t(v));
+        else
+            json_access::setUnsigned(o, uint64_t(v));
+    }
     static void read(T& v, const nlohmann::json& i, ReadContext& c) {
-        if (i.is_number_integer()) {
-            auto x = i.get<int64_t>();
+        if (json_access::isInteger(i)) {
+            auto x = json_access::getInt(i);
             if (x < int64_t(std::numeric_limits<T>::min()) ||
                 (x > 0 && uint64_t(x) > uint64_t(std::numeric_limits<T>::max())))
                 c.fail("an integer in range");
@@ -145,22 +152,28 @@ struct FieldTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<
 template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_floating_point_v<T>>> : PlainTraitsBase<T> {
     static const char* kind() { return "float"; }
-    static void write(const T& v, nlohmann::json& o, const WriteContext&) { o = jsonNumber(v); }
+    static void write(const T& v, nlohmann::json& o, const WriteContext&) {
+        json_access::setDouble(o, double(jsonNumber(v)));
+    }
     static void read(T& v, const nlohmann::json& i, ReadContext& c) {
-        if (i.is_number())
-            v = i.get<T>();
-        else
+        if (!json_access::isNumber(i))
             c.fail("a number");
+        else if constexpr (std::is_same_v<T, float>)
+            v = json_access::getFloat(i);
+        else
+            v = T(json_access::getDouble(i));
     }
 };
 
 template <>
 struct FieldTraits<std::string> : PlainTraitsBase<std::string> {
     static const char* kind() { return "string"; }
-    static void write(const std::string& v, nlohmann::json& o, const WriteContext&) { o = v; }
+    static void write(const std::string& v, nlohmann::json& o, const WriteContext&) {
+        json_access::setString(o, v);
+    }
     static void read(std::string& v, const nlohmann::json& i, ReadContext& c) {
-        if (i.is_string())
-            v = i.get<std::string>();
+        if (json_access::isString(i))
+            v = json_access::getString(i);
         else
             c.fail("a string");
     }
@@ -181,24 +194,22 @@ struct FieldTraits<std::vector<T>> {
         return true;
     }
     static void write(const std::vector<T>& v, nlohmann::json& o, const WriteContext& c) {
-        o = nlohmann::json::array();
-        for (const auto& e : v) {
-            nlohmann::json j;
-            FieldTraits<T>::write(e, j, c);
-            o.push_back(std::move(j));
-        }
+        json_access::makeArray(o);
+        for (const auto& e : v)
+            FieldTraits<T>::write(e, json_access::append(o), c);
     }
     static void read(std::vector<T>& v, const nlohmann::json& i, ReadContext& c) {
-        if (!i.is_array()) {
+        if (!json_access::isArray(i)) {
             c.fail("a list");
             return;
         }
+        const size_t n = json_access::size(i);
         v.clear();
-        v.resize(i.size());
+        v.resize(n);
         std::string base = c.path;
-        for (size_t k = 0; k < i.size(); ++k) {
+        for (size_t k = 0; k < n; ++k) {
             c.path = base + "/" + std::to_string(k);
-            FieldTraits<T>::read(v[k], i[k], c);
+            FieldTraits<T>::read(v[k], json_access::at(i, k), c);
         }
         c.path = base;
     }
@@ -221,34 +232,36 @@ struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> : PlainTraitsBase<E> 
     static void write(const E& v, nlohmann::json& o, const WriteContext&) {
         for (auto& [value, name] : EnumNames<E>::names())
             if (value == v) {
-                o = name;
+                json_access::setString(o, name);
                 return;
             }
-        o = static_cast<int64_t>(v);
+        json_access::setInt(o, static_cast<int64_t>(v));
     }
     static void read(E& v, const nlohmann::json& i, ReadContext& c) {
-        if (i.is_string()) {
+        if (json_access::isString(i)) {
+            const std::string& text = json_access::getString(i);
             for (auto& [value, name] : EnumNames<E>::names())
-                if (i.get<std::string>() == name) {
+                if (text == name) {
                     v = value;
                     return;
                 }
             c.fail("one of the value names of this enumeration");
-        } else if (i.is_number_integer()) {
+        } else if (json_access::isInteger(i)) {
+            namespace ja = json_access;
             int64_t allFlags = 0;
             for (auto& [value, name] : EnumNames<E>::names()) {
-                if (i == static_cast<int64_t>(value)) {
+                if (ja::getInt(i) == static_cast<int64_t>(value)) {
                     v = value;
                     return;
                 }
                 allFlags |= static_cast<int64_t>(value);
             }
-            const bool nonNegative = i.is_number_unsigned() || i.get<int64_t>() >= 0;
-            if (EnumIsFlags<E>::value && nonNegative && (i.get<uint64_t>() & ~uint64_t(allFlags)) == 0) {
-                v = static_cast<E>(i.get<int64_t>());
+            const bool nonNegative = ja::isUnsigned(i) || ja::getInt(i) >= 0;
+            if (EnumIsFlags<E>::value && nonNegative && (ja::getUnsigned(i) & ~uint64_t(allFlags)) == 0) {
+                v = static_cast<E>(ja::getInt(i));
                 return;
             }
-            c.fail("one of the value names of this enumeration (" + i.dump() + " is none of its values)");
+            c.fail("one of the value names of this enumeration (" + ja::dump(i) + " is none of its values)");
         } else {
             c.fail("an enumeration value name");
         }
@@ -299,26 +312,26 @@ static bool equals(const S& a, const S& b) {
     return true;
 }
 static void write(const S& v, nlohmann::json& o, const WriteContext& c) {
-    o = nlohmann::json::object();
+    json_access::makeObject(o);
     for (auto& m : structMembers<S>())
-        m.codec->write(m.address(const_cast<S&>(v)), o[m.name], c);
+        m.codec->write(m.address(const_cast<S&>(v)), json_access::member(o, m.name), c);
 }
 static void read(S& v, const nlohmann::json& i, ReadContext& c) {
-    if (!i.is_object()) {
+    if (!json_access::isObject(i)) {
         c.fail("an object");
         return;
     }
     std::string base = c.path;
-    for (auto it = i.begin(); it != i.end(); ++it) {
-        c.path = base + "/" + it.key();
+    json_access::forEachMember(i, [&](const std::string& key, const nlohmann::json& value) {
+        c.path = base + "/" + key;
         const typename StructBuilder<S>::Member* found = nullptr;
         for (auto& m : structMembers<S>())
-            if (m.name == it.key()) found = &m;
+            if (m.name == key) found = &m;
         if (found)
-            found->codec->read(found->address(v), it.value(), c);
+            found->codec->read(found->address(v), value, c);
         else if (c.error)
             c.error("unknown field");
-    }
+    });
     c.path = base;
 }
 }

@@ -38,18 +38,23 @@ namespace detail {
 template <class E, size_t N>
 bool readNumberArray(const nlohmann::json& in, std::array<E, N>& out, size_t minimum, ReadContext& c,
                      const char* expected) {
-    if (!in.is_array() || in.size() < minimum || in.size() > N) {
+    namespace ja = json_access;
+    const size_t n = ja::isArray(in) ? ja::size(in) : 0;
+    if (!ja::isArray(in) || n < minimum || n > N) {
         c.fail(expected);
         return false;
     }
-    for (size_t k = 0; k < in.size(); ++k) {
-        const auto& v = in[k];
-        const bool ok = std::is_integral_v<E> ? v.is_number_integer() : v.is_number();
+    for (size_t k = 0; k < n; ++k) {
+        const auto& v = ja::at(in, k);
+        const bool ok = std::is_integral_v<E> ? ja::isInteger(v) : ja::isNumber(v);
         if (!ok) {
             c.fail(expected);
             return false;
         }
-        out[k] = v.get<E>();
+        if constexpr (std::is_integral_v<E>)
+            out[k] = E(ja::getInt(v));
+        else
+            out[k] = E(ja::getFloat(v));
     }
     return true;
 }
@@ -61,7 +66,14 @@ struct ArrayTraits {
     static void copy(T& d, const T& s, const CloneContext&) { d = s; }
     static bool equals(const T& a, const T& b) { return ((a.*Members == b.*Members) && ...); }
     static void write(const T& v, nlohmann::json& o, const WriteContext&) {
-        o = nlohmann::json::array({jsonNumber(v.*Members)...});
+        json_access::makeArray(o);
+        (writeNumber(json_access::append(o), v.*Members), ...);
+    }
+    static void writeNumber(nlohmann::json& o, E x) {
+        if constexpr (std::is_integral_v<E>)
+            json_access::setInt(o, int64_t(x));
+        else
+            json_access::setDouble(o, double(jsonNumber(x)));
     }
     static bool readInto(T& v, const nlohmann::json& i, ReadContext& c, size_t minimum,
                          const char* expected) {
@@ -75,6 +87,8 @@ struct ArrayTraits {
 
 // The registered type name of an object (type_info.cpp).
 const std::string& registeredTypeName(const Object& o);
+// A reference as WriteContext::reference writes it; null for none (type_info.cpp).
+void writeReference(const Object* target, nlohmann::json& out, const WriteContext& c);
 
 template <class T>
 const char* typeNameOf() {
@@ -152,21 +166,21 @@ namespace detail {
 template <class F>
 void readObjectKeys(const nlohmann::json& i, ReadContext& c, const char* expected,
                     std::initializer_list<const char*> known, F&& readKey) {
-    if (!i.is_object()) {
+    if (!json_access::isObject(i)) {
         c.fail(expected);
         return;
     }
     const std::string base = c.path;
-    for (auto it = i.begin(); it != i.end(); ++it) {
-        c.path = base + "/" + it.key();
+    json_access::forEachMember(i, [&](const std::string& key, const nlohmann::json& value) {
+        c.path = base + "/" + key;
         bool isKnown = false;
         for (const char* k : known)
-            isKnown = isKnown || it.key() == k;
+            isKnown = isKnown || key == k;
         if (isKnown)
-            readKey(it.key(), it.value());
+            readKey(key, value);
         else
             c.fail("one of the keys of " + std::string(expected));
-    }
+    });
     c.path = base;
 }
 
@@ -180,10 +194,11 @@ struct FieldTraits<Rect> {
         return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
     }
     static void write(const Rect& v, nlohmann::json& o, const WriteContext&) {
-        o = nlohmann::json{{"x", jsonNumber(v.x)},
-                           {"y", jsonNumber(v.y)},
-                           {"width", jsonNumber(v.width)},
-                           {"height", jsonNumber(v.height)}};
+        json_access::makeObject(o);
+        json_access::setDouble(json_access::member(o, "x"), jsonNumber(v.x));
+        json_access::setDouble(json_access::member(o, "y"), jsonNumber(v.y));
+        json_access::setDouble(json_access::member(o, "width"), jsonNumber(v.width));
+        json_access::setDouble(json_access::member(o, "height"), jsonNumber(v.height));
     }
     static void read(Rect& v, const nlohmann::json& i, ReadContext& c) {
         detail::readObjectKeys(
@@ -203,7 +218,9 @@ struct FieldTraits<FloatRange> {
         return a.minimum == b.minimum && a.maximum == b.maximum;
     }
     static void write(const FloatRange& v, nlohmann::json& o, const WriteContext&) {
-        o = nlohmann::json{{"minimum", jsonNumber(v.minimum)}, {"maximum", jsonNumber(v.maximum)}};
+        json_access::makeObject(o);
+        json_access::setDouble(json_access::member(o, "minimum"), jsonNumber(v.minimum));
+        json_access::setDouble(json_access::member(o, "maximum"), jsonNumber(v.maximum));
     }
     static void read(FloatRange& v, const nlohmann::json& i, ReadContext& c) {
         detail::readObjectKeys(i, c, "{\"minimum\", \"maximum\"}", {"minimum", "maximum"},
@@ -223,9 +240,9 @@ struct FieldTraits<Bounds> {
                FieldTraits<Vector3>::equals(a.extents, b.extents);
     }
     static void write(const Bounds& v, nlohmann::json& o, const WriteContext& c) {
-        o = nlohmann::json::object();
-        FieldTraits<Vector3>::write(v.center, o["center"], c);
-        FieldTraits<Vector3>::write(v.extents, o["extents"], c);
+        json_access::makeObject(o);
+        FieldTraits<Vector3>::write(v.center, json_access::member(o, "center"), c);
+        FieldTraits<Vector3>::write(v.extents, json_access::member(o, "extents"), c);
     }
     static void read(Bounds& v, const nlohmann::json& i, ReadContext& c) {
         detail::readObjectKeys(i, c, "{\"center\", \"extents\"}", {"center", "extents"},
@@ -250,11 +267,10 @@ struct FieldTraits<Handle<T>> {
     }
     static bool equals(const Handle<T>& a, const Handle<T>& b) { return a.get() == b.get(); }
     static void write(const Handle<T>& v, nlohmann::json& o, const WriteContext& c) {
-        const T* target = v.get();
-        o = (target && c.reference) ? c.reference(static_cast<const Object*>(target)) : nlohmann::json();
+        detail::writeReference(v.get(), o, c);
     }
     static void read(Handle<T>& v, const nlohmann::json& i, ReadContext& c) {
-        if (i.is_null()) {
+        if (json_access::isNull(i)) {
             v = Handle<T>();
             return;
         }

@@ -34,6 +34,16 @@ void collectTree(GameObject& root, std::vector<ObjectRef>& out, bool activeOnly)
     }
 }
 
+void notifyTreeEnding(Engine::Impl& e, const GameObject& root) {
+    for (size_t k = 0; k < e.observers.size(); ++k)
+        e.observers[k]->treeEnding(root);
+}
+
+void notifyBehaviourEnding(Engine::Impl& e, const Behaviour& b) {
+    for (size_t k = 0; k < e.observers.size(); ++k)
+        e.observers[k]->behaviourEnding(b);
+}
+
 }  // namespace
 
 Engine::Impl& ComponentLifecycle::engine() {
@@ -88,7 +98,7 @@ void ComponentLifecycle::activateTree(GameObject& root) {
 
 void ComponentLifecycle::deactivateTree(GameObject& root) {
     Engine::Impl& e = engine();
-    if (e.tasks) e.tasks->stopAllUnder(root);
+    notifyTreeEnding(e, root);
     std::vector<ObjectRef> objects;
     collectTree(root, objects, false);
     for (auto [id, go] : objects) {
@@ -214,10 +224,10 @@ void ComponentLifecycle::destroyComponentNow(Component& c) {
     ++e.destroyDepth;
     c.destroying_ = true;
     auto* behaviour = dynamic_cast<Behaviour*>(&c);
-    if (behaviour && e.tasks) e.tasks->stopAll(*behaviour);
+    if (behaviour) notifyBehaviourEnding(e, *behaviour);
     disable(c);
     if (c.awoken_) guardedCall(&c, [&] { c.onDestroy(); });
-    if (behaviour && e.tasks) e.tasks->stopAll(*behaviour);
+    if (behaviour) notifyBehaviourEnding(e, *behaviour);
     unsubscribe(c);
     c.destroyed_ = true;
     ObjectLifetime::release(c);
@@ -252,7 +262,7 @@ void ComponentLifecycle::destroyObjectNow(GameObject& root) {
         ~Depth() { --e.destroyDepth; }
     } depth{e};
     ++e.destroyDepth;
-    if (e.tasks) e.tasks->stopAllUnder(root);
+    notifyTreeEnding(e, root);
 
     // Hooks may create children under the dying tree or add components to it; those join and get their
     // hooks in the next round, until nothing new appears.
@@ -285,9 +295,9 @@ void ComponentLifecycle::destroyObjectNow(GameObject& root) {
                     c->destroying_ = true;
                 }
         if (freshComponents.empty() && fresh.empty()) break;
-        if (round > 0 && e.tasks)
+        if (round > 0)
             for (auto [id, g] : fresh)
-                e.tasks->stopAllUnder(*g);
+                notifyTreeEnding(e, *g);
         for (auto [cid, c] : freshComponents)
             if (stillThere(cid)) disable(*c);
         for (auto [cid, c] : freshComponents)
@@ -297,10 +307,10 @@ void ComponentLifecycle::destroyObjectNow(GameObject& root) {
 
     // Tasks started by the hooks themselves end here too (one walk of the tree; objects the hooks moved
     // out of it are visited one by one).
-    if (e.tasks) {
-        e.tasks->stopAllUnder(root);
+    if (!e.observers.empty()) {
+        notifyTreeEnding(e, root);
         for (GameObject* g : processed)
-            if (!g->transform().isChildOf(root.transform())) e.tasks->stopAllUnder(*g);
+            if (!g->transform().isChildOf(root.transform())) notifyTreeEnding(e, *g);
     }
 
     // Release every handle before any memory goes.

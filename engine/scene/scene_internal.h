@@ -11,7 +11,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
-#include "engine/task/task.h"
+#include "engine/time/time.h"
 
 namespace engine {
 
@@ -54,8 +54,10 @@ struct PhaseList {
 
 struct Engine::Impl {
     Engine* previous = nullptr;
+    Time::State time;  // this engine's clock
     SceneManager scenes;
-    std::unique_ptr<TaskScheduler> tasks;
+    // Modules told about trees ending and behaviours being destroyed (the task scheduler).
+    std::vector<LifecycleObserver*> observers;
     PhaseList phases[size_t(FramePhase::Count)];
     int nextHandlerId = 1;
     FramePhase phase = FramePhase::Count;

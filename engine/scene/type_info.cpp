@@ -1,5 +1,7 @@
 #include "engine/scene/type_info.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 void TypeInfo::collectFields() {
@@ -68,6 +70,10 @@ void ValueCodec::readPlain(void* value, const nlohmann::json& in) const {
 
 const std::string& detail::registeredTypeName(const Object& o) {
     return o.type().name();
+}
+
+void detail::writeReference(const Object* target, nlohmann::json& out, const WriteContext& c) {
+    out = (target && c.reference) ? c.reference(target) : nlohmann::json();
 }
 
 }  // namespace engine

@@ -116,7 +116,7 @@ class TypeBuilder {
         using V = std::remove_cvref_t<A>;
         info_.operations_.push_back({std::move(name), [fn](Object* o, const OperationArg& arg) {
                                          V value{};
-                                         if (!arg.is_null()) codecFor<V>().readPlain(&value, arg);
+                                         if (!json_access::isNull(arg)) codecFor<V>().readPlain(&value, arg);
                                          (static_cast<T*>(o)->*fn)(value);
                                      }});
         return *this;

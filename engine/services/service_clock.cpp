@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/engine.h"
+#include "engine/scene/phase_order.h"
 #include "engine/time/time.h"
 
 namespace engine {
@@ -31,24 +32,32 @@ struct ClockState {
     std::vector<Step> steps;
     // The steps of the frame being advanced (reused from frame to frame).
     std::vector<std::shared_ptr<const std::function<void(double)>>> running;
-    Engine* engine = nullptr;
-    std::weak_ptr<int> token;
+};
+
+// The engine's service clock, advanced before the update hooks.
+struct ServiceClockSystem final : Subsystem {
+    ClockState state;
+    explicit ServiceClockSystem(Engine& engine) {
+        phaseHandler(
+            engine, FramePhase::Update, [] { ServiceClock::advance(Time::unscaledDeltaTime()); },
+            phase_order::kServiceClock);
+    }
 };
 
 ClockState& state() {
-    static ClockState s;
-    return s;
+    if (Engine* engine = Engine::tryCurrent()) return engine->subsystem<ServiceClockSystem>().state;
+    // Without an engine the clock stands still: what is scheduled waits for an engine that never comes.
+    static ClockState outside;
+    return outside;
 }
 
 }  // namespace
 
 double ServiceClock::now() {
-    ensureRunning();
     return state().now;
 }
 
 void ServiceClock::schedule(const std::string& tag, double delay, std::function<void()> fn) {
-    ensureRunning();
     ClockState& s = state();
     s.pending.push_back(
         Pending{tag, s.now + (delay > 0 ? delay : 0), Time::frameCount(), s.nextOrder++, std::move(fn)});
@@ -67,25 +76,12 @@ size_t ServiceClock::pendingCount(const std::string& tag) {
 }
 
 void ServiceClock::addStep(const std::string& tag, std::function<void(double)> step) {
-    ensureRunning();
     state().steps.push_back(Step{tag, std::make_shared<const std::function<void(double)>>(std::move(step))});
 }
 
 void ServiceClock::removeSteps(const std::string& tag) {
     auto& st = state().steps;
     st.erase(std::remove_if(st.begin(), st.end(), [&](const Step& x) { return x.tag == tag; }), st.end());
-}
-
-void ServiceClock::ensureRunning() {
-    Engine* engine = Engine::tryCurrent();
-    if (!engine) return;
-    ClockState& s = state();
-    if (s.engine == engine && !s.token.expired()) return;
-    auto token = std::make_shared<int>(0);
-    s.engine = engine;
-    s.token = token;
-    engine->addPhaseHandler(
-        FramePhase::Update, [token] { ServiceClock::advance(Time::unscaledDeltaTime()); }, PhaseOrder);
 }
 
 void ServiceClock::advance(double dt) {

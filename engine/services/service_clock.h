@@ -1,8 +1,8 @@
 // The clock of the simulated outside services: unscaled seconds accumulated once a frame in the Update
-// phase (order ServiceClock::PhaseOrder, before the update hooks). Services schedule their callbacks on
+// phase (before the update hooks; see engine/scene/phase_order.h). Services schedule their callbacks on
 // it; a callback never runs in the frame it was scheduled in, and every callback into game code is
-// guarded (an exception is logged and the others still run). The phase handler joins the current engine
-// the first time something is scheduled or the clock is read with an engine running.
+// guarded (an exception is logged and the others still run). Each engine has its own clock, starting at
+// 0 when first used.
 #pragma once
 
 #include <functional>
@@ -12,8 +12,6 @@ namespace engine {
 
 class ServiceClock {
   public:
-    static constexpr int PhaseOrder = -500;
-
     // Seconds since the clock first ran.
     static double now();
     // Runs fn once `delay` seconds have passed on this clock, at the earliest in the next frame.
@@ -25,7 +23,6 @@ class ServiceClock {
     static void addStep(const std::string& tag, std::function<void(double now)> step);
     static void removeSteps(const std::string& tag);
 
-    static void ensureRunning();
     // Advances by dt and runs what came due; called by the phase handler.
     static void advance(double dt);
     // Clock back to 0, nothing pending; for tests.

@@ -1,4 +1,4 @@
-// Behaviour's task and invoke members, served by the current engine's scheduler.
+// Behaviour's task and invoke members (declared with the scene), served by the current engine's scheduler.
 #include <algorithm>
 
 #include "engine/scene/component.h"
@@ -6,6 +6,10 @@
 #include "engine/task/task.h"
 
 namespace engine {
+
+TaskScheduler& Engine::tasks() {
+    return subsystem<TaskScheduler>();
+}
 
 TaskHandle Behaviour::startTask(Task task) {
     return Engine::current().tasks().start(*this, std::move(task));
@@ -18,7 +22,8 @@ void Behaviour::stopTask(const TaskHandle& task) {
 }
 
 void Behaviour::stopAllTasks() {
-    if (Engine* e = Engine::tryCurrent()) e->tasks().stopAll(*this);
+    if (Engine* e = Engine::tryCurrent())
+        if (TaskScheduler* s = e->findSubsystem<TaskScheduler>()) s->stopAll(*this);
 }
 
 void Behaviour::invoke(const std::string& operation, float delay) {
@@ -35,21 +40,25 @@ void Behaviour::invokeRepeating(const std::string& operation, float delay, float
 }
 
 void Behaviour::cancelInvoke() {
-    if (Engine* e = Engine::tryCurrent()) e->tasks().cancelInvokes(*this);
+    if (Engine* e = Engine::tryCurrent())
+        if (TaskScheduler* s = e->findSubsystem<TaskScheduler>()) s->cancelInvokes(*this);
 }
 
 void Behaviour::cancelInvoke(const std::string& operation) {
-    if (Engine* e = Engine::tryCurrent()) e->tasks().cancelInvokes(*this, operation);
+    if (Engine* e = Engine::tryCurrent())
+        if (TaskScheduler* s = e->findSubsystem<TaskScheduler>()) s->cancelInvokes(*this, operation);
 }
 
 bool Behaviour::isInvoking() const {
     Engine* e = Engine::tryCurrent();
-    return e && e->tasks().isInvoking(*this);
+    TaskScheduler* s = e ? e->findSubsystem<TaskScheduler>() : nullptr;
+    return s && s->isInvoking(*this);
 }
 
 bool Behaviour::isInvoking(const std::string& operation) const {
     Engine* e = Engine::tryCurrent();
-    return e && e->tasks().isInvoking(*this, operation);
+    TaskScheduler* s = e ? e->findSubsystem<TaskScheduler>() : nullptr;
+    return s && s->isInvoking(*this, operation);
 }
 
 }  // namespace engine

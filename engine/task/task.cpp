@@ -1,5 +1,7 @@
 #include "engine/task/task.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <unordered_map>
 #include <utility>
@@ -38,16 +40,17 @@ int64_t currentFrame() {
 
 // One started task: its chain of coroutine frames (root and awaited children) and its owner.
 struct TaskState {
+    // What each resumption reads comes first, in one cache line.
+    Task::Handle current = nullptr;  // innermost frame, the one suspended on a wait
+    Task::Handle root = nullptr;
+    bool running = false;  // a step or a check of this task is on the call stack
+    bool ended = false;
     TaskScheduler::Impl* scheduler = nullptr;
     Behaviour* owner = nullptr;
     ObjectId ownerId;
     const GameObject* ownerObject = nullptr;
-    Task::Handle root = nullptr;
-    Task::Handle current = nullptr;  // innermost frame, the one suspended on a wait
-    uint64_t seq = 0;                // start order
+    uint64_t seq = 0;  // start order
     size_t liveIndex = 0;
-    bool running = false;  // a step or a check of this task is on the call stack
-    bool ended = false;
 
     const Object* context() const { return Object::resolve(ownerId) ? owner : nullptr; }
 };
@@ -178,7 +181,7 @@ struct TaskScheduler::Impl {
         bool threw = false;
         s.running = true;
         try {
-            done = p.waitObject ? !p.waitObject->keepWaiting() : (!p.condition || p.condition() != p.negate);
+            done = !p.poll || p.poll(p.pollTarget);
         } catch (const std::exception& e) {
             Log::exception(e, s.context());
             threw = true;
@@ -196,8 +199,7 @@ struct TaskScheduler::Impl {
             return Check::Drop;
         }
         if (!done) return Check::Wait;
-        p.condition = nullptr;
-        p.waitObject.reset();
+        p.poll = nullptr;
         return Check::Resume;
     }
 
@@ -458,9 +460,12 @@ void TaskHandle::stop() {
 
 // TaskScheduler
 
-TaskScheduler::TaskScheduler() : impl_(std::make_unique<Impl>()) {}
+TaskScheduler::TaskScheduler(Engine& engine) : engine_(engine), impl_(std::make_unique<Impl>()) {
+    engine_.addLifecycleObserver(this);
+}
 
 TaskScheduler::~TaskScheduler() {
+    engine_.removeLifecycleObserver(this);
     Impl& im = *impl_;
     im.shuttingDown = true;
     im.endTasksWhere([](const TaskState&) { return true; });
@@ -512,6 +517,30 @@ void TaskScheduler::stopAllUnder(const GameObject& object) {
 void TaskScheduler::ownerDestroyed(const Behaviour& owner) {
     stopAll(owner);
     cancelInvokes(owner);
+}
+
+void TaskScheduler::treeEnding(const GameObject& root) {
+    stopAllUnder(root);
+}
+
+void TaskScheduler::behaviourEnding(const Behaviour& behaviour) {
+    stopAll(behaviour);
+}
+
+void TaskScheduler::taskPhase(FramePhase phase) {
+    switch (phase) {
+        case FramePhase::FixedTasks:
+            resumeFixed();
+            break;
+        case FramePhase::Tasks:
+            resumeFrame();
+            break;
+        case FramePhase::EndOfFrame:
+            resumeEndOfFrame();
+            break;
+        default:
+            break;
+    }
 }
 
 size_t TaskScheduler::runningCount() const {

@@ -28,6 +28,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/scene/engine.h"
 #include "engine/scene/handle.h"
 
 namespace engine {
@@ -87,10 +88,11 @@ struct Task::promise_type {
     TaskState* state = nullptr;  // the root task record this coroutine belongs to
     Handle parent = nullptr;     // awaiting coroutine when this is a child
     WaitKind wait = WaitKind::None;
-    double until = 0;                        // seconds deadline (scaled or unscaled clock)
-    std::function<bool()> condition;         // Until: resume when it returns !negate
-    std::shared_ptr<WaitObject> waitObject;  // Until: resume when it stops keeping waiting
-    bool negate = false;
+    double until = 0;  // seconds deadline (scaled or unscaled clock)
+    // Until: resume once poll(pollTarget) returns true. The target is the awaiter of the wait (a condition,
+    // a wait object), which lives in the coroutine frame until the wait ends.
+    bool (*poll)(void*) = nullptr;
+    void* pollTarget = nullptr;
     bool finished = false;
 };
 
@@ -154,14 +156,20 @@ inline FixedStepAwaiter nextFixedStep() {
     return {};
 }
 
+// Holds the condition itself (a reference for a named one), so waiting copies nothing to the heap.
+template <class F>
 struct ConditionAwaiter {
-    std::function<bool()> condition;
+    F condition;
     bool negate = false;  // waitWhile: done when the condition turns false
-    bool await_ready() const { return condition() != negate; }
+    bool await_ready() { return bool(condition()) != negate; }
     void await_suspend(Task::Handle h) {
-        h.promise().wait = WaitKind::Until;
-        h.promise().condition = std::move(condition);
-        h.promise().negate = negate;
+        Task::promise_type& p = h.promise();
+        p.wait = WaitKind::Until;
+        p.poll = [](void* self) {
+            auto* a = static_cast<ConditionAwaiter*>(self);
+            return bool(a->condition()) != a->negate;
+        };
+        p.pollTarget = this;
     }
     void await_resume() const noexcept {}
 };
@@ -170,22 +178,24 @@ struct ConditionAwaiter {
 //     auto ready = [loader] { return loader->done(); };
 //     co_await waitUntil(ready);
 // Lambdas capturing only pointers, numbers, references or handles may be written inline.
+// A named condition is used where it stands, not copied: it must live until the wait ends (a local of the
+// task does).
 template <class F>
 inline constexpr bool kSafeInsideCoAwait =
     std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
 
 // Checked once a frame in the Tasks phase (and at once: a condition already true does not wait).
 template <class F>
-ConditionAwaiter waitUntil(F&& condition) {
+ConditionAwaiter<F> waitUntil(F&& condition) {
     static_assert(kSafeInsideCoAwait<F>,
                   "name this condition before the co_await: g++ 12 destroys its captures twice (see task.h)");
-    return {std::function<bool()>(std::forward<F>(condition)), false};
+    return {std::forward<F>(condition), false};
 }
 template <class F>
-ConditionAwaiter waitWhile(F&& condition) {
+ConditionAwaiter<F> waitWhile(F&& condition) {
     static_assert(kSafeInsideCoAwait<F>,
                   "name this condition before the co_await: g++ 12 destroys its captures twice (see task.h)");
-    return {std::function<bool()>(std::forward<F>(condition)), true};
+    return {std::forward<F>(condition), true};
 }
 
 // A wait object polled once a frame: done when keepWaiting() turns false.
@@ -194,12 +204,15 @@ class WaitObject {
     virtual ~WaitObject() = default;
     virtual bool keepWaiting() = 0;
 };
+// Keeps the object alive until the wait ends.
 struct WaitObjectAwaiter {
     std::shared_ptr<WaitObject> object;
     bool await_ready() const { return !object || !object->keepWaiting(); }
     void await_suspend(Task::Handle h) {
-        h.promise().wait = WaitKind::Until;
-        h.promise().waitObject = std::move(object);
+        Task::promise_type& p = h.promise();
+        p.wait = WaitKind::Until;
+        p.poll = [](void* o) { return !static_cast<WaitObject*>(o)->keepWaiting(); };
+        p.pollTarget = object.get();
     }
     void await_resume() const noexcept {}
 };
@@ -208,11 +221,13 @@ inline WaitObjectAwaiter waitFor(std::shared_ptr<WaitObject> w) {
     return {std::move(w)};
 }
 
-// Runs tasks for the current Engine; behaviours use Behaviour::startTask.
-class TaskScheduler {
+// Runs the tasks of one Engine, as its subsystem (engine.subsystem<TaskScheduler>(), or engine.tasks());
+// behaviours use Behaviour::startTask. It learns of deactivated trees and destroyed behaviours, and
+// gets its phases, as the engine's lifecycle observer.
+class TaskScheduler final : public Subsystem, private LifecycleObserver {
   public:
-    TaskScheduler();
-    ~TaskScheduler();
+    explicit TaskScheduler(Engine& engine);
+    ~TaskScheduler() override;
     TaskHandle start(Behaviour& owner, Task task);
     void stop(const TaskHandle& handle);
     // Stops the owner's tasks (not its invokes).
@@ -244,6 +259,11 @@ class TaskScheduler {
     struct Impl;
 
   private:
+    void treeEnding(const GameObject& root) override;
+    void behaviourEnding(const Behaviour& behaviour) override;
+    void taskPhase(FramePhase phase) override;
+
+    Engine& engine_;
     std::unique_ptr<Impl> impl_;
 };
 

@@ -4,23 +4,6 @@
 
 namespace engine {
 
-Time::State& Time::state() {
-    static State s;
-    return s;
-}
-
-float Time::time() {
-    return state().inFixedStep ? float(state().fixedTime) : float(state().time);
-}
-float Time::deltaTime() {
-    return state().inFixedStep ? state().fixedDeltaTime : state().deltaTime;
-}
-float Time::unscaledTime() {
-    return float(state().unscaledTime);
-}
-float Time::unscaledDeltaTime() {
-    return state().unscaledDeltaTime;
-}
 float Time::fixedTime() {
     return float(state().fixedTime);
 }
@@ -39,9 +22,6 @@ float Time::timeScale() {
 }
 void Time::setTimeScale(float scale) {
     state().timeScale = (scale > 0 && std::isfinite(scale)) ? scale : 0.f;
-}
-int64_t Time::frameCount() {
-    return state().frameCount;
 }
 float Time::realtimeSinceStartup() {
     return float(state().realtime);

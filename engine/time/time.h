@@ -1,4 +1,6 @@
-// Game time for the current frame. One value per frame for every reader; the frame loop writes it.
+// Game time for the current frame. One value per frame for every reader; the frame loop writes it. Each
+// Engine owns its clock (it makes it the one read here while it is current); outside any engine a
+// stand-alone clock is read.
 //
 // Each frame of dt unscaled seconds first advances unscaledTime by dt and time by dt * timeScale, so
 // during frame k time() is the scaled sum of the dt of frames 1..k and frameCount() is k (0 before the
@@ -13,10 +15,12 @@ namespace engine {
 
 class Time {
   public:
-    static float time();       // scaled seconds since start, at the beginning of the frame
-    static float deltaTime();  // scaled; 0 at time scale 0; fixedDeltaTime during fixed steps
-    static float unscaledTime();
-    static float unscaledDeltaTime();
+    // scaled seconds since start, at the beginning of the frame
+    static float time() { return state().inFixedStep ? float(state().fixedTime) : float(state().time); }
+    // scaled; 0 at time scale 0; fixedDeltaTime during fixed steps
+    static float deltaTime() { return state().inFixedStep ? state().fixedDeltaTime : state().deltaTime; }
+    static float unscaledTime() { return float(state().unscaledTime); }
+    static float unscaledDeltaTime() { return state().unscaledDeltaTime; }
     static float fixedTime();
     static float fixedDeltaTime();  // 0.02 by default
     // Values below kMinimumFixedDeltaTime (and NaN) are raised to it, so the fixed loop always ends.
@@ -24,13 +28,13 @@ class Time {
     static constexpr float kMinimumFixedDeltaTime = 0.0001f;
     static float timeScale();
     static void setTimeScale(float scale);  // negative values (and NaN, infinity) are clamped to 0
-    static int64_t frameCount();
+    static int64_t frameCount() { return state().frameCount; }
     static float realtimeSinceStartup();  // unscaled; in headless runs the sum of the stepped dt
     static int targetFrameRate();
     static void setTargetFrameRate(int fps);
     static bool inFixedTimeStep();
 
-    // Back to the start-up values (a new Engine does this).
+    // Back to the start-up values (a new Engine starts with them).
     static void reset();
 
     // Written by the frame loop only.
@@ -42,7 +46,16 @@ class Time {
         int targetFrameRate = -1;
         bool inFixedStep = false;
     };
-    static State& state();
+    static State& state() { return *active_; }
+    // Makes `clock` the one read and written (null: the stand-alone one); for the engine.
+    static void use(State* clock) { active_ = clock ? clock : &standAlone_; }
+
+  private:
+    static State standAlone_;
+    static State* active_;
 };
+
+inline Time::State Time::standAlone_{};
+inline Time::State* Time::active_ = &Time::standAlone_;
 
 }  // namespace engine

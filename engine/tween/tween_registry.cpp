@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/scene/engine.h"
+#include "engine/scene/phase_order.h"
 #include "engine/time/time.h"
 #include "engine/tween/tween_slot.h"
 
@@ -175,30 +176,42 @@ void Registry::update(UpdateType type, float dt, float unscaledDt) {
     endPass();
 }
 
+// The phases of the engine the tweens run in. When that engine goes, the tweens of its run are killed
+// (their setters may point into the objects just freed), and the next tween attaches to whichever engine
+// is current then.
+struct TweenPhases final : Subsystem {
+    explicit TweenPhases(Engine& engine) {
+        Registry::get().attachedTo_ = &engine;
+        phaseHandler(
+            engine, FramePhase::Tweens,
+            [] { Tweens::update(UpdateType::Normal, Time::deltaTime(), Time::unscaledDeltaTime()); },
+            phase_order::kTweens);
+        phaseHandler(
+            engine, FramePhase::LateTweens,
+            [] { Tweens::update(UpdateType::Late, Time::deltaTime(), Time::unscaledDeltaTime()); },
+            phase_order::kTweens);
+        phaseHandler(
+            engine, FramePhase::FixedUpdate,
+            [] {
+                // A fixed step covers fixedDeltaTime of scaled time, so fixedDeltaTime / timeScale of real
+                // time.
+                const float fixed = Time::fixedDeltaTime();
+                const float scale = Time::timeScale();
+                Tweens::update(UpdateType::Fixed, fixed, scale > 0.0f ? fixed / scale : fixed);
+            },
+            phase_order::kTweens);
+    }
+    ~TweenPhases() override {
+        if (Registry::destroyed_) return;
+        Registry& r = Registry::get();
+        r.attachedTo_ = nullptr;
+        r.killEverything();
+    }
+};
+
 void Registry::attachToEngine() {
-    if (!attachment_.expired()) return;
-    Engine* engine = Engine::tryCurrent();
-    if (!engine) return;
-    // The handlers own the token. When the engine goes, so does the token: the tweens of that run are
-    // killed (their setters may point into the objects just freed), and the next tween attaches to
-    // whichever engine is current then.
-    auto token = std::shared_ptr<int>(new int(0), [](int* p) {
-        delete p;
-        if (!destroyed_) Registry::get().killEverything();
-    });
-    attachment_ = token;
-    engine->addPhaseHandler(FramePhase::Tweens, [token] {
-        Tweens::update(UpdateType::Normal, Time::deltaTime(), Time::unscaledDeltaTime());
-    });
-    engine->addPhaseHandler(FramePhase::LateTweens, [token] {
-        Tweens::update(UpdateType::Late, Time::deltaTime(), Time::unscaledDeltaTime());
-    });
-    engine->addPhaseHandler(FramePhase::FixedUpdate, [token] {
-        // A fixed step covers fixedDeltaTime of scaled time, so fixedDeltaTime / timeScale of real time.
-        const float fixed = Time::fixedDeltaTime();
-        const float scale = Time::timeScale();
-        Tweens::update(UpdateType::Fixed, fixed, scale > 0.0f ? fixed / scale : fixed);
-    });
+    if (attachedTo_) return;
+    if (Engine* engine = Engine::tryCurrent()) engine->subsystem<TweenPhases>();
 }
 
 void Registry::info(const std::string& text) const {

@@ -15,6 +15,10 @@
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_math.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace engine::tween_detail {
 
 // Times closer than this count as equal, so frame steps that add up to a duration within float rounding
@@ -143,6 +147,7 @@ class Registry {
     void endPass() {
         if (--passDepth_ == 0) flushReleases();
     }
+    // Makes the current engine step the tweens (its tween subsystem), unless an engine does already.
     void attachToEngine();
 
     // Logging through the log behaviour.
@@ -178,7 +183,9 @@ class Registry {
     std::array<std::vector<ListEntry>, 4> lists_;
     std::array<int, 4> listDepth_{};
     int passDepth_ = 0;
-    std::weak_ptr<int> attachment_;
+    // The engine whose phases step the tweens; set and cleared by that engine's tween subsystem.
+    Engine* attachedTo_ = nullptr;
+    friend struct TweenPhases;
     uint64_t seed_ = 0x5EED5EED5EED5EEDull;
     uint64_t seedCounter_ = 0;
 };

@@ -36,7 +36,7 @@ void Canvas::describe(TypeBuilder<Canvas>& t) {
 void Canvas::awake() {
     LayoutQueue::instance().structureChanged();
     RectTransform::of(gameObject());
-    EventSystem::ensureInstalled();
+    EventSystem::current();  // this engine lays canvases out and dispatches pointers from now on
 }
 
 void Canvas::onEnable() {

@@ -6,6 +6,7 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/phase_order.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
 #include "engine/ui/canvas.h"
@@ -18,16 +19,6 @@
 
 namespace engine {
 namespace {
-
-struct Installation {
-    Engine* engine = nullptr;
-    std::weak_ptr<int> token;
-};
-
-Installation& installation() {
-    static Installation i;
-    return i;
-}
 
 struct Walk {
     Vector2 point;
@@ -105,32 +96,26 @@ void walk(const Transform& t, Walk& w, bool blocks, std::vector<const RectTransf
 }  // namespace
 
 namespace {
-EventSystem& theSystem() {
-    static EventSystem system;
-    return system;
-}
+
+// The engine's event system; it also lays the canvases out before drawing, so the renderer sees this
+// frame's rectangles.
+struct UISystem final : Subsystem {
+    EventSystem events;
+    explicit UISystem(Engine& engine) {
+        phaseHandler(
+            engine, FramePhase::Input, [this] { events.processFrame(); }, phase_order::kUIEvents);
+        phaseHandler(
+            engine, FramePhase::Render, [] { Canvas::forceUpdateCanvases(); }, phase_order::kCanvasLayout);
+    }
+};
+
 }  // namespace
 
 EventSystem& EventSystem::current() {
-    ensureInstalled();
-    return theSystem();
-}
-
-void EventSystem::ensureInstalled() {
-    Engine* engine = Engine::tryCurrent();
-    if (!engine) return;
-    Installation& inst = installation();
-    if (inst.engine == engine && !inst.token.expired()) return;
-    auto token = std::make_shared<int>(0);
-    inst.engine = engine;
-    inst.token = token;
-    EventSystem& system = theSystem();
-    system.reset();
-    engine->addPhaseHandler(
-        FramePhase::Input, [token, &system] { system.processFrame(); }, PhaseOrder);
-    // Layout before drawing, so the renderer sees this frame's rectangles.
-    engine->addPhaseHandler(
-        FramePhase::Render, [token] { Canvas::forceUpdateCanvases(); }, -1000);
+    if (Engine* engine = Engine::tryCurrent()) return engine->subsystem<UISystem>().events;
+    // Without an engine nothing dispatches; queries still answer.
+    static EventSystem outside;
+    return outside;
 }
 
 void EventSystem::raycastAll(const PointerEventData& data, std::vector<RaycastResult>& results) const {

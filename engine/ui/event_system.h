@@ -6,7 +6,7 @@
 // back: the first result is the element drawn last, on top (canvas sortingOrder first, then hierarchy
 // order). The layout is refreshed first.
 //
-// Dispatch runs in the Input phase (order EventSystem::PhaseOrder, after Input builds the frame), each
+// Dispatch runs in the Input phase (after Input builds the frame; see engine/scene/phase_order.h), each
 // handler call guarded. Per pointer:
 //   press (Began): pointer down goes to the first handler at or above the top element; that object
 //     (or, with no down handler, the first click handler) becomes pointerPress; the first drag handler
@@ -20,8 +20,7 @@
 //   Canceled releases without click or drop.
 // Enter and exit follow the top element under each pointer. Return submits to, and Escape cancels on,
 // the selected object (bubbling like pointer events).
-// The system joins the current engine when the first canvas wakes (or on first use); a new engine starts
-// it afresh.
+// Each engine has its own system, made when the first canvas wakes (or on first use).
 #pragma once
 
 #include <map>
@@ -34,10 +33,8 @@ namespace engine {
 
 class EventSystem {
   public:
-    static constexpr int PhaseOrder = -500;
-
+    // The current engine's event system (made with the first canvas, or on first use).
     static EventSystem& current();
-    static void ensureInstalled();
 
     void raycastAll(const PointerEventData& data, std::vector<RaycastResult>& results) const;
     std::vector<RaycastResult> raycastAll(Vector2 screenPosition) const;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/scene/field_codec.h"
 #include "game/core/FeatureValue.h"
 
 class FeatureFlag : public FeatureValue {
@@ -35,4 +36,27 @@ class FeatureFlag : public FeatureValue {
 
   private:
     std::string storedKey() const { return config + "enabled"; }
+};
+
+// A feature flag as a field of a type's table (FeatureFlags lists its flags there): in content, a boolean,
+// the flag's state on the device's platform. Copies carry the platform state and the remote value.
+template <>
+struct engine::FieldTraits<FeatureFlag> {
+    static const char* kind() { return "feature flag"; }
+    static void copy(FeatureFlag& d, const FeatureFlag& s, const CloneContext&) {
+        d.android = s.android;
+        d.backendValue = s.backendValue;
+    }
+    static bool equals(const FeatureFlag& a, const FeatureFlag& b) {
+        return a.android.enabled == b.android.enabled &&
+               a.android.applyToAllDevices == b.android.applyToAllDevices &&
+               a.android.applyOnlyToNewInstalls == b.android.applyOnlyToNewInstalls &&
+               a.backendValue == b.backendValue;
+    }
+    static void write(const FeatureFlag& v, nlohmann::json& o, const WriteContext& c) {
+        FieldTraits<bool>::write(v.android.enabled, o, c);
+    }
+    static void read(FeatureFlag& v, const nlohmann::json& i, ReadContext& c) {
+        FieldTraits<bool>::read(v.android.enabled, i, c);
+    }
 };

@@ -5,12 +5,11 @@
 #include "engine/log/log.h"
 #include "engine/services/event_analytics.h"
 #include "engine/services/mobile_analytics.h"
+#include "engine/services/publisher_sdk.h"
 #include "engine/settings/settings.h"
 #include "game/core/FeatureFlags.h"
 #include "game/core/FeatureFlagsDebugConsoleUI.h"
-#include "game/services/HapticStorage.h"
-#include "game/services/KestraneApiWrapper.h"
-#include "game/services/VibrationManager.h"
+#include "game/core/GameServices.h"
 
 FeatureFlags* FeatureFlagABTests::flags() const {
     if (FeatureFlags* own = _flags.get()) return own;
@@ -23,7 +22,7 @@ int FeatureFlagABTests::convert(const std::string& value) {
 }
 
 int FeatureFlagABTests::getConfigValue(const std::string& key) {
-    int result = KestraneApiWrapper::getConfigValue(key, -1);
+    int result = engine::PublisherSdk::getConfigValue(key, -1);
     if (result == -1) {
         try {
             result =
@@ -59,8 +58,9 @@ void FeatureFlagABTests::setSztuczAbTest(int value) {
 
 engine::Task FeatureFlagABTests::doInitializeHaptics() {
     co_await engine::nextFrame();
-    if (VibrationManager::isLowEndDevice()) co_return;
-    HapticStorage::Instance().setIndex(8);
+    GameServices* services = GameServices::Instance();
+    if (!services || services->isLowEndDevice()) co_return;
+    services->selectHapticPreset(8);
 }
 
 void FeatureFlagABTests::setUserCustomDimension(std::string key, std::string value) {

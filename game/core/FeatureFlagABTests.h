@@ -32,7 +32,8 @@ class FeatureFlagABTests : public engine::Behaviour {
     void setLevelStructureTest(int value);
     // For 1: custom dimension 1 becomes "B" and fakeGame is turned on and saved to disk.
     void setSztuczAbTest(int value);
-    // One frame later, unless the device is a low-end haptics device, selects haptic preset 8 and loads it.
+    // One frame later, unless the device is a low-end haptics device, selects haptic preset 8 and loads it
+    // (through GameServices; nothing while none are installed).
     engine::Task doInitializeHaptics();
     // Sets the user attribute on the second analytics service once it has finished initialising (checked
     // every second).

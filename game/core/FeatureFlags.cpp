@@ -83,40 +83,19 @@ std::optional<int> parseInt(std::string_view text) {
 }  // namespace
 
 const std::vector<FeatureFlags::Field>& FeatureFlags::fieldTable() {
-    static const std::vector<Field> table{
-        {"adBeforeWin", &flagField<&FeatureFlags::adBeforeWin>, std::nullopt},
-        {"vibration", &flagField<&FeatureFlags::vibration>, std::nullopt},
-        {"continuousVibration", &flagField<&FeatureFlags::continuousVibration>, std::nullopt},
-        {"music", &flagField<&FeatureFlags::music>, std::nullopt},
-        {"wifiRequired", &flagField<&FeatureFlags::wifiRequired>, std::nullopt},
-        {"noRvs", &flagField<&FeatureFlags::noRvs>, std::nullopt},
-        {"showRestartButton", &flagField<&FeatureFlags::showRestartButton>, std::nullopt},
-        {"debugNav", &flagField<&FeatureFlags::debugNav>, std::nullopt},
-        {"fakeGame", &flagField<&FeatureFlags::fakeGame>, std::nullopt},
-        {"delayHaptics", &flagField<&FeatureFlags::delayHaptics>, std::nullopt},
-        {"emulateDelaySinceLaunch", &flagField<&FeatureFlags::emulateDelaySinceLaunch>, std::nullopt},
-        {"recordingAd", &flagField<&FeatureFlags::recordingAd>, std::nullopt},
-        {"blackWeights", &flagField<&FeatureFlags::blackWeights>, std::nullopt},
-        {"raiseWeights", &flagField<&FeatureFlags::raiseWeights>, std::nullopt},
-        {"littleRiseWeights", &flagField<&FeatureFlags::littleRiseWeights>, std::nullopt},
-        {"useCheckmarksForHints", &flagField<&FeatureFlags::useCheckmarksForHints>, std::nullopt},
-        {"showGuidePointSprites", &flagField<&FeatureFlags::showGuidePointSprites>, std::nullopt},
-        {"moreRealisticBalancing", &flagField<&FeatureFlags::moreRealisticBalancing>, std::nullopt},
-        {"hints", &flagField<&FeatureFlags::hints>, std::nullopt},
-        {"weightCards", &flagField<&FeatureFlags::weightCards>, std::nullopt},
-        {"zeroPitch", &flagField<&FeatureFlags::zeroPitch>, std::nullopt},
-        {"whiteCells", &flagField<&FeatureFlags::whiteCells>, std::nullopt},
-        {"showSolveButton", &flagField<&FeatureFlags::showSolveButton>, std::nullopt},
-        {"subwayMapGraphics", &flagField<&FeatureFlags::subwayMapGraphics>, std::nullopt},
-        {"gradualBoards", &flagField<&FeatureFlags::gradualBoards>, std::nullopt},
-        {"debugButtons", &flagField<&FeatureFlags::debugButtons>, std::nullopt},
-        {"freeFlowControls", &flagField<&FeatureFlags::freeFlowControls>, std::nullopt},
-        {"cuttingRoads", &flagField<&FeatureFlags::cuttingRoads>, std::nullopt},
-        {"boosters", &flagField<&FeatureFlags::boosters>, std::nullopt},
-        {"lockRoads", &flagField<&FeatureFlags::lockRoads>, std::nullopt},
-        {"avoidMovingCarsUntilConnected", &flagField<&FeatureFlags::avoidMovingCarsUntilConnected>,
-         std::nullopt},
-    };
+    static const std::vector<Field> table = [] {
+        std::vector<Field> rows;
+        for (const engine::FieldInfo& field : engine::typeOf<FeatureFlags>().ownFields()) {
+            if (field.codec != &engine::codecFor<FeatureFlag>()) continue;
+            const engine::FieldInfo* info = &field;
+            rows.push_back({info->name.c_str(),
+                            [info](FeatureFlags& registry) -> FeatureValue& {
+                                return *static_cast<FeatureFlag*>(info->address(&registry));
+                            },
+                            std::nullopt});
+        }
+        return rows;
+    }();
     return table;
 }
 

@@ -5,8 +5,9 @@
 // When it wakes, the registry:
 //  1. becomes the instance;
 //  2. applies the designers' defaults (`defaults`, content/config/feature_flags.json);
-//  3. discovers its values from the ordered field table (fieldTable()) into `flags`, keying each by its
-//     field name, and loads their stored values (a stored value wins over the defaults);
+//  3. discovers its values from its type's field table (describe(), in declaration order; fieldTable()
+//     lists the feature values of it) into `flags`, keying each by its field name, and loads their stored
+//     values (a stored value wins over the defaults);
 //  4. runs the new-install and upgrade rules: on a first launch or an app version change, every value gets
 //     handleNewInstall() (when no version was stored before) or handleVersionUpgrade(), then all are saved;
 //  5. prepares remote configuration (adds the A/B test component once the analytics service is ready);
@@ -20,6 +21,7 @@
 // kept) compares a plain decimal version with that float.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -91,14 +93,15 @@ class FeatureFlags : public engine::Behaviour {
     static constexpr std::string_view kDefaultsPath = "config/feature_flags";
     static constexpr const char* kFirstLaunchKey = "VimbelFirstLaunch";
 
-    // One row of the ordered field table: the field's name (the value's key), the value, and the range of
-    // a numeric value.
+    // One feature value of the type's field table: the field's name (the value's key), the value, and the
+    // range of a numeric value.
     struct Field {
         const char* name;
-        FeatureValue& (*value)(FeatureFlags&);
+        std::function<FeatureValue&(FeatureFlags&)> value;
         std::optional<FeatureRangeAttribute> range;
     };
-    // The registry's feature values in declaration order: the order of discovery and of every listing.
+    // The registry's feature values in declaration order, taken from describe(): the order of discovery and
+    // of every listing.
     static const std::vector<Field>& fieldTable();
 
     // The first discovered value whose key is `name`, else none.
@@ -116,18 +119,44 @@ class FeatureFlags : public engine::Behaviour {
     void applyRemoteConfigValues(const std::vector<std::pair<std::string, std::string>>& values);
 
     static void describe(engine::TypeBuilder<FeatureFlags>& t) {
-        t.field("defaults", &FeatureFlags::defaults);
+        t.field("adBeforeWin", &FeatureFlags::adBeforeWin)
+            .field("vibration", &FeatureFlags::vibration)
+            .field("continuousVibration", &FeatureFlags::continuousVibration)
+            .field("music", &FeatureFlags::music)
+            .field("wifiRequired", &FeatureFlags::wifiRequired)
+            .field("noRvs", &FeatureFlags::noRvs)
+            .field("showRestartButton", &FeatureFlags::showRestartButton)
+            .field("debugNav", &FeatureFlags::debugNav)
+            .field("fakeGame", &FeatureFlags::fakeGame)
+            .field("delayHaptics", &FeatureFlags::delayHaptics)
+            .field("emulateDelaySinceLaunch", &FeatureFlags::emulateDelaySinceLaunch)
+            .field("recordingAd", &FeatureFlags::recordingAd)
+            .field("blackWeights", &FeatureFlags::blackWeights)
+            .field("raiseWeights", &FeatureFlags::raiseWeights)
+            .field("littleRiseWeights", &FeatureFlags::littleRiseWeights)
+            .field("useCheckmarksForHints", &FeatureFlags::useCheckmarksForHints)
+            .field("showGuidePointSprites", &FeatureFlags::showGuidePointSprites)
+            .field("moreRealisticBalancing", &FeatureFlags::moreRealisticBalancing)
+            .field("hints", &FeatureFlags::hints)
+            .field("weightCards", &FeatureFlags::weightCards)
+            .field("zeroPitch", &FeatureFlags::zeroPitch)
+            .field("whiteCells", &FeatureFlags::whiteCells)
+            .field("showSolveButton", &FeatureFlags::showSolveButton)
+            .field("subwayMapGraphics", &FeatureFlags::subwayMapGraphics)
+            .field("gradualBoards", &FeatureFlags::gradualBoards)
+            .field("debugButtons", &FeatureFlags::debugButtons)
+            .field("freeFlowControls", &FeatureFlags::freeFlowControls)
+            .field("cuttingRoads", &FeatureFlags::cuttingRoads)
+            .field("boosters", &FeatureFlags::boosters)
+            .field("lockRoads", &FeatureFlags::lockRoads)
+            .field("avoidMovingCarsUntilConnected", &FeatureFlags::avoidMovingCarsUntilConnected)
+            .field("defaults", &FeatureFlags::defaults);
     }
 
   protected:
     void awake() override;
 
   private:
-    template <FeatureFlag FeatureFlags::*Member>
-    static FeatureValue& flagField(FeatureFlags& registry) {
-        return registry.*Member;
-    }
-
     void applyDefaults();
     void handleNewInstallOrVersionUpgrade();
     bool isNewInstall() const;

@@ -15,6 +15,7 @@
 #include "game/core/AnalyticsHelper.h"
 #include "game/core/EngineStartupSettings.h"
 #include "game/core/FeatureFlags.h"
+#include "game/core/GameServices.h"
 #include "game/core/GameStartHandler.h"
 #include "game/core/InputManager.h"
 #include "game/core/LevelDefinition.h"
@@ -25,13 +26,6 @@
 #include "game/core/PrefabRefs.h"
 #include "game/core/ReplayedLevel.h"
 #include "game/core/SpecialLevelDefinition.h"
-#include "game/services/AdManager.h"
-#include "game/services/KestraneApiWrapper.h"
-#include "game/services/VibrationManager.h"
-#include "game/ui/UIComplete.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/UIModalTextDialog.h"
-#include "game/ui/UITransition.h"
 #include "game/util/ReleaseFlag.h"
 #include "game/util/TransformUtils.h"
 
@@ -75,27 +69,26 @@ void GameManager::start() {
 void GameManager::startScene() {
     if (GameStartHandler* handler = getComponent<GameStartHandler>()) handler->startGame();
     if (!loadLevelOnStart) return;
-    UITransition* transition = createGameTransition();
+    GameTransition* transition = createGameTransition();
     if (!transition) {
         engine::Log::error("GameManager: no game transition template; loading the first level uncovered",
                            this);
         startTask(reloadLevel());
         return;
     }
-    transition->transitionInDuration = 0;
-    transition->color = gameOpenTransitionColor;
+    transition->coverAtOnce(gameOpenTransitionColor);
     runTransition(transition, nullptr);
 }
 
-UITransition* GameManager::createGameTransition() const {
+GameTransition* GameManager::createGameTransition() const {
     PrefabRefs* refs = PrefabRefs::Instance();
     engine::GameObject* prefab = refs ? refs->gameTransition.get() : nullptr;
     if (!prefab) return nullptr;
     engine::GameObject* instance = engine::instantiate(*prefab);
-    return instance ? instance->getComponent<UITransition>() : nullptr;
+    return instance ? instance->getComponent<GameTransition>() : nullptr;
 }
 
-void GameManager::runTransition(UITransition* transition, LevelDefinition* definition) {
+void GameManager::runTransition(GameTransition* transition, LevelDefinition* definition) {
     const engine::Handle<GameManager> self(this);
     const engine::Handle<LevelDefinition> chosen(definition);
     const bool hasDefinition = definition != nullptr;
@@ -140,13 +133,22 @@ engine::GameObject* GameManager::showProductionDebugConsole() {
     return prefab ? engine::instantiate(*prefab) : nullptr;
 }
 
+namespace {
+
+// A modal dialog is one of the screens: it leaves with the screen's default fade.
+void hideDialog(ModalDialog& dialog) {
+    if (auto* screen = dynamic_cast<GameScreen*>(&dialog)) screen->hideAndDestroy();
+}
+
+}  // namespace
+
 void GameManager::hideModal() {
-    if (auto* dialog = TransformUtils::findInScene<UIModalTextDialog>(2)) dialog->hideAndDestroy();
+    if (auto* dialog = TransformUtils::findInScene<ModalDialog>(2)) hideDialog(*dialog);
 }
 
 void GameManager::hideModalById(const std::string& id) {
-    auto* dialog = TransformUtils::findInScene<UIModalTextDialog>(2);
-    if (dialog && dialog->modalId == id) dialog->hideAndDestroy();
+    auto* dialog = TransformUtils::findInScene<ModalDialog>(2);
+    if (dialog && dialog->dialogId() == id) hideDialog(*dialog);
 }
 
 engine::Task GameManager::doRequestReview() {
@@ -352,7 +354,7 @@ void GameManager::preloadNextLevel() {
 void GameManager::unloadLevelAnd(std::function<void()> action) {
     if (Level* loaded = level.get()) loaded->cancel();
     const engine::Handle<GameManager> self(this);
-    UITransition* transition = createGameTransition();
+    GameTransition* transition = createGameTransition();
     if (!transition) {
         startTask(doUnloadLevelAnd(std::move(action)));
         return;
@@ -374,7 +376,7 @@ engine::Task GameManager::doUnloadLevelAnd(std::function<void()> action) {
     if (action) action();
 }
 
-void GameManager::transitionAnd(std::function<void()> action, bool hideUi, UITransition* transition) {
+void GameManager::transitionAnd(std::function<void()> action, bool hideUi, GameTransition* transition) {
     if (!transition) transition = createGameTransition();
     if (!transition) {
         startTask(doTransitionAnd(std::move(action), hideUi));
@@ -434,7 +436,7 @@ void GameManager::handleLevelStarted() {
     hideCurrentUi();
 }
 
-UIManager* GameManager::showGameplayUi() {
+GameScreen* GameManager::showGameplayUi() {
     hideCurrentUi();
     return nullptr;
 }
@@ -444,7 +446,7 @@ void GameManager::hideUi() {
 }
 
 void GameManager::hideCurrentUi(float duration) {
-    if (UIManager* current = ui.get()) {
+    if (GameScreen* current = ui.get()) {
         if (duration < 0)
             current->hideAndDestroy();
         else
@@ -454,14 +456,14 @@ void GameManager::hideCurrentUi(float duration) {
 }
 
 void GameManager::destroyCurrentUi() {
-    if (UIManager* current = ui.get()) engine::destroy(&current->gameObject());
+    if (GameScreen* current = ui.get()) engine::destroy(&current->gameObject());
     ui = nullptr;
 }
 
 // ---- advancing ----
 
 void GameManager::handleAdvanceLevel(bool shouldTransition, bool shouldIncrementLevelIndex, bool, bool showAd,
-                                     UITransition* optionalTransitionInstance) {
+                                     GameTransition* optionalTransitionInstance) {
     Level* loaded = level.get();
     if (!loaded || !loaded->isSpecialLevel) {
         if (shouldIncrementLevelIndex) incrementLevelIndex();
@@ -478,12 +480,12 @@ void GameManager::handleAdvanceLevel(bool shouldTransition, bool shouldIncrement
 
 void GameManager::transitionToNextLevel(bool shouldTransition, bool showAd,
                                         LevelDefinition* optionalLevelDefinition,
-                                        UITransition* optionalTransitionInstance) {
+                                        GameTransition* optionalTransitionInstance) {
     engine::Log::info("transitionToNextLevel", this);
     const engine::Handle<Level> current = level;
     const bool adFlag = showAd && current && current->isSpecialLevel;
     hideCurrentUi();
-    UITransition* transition = nullptr;
+    GameTransition* transition = nullptr;
     if (shouldTransition)
         transition = optionalTransitionInstance ? optionalTransitionInstance : createGameTransition();
     if (transition)
@@ -520,15 +522,15 @@ void GameManager::handleRestartGame(bool issueRestartAnalyticsEvent, bool) {
     if (ui) {
         PrefabRefs* refs = PrefabRefs::Instance();
         engine::GameObject* prefab = refs ? refs->gameTransition.get() : nullptr;
-        UITransition* cover = prefab ? prefab->getComponent<UITransition>() : nullptr;
-        hideCurrentUi(0.9f * (cover ? cover->transitionInDuration : 0.f));
+        GameTransition* cover = prefab ? prefab->getComponent<GameTransition>() : nullptr;
+        hideCurrentUi(0.9f * (cover ? cover->coverSeconds() : 0.f));
     }
     if (loaded) loaded->cancel();
     if (loaded && loaded->willInterceptRestart) {
         loaded->willInterceptRestart();
     } else {
         LevelDefinition* definition = loaded ? loaded->levelDefinition.get() : nullptr;
-        if (UITransition* transition = createGameTransition())
+        if (GameTransition* transition = createGameTransition())
             runTransition(transition, definition);
         else
             startTask(reloadLevel(definition));
@@ -543,9 +545,13 @@ void GameManager::skipAndAdvanceLoadedLevel() {
     Level* loaded = level.get();
     if (!loaded || loaded->isSpecialLevel) return;
     const engine::Handle<GameManager> self(this);
-    KestraneApiWrapper::notifyLevelSkipped(storedIndex, [self] {
+    auto advance = [self] {
         if (GameManager* game = self.get()) game->handleAdvanceLevel(true, true, false, false, nullptr);
-    });
+    };
+    if (GameServices* services = GameServices::Instance())
+        services->notifyLevelSkipped(storedIndex, advance);
+    else
+        advance();
 }
 
 void GameManager::replayLevel(LevelDefinition* definition) {
@@ -557,8 +563,9 @@ void GameManager::replayLevel(LevelDefinition* definition) {
         if (structure) structure->wasLevelIndexDecrementedSinceLastIncrement = false;
         definition = nullptr;
     }
-    const AdManager* ads = AdManager::Instance();
-    transitionToNextLevel(true, ads && ads->requireAdWhenNavigatingToNextLevel, definition, nullptr);
+    GameServices* services = GameServices::Instance();
+    transitionToNextLevel(true, services && services->requireAdWhenNavigatingToNextLevel(), definition,
+                          nullptr);
 }
 
 void GameManager::handleLevelSkipped() {
@@ -576,7 +583,7 @@ engine::Task GameManager::doShowLevelComplete() {
 
 void GameManager::precreateCompleteUiInstance() {
     for (engine::GameObject* root : TransformUtils::getGameScene().rootObjects())
-        if (root->getComponent<UIComplete>()) return;
+        if (root->getComponent<LevelCompleteScreen>()) return;
     engine::GameObject* prefab = getCompleteUiPrefab();
     if (!prefab) return;
     // Copied while the template is inactive, so the copy stays inactive (and does not wake).
@@ -586,18 +593,18 @@ void GameManager::precreateCompleteUiInstance() {
     prefab->setActive(wasActive);
 }
 
-UIComplete* GameManager::showLevelComplete(bool issueAnalytics) {
+LevelCompleteScreen* GameManager::showLevelComplete(bool issueAnalytics) {
     ++numberOfLevelSuccessesInARow;
     hideCurrentUi();
     FeatureFlags* flags = FeatureFlags::Instance();
     const bool adBeforeWin = flags && flags->adBeforeWin.enabled();
-    UIComplete* screen = nullptr;
+    LevelCompleteScreen* screen = nullptr;
     if (engine::GameObject* prefab = getCompleteUiPrefab())
         if (engine::GameObject* copy = engine::instantiate(*prefab))
-            screen = copy->getComponent<UIComplete>();
+            screen = copy->getComponent<LevelCompleteScreen>();
     if (screen) {
-        screen->showAdOnStart = adBeforeWin;
-        ui = screen;
+        screen->setShowAdOnStart(adBeforeWin);
+        ui = dynamic_cast<GameScreen*>(screen);
     }
     if (issueAnalytics) issueLevelCompletedAnalyticsEvent();
     return screen;
@@ -620,8 +627,8 @@ void GameManager::showLevelFailUi() {
     PrefabRefs* refs = PrefabRefs::Instance();
     engine::GameObject* prefab = refs ? refs->levelFailUi.get() : nullptr;
     if (!prefab) return;
-    VibrationManager::vibrateFailure();
-    if (engine::GameObject* copy = engine::instantiate(*prefab)) ui = copy->getComponent<UIManager>();
+    if (GameServices* services = GameServices::Instance()) services->vibrateFailure();
+    if (engine::GameObject* copy = engine::instantiate(*prefab)) ui = copy->getComponent<GameScreen>();
 }
 
 // ---- level events ----

@@ -30,6 +30,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "engine/task/task.h"
+#include "game/core/GameScreen.h"
 #include "game/core/Level.h"
 #include "game/core/LevelEventReporter.h"
 #include "game/util/CountedFlag.h"
@@ -37,9 +38,6 @@
 class AnalyticsHelper;
 class LevelDefinition;
 class LevelStructureManager;
-class UIComplete;
-class UIManager;
-class UITransition;
 
 class GameManager : public engine::Behaviour {
     PP_TYPE(GameManager, engine::Behaviour)
@@ -50,7 +48,7 @@ class GameManager : public engine::Behaviour {
     static GameManager* Instance() { return instance_.get(); }
 
     // The screen shown now (at most one); a replaced screen is hidden and destroyed first.
-    engine::Handle<UIManager> ui;
+    engine::Handle<GameScreen> ui;
     // The loaded level instance.
     engine::Handle<Level> level;
     // When set, starting the scene loads the level at the stored index.
@@ -91,12 +89,12 @@ class GameManager : public engine::Behaviour {
     // Hides and destroys the modal text dialog among the game scene's roots and their children (active).
     void hideModal();
     void hideModalById(const std::string& id);
-    UIManager* getUi() const { return ui.get(); }
+    GameScreen* getUi() const { return ui.get(); }
     Level* getLoadedLevel() const { return level.get(); }
-    UIManager* getGameplayUi() { return nullptr; }
-    UIManager* hideGameplayButtons() { return nullptr; }
-    UIManager* showInternetRequiredUI() { return nullptr; }
-    UIManager* showModalTextDialogUi(const std::string&, const std::string&, bool) { return nullptr; }
+    GameScreen* getGameplayUi() { return nullptr; }
+    GameScreen* hideGameplayButtons() { return nullptr; }
+    GameScreen* showInternetRequiredUI() { return nullptr; }
+    GameScreen* showModalTextDialogUi(const std::string&, const std::string&, bool) { return nullptr; }
     bool isReviewLevel() const { return false; }
     engine::Task doRequestReview();
     engine::Task doRequestAndroidReview();
@@ -128,7 +126,7 @@ class GameManager : public engine::Behaviour {
     void unloadLevelAnd(std::function<void()> action);
     // Under `transition` (a new game transition when none is given) drops the screen when `hideUi` is set
     // and runs `action`.
-    void transitionAnd(std::function<void()> action, bool hideUi, UITransition* transition);
+    void transitionAnd(std::function<void()> action, bool hideUi, GameTransition* transition);
     // Developer load of the level at `index`, without a transition and without skipping; afterwards the
     // index is stored under kLevelIndexKey.
     engine::Task debugLoadLevel(int index);
@@ -140,15 +138,15 @@ class GameManager : public engine::Behaviour {
     void loadPrevLevel();
     void handleLevelStarted();
     // Each hides and destroys the current screen; no gameplay screen is shown (the level's HUD is it).
-    UIManager* showGameplayUi();
-    UIManager* loadGameplay() { return showGameplayUi(); }
+    GameScreen* showGameplayUi();
+    GameScreen* loadGameplay() { return showGameplayUi(); }
     void hideUi();
 
     // ---- advancing and level events ----
     void handleAdvanceLevel(bool shouldTransition, bool shouldIncrementLevelIndex, bool allowShowingRewadUi,
-                            bool showAd, UITransition* optionalTransitionInstance);
+                            bool showAd, GameTransition* optionalTransitionInstance);
     void transitionToNextLevel(bool shouldTransition, bool showAd, LevelDefinition* optionalLevelDefinition,
-                               UITransition* optionalTransitionInstance);
+                               GameTransition* optionalTransitionInstance);
     bool incrementLevelIndex();
     bool decrementLevelIndex();
     void handleRestartGame(bool issueRestartAnalyticsEvent, bool allowShowingAd);
@@ -160,10 +158,11 @@ class GameManager : public engine::Behaviour {
     void handleLevelSkipped();
     // Shows the level-complete screen, with its event, as a task of this manager.
     void handleLevelComplete();
-    // An inactive copy of the complete screen, unless a UIComplete already sits on a root of the scene.
+    // An inactive copy of the complete screen, unless a level-complete screen already sits on a root of the
+    // scene.
     void precreateCompleteUiInstance();
     // Counts the success, replaces the screen with the level-complete screen, optionally reports it.
-    UIComplete* showLevelComplete(bool issueAnalytics);
+    LevelCompleteScreen* showLevelComplete(bool issueAnalytics);
     engine::GameObject* getCompleteUiPrefab();
     // Counts the failure, shows the level-failed screen and reports it (and excessive failures from the
     // third on).
@@ -194,8 +193,8 @@ class GameManager : public engine::Behaviour {
     // Destroys the shown screen's object at once, forgets it.
     void destroyCurrentUi();
     // A new instance of PrefabRefs' game transition; none without a registry or template.
-    UITransition* createGameTransition() const;
-    void runTransition(UITransition* transition, LevelDefinition* definition);
+    GameTransition* createGameTransition() const;
+    void runTransition(GameTransition* transition, LevelDefinition* definition);
     engine::Task doSetCustomDimension(std::string key, std::string value, std::string gaCustomDimension02);
     engine::Task doUnloadLevelAnd(std::function<void()> action);
     engine::Task doTransitionAnd(std::function<void()> action, bool hideUi);

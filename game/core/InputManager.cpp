@@ -5,7 +5,6 @@
 #include "engine/time/time.h"
 #include "game/core/Level.h"
 #include "game/core/TransformExtensionsPR.h"
-#include "game/ui/LevelUI.h"
 
 namespace Vimbel {
 
@@ -59,7 +58,7 @@ bool InputManager::isOnLevelHudButton(engine::Vector2 position) {
     // A hub outside any level has no HUD to consult: the touch is taken.
     Level* enclosing = level.get();
     if (!enclosing) return false;
-    LevelUI* hud = enclosing->levelUi.get();
+    auto* hud = dynamic_cast<LevelHud*>(enclosing->levelUi.get());
     return hud && hud->isButtonAtScreenPosition(position);
 }
 

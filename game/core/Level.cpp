@@ -1,5 +1,7 @@
 #include "game/core/Level.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <exception>
 #include <memory>
@@ -17,8 +19,6 @@
 #include "game/core/PrefabRefs.h"
 #include "game/core/SpawnEffectModel.h"
 #include "game/core/TransformExtensionsPR.h"
-#include "game/ui/LevelUI.h"
-#include "game/ui/UIComplete.h"
 #include "game/util/ReleaseFlag.h"
 
 namespace {
@@ -86,7 +86,7 @@ void Level::showLevelCompletionUi() {
         showLevelCompleteUi();
 }
 
-UIComplete* Level::showLevelCompleteUi() {
+LevelCompleteScreen* Level::showLevelCompleteUi() {
     GameManager* manager = GameManager::Instance();
     return manager ? manager->showLevelComplete(true) : nullptr;
 }
@@ -108,7 +108,7 @@ void Level::createLevelUi() {
         return;
     }
     engine::GameObject* hud = engine::instantiate(*prefab, &transform());
-    levelUi = hud ? hud->getComponent<LevelUI>() : nullptr;
+    levelUi = hud ? dynamic_cast<GameScreen*>(hud->getComponent<LevelHud>()) : nullptr;
 }
 
 void Level::handleFinished() {

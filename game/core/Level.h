@@ -32,13 +32,12 @@
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "engine/task/task.h"
+#include "game/core/GameScreen.h"
 #include "game/core/LevelLifecycleListener.h"
 
 class LevelCompletionHandler;
 class LevelDefinition;
 class LevelLoadingContext;
-class LevelUI;
-class UIComplete;
 namespace Vimbel {
 class InputManager;
 }
@@ -83,7 +82,8 @@ class Level : public engine::Behaviour {
     engine::PersistentEvent<bool> finishListeners;
     engine::Handle<LevelDefinition> levelDefinition;
     bool playCompletionSfx = true;
-    engine::Handle<LevelUI> levelUi;
+    // The HUD (a LevelHud), made by createLevelUi.
+    engine::Handle<GameScreen> levelUi;
     // Used after a success; looked up on the level's object at the first success when not set.
     engine::Handle<LevelCompletionHandler> completionHandler;
     std::vector<ListenerRef> loadListeners;
@@ -106,7 +106,7 @@ class Level : public engine::Behaviour {
     // The completion handler when it allows intercepting the completion, else the level-complete screen.
     virtual void showLevelCompletionUi();
     // The level-complete screen through the game manager, with the level-completed event.
-    virtual UIComplete* showLevelCompleteUi();
+    virtual LevelCompleteScreen* showLevelCompleteUi();
     virtual bool finishLevelWithFailure();
     virtual bool canRestartLevel() { return true; }
     // Called before the level is unloaded or restarted.

@@ -29,7 +29,7 @@ class ProgressProvider;
 class StarPanel;
 class TextSpeechBubbleSprite;
 
-class LevelUI : public IKGameplayUI {
+class LevelUI : public IKGameplayUI, public LevelHud {
     PP_TYPE(LevelUI, IKGameplayUI)
   public:
     static constexpr float kBubbleHideSeconds = 0.25f;
@@ -75,7 +75,7 @@ class LevelUI : public IKGameplayUI {
 
     // Whether a touch there is on a HUD element marked StopInputManagerTouch (asked by the level's touch
     // hub before it treats the touch as gameplay); false when nothing is hit.
-    virtual bool isButtonAtScreenPosition(engine::Vector2 touchPosition);
+    bool isButtonAtScreenPosition(engine::Vector2 touchPosition) override;
 
     void showConfetti();
     // Called by the level on completion; the balance-scale HUD gives it a body.

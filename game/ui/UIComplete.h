@@ -5,11 +5,13 @@
 
 #include "game/ui/UIManager.h"
 
-class UIComplete : public UIManager {
+class UIComplete : public UIManager, public LevelCompleteScreen {
     PP_TYPE(UIComplete, UIManager)
   public:
     bool showAdOnStart = false;
     bool allowShowingAdOnEnd = true;
+
+    void setShowAdOnStart(bool show) override { showAdOnStart = show; }
 
     static void describe(engine::TypeBuilder<UIComplete>& t) {
         t.field("showAdOnStart", &UIComplete::showAdOnStart)

@@ -1,5 +1,7 @@
 #include "game/ui/UIManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/input/screen.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"

@@ -10,7 +10,7 @@
 
 #include "engine/scene/handle.h"
 #include "engine/task/task.h"
-#include "game/util/TweenAwareBehavior.h"
+#include "game/core/GameScreen.h"
 
 namespace engine {
 class Canvas;
@@ -18,8 +18,8 @@ class Transform;
 }  // namespace engine
 class SafeArea;
 
-class UIManager : public TweenAwareBehavior {
-    PP_TYPE(UIManager, TweenAwareBehavior)
+class UIManager : public GameScreen {
+    PP_TYPE(UIManager, GameScreen)
   public:
     static constexpr float kDefaultHideDuration = 0.4f;
     static constexpr float kFadeInDuration = 0.35f;
@@ -49,8 +49,8 @@ class UIManager : public TweenAwareBehavior {
     void handleStartLevel();
 
     // Clears inputEnabled, fades every graphic to alpha 0 over `duration` and destroys the object then.
-    virtual void hideAndDestroy(float duration);
-    virtual void hideAndDestroy();  // hideAndDestroy(0.4)
+    void hideAndDestroy(float duration) override;
+    void hideAndDestroy() override;  // hideAndDestroy(0.4)
     // Waits `delay` seconds, then calls hideAndDestroy(duration).
     virtual void hideAndDestroyAfterDelay(float delay, float duration);
     virtual void debugAction1() {}

@@ -5,10 +5,12 @@
 
 #include "game/ui/UIManager.h"
 
-class UIModalTextDialog : public UIManager {
+class UIModalTextDialog : public UIManager, public ModalDialog {
     PP_TYPE(UIModalTextDialog, UIManager)
   public:
     std::string modalId;
+
+    const std::string& dialogId() const override { return modalId; }
 
     static void describe(engine::TypeBuilder<UIModalTextDialog>& t) {
         t.field("modalId", &UIModalTextDialog::modalId);

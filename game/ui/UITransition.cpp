@@ -40,6 +40,11 @@ void UITransition::transition(Action action) {
              .appendCallback([this, action = std::move(action)] { beginAction(action); }));
 }
 
+void UITransition::coverAtOnce(engine::Color coverColor) {
+    transitionInDuration = 0;
+    color = coverColor;
+}
+
 void UITransition::beginAction(Action action) {
     startTask(doAction(std::move(action)));
 }

@@ -23,11 +23,9 @@ namespace engine {
 class Image;
 }
 
-class UITransition : public UIManager {
+class UITransition : public UIManager, public GameTransition {
     PP_TYPE(UITransition, UIManager)
   public:
-    using Action = std::function<engine::Task()>;
-
     engine::Handle<engine::Image> image;  // the cover, found when transition() is called
     float transitionInDuration = 0.5f;
     float transitionOutDuration = 0.5f;
@@ -37,7 +35,10 @@ class UITransition : public UIManager {
     static void describe(engine::TypeBuilder<UITransition>& t);
 
     // Covers the screen (at once when transitionInDuration is 0), runs the action's task, uncovers.
-    virtual void transition(Action action);
+    void transition(Action action) override;
+    // Covering takes no time and ends at `coverColor`.
+    void coverAtOnce(engine::Color coverColor) override;
+    float coverSeconds() const override { return transitionInDuration; }
     // Runs the action to its end, then lets the uncovering play and ends the transition after it.
     virtual engine::Task doAction(Action action);
     // Builds and plays the uncovering sequence (registered and kept in `tween`).

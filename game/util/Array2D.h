@@ -7,6 +7,8 @@
 // field keeps its value.
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cstddef>
 #include <stdexcept>

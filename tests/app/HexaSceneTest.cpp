@@ -19,6 +19,7 @@
 #include "game/hexa/HexaAudioManager.h"
 #include "game/hexa/HexaColumn.h"
 #include "game/hexa/HexaGameManager.h"
+#include "game/services/RegisterGameServices.h"
 #include "tests/game/support/TempSettings.h"
 
 namespace {
@@ -34,6 +35,7 @@ TEST(HexaSceneTest, TheBootLoadsTheHexagonSceneWithItsBoardAndPieces) {
         engine::Engine engine;
         engine::Screen::setSize(540, 960);
         engine::installContentScenes(engine.scenes());
+        registerGameServices();  // as the app does before its boot scene loads
         Common::GameLoader::setFamilyScene("Hexa");
         ASSERT_TRUE(engine.scenes().loadScene("Boot"));
         engine.runSeconds(3, 1.f / 60.f);

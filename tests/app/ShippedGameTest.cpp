@@ -29,10 +29,12 @@
 #include "engine/tween/tween.h"
 #include "game/core/FeatureFlags.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameServices.h"
 #include "game/core/Level.h"
 #include "game/roadsort/levels/BoostersPanel.h"
 #include "game/services/AdManager.h"
 #include "game/services/AudioManager.h"
+#include "game/services/RegisterGameServices.h"
 #include "game/services/VibrationManager.h"
 #include "game/ui/LevelCompleteUI.h"
 #include "game/ui/LevelUI.h"
@@ -66,10 +68,14 @@ class GameRun {
         resetServices();
         if (sdk) engine::PublisherSdk::configure(*sdk);
         engine::Screen::setSize(540, 960);
+        registerGameServices();  // as the app does before its boot scene loads
         engine::installContentScenes(engine_.scenes());
         ok_ = engine_.scenes().loadScene("Boot");
     }
-    ~GameRun() { resetServices(); }
+    ~GameRun() {
+        resetServices();
+        GameServices::install(nullptr);
+    }
 
     bool booted() const { return ok_; }
     void frames(int n) { engine_.runFrames(n, kStep); }

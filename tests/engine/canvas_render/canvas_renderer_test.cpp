@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/font/fonts.h"
 #include "engine/input/screen.h"
 #include "engine/log/log.h"
+#include "engine/render/bitmap_font.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/image_codec.h"
@@ -37,6 +39,7 @@ class CanvasRendererTest : public ::testing::Test {
     ~CanvasRendererTest() override {
         Display::reset();
         Screen::reset();
+        Fonts::reset();
     }
     Canvas* makeCanvas(const char* name) {
         GameObject* go = GameObject::create(name);
@@ -53,6 +56,26 @@ class CanvasRendererTest : public ::testing::Test {
         Image& i = *element(name, parent, position, size).gameObject().addComponent<Image>();
         i.setColor(color);
         return i;
+    }
+    Text& label(const char* name, Vector2 position, Vector2 size, const char* s, int fontSize,
+                TextAnchor alignment) {
+        auto* text = element(name, &canvas->gameObject(), position, size).gameObject().addComponent<Text>();
+        text->text = s;
+        text->fontSize = fontSize;
+        text->alignment = alignment;
+        return *text;
+    }
+    // The smallest rectangle of pixels that are not black.
+    PixelRect ink() {
+        const FrameBuffer& fb = Display::screen();
+        int x0 = fb.width(), y0 = fb.height(), x1 = -1, y1 = -1;
+        for (int y = 0; y < fb.height(); ++y)
+            for (int x = 0; x < fb.width(); ++x)
+                if (!(fb.pixel(x, y) == Color32{0, 0, 0, 255})) {
+                    x0 = std::min(x0, x), x1 = std::max(x1, x);
+                    y0 = std::min(y0, y), y1 = std::max(y1, y);
+                }
+        return x1 < 0 ? PixelRect{} : PixelRect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
     }
     Color32 pixel(int x, int y) { return Display::screen().pixel(x, y); }
     void frame() { engine.step(1.f / 60); }
@@ -108,6 +131,86 @@ TEST_F(CanvasRendererTest, MasksClipAndCanvasGroupsFade) {
     frame();
     EXPECT_EQ(pixel(32, 32), (Color32{128, 128, 128, 255}));
     EXPECT_EQ(pixel(10, 32), (Color32{0, 0, 0, 255})) << "outside the mask";
+}
+
+TEST_F(CanvasRendererTest, TextDrawsWithTheFontAntiAliasedAndAlignedInItsRectangle) {
+    // A 60 x 20 rectangle centred on the 64 x 64 screen: x 2..62, y 22..42.
+    struct Case {
+        TextAnchor alignment;
+        const char* name;
+    } cases[] = {{TextAnchor::MiddleLeft, "left"},
+                 {TextAnchor::MiddleCenter, "centre"},
+                 {TextAnchor::MiddleRight, "right"}};
+    Text& text = label("Label", {0, 0}, {60, 20}, "Hi!", 14, TextAnchor::MiddleLeft);
+    for (const Case& c : cases) {
+        text.alignment = c.alignment;
+        frame();
+        const PixelRect box = ink();
+        ASSERT_FALSE(box.empty()) << c.name;
+        EXPECT_GE(box.y, 22) << c.name;
+        EXPECT_LE(box.yMax(), 42) << c.name;
+        EXPECT_NEAR(0.5f * float(box.y + box.yMax()), 32.f, 2.5f) << c.name << ": on the middle line";
+        const int leftGap = box.x - 2, rightGap = 62 - box.xMax();
+        if (c.alignment == TextAnchor::MiddleLeft) {
+            EXPECT_LE(leftGap, 2) << c.name;
+        } else if (c.alignment == TextAnchor::MiddleRight) {
+            EXPECT_LE(rightGap, 2) << c.name;
+        } else {
+            EXPECT_NEAR(leftGap, rightGap, 2) << c.name;
+        }
+        int partial = 0;
+        for (int y = box.y; y < box.yMax(); ++y)
+            for (int x = box.x; x < box.xMax(); ++x)
+                partial += pixel(x, y).r > 0 && pixel(x, y).r < 255;
+        EXPECT_GT(partial, 5) << c.name << ": anti-aliased";
+    }
+    // Text wider than its rectangle at the font's own advances is drawn smaller, inside it.
+    text.alignment = TextAnchor::MiddleCenter;
+    text.text = "WWWW";  // the layout gives it 4 x 7 = 28 units, the font wants more
+    text.rectTransform().setSizeDelta({28, 20});
+    frame();
+    EXPECT_GE(ink().x, 17);
+    EXPECT_LE(ink().xMax(), 47);
+}
+
+TEST_F(CanvasRendererTest, TheLinesOfALabelShareOneSize) {
+    // "HHHH" is too wide for its laid-out line at the font's own advances and is drawn smaller; the
+    // short second line is drawn at that size too, so its capital is as high as the first line's.
+    label("Label", {0, 0}, {24, 40}, "HHHH\nH", 12, TextAnchor::MiddleCenter);
+    frame();
+    auto inkRows = [&](int y0, int y1) {
+        int top = -1, bottom = -1;
+        for (int y = y0; y < y1; ++y)
+            for (int x = 0; x < 64; ++x)
+                if (pixel(x, y).r > 128) {
+                    if (bottom < 0) bottom = y;
+                    top = y;
+                }
+        return top < 0 ? 0 : top - bottom + 1;
+    };
+    // Two lines of 14.4 pixels centred on y 32: the first from 46.4 to 32, the second from 32 to 17.6.
+    const int first = inkRows(32, 47), second = inkRows(17, 32);
+    EXPECT_GT(first, 3);
+    EXPECT_EQ(first, second);
+}
+
+TEST_F(CanvasRendererTest, WithoutAFontFileTextDrawsWithTheBitmapFontAndSaysSoOnce) {
+    const auto empty = std::filesystem::temp_directory_path() / "pp_canvas_no_fonts";
+    std::filesystem::create_directories(empty);
+    Fonts::setSearchFolders({empty});
+    // Size 24: one 12 x 28.8 character box centred on the screen, x 26..38; its 6 x 8 cell is 12 x 16.
+    label("Label", {0, 0}, {40, 40}, "H", 24, TextAnchor::MiddleCenter);
+    frame();
+    frame();
+    EXPECT_EQ(log.count("text draws with the built-in bitmap font"), 1u);
+    FrameBuffer expected(64, 64);
+    expected.clear(Color32{0, 0, 0, 255});
+    bitmap_font::drawGlyph(expected, 'H', 26, 40, 12, 16, Color::white(), expected.bounds());
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            ASSERT_EQ(pixel(x, y), expected.pixel(x, y)) << x << "," << y;
+    EXPECT_EQ(ink(), (PixelRect{26, 26, 10, 14})) << "the bitmap glyph's 5 x 7 dots, doubled";
+    std::filesystem::remove_all(empty);
 }
 
 TEST_F(CanvasRendererTest, SpritesFillsAndTextMatchTheGoldenImage) {

@@ -1,4 +1,6 @@
 // Writing content back: a loaded template, data asset or scene saves to an equal file.
+#include <nlohmann/json.hpp>
+
 #include "engine/content/content_writer.h"
 
 #include <gmock/gmock.h>

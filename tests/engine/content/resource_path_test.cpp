@@ -62,5 +62,12 @@ TEST(ContentRoot, WithoutOverrideComesFromTheEnvironment) {
     EXPECT_EQ(ContentRoot::get(), std::filesystem::path(env));
 }
 
+TEST(ContentRoot, TheConfiguredFolderIsTheSourceTreesContent) {
+    // A build folder outside the source tree still finds the content through it.
+    const std::filesystem::path configured = ContentRoot::configuredFolder();
+    EXPECT_TRUE(configured.is_absolute()) << configured;
+    EXPECT_TRUE(std::filesystem::is_regular_file(configured / "scenes" / "Boot.json")) << configured;
+}
+
 }  // namespace
 }  // namespace engine

@@ -94,7 +94,7 @@ TEST_F(FabrikTest, SolvesTheSameWayEveryFrame) {
 }
 
 TEST_F(FabrikTest, HingeLimitHoldsOnItsBone) {
-    auto* hinge = bones[0]->gameObject().addComponent<RotationLimitHinge>();
+    auto* hinge = bones[0]->gameObject().addComponent<HingeRotationLimit>();
     hinge->axis = {0, 0, 1};
     hinge->min = -30;
     hinge->max = 30;
@@ -117,7 +117,7 @@ TEST_F(FabrikTest, DegenerateChainsSolveNothingAndNeverGiveNaN) {
     EXPECT_TRUE(isFinite(tip()));
     expectLengthsKept();
 
-    IKSolverFABRIK one;
+    FabrikSolver one;
     one.setChain({bones[0]});
     EXPECT_FALSE(one.isValid());
     one.solve();

@@ -13,11 +13,11 @@ class HeadEffectorTest : public BipedTest {
         ik = addIK();
         GameObject* o = GameObject::create("HeadEffector");
         o->transform().setPosition({0.3f, 1.6f, 0.3f});
-        effector = o->addComponent<FBBIKHeadEffector>();
+        effector = o->addComponent<HeadEffector>();
         effector->ik = ik;
     }
-    FullBodyBipedIK* ik;
-    FBBIKHeadEffector* effector;
+    FullBodyIK* ik;
+    HeadEffector* effector;
 };
 
 TEST_F(HeadEffectorTest, BendsTheSpineSoTheHeadMovesTowardsItsTarget) {
@@ -54,9 +54,9 @@ TEST_F(HeadEffectorTest, HandsStillReachTheirTargetsAfterTheSpineBends) {
         c.pull = 0;
     frames(1);
     EXPECT_LT(Vector3::distance(leftHand->position(), {-0.5f, 1.2f, 0.3f}), 1e-3f);
-    EXPECT_EQ(FBBIKHeadEffector::effectorsOf(*ik).size(), 1u);
+    EXPECT_EQ(HeadEffector::effectorsOf(*ik).size(), 1u);
     effector->setEnabled(false);
-    EXPECT_TRUE(FBBIKHeadEffector::effectorsOf(*ik).empty());
+    EXPECT_TRUE(HeadEffector::effectorsOf(*ik).empty());
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/ik/full_body_biped_ik.h"
+#include "engine/ik/full_body_ik.h"
 #include "engine/log/log.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
@@ -67,8 +67,8 @@ class BipedTest : public ::testing::Test {
         return r;
     }
 
-    FullBodyBipedIK* addIK() {
-        FullBodyBipedIK* ik = character->addComponent<FullBodyBipedIK>();
+    FullBodyIK* addIK() {
+        FullBodyIK* ik = character->addComponent<FullBodyIK>();
         ik->setReferences(references());
         return ik;
     }

@@ -15,14 +15,14 @@ class RotationLimitTest : public ::testing::Test {
     RotationLimitTest() {
         bone = GameObject::create("Bone");
         bone->transform().setLocalRotation(Quaternion::euler(0, 90, 0));  // the default
-        hinge = bone->addComponent<RotationLimitHinge>();
+        hinge = bone->addComponent<HingeRotationLimit>();
         hinge->axis = {1, 0, 0};
         hinge->min = -20;
         hinge->max = 40;
     }
     Engine engine;
     GameObject* bone;
-    RotationLimitHinge* hinge;
+    HingeRotationLimit* hinge;
 };
 
 TEST_F(RotationLimitTest, HingeClampsTheAngleAboutItsAxisFromTheDefaultRotation) {

@@ -10,8 +10,8 @@
 #include "engine/log/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/ragdoll/behaviour_puppet.h"
-#include "engine/ragdoll/puppet_master.h"
+#include "engine/ragdoll/puppet_behaviour.h"
+#include "engine/ragdoll/ragdoll.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -47,7 +47,7 @@ class RagdollTest : public ::testing::Test {
         refs.rightUpperArm = bone("RightUpperArm", refs.chest.get(), {0.25f, 1.5f, 0});
         refs.rightLowerArm = bone("RightLowerArm", refs.rightUpperArm.get(), {0.55f, 1.5f, -0.02f});
         refs.rightHand = bone("RightHand", refs.rightLowerArm.get(), {0.8f, 1.5f, 0});
-        puppet = PuppetMaster::setUpBiped(*root, refs);
+        puppet = Ragdoll::setUpBiped(*root, refs);
     }
 
     Transform* bone(const std::string& name, Transform* parent, Vector3 position) {
@@ -72,7 +72,7 @@ class RagdollTest : public ::testing::Test {
     GameObject* root = nullptr;
     GameObject* character = nullptr;
     BipedRagdollReferences refs;
-    PuppetMaster* puppet = nullptr;
+    Ragdoll* puppet = nullptr;
 };
 
 }  // namespace engine::testing

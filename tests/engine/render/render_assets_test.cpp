@@ -1,4 +1,6 @@
 // Render assets in content: named assets, inline materials, and the field codec of asset fields.
+#include <nlohmann/json.hpp>
+
 #include "engine/render/render_assets.h"
 
 #include <gtest/gtest.h>

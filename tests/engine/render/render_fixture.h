@@ -1,8 +1,9 @@
 // Shared pieces of the render tests: a fresh engine and clean render state per test, scene builders,
 // and golden-image comparison.
 //
-// Golden images live in tests/engine/render/golden/<name>.png. Run the tests with PP_UPDATE_GOLDEN=1 to
-// (re)write them from the current output instead of comparing; look at them before committing.
+// Golden images live in tests/engine/render/golden/<name>.png (other tests may keep theirs in a folder of
+// their own, matchesGoldenFile). Run the tests with PP_UPDATE_GOLDEN=1 to (re)write them from the current
+// output instead of comparing; look at them before committing.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -75,9 +76,7 @@ class RenderTest : public ::testing::Test {
 // Next to this file (so the tests find them from any working folder), or in PP_GOLDEN_DIR when set.
 inline std::string goldenPath(const std::string& name) {
     if (const char* dir = std::getenv("PP_GOLDEN_DIR")) return std::string(dir) + "/" + name + ".png";
-    std::string here = __FILE__;
-    here = here.substr(0, here.find_last_of('/') + 1);
-    return here + "golden/" + name + ".png";
+    return std::string(PP_SOURCE_DIR) + "/tests/engine/render/golden/" + name + ".png";
 }
 
 inline bool updatingGolden() {
@@ -85,13 +84,13 @@ inline bool updatingGolden() {
     return v && *v && std::string(v) != "0";
 }
 
-// Compares a frame with its golden image: the sizes must match, at most `maxDifferentFraction` of the
-// pixels may differ by more than `channelTolerance` in any channel.
-inline ::testing::AssertionResult matchesGolden(const FrameBuffer& frame, const std::string& name,
-                                                int channelTolerance = 8,
-                                                double maxDifferentFraction = 0.01) {
+// Compares a frame with the golden image in file `path`: the sizes must match, at most
+// `maxDifferentFraction` of the pixels may differ by more than `channelTolerance` in any channel. A
+// failing frame is written to /tmp/<name>.actual.png.
+inline ::testing::AssertionResult matchesGoldenFile(const FrameBuffer& frame, const std::string& path,
+                                                    const std::string& name, int channelTolerance = 8,
+                                                    double maxDifferentFraction = 0.01) {
     const image_codec::Image actual = image_codec::fromFrameBuffer(frame);
-    const std::string path = goldenPath(name);
     if (updatingGolden()) {
         if (!image_codec::writeFile(path, image_codec::encodePng(actual)))
             return ::testing::AssertionFailure() << "could not write " << path;
@@ -124,6 +123,13 @@ inline ::testing::AssertionResult matchesGolden(const FrameBuffer& frame, const 
                << "); the frame is in " << failed;
     }
     return ::testing::AssertionSuccess();
+}
+
+// The same with the golden image tests/engine/render/golden/<name>.png.
+inline ::testing::AssertionResult matchesGolden(const FrameBuffer& frame, const std::string& name,
+                                                int channelTolerance = 8,
+                                                double maxDifferentFraction = 0.01) {
+    return matchesGoldenFile(frame, goldenPath(name), name, channelTolerance, maxDifferentFraction);
 }
 
 }  // namespace engine::testing

@@ -1,4 +1,6 @@
 // Field kinds of the math types and of references.
+#include <nlohmann/json.hpp>
+
 #include "engine/scene/field_codec_types.h"
 
 #include <gtest/gtest.h>

@@ -90,7 +90,8 @@ TEST_F(SceneLoadTest, HiddenObjectsSurviveLoadsButNoLookupFindsThem) {
     EXPECT_EQ(findObjectsOfType<Recorder>(true)[0]->gameObject().name(), "GameRoot")
         << "not even lookups that include inactive objects reach hidden ones";
     EXPECT_EQ(GameObject::find("Templates"), nullptr);
-    for (Scene* s : scenes().allScenes()) EXPECT_NE(s, &scenes().hiddenScene());
+    for (Scene* s : scenes().allScenes())
+        EXPECT_NE(s, &scenes().hiddenScene());
 }
 
 TEST_F(SceneLoadTest, AnAsyncLoadReportsProgressEachFrameAndCompletesInTheThirdFrame) {

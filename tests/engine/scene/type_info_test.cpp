@@ -1,4 +1,6 @@
 // Run-time types, field tables, operations and the registry.
+#include <nlohmann/json.hpp>
+
 #include "engine/scene/type_info.h"
 
 #include <gtest/gtest.h>

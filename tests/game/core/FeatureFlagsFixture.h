@@ -9,7 +9,6 @@
 #include "engine/app/application.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/content/resources.h"
-#include "engine/haptics/haptics.h"
 #include "engine/log/log.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
@@ -32,7 +31,6 @@ inline void resetOutsideWorld() {
     engine::PublisherSdk::reset();
     engine::Application::reset();
     engine::AudioListener::reset();
-    engine::Haptics::reset();
 }
 
 class FeatureFlagsFixture : public ::testing::Test {

@@ -27,6 +27,7 @@
 #include "engine/ui/image.h"
 #include "game/core/AnalyticsHelper.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameServices.h"
 #include "game/core/Level.h"
 #include "game/core/LevelDefinition.h"
 #include "game/core/LevelDefinitionList.h"
@@ -34,6 +35,7 @@
 #include "game/core/ListBasedLevelStructureManager.h"
 #include "game/core/PrefabRefs.h"
 #include "game/services/KestraneApiWrapper.h"
+#include "game/services/RegisterGameServices.h"
 #include "game/ui/LevelCompleteUI.h"
 #include "game/ui/LevelFailedUI.h"
 #include "game/ui/LevelUI.h"
@@ -85,6 +87,7 @@ class RoadScene {
 
     explicit RoadScene(int levelCount = 5) {
         resetWorld();
+        registerGameServices();
         levelPaths.assign(static_cast<size_t>(levelCount), level.path());
 
         refs = engine::GameObject::create("PrefabRefs")->addComponent<PrefabRefs>();
@@ -105,6 +108,7 @@ class RoadScene {
         engine::Log::setEnabled(true);
         resetWorld();
         engine::ServiceLog::setFileEnabled(true);
+        GameServices::install(nullptr);
     }
     RoadScene(const RoadScene&) = delete;
     RoadScene& operator=(const RoadScene&) = delete;
@@ -156,7 +160,7 @@ class RoadScene {
 
     int storedIndex() { return settings.store().getInt(kStoredKey, -1); }
     Level* loaded() const { return manager->level.get(); }
-    UIManager* screen() const { return manager->ui.get(); }
+    UIManager* screen() const { return dynamic_cast<UIManager*>(manager->ui.get()); }
     // The events delivered since the last call, without their frames.
     std::vector<std::string> takeEvents() {
         std::vector<std::string> out;

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "game/util/Array2D.h"
 
 #include <gtest/gtest.h>

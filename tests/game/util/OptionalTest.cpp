@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "game/util/Optional.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "game/util/RangedVector3.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,13 @@
 // analytics with their suppression rules.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/scene/engine.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameServices.h"
 #include "game/core/ReplayedLevel.h"
 #include "game/core/SpecialLevelDefinition.h"
 #include "game/util/TransformUtils.h"
@@ -24,6 +29,26 @@ class NoRestartLevel : public Level {
 
   public:
     bool canRestartLevel() override { return false; }
+};
+
+// Records what the game manager asks of the services; a skip waits until the test answers it.
+class RecordingServices : public GameServices {
+  public:
+    std::vector<std::string> calls;
+    bool requireAd = false;
+    Action answerSkip;
+
+    void notifyLevelSkipped(int64_t levelIndex, Action then) override {
+        calls.push_back("skipped " + std::to_string(levelIndex));
+        answerSkip = std::move(then);
+    }
+    bool requireAdWhenNavigatingToNextLevel() override {
+        calls.push_back("ad required?");
+        return requireAd;
+    }
+    void vibrateFailure() override { calls.push_back("failure vibration"); }
+    bool isLowEndDevice() override { return false; }
+    void selectHapticPreset(int) override {}
 };
 
 class GameManagerAdvancingTest : public ::testing::Test {
@@ -285,6 +310,55 @@ TEST_F(GameManagerAdvancingTest, APrecreatedCompleteScreenStaysInactiveAndIsMade
     }
     EXPECT_EQ(copies, 1);
     EXPECT_TRUE(scene.manager->getCompleteUiPrefab()->activeSelf()) << "the template is active again";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameManagerAdvancingTest, TheFlowGoesThroughTheInstalledServices) {
+    auto owned = std::make_unique<RecordingServices>();
+    RecordingServices& services = *owned;
+    GameServices::install(std::move(owned));
+    scene.start(2);
+
+    scene.act([&] { scene.manager->skipAndAdvanceLoadedLevel(); });
+    scene.frames(5);
+    EXPECT_EQ(scene.storedIndex(), 2) << "no advance before the services answer the skip";
+    ASSERT_TRUE(services.answerSkip);
+    services.answerSkip();
+    ASSERT_TRUE(scene.runUntilStarted());
+    EXPECT_EQ(scene.storedIndex(), 3);
+
+    failLevel();
+    EXPECT_EQ(services.calls, (Events{"skipped 2", "failure vibration"}));
+
+    // A replay from a special level passes the ad requirement on to the level's ad hook.
+    for (bool required : {false, true}) {
+        SCOPED_TRACE(required);
+        ASSERT_TRUE(scene.runUntilStarted());
+        scene.loaded()->isSpecialLevel = true;
+        int asked = 0;
+        scene.loaded()->willInterceptShowAd = [&asked](Level::InterstitialPlacement) {
+            ++asked;
+            return true;
+        };
+        services.requireAd = required;
+        services.calls.clear();
+        scene.act([&] { scene.manager->replayLevel(scene.structure->getLevel(1)); });
+        EXPECT_EQ(services.calls, Events{"ad required?"});
+        EXPECT_EQ(asked, required ? 1 : 0);
+        ASSERT_TRUE(scene.runUntilStarted());
+    }
+}
+
+TEST_F(GameManagerAdvancingTest, WithoutServicesASkipAdvancesAtOnce) {
+    GameServices::install(nullptr);
+    scene.start(2);
+    scene.act([&] { scene.manager->skipAndAdvanceLoadedLevel(); });
+    EXPECT_EQ(scene.storedIndex(), 3);
+    ASSERT_TRUE(scene.runUntilStarted());
+    EXPECT_EQ(levelNumber(scene), 3);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/ragdoll/behaviour_puppet.h"
+#include "engine/ragdoll/puppet_behaviour.h"
 
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/game_object.h"
@@ -7,34 +7,34 @@
 
 namespace engine {
 
-PP_REGISTER_TYPE(BehaviourPuppet)
+PP_REGISTER_TYPE(PuppetBehaviour)
 
-void BehaviourPuppet::describe(TypeBuilder<BehaviourPuppet>& t) {
-    t.field("puppetMaster", &BehaviourPuppet::puppetMaster)
-        .field("deactivated", &BehaviourPuppet::deactivated)
-        .field("canGetUp", &BehaviourPuppet::canGetUp)
-        .field("unpinnedMuscleKnockout", &BehaviourPuppet::unpinnedMuscleKnockout)
-        .field("knockOutDistance", &BehaviourPuppet::knockOutDistance)
-        .field("unpinnedMuscleWeightMlp", &BehaviourPuppet::unpinnedMuscleWeightMlp)
-        .field("getUpDelay", &BehaviourPuppet::getUpDelay)
-        .field("maxGetUpVelocity", &BehaviourPuppet::maxGetUpVelocity)
-        .field("regainPinSpeed", &BehaviourPuppet::regainPinSpeed);
+void PuppetBehaviour::describe(TypeBuilder<PuppetBehaviour>& t) {
+    t.field("ragdoll", &PuppetBehaviour::ragdoll)
+        .field("deactivated", &PuppetBehaviour::deactivated)
+        .field("canGetUp", &PuppetBehaviour::canGetUp)
+        .field("unpinnedMuscleKnockout", &PuppetBehaviour::unpinnedMuscleKnockout)
+        .field("knockOutDistance", &PuppetBehaviour::knockOutDistance)
+        .field("unpinnedMuscleWeightMlp", &PuppetBehaviour::unpinnedMuscleWeightMlp)
+        .field("getUpDelay", &PuppetBehaviour::getUpDelay)
+        .field("maxGetUpVelocity", &PuppetBehaviour::maxGetUpVelocity)
+        .field("regainPinSpeed", &PuppetBehaviour::regainPinSpeed);
 }
 
-PuppetMaster* BehaviourPuppet::puppet() const {
-    if (PuppetMaster* p = puppetMaster.get()) return p;
+Ragdoll* PuppetBehaviour::puppet() const {
+    if (Ragdoll* p = ragdoll.get()) return p;
     for (const Transform* t = &transform(); t; t = t->parent())
         if (t->gameObject().name() == "Behaviours") {
             const Transform* root = t->parent();
             if (!root) return nullptr;
-            for (PuppetMaster* p : root->gameObject().getComponentsInChildren<PuppetMaster>(true))
+            for (Ragdoll* p : root->gameObject().getComponentsInChildren<Ragdoll>(true))
                 return p;
             return nullptr;
         }
     return nullptr;
 }
 
-float BehaviourPuppet::pinShare() const {
+float PuppetBehaviour::pinShare() const {
     if (deactivated || !isActiveAndEnabled()) return 1.f;
     switch (state_) {
         case State::Puppet:
@@ -47,7 +47,7 @@ float BehaviourPuppet::pinShare() const {
     return 1.f;
 }
 
-float BehaviourPuppet::muscleShare() const {
+float PuppetBehaviour::muscleShare() const {
     if (deactivated || !isActiveAndEnabled()) return 1.f;
     const float knocked = unpinnedMuscleKnockout ? mathf::clamp01(unpinnedMuscleWeightMlp) : 1.f;
     switch (state_) {
@@ -61,7 +61,7 @@ float BehaviourPuppet::muscleShare() const {
     return 1.f;
 }
 
-void BehaviourPuppet::setState(State state) {
+void PuppetBehaviour::setState(State state) {
     const State previous = state_;
     state_ = state;
     unpinnedTime_ = 0;
@@ -69,7 +69,7 @@ void BehaviourPuppet::setState(State state) {
     if (state == State::Unpinned) regain_ = 0;
     if (state == State::GetUp) {
         regain_ = 0;
-        PuppetMaster* p = puppet();
+        Ragdoll* p = puppet();
         if (p && !p->muscles.empty()) {
             const Muscle& hips = p->muscles[0];
             Transform* root = p->targetRoot.get();
@@ -84,20 +84,20 @@ void BehaviourPuppet::setState(State state) {
     if (previous == State::Puppet && state == State::Unpinned) onLoseBalance.invoke();
 }
 
-void BehaviourPuppet::update() {
+void PuppetBehaviour::update() {
     step(Time::deltaTime());
 }
 
-void BehaviourPuppet::step(float dt) {
+void PuppetBehaviour::step(float dt) {
     if (deactivated) return;
-    PuppetMaster* p = puppet();
+    Ragdoll* p = puppet();
     if (!p || p->muscles.empty() || !p->isInitiated()) return;
     const Muscle& hips = p->muscles[0];
     const Transform* body = hips.transform();
     if (!body) return;
     switch (state_) {
         case State::Puppet:
-            if (p->mode() == PuppetMaster::Mode::Active &&
+            if (p->mode() == Ragdoll::Mode::Active &&
                 Vector3::distance(body->position(), hips.readPosition()) > knockOutDistance)
                 setState(State::Unpinned);
             break;

@@ -8,24 +8,24 @@
 //  - GetUp: the target root moves (horizontally) so the animated hips stand over the ragdoll's, then the
 //    shares regain at regainPinSpeed per second; at full strength the state is Puppet again and
 //    onRegainBalance is raised.
-// A deactivated behaviour does nothing and scales nothing. The puppet is `puppetMaster`, or when unset the
-// PuppetMaster below the parent of the "Behaviours" object the behaviour sits under.
+// A deactivated behaviour does nothing and scales nothing. The puppet is `ragdoll`, or when unset the
+// Ragdoll below the parent of the "Behaviours" object the behaviour sits under.
 #pragma once
 
-#include "engine/ragdoll/puppet_master.h"
+#include "engine/ragdoll/ragdoll.h"
 #include "engine/scene/event.h"
 
 namespace engine {
 
-class BehaviourPuppet : public Behaviour {
-    PP_TYPE(BehaviourPuppet, Behaviour)
+class PuppetBehaviour : public Behaviour {
+    PP_TYPE(PuppetBehaviour, Behaviour)
   public:
     enum class State { Puppet, Unpinned, GetUp };
 
-    static void describe(TypeBuilder<BehaviourPuppet>& t);
-    BehaviourPuppet() = default;
+    static void describe(TypeBuilder<PuppetBehaviour>& t);
+    PuppetBehaviour() = default;
 
-    Handle<PuppetMaster> puppetMaster;
+    Handle<Ragdoll> ragdoll;
     bool deactivated = false;
     bool canGetUp = true;
     bool unpinnedMuscleKnockout = true;
@@ -46,7 +46,7 @@ class BehaviourPuppet : public Behaviour {
     float pinShare() const;
     float muscleShare() const;
 
-    PuppetMaster* puppet() const;
+    Ragdoll* puppet() const;
 
   protected:
     void update() override;
@@ -60,6 +60,6 @@ class BehaviourPuppet : public Behaviour {
 
 }  // namespace engine
 
-PP_ENUM(engine::BehaviourPuppet::State, {engine::BehaviourPuppet::State::Puppet, "Puppet"},
-        {engine::BehaviourPuppet::State::Unpinned, "Unpinned"},
-        {engine::BehaviourPuppet::State::GetUp, "GetUp"})
+PP_ENUM(engine::PuppetBehaviour::State, {engine::PuppetBehaviour::State::Puppet, "Puppet"},
+        {engine::PuppetBehaviour::State::Unpinned, "Unpinned"},
+        {engine::PuppetBehaviour::State::GetUp, "GetUp"})

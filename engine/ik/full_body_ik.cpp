@@ -1,4 +1,4 @@
-#include "engine/ik/full_body_biped_ik.h"
+#include "engine/ik/full_body_ik.h"
 
 #include <cmath>
 
@@ -9,7 +9,7 @@
 
 namespace engine {
 
-PP_REGISTER_TYPE(FullBodyBipedIK)
+PP_REGISTER_TYPE(FullBodyIK)
 
 namespace {
 
@@ -174,76 +174,76 @@ void IKMappingLimb::describe(StructBuilder<IKMappingLimb>& b) {
 
 // ---- solver settings
 
-IKSolverFullBodyBiped::IKSolverFullBodyBiped() {
+FullBodyIKSolver::FullBodyIKSolver() {
     normalize();
 }
 
-void IKSolverFullBodyBiped::normalize() {
+void FullBodyIKSolver::normalize() {
     effectors.resize(kEffectors);
     chains.resize(kChains);
     limbMappings.resize(kChains);
 }
 
-void IKSolverFullBodyBiped::setIKPositionWeight(float weight) {
+void FullBodyIKSolver::setIKPositionWeight(float weight) {
     ikPositionWeight_ = std::isfinite(weight) ? mathf::clamp01(weight) : 0.f;
 }
 
-IKEffector& IKSolverFullBodyBiped::getEffector(FullBodyBipedEffector effector) {
+IKEffector& FullBodyIKSolver::getEffector(FullBodyBipedEffector effector) {
     const int i = int(effector);
     return effectors.at(size_t(i >= 0 && i < kEffectors ? i : 0));
 }
 
-const IKEffector& IKSolverFullBodyBiped::getEffector(FullBodyBipedEffector effector) const {
+const IKEffector& FullBodyIKSolver::getEffector(FullBodyBipedEffector effector) const {
     const int i = int(effector);
     return effectors.at(size_t(i >= 0 && i < kEffectors ? i : 0));
 }
 
-FBIKChain& IKSolverFullBodyBiped::getChain(FullBodyBipedChain chain) {
+FBIKChain& FullBodyIKSolver::getChain(FullBodyBipedChain chain) {
     const int i = int(chain);
     return chains.at(size_t(i >= 0 && i < kChains ? i : 0));
 }
 
-FBIKChain& IKSolverFullBodyBiped::getChain(FullBodyBipedEffector effector) {
+FBIKChain& FullBodyIKSolver::getChain(FullBodyBipedEffector effector) {
     const int i = int(effector) - int(FullBodyBipedEffector::LeftHand);
     return getChain(FullBodyBipedChain(i >= 0 && i < kChains ? i : 0));
 }
 
-IKMappingLimb& IKSolverFullBodyBiped::getLimbMapping(FullBodyBipedChain chain) {
+IKMappingLimb& FullBodyIKSolver::getLimbMapping(FullBodyBipedChain chain) {
     const int i = int(chain);
     return limbMappings.at(size_t(i >= 0 && i < kChains ? i : 0));
 }
 
-IKMappingLimb* IKSolverFullBodyBiped::getLimbMapping(FullBodyBipedEffector effector) {
+IKMappingLimb* FullBodyIKSolver::getLimbMapping(FullBodyBipedEffector effector) {
     const int i = int(effector) - int(FullBodyBipedEffector::LeftHand);
     if (i < 0 || i >= kChains) return nullptr;
     return &limbMappings.at(size_t(i));
 }
 
-void IKSolverFullBodyBiped::describe(StructBuilder<IKSolverFullBodyBiped>& b) {
-    b.field("ikPositionWeight", &IKSolverFullBodyBiped::ikPositionWeight_)
-        .field("iterations", &IKSolverFullBodyBiped::iterations)
-        .field("effectors", &IKSolverFullBodyBiped::effectors)
-        .field("chains", &IKSolverFullBodyBiped::chains)
-        .field("limbMappings", &IKSolverFullBodyBiped::limbMappings);
+void FullBodyIKSolver::describe(StructBuilder<FullBodyIKSolver>& b) {
+    b.field("ikPositionWeight", &FullBodyIKSolver::ikPositionWeight_)
+        .field("iterations", &FullBodyIKSolver::iterations)
+        .field("effectors", &FullBodyIKSolver::effectors)
+        .field("chains", &FullBodyIKSolver::chains)
+        .field("limbMappings", &FullBodyIKSolver::limbMappings);
 }
 
 // ---- component
 
-void FullBodyBipedIK::describe(TypeBuilder<FullBodyBipedIK>& t) {
-    t.field("references", &FullBodyBipedIK::references).field("solver", &FullBodyBipedIK::solver);
+void FullBodyIK::describe(TypeBuilder<FullBodyIK>& t) {
+    t.field("references", &FullBodyIK::references).field("solver", &FullBodyIK::solver);
 }
 
-void FullBodyBipedIK::onFieldsChanged() {
+void FullBodyIK::onFieldsChanged() {
     solver.normalize();
 }
 
-void FullBodyBipedIK::setReferences(const BipedReferences& refs) {
+void FullBodyIK::setReferences(const BipedReferences& refs) {
     references = refs;
     warned_ = false;
     prepare();
 }
 
-std::vector<Transform*> FullBodyBipedIK::drivenBones() const {
+std::vector<Transform*> FullBodyIK::drivenBones() const {
     std::vector<Transform*> out{references.pelvis.get()};
     for (int c = 0; c < kChains; ++c) {
         const LimbBones l = limbOf(references, c);
@@ -254,7 +254,7 @@ std::vector<Transform*> FullBodyBipedIK::drivenBones() const {
     return out;
 }
 
-void FullBodyBipedIK::prepare() {
+void FullBodyIK::prepare() {
     solver.normalize();
     for (int i = 0; i < kEffectors; ++i)
         solver.effectors[size_t(i)].bone = effectorBone(references, i);
@@ -269,7 +269,7 @@ void FullBodyBipedIK::prepare() {
         if (t) defaults_.push_back({t, t->localPosition(), t->localRotation()});
 }
 
-void FullBodyBipedIK::restorePose() {
+void FullBodyIK::restorePose() {
     prepare();
     for (const Saved& s : defaults_)
         if (Transform* t = s.bone.get()) {
@@ -278,10 +278,10 @@ void FullBodyBipedIK::restorePose() {
         }
 }
 
-void FullBodyBipedIK::solve() {
+void FullBodyIK::solve() {
     prepare();
     if (!references.isFilled()) {
-        if (!warned_) Log::warning("FullBodyBipedIK: the bone references are not all set", this);
+        if (!warned_) Log::warning("FullBodyIK: the bone references are not all set", this);
         warned_ = true;
         return;
     }
@@ -384,7 +384,7 @@ void FullBodyBipedIK::solve() {
                     top->setRotation((Quaternion::fromToRotation(from, to) * top->rotation()).normalized());
             }
         }
-    for (FBBIKHeadEffector* h : FBBIKHeadEffector::effectorsOf(*this))
+    for (HeadEffector* h : HeadEffector::effectorsOf(*this))
         guardedCall(h, [&] { h->bend(*this, W); });
 
     // 4. Limbs.
@@ -392,7 +392,7 @@ void FullBodyBipedIK::solve() {
         solveLimb(c, W, endRotations[size_t(c)]);
 }
 
-void FullBodyBipedIK::solveLimb(int c, float W, Quaternion endBefore) {
+void FullBodyIK::solveLimb(int c, float W, Quaternion endBefore) {
     const LimbBones l = limbOf(references, c);
     const int ei = endEffectorOf(c);
     const IKEffector& e = solver.effectors[size_t(ei)];

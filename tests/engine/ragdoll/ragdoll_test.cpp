@@ -1,4 +1,4 @@
-#include "engine/ragdoll/puppet_master.h"
+#include "engine/ragdoll/ragdoll.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +58,7 @@ TEST_F(RagdollTest, MuscleIndexByHumanoidBone) {
 }
 
 TEST_F(RagdollTest, KinematicModeFollowsTheAnimatedPose) {
-    puppet->setMode(PuppetMaster::Mode::Kinematic);
+    puppet->setMode(Ragdoll::Mode::Kinematic);
     frames(1);
     for (const Muscle& m : puppet->muscles)
         EXPECT_TRUE(m.rigidbody->isKinematic());
@@ -124,14 +124,14 @@ TEST_F(RagdollTest, MappingWeightBlendsTheAnimatedBonesTowardsThePhysicalOnes) {
 }
 
 TEST_F(RagdollTest, DisabledModeTakesTheRagdollOutAndBringsItBackOnThePose) {
-    puppet->setMode(PuppetMaster::Mode::Disabled);
+    puppet->setMode(Ragdoll::Mode::Disabled);
     frames(1);
     EXPECT_FALSE(body(0)->gameObject().activeSelf());
     puppet->fixTargetTransforms = false;
     refs.hips->setPosition({1, 1, 0});
     frames(5);
     EXPECT_EQ(refs.hips->position(), Vector3(1, 1, 0));  // no mapping while disabled
-    puppet->setMode(PuppetMaster::Mode::Active);
+    puppet->setMode(Ragdoll::Mode::Active);
     EXPECT_TRUE(body(0)->gameObject().activeSelf());
     EXPECT_EQ(body(0)->position(), Vector3(1, 1, 0));
     EXPECT_EQ(body(0)->gameObject().getComponent<Rigidbody>()->velocity(), Vector3(0, 0, 0));
@@ -139,7 +139,7 @@ TEST_F(RagdollTest, DisabledModeTakesTheRagdollOutAndBringsItBackOnThePose) {
 
 TEST_F(RagdollTest, DeadWeakensAndFrozenHolds) {
     frames(1);
-    puppet->setState(PuppetMaster::State::Dead);
+    puppet->setState(Ragdoll::State::Dead);
     EXPECT_EQ(puppet->effectivePinWeight(0), 0);
     frames(25);  // half the kill duration
     EXPECT_NEAR(puppet->effectiveMuscleWeight(0), 1 - 0.5f * 0.99f, 0.03f);
@@ -147,27 +147,27 @@ TEST_F(RagdollTest, DeadWeakensAndFrozenHolds) {
     EXPECT_NEAR(puppet->effectiveMuscleWeight(0), 0.01f, 1e-4f);
     EXPECT_LT(body(0)->position().y, 0.9f);
 
-    puppet->setState(PuppetMaster::State::Frozen);
+    puppet->setState(Ragdoll::State::Frozen);
     const Vector3 held = body(0)->position();
     frames(20);
     EXPECT_TRUE(body(0)->gameObject().getComponent<Rigidbody>()->isKinematic());
     EXPECT_EQ(body(0)->position(), held);
 
-    puppet->setState(PuppetMaster::State::Alive);
+    puppet->setState(Ragdoll::State::Alive);
     EXPECT_FALSE(body(0)->gameObject().getComponent<Rigidbody>()->isKinematic());
     EXPECT_FLOAT_EQ(puppet->effectiveMuscleWeight(0), 1);
     EXPECT_FLOAT_EQ(puppet->effectivePinWeight(0), 1);
 }
 
-class RecordingConfig : public PuppetInitializer {
+class RecordingConfig : public RagdollInitializer {
   public:
     int calls = 0;
-    PuppetMaster* seen = nullptr;
-    void initialize(PuppetMaster& p) override {
+    Ragdoll* seen = nullptr;
+    void initialize(Ragdoll& p) override {
         ++calls;
         seen = &p;
         p.mappingWeight = 0;
-        p.setMode(PuppetMaster::Mode::Kinematic);
+        p.setMode(Ragdoll::Mode::Kinematic);
     }
 };
 
@@ -180,7 +180,7 @@ TEST_F(RagdollTest, InitiationCallsTheConfigurationHookOnce) {
     puppet->initiate();
     EXPECT_EQ(config->calls, 1);
     EXPECT_EQ(config->seen, puppet);
-    EXPECT_EQ(puppet->mode(), PuppetMaster::Mode::Kinematic);
+    EXPECT_EQ(puppet->mode(), Ragdoll::Mode::Kinematic);
     EXPECT_TRUE(puppet->muscles[0].rigidbody->isKinematic());
 }
 

@@ -1,61 +1,51 @@
-#include "engine/ragdoll/puppet_master.h"
+#include "engine/ragdoll/ragdoll.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
-#include "engine/animation/animation_phase.h"
 #include "engine/animation/animator.h"
 #include "engine/log/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/ragdoll/behaviour_puppet.h"
+#include "engine/ragdoll/puppet_behaviour.h"
 #include "engine/scene/enabled_list.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/phase_order.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
 
 namespace engine {
 
-PP_REGISTER_TYPE(PuppetMaster)
+PP_REGISTER_TYPE(Ragdoll)
 
 namespace {
 
-std::vector<PuppetMaster*>& enabledPuppets() {
-    static std::vector<PuppetMaster*> list;
-    return list;
-}
-
-void ensureInstalled() {
-    static std::weak_ptr<int> installation;
-    Engine* engine = Engine::tryCurrent();
-    if (!engine || !installation.expired()) return;
-    // The handlers own the token, so the next engine gets its own installation.
-    auto token = std::make_shared<int>(0);
-    installation = token;
-    engine->addPhaseHandler(
-        FramePhase::Animation,
-        [token] { PuppetMaster::forEachPuppet([](PuppetMaster& p) { p.restoreTargets(); }); },
-        animation_order::kRestoreBones);
-    engine->addPhaseHandler(
-        FramePhase::Animation,
-        [token] {
-            PuppetMaster::forEachPuppet([](PuppetMaster& p) {
-                p.readTargets();
-                p.mapTargets();
-            });
-        },
-        animation_order::kPuppets);
-    // Before the physics world steps (and before ropes), so the pulls act in this step.
-    engine->addPhaseHandler(
-        FramePhase::Physics,
-        [token] {
-            PuppetMaster::forEachPuppet([](PuppetMaster& p) { p.fixedStep(Time::fixedDeltaTime()); });
-        },
-        -20);
-}
+// The engine's enabled puppets: restored and mapped onto the animated pose, pulled in each fixed step.
+struct PuppetSystem final : Subsystem {
+    EnabledList<Ragdoll> puppets;
+    explicit PuppetSystem(Engine& engine) {
+        phaseHandler(
+            engine, FramePhase::Animation,
+            [] { Ragdoll::forEachPuppet([](Ragdoll& p) { p.restoreTargets(); }); },
+            phase_order::kRestoreBones);
+        phaseHandler(
+            engine, FramePhase::Animation,
+            [] {
+                Ragdoll::forEachPuppet([](Ragdoll& p) {
+                    p.readTargets();
+                    p.mapTargets();
+                });
+            },
+            phase_order::kRagdollPose);
+        phaseHandler(
+            engine, FramePhase::Physics,
+            [] { Ragdoll::forEachPuppet([](Ragdoll& p) { p.fixedStep(Time::fixedDeltaTime()); }); },
+            phase_order::kRagdollPulls);
+    }
+};
 
 // Which reference each muscle hangs from (index into BipedRagdollReferences::all(), -1 none), and the
 // bone its collider reaches towards.
@@ -112,72 +102,68 @@ Transform* Muscle::transform() const {
     return rb ? &rb->transform() : nullptr;
 }
 
-void PuppetMaster::StateSettings::describe(StructBuilder<StateSettings>& b) {
+void Ragdoll::StateSettings::describe(StructBuilder<StateSettings>& b) {
     b.field("killDuration", &StateSettings::killDuration)
         .field("deadMuscleWeight", &StateSettings::deadMuscleWeight);
 }
 
 // ---- set-up
 
-void PuppetMaster::describe(TypeBuilder<PuppetMaster>& t) {
-    t.field("targetRoot", &PuppetMaster::targetRoot)
-        .field("targetAnimator", &PuppetMaster::targetAnimator)
-        .field("muscles", &PuppetMaster::muscles)
-        .field("initConfig", &PuppetMaster::initConfig)
-        .field("mode", &PuppetMaster::mode_)
-        .field("state", &PuppetMaster::state_)
-        .field("mappingWeight", &PuppetMaster::mappingWeight)
-        .field("pinWeight", &PuppetMaster::pinWeight)
-        .field("muscleWeight", &PuppetMaster::muscleWeight)
-        .field("muscleSpring", &PuppetMaster::muscleSpring)
-        .field("muscleDamper", &PuppetMaster::muscleDamper)
-        .field("pinPow", &PuppetMaster::pinPow)
-        .field("supportTranslationAnimation", &PuppetMaster::supportTranslationAnimation)
-        .field("fixTargetTransforms", &PuppetMaster::fixTargetTransforms)
-        .field("stateSettings", &PuppetMaster::stateSettings);
+void Ragdoll::describe(TypeBuilder<Ragdoll>& t) {
+    t.field("targetRoot", &Ragdoll::targetRoot)
+        .field("targetAnimator", &Ragdoll::targetAnimator)
+        .field("muscles", &Ragdoll::muscles)
+        .field("initConfig", &Ragdoll::initConfig)
+        .field("mode", &Ragdoll::mode_)
+        .field("state", &Ragdoll::state_)
+        .field("mappingWeight", &Ragdoll::mappingWeight)
+        .field("pinWeight", &Ragdoll::pinWeight)
+        .field("muscleWeight", &Ragdoll::muscleWeight)
+        .field("muscleSpring", &Ragdoll::muscleSpring)
+        .field("muscleDamper", &Ragdoll::muscleDamper)
+        .field("pinPow", &Ragdoll::pinPow)
+        .field("supportTranslationAnimation", &Ragdoll::supportTranslationAnimation)
+        .field("fixTargetTransforms", &Ragdoll::fixTargetTransforms)
+        .field("stateSettings", &Ragdoll::stateSettings);
 }
 
-PuppetMaster::PuppetMaster() = default;
+Ragdoll::Ragdoll() = default;
 
-PuppetMaster::~PuppetMaster() {
-    leaveEnabledList(enabledPuppets(), this, registered_);
+Ragdoll::~Ragdoll() {
+    leaveEnabledList(this, enabledIn_);
 }
 
-void PuppetMaster::onEnable() {
-    ensureInstalled();
-    joinEnabledList(enabledPuppets(), this, registered_);
+void Ragdoll::onEnable() {
+    joinEnabledList(Engine::current().subsystem<PuppetSystem>().puppets, this, enabledIn_);
 }
 
-void PuppetMaster::onDisable() {
-    leaveEnabledList(enabledPuppets(), this, registered_);
+void Ragdoll::onDisable() {
+    leaveEnabledList(this, enabledIn_);
 }
 
-void PuppetMaster::onFieldsChanged() {
+void Ragdoll::onFieldsChanged() {
     if (initiated_) applyMode();
 }
 
-void PuppetMaster::forEachPuppet(void (*fn)(PuppetMaster&)) {
-    std::vector<Handle<PuppetMaster>> snapshot(enabledPuppets().begin(), enabledPuppets().end());
-    for (const auto& h : snapshot) {
-        PuppetMaster* p = h.get();
-        if (p && p->isActiveAndEnabled()) guardedCall(p, [p, fn] { fn(*p); });
-    }
+void Ragdoll::forEachPuppet(void (*fn)(Ragdoll&)) {
+    Engine* engine = Engine::tryCurrent();
+    if (PuppetSystem* system = engine ? engine->findSubsystem<PuppetSystem>() : nullptr)
+        system->puppets.forEachActive(fn);
 }
 
-PuppetMaster* PuppetMaster::setUpBiped(GameObject& characterRoot, const BipedRagdollReferences& targets) {
+Ragdoll* Ragdoll::setUpBiped(GameObject& characterRoot, const BipedRagdollReferences& targets) {
     return setUpBiped(characterRoot, targets, BuildOptions{});
 }
 
-PuppetMaster* PuppetMaster::setUpBiped(GameObject& characterRoot, const BipedRagdollReferences& targets,
-                                       const BuildOptions& options) {
+Ragdoll* Ragdoll::setUpBiped(GameObject& characterRoot, const BipedRagdollReferences& targets,
+                             const BuildOptions& options) {
     if (targets.root.get() == &characterRoot.transform())
-        Log::warning(
-            "PuppetMaster.setUpBiped: the target root is the character root; the ragdoll moves with it",
-            &characterRoot);
-    GameObject* holder = GameObject::create("PuppetMaster", &characterRoot.transform());
+        Log::warning("Ragdoll.setUpBiped: the target root is the character root; the ragdoll moves with it",
+                     &characterRoot);
+    GameObject* holder = GameObject::create("Ragdoll", &characterRoot.transform());
     holder->transform().setLocalPosition({});
     holder->transform().setLocalRotation(Quaternion::identity());
-    auto* pm = holder->addComponent<PuppetMaster>();
+    auto* pm = holder->addComponent<Ragdoll>();
     pm->targetRoot = targets.root;
     if (Transform* root = targets.root.get())
         pm->targetAnimator = root->gameObject().getComponent<Animator>();
@@ -259,11 +245,11 @@ PuppetMaster* PuppetMaster::setUpBiped(GameObject& characterRoot, const BipedRag
 
 // ---- modes and states
 
-void PuppetMaster::start() {
+void Ragdoll::start() {
     initiate();
 }
 
-void PuppetMaster::initiate() {
+void Ragdoll::initiate() {
     if (initiated_) return;
     initiated_ = true;
     for (Muscle& m : muscles)
@@ -273,17 +259,17 @@ void PuppetMaster::initiate() {
         }
     placeBodiesOnTargets(true);
     readTargets();
-    if (PuppetInitializer* config = initConfig.get())
+    if (RagdollInitializer* config = initConfig.get())
         guardedCall(config, [config, this] { config->initialize(*this); });
     applyMode();
 }
 
-void PuppetMaster::setMode(Mode mode) {
+void Ragdoll::setMode(Mode mode) {
     mode_ = mode;
     if (initiated_) applyMode();
 }
 
-void PuppetMaster::setState(State state) {
+void Ragdoll::setState(State state) {
     state_ = state;
     switch (state) {
         case State::Alive:
@@ -300,7 +286,7 @@ void PuppetMaster::setState(State state) {
     if (initiated_) applyMode();
 }
 
-void PuppetMaster::applyMode() {
+void Ragdoll::applyMode() {
     const bool disabled = mode_ == Mode::Disabled;
     bool reactivated = false;
     for (Muscle& m : muscles)
@@ -326,7 +312,7 @@ void PuppetMaster::applyMode() {
         }
 }
 
-void PuppetMaster::placeBodiesOnTargets(bool atRest) {
+void Ragdoll::placeBodiesOnTargets(bool atRest) {
     for (Muscle& m : muscles) {
         Rigidbody* rb = m.rigidbody.get();
         const Transform* t = m.target.get();
@@ -339,7 +325,7 @@ void PuppetMaster::placeBodiesOnTargets(bool atRest) {
     }
 }
 
-int PuppetMaster::getMuscleIndex(HumanBodyBones bone) const {
+int Ragdoll::getMuscleIndex(HumanBodyBones bone) const {
     if (int(bone) < 0 || int(bone) >= int(HumanBodyBones::LastBone)) return -1;
     const Animator* a = targetAnimator.get();
     if (a && a->isHuman()) {
@@ -354,40 +340,40 @@ int PuppetMaster::getMuscleIndex(HumanBodyBones bone) const {
     return -1;
 }
 
-std::vector<BehaviourPuppet*> PuppetMaster::behaviours() const {
+std::vector<PuppetBehaviour*> Ragdoll::behaviours() const {
     const Transform* root = transform().parent();
     if (!root) root = &transform();
     const Transform* holder = root->find("Behaviours");
     if (!holder) return {};
-    return holder->gameObject().getComponentsInChildren<BehaviourPuppet>(true);
+    return holder->gameObject().getComponentsInChildren<PuppetBehaviour>(true);
 }
 
-void PuppetMaster::behaviourShares(float& pin, float& muscle) const {
+void Ragdoll::behaviourShares(float& pin, float& muscle) const {
     pin = muscle = 1;
-    for (const BehaviourPuppet* b : behaviours()) {
+    for (const PuppetBehaviour* b : behaviours()) {
         if (b->puppet() != this) continue;
         pin *= b->pinShare();
         muscle *= b->muscleShare();
     }
 }
 
-float PuppetMaster::effectivePinWeight(int i) const {
+float Ragdoll::effectivePinWeight(int i) const {
     float pin, muscle;
     behaviourShares(pin, muscle);
     return mathf::clamp01(pinWeight * muscles.at(size_t(i)).props.pinWeight * statePin_ * pin);
 }
 
-float PuppetMaster::effectiveMuscleWeight(int i) const {
+float Ragdoll::effectiveMuscleWeight(int i) const {
     float pin, muscle;
     behaviourShares(pin, muscle);
     return mathf::clamp01(muscleWeight * muscles.at(size_t(i)).props.muscleWeight * stateMuscle_ * muscle);
 }
 
-float PuppetMaster::effectiveMappingWeight(int i) const {
+float Ragdoll::effectiveMappingWeight(int i) const {
     return mathf::clamp01(mappingWeight * muscles.at(size_t(i)).props.mappingWeight);
 }
 
-void PuppetMaster::update() {
+void Ragdoll::update() {
     if (state_ != State::Dead) return;
     const float target = mathf::clamp01(stateSettings.deadMuscleWeight);
     const float duration = stateSettings.killDuration;
@@ -398,7 +384,7 @@ void PuppetMaster::update() {
 
 // ---- frame work
 
-void PuppetMaster::restoreTargets() {
+void Ragdoll::restoreTargets() {
     if (!initiated_ || !fixTargetTransforms) return;
     for (Muscle& m : muscles)
         if (Transform* t = m.target.get()) {
@@ -407,7 +393,7 @@ void PuppetMaster::restoreTargets() {
         }
 }
 
-void PuppetMaster::readTargets() {
+void Ragdoll::readTargets() {
     const bool follow = initiated_ && mode_ == Mode::Kinematic && state_ != State::Frozen;
     for (Muscle& m : muscles) {
         const Transform* t = m.target.get();
@@ -421,7 +407,7 @@ void PuppetMaster::readTargets() {
     }
 }
 
-void PuppetMaster::mapTargets() {
+void Ragdoll::mapTargets() {
     if (!initiated_ || mode_ == Mode::Disabled) return;
     for (size_t i = 0; i < muscles.size(); ++i) {
         Muscle& m = muscles[i];
@@ -436,7 +422,7 @@ void PuppetMaster::mapTargets() {
     }
 }
 
-void PuppetMaster::fixedStep(float dt) {
+void Ragdoll::fixedStep(float dt) {
     if (!initiated_ || mode_ != Mode::Active || state_ == State::Frozen || !(dt > 0.f)) return;
     float pinShare, muscleShare;
     behaviourShares(pinShare, muscleShare);

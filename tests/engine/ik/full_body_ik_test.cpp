@@ -1,4 +1,4 @@
-#include "engine/ik/full_body_biped_ik.h"
+#include "engine/ik/full_body_ik.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,9 @@ namespace {
 
 using FBE = FullBodyBipedEffector;
 
-class FullBodyBipedIKTest : public BipedTest {
+class FullBodyIKTest : public BipedTest {
   protected:
-    FullBodyBipedIKTest() {
+    FullBodyIKTest() {
         ik = addIK();
         for (auto& c : ik->solver.chains)
             c.pull = 0, c.reach = 0;  // limbs alone unless a test asks for more
@@ -26,10 +26,10 @@ class FullBodyBipedIKTest : public BipedTest {
         e.position = position;
         e.positionWeight = weight;
     }
-    FullBodyBipedIK* ik;
+    FullBodyIK* ik;
 };
 
-TEST_F(FullBodyBipedIKTest, EachLimbReachesAReachableTarget) {
+TEST_F(FullBodyIKTest, EachLimbReachesAReachableTarget) {
     struct Case {
         FBE effector;
         Transform* bone;
@@ -49,7 +49,7 @@ TEST_F(FullBodyBipedIKTest, EachLimbReachesAReachableTarget) {
     EXPECT_NEAR(Vector3::distance(leftForearm->position(), leftHand->position()), 0.30150f, 1e-4f);
 }
 
-TEST_F(FullBodyBipedIKTest, UnreachableTargetStretchesTheLimbTowardsItWithoutNaN) {
+TEST_F(FullBodyIKTest, UnreachableTargetStretchesTheLimbTowardsItWithoutNaN) {
     const Vector3 before = leftHand->position();
     const Vector3 target{-5, 1.45f, 3};
     aim(FBE::LeftHand, target);
@@ -62,7 +62,7 @@ TEST_F(FullBodyBipedIKTest, UnreachableTargetStretchesTheLimbTowardsItWithoutNaN
     EXPECT_EQ(pelvis->position(), Vector3(0, 1, 0));  // no pull
 }
 
-TEST_F(FullBodyBipedIKTest, NonFiniteTargetsAreIgnored) {
+TEST_F(FullBodyIKTest, NonFiniteTargetsAreIgnored) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     aim(FBE::LeftHand, {nan, 0, 0});
     aim(FBE::Body, {0, std::numeric_limits<float>::infinity(), 0});
@@ -74,7 +74,7 @@ TEST_F(FullBodyBipedIKTest, NonFiniteTargetsAreIgnored) {
     EXPECT_TRUE(isFinite(rightHand->position()));
 }
 
-TEST_F(FullBodyBipedIKTest, PullMovesTheBodySoThatAFarTargetIsReached) {
+TEST_F(FullBodyIKTest, PullMovesTheBodySoThatAFarTargetIsReached) {
     ik->solver.getChain(FullBodyBipedChain::LeftArm).pull = 1;
     const Vector3 target{-1.5f, 1.45f, 0.1f};
     aim(FBE::LeftHand, target);
@@ -83,7 +83,7 @@ TEST_F(FullBodyBipedIKTest, PullMovesTheBodySoThatAFarTargetIsReached) {
     EXPECT_LT(pelvis->position().x, -0.5f);
 }
 
-TEST_F(FullBodyBipedIKTest, PinnedFeetHoldTheBodyBackAgainstAPullingHand) {
+TEST_F(FullBodyIKTest, PinnedFeetHoldTheBodyBackAgainstAPullingHand) {
     ik->solver.getChain(FullBodyBipedChain::LeftArm).pull = 1;
     for (auto leg : {FullBodyBipedChain::LeftLeg, FullBodyBipedChain::RightLeg})
         ik->solver.getChain(leg).pull = 1;
@@ -99,7 +99,7 @@ TEST_F(FullBodyBipedIKTest, PinnedFeetHoldTheBodyBackAgainstAPullingHand) {
     EXPECT_TRUE(isFinite(leftFoot->position()));
 }
 
-TEST_F(FullBodyBipedIKTest, BodyEffectorPlacesThePelvisWhilePinnedFeetStay) {
+TEST_F(FullBodyIKTest, BodyEffectorPlacesThePelvisWhilePinnedFeetStay) {
     ik->solver.getEffector(FBE::LeftFoot).pinToBone(1, 0);
     ik->solver.getEffector(FBE::RightFoot).pinToBone(1, 0);
     aim(FBE::Body, {0.05f, 0.85f, 0.05f});
@@ -110,7 +110,7 @@ TEST_F(FullBodyBipedIKTest, BodyEffectorPlacesThePelvisWhilePinnedFeetStay) {
     EXPECT_GT(leftCalf->position().z, 0.03f);  // the knees bend forward, as before
 }
 
-TEST_F(FullBodyBipedIKTest, PositionWeightAndSolverWeightBlendFromTheCurrentPose) {
+TEST_F(FullBodyIKTest, PositionWeightAndSolverWeightBlendFromTheCurrentPose) {
     const Vector3 start = leftHand->position(), target{-0.6f, 1.2f, 0.2f};
     aim(FBE::LeftHand, target, 1);
     ik->solver.setIKPositionWeight(0.5f);
@@ -125,7 +125,7 @@ TEST_F(FullBodyBipedIKTest, PositionWeightAndSolverWeightBlendFromTheCurrentPose
     EXPECT_FLOAT_EQ(ik->solver.getIKPositionWeight(), 1);
 }
 
-TEST_F(FullBodyBipedIKTest, SolvesEveryFrameAfterTheAnimationAndIsStable) {
+TEST_F(FullBodyIKTest, SolvesEveryFrameAfterTheAnimationAndIsStable) {
     // The animation slides the pelvis; the hand target stays put.
     AnimationClip clip("Sway");
     clip.setCurve("Pelvis", "localPosition.x", AnimationCurve::linear(0, 0, 1, 0.2f));
@@ -151,7 +151,7 @@ TEST_F(FullBodyBipedIKTest, SolvesEveryFrameAfterTheAnimationAndIsStable) {
     EXPECT_LT(Vector3::distance(elbows[1], elbows[5]), 1e-5f);  // the same animated pose solves the same way
 }
 
-TEST_F(FullBodyBipedIKTest, RepeatedSolvesOfAFixedPoseAgreeWithOrWithoutFixingTransforms) {
+TEST_F(FullBodyIKTest, RepeatedSolvesOfAFixedPoseAgreeWithOrWithoutFixingTransforms) {
     const Vector3 target{-0.45f, 1.25f, 0.35f};
     aim(FBE::LeftHand, target);
     aim(FBE::RightFoot, {0.2f, 0.3f, 0.3f});
@@ -167,7 +167,7 @@ TEST_F(FullBodyBipedIKTest, RepeatedSolvesOfAFixedPoseAgreeWithOrWithoutFixingTr
     }
 }
 
-TEST_F(FullBodyBipedIKTest, HandRotationFollowsTheEffectorOrKeepsItsOwn) {
+TEST_F(FullBodyIKTest, HandRotationFollowsTheEffectorOrKeepsItsOwn) {
     const Quaternion animated = leftHand->rotation();
     aim(FBE::LeftHand, {-0.5f, 1.2f, 0.3f});
     IKMappingLimb* mapping = ik->solver.getLimbMapping(FBE::LeftHand);
@@ -185,7 +185,7 @@ TEST_F(FullBodyBipedIKTest, HandRotationFollowsTheEffectorOrKeepsItsOwn) {
     EXPECT_EQ(leftHand->rotation(), Quaternion::euler(30, 60, 0));
 }
 
-TEST_F(FullBodyBipedIKTest, BendGoalTurnsTheElbowTowardsIt) {
+TEST_F(FullBodyIKTest, BendGoalTurnsTheElbowTowardsIt) {
     GameObject* goal = GameObject::create("Goal");
     goal->transform().setPosition({-0.4f, 3, 0});
     ik->solver.getChain(FullBodyBipedChain::LeftArm).bendGoal = &goal->transform();
@@ -196,7 +196,7 @@ TEST_F(FullBodyBipedIKTest, BendGoalTurnsTheElbowTowardsIt) {
     EXPECT_LT(Vector3::distance(leftHand->position(), target), 1e-3f);
 }
 
-TEST_F(FullBodyBipedIKTest, TargetTransformsAndPinToBone) {
+TEST_F(FullBodyIKTest, TargetTransformsAndPinToBone) {
     GameObject* t = GameObject::create("Target");
     t->transform().setPosition({0.4f, 1.2f, 0.3f});
     IKEffector& e = ik->solver.getEffector(FBE::RightHand);
@@ -214,7 +214,7 @@ TEST_F(FullBodyBipedIKTest, TargetTransformsAndPinToBone) {
     EXPECT_FLOAT_EQ(foot.rotationWeight, 0.2f);
 }
 
-TEST_F(FullBodyBipedIKTest, LookupsOfChainsAndMappings) {
+TEST_F(FullBodyIKTest, LookupsOfChainsAndMappings) {
     EXPECT_EQ(&ik->solver.getChain(FBE::RightFoot), &ik->solver.getChain(FullBodyBipedChain::RightLeg));
     EXPECT_EQ(&ik->solver.getChain(FBE::LeftHand), &ik->solver.getChain(FullBodyBipedChain::LeftArm));
     EXPECT_EQ(ik->solver.getLimbMapping(FBE::Body), nullptr);
@@ -225,17 +225,17 @@ TEST_F(FullBodyBipedIKTest, LookupsOfChainsAndMappings) {
     EXPECT_EQ(ik->solver.getEffector(FBE::LeftShoulder).bone.get(), leftUpperArm);
 }
 
-TEST_F(FullBodyBipedIKTest, IncompleteReferencesAreReportedOnceAndSolveNothing) {
+TEST_F(FullBodyIKTest, IncompleteReferencesAreReportedOnceAndSolveNothing) {
     BipedReferences r = references();
     r.leftCalf = nullptr;
     ik->setReferences(r);
     aim(FBE::LeftHand, {-0.5f, 1.2f, 0.3f});
     frames(3);
-    EXPECT_EQ(log.count("FullBodyBipedIK: the bone references are not all set"), 1u);
+    EXPECT_EQ(log.count("FullBodyIK: the bone references are not all set"), 1u);
     EXPECT_EQ(leftHand->position(), Vector3(-0.8f, 1.45f, 0));
 }
 
-TEST_F(FullBodyBipedIKTest, ReferencesComeFromAHumanoidAnimator) {
+TEST_F(FullBodyIKTest, ReferencesComeFromAHumanoidAnimator) {
     Animator* a = character->addComponent<Animator>();
     Avatar avatar;
     avatar.isHuman = true;

@@ -5,12 +5,15 @@
 #include <functional>
 #include <string>
 
+#include "engine/haptics/haptics.h"
 #include "engine/services/event_analytics.h"
 #include "engine/services/mobile_analytics.h"
 #include "engine/services/publisher_sdk.h"
 #include "game/core/FeatureFlagsDebugConsoleUI.h"
+#include "game/core/GameServices.h"
 #include "game/services/HapticStorage.h"
 #include "game/services/HapticsConstants.h"
+#include "game/services/RegisterGameServices.h"
 #include "tests/game/core/FeatureFlagsFixture.h"
 
 namespace {
@@ -18,12 +21,16 @@ namespace {
 class FeatureFlagABTestsTest : public gametest::FeatureFlagsFixture {
   protected:
     FeatureFlagABTestsTest() {
+        engine::Haptics::reset();
         HapticStorage::destroyInstance();
         HapticsConstants::reset();
+        registerGameServices();
     }
     ~FeatureFlagABTestsTest() override {
+        GameServices::install(nullptr);
         HapticStorage::destroyInstance();
         HapticsConstants::reset();
+        engine::Haptics::reset();
     }
 
     FeatureFlagABTests* addTests() {

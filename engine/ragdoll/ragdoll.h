@@ -12,15 +12,15 @@
 // deactivates the ragdoll's object (the character is only animated); leaving it puts the bodies on the
 // target pose at rest. Switching to Active starts the bodies at rest.
 //
-// Each frame in FramePhase::Animation after IK (animation_phase.h) the puppet reads the target pose and,
-// unless Disabled, maps the physical bones onto the targets: rotations blend towards the muscles' by
+// Each frame in FramePhase::Animation after IK (engine/scene/phase_order.h) the puppet reads the target pose
+// and, unless Disabled, maps the physical bones onto the targets: rotations blend towards the muscles' by
 // mappingWeight × the muscle's mappingWeight, and so do positions for the hips, for muscles with
 // mapPosition and for all with supportTranslationAnimation. With fixTargetTransforms the targets are put
 // back to their local pose at initiation before the animators run.
 //
 // States: Dead drops the pin share to 0 and fades the muscle share to stateSettings.deadMuscleWeight over
 // killDuration seconds; Frozen holds every body kinematic where it is; Alive restores both shares.
-// Behaviours (BehaviourPuppet under the character's "Behaviours" object) scale the shares further.
+// Behaviours (PuppetBehaviour under the character's "Behaviours" object) scale the shares further.
 //
 // initiate() runs once, at start (or when called): it reads the targets' rest pose, places the bodies on
 // the target pose, and calls initConfig->initialize(*this) when a configuration hook is set.
@@ -35,11 +35,14 @@
 
 namespace engine {
 
+template <class T>
+struct EnabledList;
+
 class Animator;
 class Rigidbody;
 class Joint;
-class PuppetMaster;
-class BehaviourPuppet;
+class Ragdoll;
+class PuppetBehaviour;
 
 struct Muscle {
     enum class Group { Hips, Spine, Head, Arm, Hand, Leg, Foot, Tail, Prop };
@@ -69,7 +72,7 @@ struct Muscle {
     static void describe(StructBuilder<Muscle>& b);
 
   private:
-    friend class PuppetMaster;
+    friend class Ragdoll;
     Vector3 targetPosition_;
     Quaternion targetRotation_ = Quaternion::identity();
     bool targetRead_ = false;
@@ -78,17 +81,17 @@ struct Muscle {
 };
 
 // The configuration hook a puppet calls once while it initiates.
-class PuppetInitializer : public Behaviour {
-    PP_TYPE(PuppetInitializer, Behaviour)
+class RagdollInitializer : public Behaviour {
+    PP_TYPE(RagdollInitializer, Behaviour)
   public:
-    virtual void initialize(PuppetMaster& puppet) = 0;
+    virtual void initialize(Ragdoll& puppet) = 0;
 
   protected:
-    PuppetInitializer() = default;
+    RagdollInitializer() = default;
 };
 
-class PuppetMaster : public Behaviour {
-    PP_TYPE(PuppetMaster, Behaviour)
+class Ragdoll : public Behaviour {
+    PP_TYPE(Ragdoll, Behaviour)
   public:
     enum class Mode { Active, Kinematic, Disabled };
     enum class State { Alive, Dead, Frozen };
@@ -104,23 +107,23 @@ class PuppetMaster : public Behaviour {
         float spineRadiusRatio = 0.4f;
     };
 
-    static void describe(TypeBuilder<PuppetMaster>& t);
-    PuppetMaster();
-    ~PuppetMaster() override;
+    static void describe(TypeBuilder<Ragdoll>& t);
+    Ragdoll();
+    ~Ragdoll() override;
 
-    // Builds a ragdoll for the bones: an object "PuppetMaster" under `characterRoot` holding one muscle
+    // Builds a ragdoll for the bones: an object "Ragdoll" under `characterRoot` holding one muscle
     // object per reference (the root excepted, hips first) at its bone's pose, and an empty "Behaviours"
     // object when the character has none. Returns the new puppet, not yet initiated. The targets' root should
     // be a child of characterRoot beside the ragdoll, not characterRoot itself: moving the target root must
     // not carry the ragdoll along (a warning is logged otherwise).
-    static PuppetMaster* setUpBiped(GameObject& characterRoot, const BipedRagdollReferences& targets,
-                                    const BuildOptions& options);
-    static PuppetMaster* setUpBiped(GameObject& characterRoot, const BipedRagdollReferences& targets);
+    static Ragdoll* setUpBiped(GameObject& characterRoot, const BipedRagdollReferences& targets,
+                               const BuildOptions& options);
+    static Ragdoll* setUpBiped(GameObject& characterRoot, const BipedRagdollReferences& targets);
 
     Handle<Transform> targetRoot;
     Handle<Animator> targetAnimator;
     std::vector<Muscle> muscles;
-    Handle<PuppetInitializer> initConfig;
+    Handle<RagdollInitializer> initConfig;
 
     float mappingWeight = 1;
     float pinWeight = 1;
@@ -143,7 +146,7 @@ class PuppetMaster : public Behaviour {
     // The muscle whose target is the humanoid bone; -1 when none.
     int getMuscleIndex(HumanBodyBones bone) const;
     // The puppet behaviours under the character's "Behaviours" object (inactive ones included).
-    std::vector<BehaviourPuppet*> behaviours() const;
+    std::vector<PuppetBehaviour*> behaviours() const;
 
     // The shares in effect for muscle i now (after state and behaviours, before pinPow).
     float effectivePinWeight(int muscle) const;
@@ -155,7 +158,7 @@ class PuppetMaster : public Behaviour {
     void mapTargets();
     void restoreTargets();
     void fixedStep(float dt);
-    static void forEachPuppet(void (*fn)(PuppetMaster&));
+    static void forEachPuppet(void (*fn)(Ragdoll&));
 
     void onFieldsChanged() override;
 
@@ -174,7 +177,7 @@ class PuppetMaster : public Behaviour {
     State state_ = State::Alive;
     float statePin_ = 1, stateMuscle_ = 1;
     bool initiated_ = false;
-    bool registered_ = false;
+    EnabledList<Ragdoll>* enabledIn_ = nullptr;
 };
 
 }  // namespace engine
@@ -184,8 +187,7 @@ PP_ENUM(engine::Muscle::Group, {engine::Muscle::Group::Hips, "Hips"}, {engine::M
         {engine::Muscle::Group::Hand, "Hand"}, {engine::Muscle::Group::Leg, "Leg"},
         {engine::Muscle::Group::Foot, "Foot"}, {engine::Muscle::Group::Tail, "Tail"},
         {engine::Muscle::Group::Prop, "Prop"})
-PP_ENUM(engine::PuppetMaster::Mode, {engine::PuppetMaster::Mode::Active, "Active"},
-        {engine::PuppetMaster::Mode::Kinematic, "Kinematic"},
-        {engine::PuppetMaster::Mode::Disabled, "Disabled"})
-PP_ENUM(engine::PuppetMaster::State, {engine::PuppetMaster::State::Alive, "Alive"},
-        {engine::PuppetMaster::State::Dead, "Dead"}, {engine::PuppetMaster::State::Frozen, "Frozen"})
+PP_ENUM(engine::Ragdoll::Mode, {engine::Ragdoll::Mode::Active, "Active"},
+        {engine::Ragdoll::Mode::Kinematic, "Kinematic"}, {engine::Ragdoll::Mode::Disabled, "Disabled"})
+PP_ENUM(engine::Ragdoll::State, {engine::Ragdoll::State::Alive, "Alive"},
+        {engine::Ragdoll::State::Dead, "Dead"}, {engine::Ragdoll::State::Frozen, "Frozen"})

@@ -10,7 +10,7 @@
 //  2. Reach: a limb whose target is still out of reach moves its first bone (upper arm, thigh) towards it
 //     by `reach` (0..1) of the missing distance.
 //  3. Shoulder effectors bend the last spine bone towards their targets; head effectors
-//     (FBBIKHeadEffector) bend the spine towards theirs.
+//     (HeadEffector) bend the spine towards theirs.
 //  4. Limbs: each arm and leg solves as a two-bone chain, exactly onto a reachable target and straight
 //     towards an unreachable one, bending in the plane of its current pose or, with a bend goal, towards
 //     the goal by bendGoalWeight. The hand or foot then keeps its pre-solve world rotation by the limb
@@ -103,9 +103,9 @@ struct IKMappingLimb {
     static void describe(StructBuilder<IKMappingLimb>& b);
 };
 
-class IKSolverFullBodyBiped {
+class FullBodyIKSolver {
   public:
-    IKSolverFullBodyBiped();
+    FullBodyIKSolver();
 
     float getIKPositionWeight() const { return ikPositionWeight_; }
     // Clamped to 0..1.
@@ -134,20 +134,20 @@ class IKSolverFullBodyBiped {
 
     // Restores the list sizes after content was read.
     void normalize();
-    static void describe(StructBuilder<IKSolverFullBodyBiped>& b);
+    static void describe(StructBuilder<FullBodyIKSolver>& b);
 
   private:
     float ikPositionWeight_ = 1;
 };
 
-class FullBodyBipedIK : public IKComponent {
-    PP_TYPE(FullBodyBipedIK, IKComponent)
+class FullBodyIK : public IKComponent {
+    PP_TYPE(FullBodyIK, IKComponent)
   public:
-    static void describe(TypeBuilder<FullBodyBipedIK>& t);
-    FullBodyBipedIK() = default;
+    static void describe(TypeBuilder<FullBodyIK>& t);
+    FullBodyIK() = default;
 
     BipedReferences references;
-    IKSolverFullBodyBiped solver;
+    FullBodyIKSolver solver;
 
     // Sets the references and hands the effectors their bones.
     void setReferences(const BipedReferences& refs);

@@ -293,7 +293,7 @@ TEST(GameManagerLoadingTest, TransitionAndDropsTheScreenOnlyWhenAsked) {
     for (bool hideUi : {false, true}) {
         RoadScene scene(2);
         scene.start(1);
-        UIComplete* complete = scene.manager->showLevelComplete(false);
+        auto* complete = dynamic_cast<UIComplete*>(scene.manager->showLevelComplete(false));
         const engine::Handle<UIComplete> screen(complete);
         int ran = 0;
         scene.manager->transitionAnd([&ran] { ++ran; }, hideUi, nullptr);

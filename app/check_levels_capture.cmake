@@ -1,0 +1,15 @@
+# Runs the bot through two levels with frame capture: the frames of the run are written as PNG files.
+file(REMOVE_RECURSE ${OUT} ${DATA})
+execute_process(COMMAND ${APP} --levels 2 --headless --capture ${OUT} --capture-every 30 --data ${DATA}
+                RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the app exited with ${result}\n${out}\n${err}")
+endif()
+string(REGEX MATCH "puzzle_parade: ([0-9]+) frames" summary "${out}")
+set(frames ${CMAKE_MATCH_1})
+file(GLOB written ${OUT}/frame_*.png)
+list(LENGTH written count)
+math(EXPR expected "${frames} / 30")
+if(count LESS 2 OR NOT count EQUAL expected)
+  message(FATAL_ERROR "expected ${expected} frames (every 30th of ${frames}) in ${OUT}, found ${count}")
+endif()

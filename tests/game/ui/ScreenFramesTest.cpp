@@ -1,0 +1,152 @@
+// What a player sees of the game's own screens at 540 x 960, drawn by the renderer from content: the HUD
+// with its level number, restart and settings buttons, the complete and failed screens with their labelled
+// buttons, the settings dialog, and the transition that covers and uncovers the screen between levels.
+// The frames are compared with stored reference frames in tests/game/ui/golden/ (regenerate them with
+// PP_UPDATE_GOLDEN=1, then look at them), so a change that blanks or garbles a screen fails.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/canvas_render/canvas_renderer.h"
+#include "engine/input/input_injector.h"
+#include "engine/input/screen.h"
+#include "engine/localization/locale.h"
+#include "engine/localization/localized_text.h"
+#include "engine/render/display.h"
+#include "game/core/InputManager.h"
+#include "game/ui/SettingsDialogUI.h"
+#include "tests/engine/render/render_fixture.h"
+#include "tests/game/support/RoadScene.h"
+
+namespace {
+
+using gametest::RoadScene;
+
+std::string referenceFrame(const std::string& name) {
+    return std::string(PP_SOURCE_DIR) + "/tests/game/ui/golden/" + name + ".png";
+}
+
+class ScreenFramesTest : public ::testing::Test {
+  protected:
+    ScreenFramesTest() {
+        engine::TypeRegistry::add<Vimbel::InputManager>();
+        engine::TypeRegistry::add<engine::LocalizedText>();
+        engine::TypeRegistry::add<engine::LocaleList>();
+        engine::testing::resetRenderState();
+        engine::Screen::setSize(540, 960);
+        engine::CanvasRenderer::install();
+        engine::Display::setWantFrames(true);
+        scene.listTemplate = "levels/test_road";  // complete, fail, complete
+        scene.refs->gameTransition = PrefabRefs::Template(std::string("templates/ui/game_transition"));
+        scene.refs->levelUi = PrefabRefs::Template(std::string("templates/ui/level_hud"));
+        scene.refs->levelCompleteUi = PrefabRefs::Template(std::string("templates/ui/level_complete"));
+        scene.refs->levelFailUi = PrefabRefs::Template(std::string("templates/ui/level_failed"));
+        scene.refs->settingsUi = PrefabRefs::Template(std::string("templates/ui/settings_dialog"));
+    }
+    ~ScreenFramesTest() override { engine::testing::resetRenderState(); }
+
+    void tap(engine::Vector2 at) {
+        engine::InputInjector::tap(0, at);
+        scene.frames(3);
+    }
+    void tapMiddle() { tap({270, 480}); }
+    const engine::FrameBuffer& frame() { return engine::Display::screen(); }
+    ::testing::AssertionResult matches(const std::string& name) {
+        return engine::testing::matchesGoldenFile(frame(), referenceFrame(name), "screen_" + name);
+    }
+    // The share of the frame's pixels that are (near) black.
+    double darkShare() {
+        const engine::FrameBuffer& fb = frame();
+        size_t dark = 0;
+        for (int y = 0; y < fb.height(); ++y)
+            for (int x = 0; x < fb.width(); ++x) {
+                const engine::Color32 p = fb.pixel(x, y);
+                dark += p.r < 24 && p.g < 24 && p.b < 24;
+            }
+        return double(dark) / double(fb.width() * fb.height());
+    }
+    int levelNumber() const {
+        const Level* level = scene.loaded();
+        return level ? level->getDisplayLevelIndex() : 0;
+    }
+
+    RoadScene scene;
+};
+
+TEST_F(ScreenFramesTest, EachScreenMatchesItsReferenceFrame) {
+    scene.start(1);
+    scene.seconds(0.5f);  // the HUD's fade-in
+    EXPECT_TRUE(matches("hud"));
+
+    tapMiddle();  // the level completes
+    ASSERT_NE(dynamic_cast<LevelCompleteUI*>(scene.screen()), nullptr);
+    scene.seconds(0.5f);
+    EXPECT_TRUE(matches("complete"));
+
+    tapMiddle();  // continue
+    ASSERT_TRUE(scene.runUntilStarted());
+    ASSERT_EQ(levelNumber(), 2);
+    scene.seconds(0.5f);
+    tapMiddle();  // the level fails
+    ASSERT_NE(dynamic_cast<LevelFailedUI*>(scene.screen()), nullptr);
+    scene.seconds(0.5f);
+    EXPECT_TRUE(matches("failed"));
+
+    tapMiddle();  // retry
+    ASSERT_TRUE(scene.runUntilStarted());
+    scene.seconds(0.5f);
+    tapMiddle();
+    ASSERT_NE(dynamic_cast<LevelFailedUI*>(scene.screen()), nullptr);
+    scene.seconds(0.5f);
+    EXPECT_TRUE(matches("failed_again")) << "with the skip button";
+    for (const engine::LogLine& line : scene.log.lines())
+        EXPECT_NE(line.level, engine::LogLevel::Error) << line.text << " (" << line.contextName << ")";
+}
+
+TEST_F(ScreenFramesTest, TheHudsButtonsRestartTheLevelAndOpenTheSettings) {
+    scene.start(1);
+    scene.seconds(0.5f);
+    Level* first = scene.loaded();
+    const engine::Handle<Level> firstLevel(first);
+    tap({72, 890});  // settings, top left
+    auto dialogs = engine::findObjectsOfType<SettingsDialogUI>();
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_FALSE(first->isFinished()) << "the tap was the button's, not the level's";
+    scene.seconds(0.5f);
+    EXPECT_TRUE(matches("settings"));
+    tap({270, 400});  // close
+    scene.seconds(0.5f);
+    EXPECT_TRUE(engine::findObjectsOfType<SettingsDialogUI>().empty());
+    EXPECT_FALSE(first->isFinished());
+
+    scene.takeEvents();
+    tap({468, 890});  // restart, top right
+    EXPECT_FALSE(first->isFinished());
+    ASSERT_TRUE(scene.runUntilStarted());
+    EXPECT_EQ(firstLevel.get(), nullptr) << "the level was loaded again";
+    EXPECT_EQ(levelNumber(), 1);
+    scene.frames(1);
+    const std::vector<std::string> events = scene.takeEvents();
+    EXPECT_NE(std::find(events.begin(), events.end(), "first restarted 1"), events.end());
+}
+
+TEST_F(ScreenFramesTest, TheTransitionCoversAndUncoversTheScreen) {
+    scene.start(1);
+    scene.seconds(0.5f);
+    EXPECT_LT(darkShare(), 0.05);
+    tapMiddle();
+    scene.seconds(0.5f);
+    tapMiddle();  // continue: the transition starts
+    double darkest = 0;
+    for (int k = 0; k < 64 && darkest < 0.99; ++k) {
+        scene.frames(1);
+        darkest = std::max(darkest, darkShare());
+    }
+    EXPECT_GT(darkest, 0.99) << "covered";
+    ASSERT_TRUE(scene.runUntilStarted());
+    scene.seconds(0.5f);
+    EXPECT_LT(darkShare(), 0.05) << "uncovered";
+    EXPECT_EQ(levelNumber(), 2);
+}
+
+}  // namespace
