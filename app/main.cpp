@@ -23,14 +23,17 @@
 
 #include "app/level_bot.h"
 #include "engine/app/background_settings.h"
+#include "engine/canvas_render/canvas_renderer.h"
 #include "engine/content/content_scenes.h"
 #include "engine/content/resource_path.h"
 #include "engine/log/log.h"
+#include "engine/register_all_types.h"
 #include "engine/scene/engine.h"
 #include "engine/settings/data_folder.h"
 #include "engine/settings/settings.h"
 #include "engine/time/time.h"
 #include "engine/window/display_output.h"
+#include "game/RegisterAllTypes.h"
 #include "game/core/GameLoader.h"
 #include "game/services/RegisterGameServices.h"
 
@@ -201,6 +204,9 @@ int main(int argc, char** argv) {
     // Saves leave the frame; the last ones are flushed at the end of the run.
     engine::writeSettingsInBackground();
 
+    engine::registerAllTypes();
+    game::registerAllTypes();
+    engine::CanvasRenderer::install();
     engine::Engine engine;
     // The game flow reaches the SDK, ads and haptics through what this installs.
     registerGameServices();

@@ -9,10 +9,13 @@
 #include <string>
 
 #include "alloc_count.h"
+#include "engine/canvas_render/canvas_renderer.h"
 #include "engine/content/content_scenes.h"
+#include "engine/register_all_types.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/settings/data_folder.h"
+#include "game/RegisterAllTypes.h"
 
 namespace {
 
@@ -23,6 +26,10 @@ void BM_IdleGameFrame(benchmark::State& state) {
     const auto data = std::filesystem::temp_directory_path() / "pp-bench-game-frame";
     std::filesystem::create_directories(data);
     setDataFolder(data);
+    // The start-up of the app's main.
+    registerAllTypes();
+    game::registerAllTypes();
+    CanvasRenderer::install();
     Engine engine;
     installContentScenes(engine.scenes());
     if (!engine.scenes().loadScene("Boot")) {

@@ -3,10 +3,10 @@
 # makes library <prefix>_<name> from the folder's .cpp files, and when tests/<prefix>/<path> holds
 # .cpp files, a GoogleTest executable test_<prefix>_<name> registered with CTest (TEST_DEPS: what the
 # tests use beyond the module, such as a module built on this one).
-# Test executables link their module whole, so that types registered by static registrars
-# (PP_REGISTER_TYPE) in files nothing else refers to are kept. The module's object files go into the
-# executable directly (--whole-archive in effect); the library itself is still linked for its
-# dependencies, and none of its members are pulled from it again.
+# A module with types that content finds by name declares its registration function in the folder's
+# register_types.h (engine) or Register<Name>Types.h (game): `void register<Name>Types();` in namespace
+# <prefix>. Before its tests run, a test executable calls the registration of its module and TEST_DEPS,
+# or of the nearest modules with types they depend on (tests/support/test_main.cpp).
 function(pp_module prefix name)
   cmake_parse_arguments(M "" "" "DEPS;LIBS;TEST_DEPS" ${ARGN})
   set(target ${prefix}_${name})
@@ -18,6 +18,7 @@ function(pp_module prefix name)
     set_property(GLOBAL PROPERTY PP_DEPS_${target} ${M_DEPS})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${M_DEPS} ${M_LIBS})
+    _pp_find_type_registration(${target} ${prefix})
   else()
     add_library(${target} INTERFACE)
     set_property(GLOBAL APPEND PROPERTY PP_${prefix}_MODULES ${target})
@@ -28,17 +29,7 @@ function(pp_module prefix name)
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   file(GLOB tests CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${rel}/*.cpp)
   if(tests)
-    add_executable(test_${target} ${tests})
-    if(sources)
-      target_sources(test_${target} PRIVATE $<TARGET_OBJECTS:${target}>)
-    endif()
-    target_link_libraries(test_${target} PRIVATE ${target} ${M_TEST_DEPS} pp_testsupport GTest::gtest GTest::gmock)
-    # Tests find files of the source tree (golden images) through this, not __FILE__, which ccache's
-    # base_dir makes relative to the build folder.
-    target_compile_definitions(test_${target} PRIVATE PP_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-    gtest_discover_tests(test_${target} DISCOVERY_TIMEOUT 120
-      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-      PROPERTIES ENVIRONMENT "PP_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data")
+    pp_test_executable(test_${target} ${tests} REGISTERS ${target} ${M_TEST_DEPS})
   endif()
 endfunction()
 
@@ -53,18 +44,107 @@ macro(pp_add_subfolders)
   endforeach()
 endmacro()
 
-# Links every static module of the project whole into an executable (the app), the same way, so that
-# every registered type is present. Call after all modules are defined.
-function(pp_link_all_modules_whole target)
-  get_property(_static GLOBAL PROPERTY PP_STATIC_MODULES)
-  foreach(_lib ${_static})
-    target_sources(${target} PRIVATE $<TARGET_OBJECTS:${_lib}>)
-    target_link_libraries(${target} PRIVATE ${_lib})
-  endforeach()
+# A GoogleTest executable registered with CTest, linked with <lib>...; before its tests run it calls the
+# type registration of those libraries (or of the nearest ones with types they depend on).
+#   pp_test_executable(<target> <source>... REGISTERS <lib>...)
+function(pp_test_executable target)
+  cmake_parse_arguments(T "" "" "REGISTERS" ${ARGN})
+  add_executable(${target} ${T_UNPARSED_ARGUMENTS})
+  target_link_libraries(${target} PRIVATE ${T_REGISTERS} pp_testsupport GTest::gtest GTest::gmock)
+  set_property(GLOBAL APPEND PROPERTY PP_TEST_EXECUTABLES ${target})
+  set_property(TARGET ${target} PROPERTY PP_REGISTERS ${T_REGISTERS})
+  # Tests find files of the source tree (golden images) through this, not __FILE__, which ccache's
+  # base_dir makes relative to the build folder.
+  target_compile_definitions(${target} PRIVATE PP_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    PROPERTIES ENVIRONMENT "PP_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data")
 endfunction()
 
+# Declares that <target> registers its types with <function> (qualified), declared in <header>.
+function(pp_set_type_registration target function header)
+  set_property(TARGET ${target} PROPERTY PP_TYPES_FUNCTION ${function})
+  set_property(TARGET ${target} PROPERTY PP_TYPES_HEADER ${header})
+endfunction()
+
+# Finds the module's registration header and reads the function it declares.
+function(_pp_find_type_registration target prefix)
+  file(GLOB headers CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/register_types.h ${CMAKE_CURRENT_SOURCE_DIR}/Register*Types.h)
+  if(NOT headers)
+    return()
+  endif()
+  list(LENGTH headers count)
+  if(NOT count EQUAL 1)
+    message(FATAL_ERROR "${target}: more than one type registration header: ${headers}")
+  endif()
+  file(STRINGS ${headers} declaration REGEX "^void register[A-Za-z0-9]*Types\\(\\)")
+  if(NOT declaration MATCHES "^void (register[A-Za-z0-9]*Types)\\(\\)")
+    message(FATAL_ERROR "${headers} declares no `void register<Name>Types();`")
+  endif()
+  file(RELATIVE_PATH header ${PROJECT_SOURCE_DIR} ${headers})
+  pp_set_type_registration(${target} ${prefix}::${CMAKE_MATCH_1} ${header})
+endfunction()
+
+# The libraries whose registration covers <lib>: itself when it registers types, otherwise the nearest
+# ones with types among its dependencies.
+function(_pp_registering_libs lib out)
+  set(found "")
+  set(pending ${lib})
+  set(seen "")
+  while(pending)
+    list(POP_FRONT pending next)
+    if(next IN_LIST seen OR NOT TARGET ${next})
+      continue()
+    endif()
+    list(APPEND seen ${next})
+    get_property(function TARGET ${next} PROPERTY PP_TYPES_FUNCTION)
+    if(function)
+      list(APPEND found ${next})
+    else()
+      get_property(deps GLOBAL PROPERTY PP_DEPS_${next})
+      list(APPEND pending ${deps})
+    endif()
+  endwhile()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# Runs once every module is known (deferred to the end of the top-level CMakeLists): writes each test
+# executable's registerTypesUnderTest().
+function(_pp_write_test_type_registrations)
+  get_property(tests GLOBAL PROPERTY PP_TEST_EXECUTABLES)
+  foreach(test ${tests})
+    get_property(libs TARGET ${test} PROPERTY PP_REGISTERS)
+    set(registering "")
+    foreach(lib ${libs})
+      _pp_registering_libs(${lib} found)
+      list(APPEND registering ${found})
+    endforeach()
+    list(REMOVE_DUPLICATES registering)
+    set(includes "")
+    set(calls "")
+    foreach(lib ${registering})
+      get_property(function TARGET ${lib} PROPERTY PP_TYPES_FUNCTION)
+      get_property(header TARGET ${lib} PROPERTY PP_TYPES_HEADER)
+      string(APPEND includes "#include \"${header}\"\n")
+      string(APPEND calls "    ${function}();\n")
+    endforeach()
+    set(text "// Generated by cmake/Modules.cmake: the types ${test} finds by name.\n")
+    string(APPEND text "${includes}#include \"tests/support/types_under_test.h\"\n\n")
+    string(APPEND text "void registerTypesUnderTest() {\n${calls}}\n")
+    set(file ${CMAKE_BINARY_DIR}/test_types/${test}.cpp)
+    set(old "")
+    if(EXISTS ${file})
+      file(READ ${file} old)
+    endif()
+    if(NOT old STREQUAL text)
+      file(WRITE ${file} "${text}")
+    endif()
+    target_sources(${test} PRIVATE ${file})
+  endforeach()
+endfunction()
 # The module dependencies of `target` as declared: other modules, with aggregate interface targets of
-# our own (`engine`, `game`) replaced by what they link. External libraries are left out.
+# our own (`engine`, `game`, which also hold their layer's registerAllTypes) replaced by what they link. External libraries are left out.
 function(_pp_module_deps target out)
   get_property(_deps GLOBAL PROPERTY PP_DEPS_${target})
   set(_result "")
@@ -75,7 +155,7 @@ function(_pp_module_deps target out)
     elseif(TARGET ${_d})
       get_target_property(_imported ${_d} IMPORTED)
       get_target_property(_type ${_d} TYPE)
-      if(NOT _imported AND _type STREQUAL "INTERFACE_LIBRARY")
+      if(NOT _imported AND (_type STREQUAL "INTERFACE_LIBRARY" OR _type STREQUAL "STATIC_LIBRARY"))
         get_target_property(_links ${_d} INTERFACE_LINK_LIBRARIES)
         foreach(_l ${_links})
           get_property(_lknown GLOBAL PROPERTY PP_DEPS_${_l} SET)
@@ -132,3 +212,5 @@ function(pp_check_no_cycles prefix mode)
     message(${mode} "Library dependency cycles among the ${prefix} modules:\n  ${_text}")
   endif()
 endfunction()
+
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL _pp_write_test_type_registrations)

@@ -21,6 +21,7 @@
 #include "engine/log/log.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/instantiate.h"
+#include "engine/scene/register_types.h"
 #include "engine/scene/transform.h"
 
 namespace contentfuzz {
@@ -113,16 +114,16 @@ class Marker : public Component {
     static void describe(TypeBuilder<Marker>& t) { t.field("value", &Marker::value); }
 };
 
-PP_REGISTER_TYPE(Config)
-PP_REGISTER_TYPE(Mover)
-PP_REGISTER_TYPE(Marker)
-
 struct Harness {
     fs::path root;
     Engine engine;
 
     Harness() {
         Log::setStandardErrorSink(false);
+        registerSceneTypes();
+        TypeRegistry::add<Config>();
+        TypeRegistry::add<Mover>();
+        TypeRegistry::add<Marker>();
         std::string pattern = (fs::temp_directory_path() / "content-fuzz-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) std::abort();
         root = pattern;

@@ -5,7 +5,8 @@ The folders form one order (LAYERS, lowest first). A file may include headers of
 the shared folders below it; a family folder may also include the family folders it builds on (BUILDS_ON),
 never another family; no shared folder includes a family. The game libraries' CMake DEPS follow the same
 rule. Tests under tests/game/<folder>, and the test helpers there, count as their folder
-(tests/game/support/ is shared); app/ sits above everything.
+(tests/game/support/ is shared); app/ sits above everything, and so do the files directly in game/ and
+tests/game/ (the whole game's type registration and its test).
 
 Edges still pointing the wrong way are listed in scripts/layer_exceptions.txt, one per line, as
 "<file> -> <included header>" or "<folder> -> <cmake library>"; they are left out of the cycle search, and
@@ -49,6 +50,8 @@ def folder_of(rel):
         return "app"
     if rel.startswith("tests/"):
         rel = rel[len("tests/"):]
+    if re.fullmatch(r"game/[^/]+", rel):
+        return "app"  # the whole game's files (its type registration) sit above every folder, as app/ does
     best = None
     for f in LAYERS + FAMILIES:
         if rel.startswith(f + "/") and (best is None or len(f) > len(best)):

@@ -9,8 +9,6 @@
 
 namespace engine {
 
-PP_REGISTER_TYPE(Animation)
-
 namespace {}  // namespace
 
 float AnimationState::length() const {

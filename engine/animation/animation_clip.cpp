@@ -9,8 +9,6 @@
 
 namespace engine {
 
-PP_REGISTER_TYPE(AnimationClip)
-
 namespace {
 
 // Which slot of a track a property name fills: kind 0 position, 1 quaternion, 2 euler, 3 scale.

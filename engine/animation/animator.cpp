@@ -11,8 +11,6 @@
 
 namespace engine {
 
-PP_REGISTER_TYPE(Animator)
-
 namespace {
 
 const std::vector<AnimatorControllerParameter>& noParameters() {

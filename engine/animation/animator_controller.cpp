@@ -4,8 +4,6 @@
 
 namespace engine {
 
-PP_REGISTER_TYPE(AnimatorController)
-
 void AnimatorControllerParameter::describe(StructBuilder<AnimatorControllerParameter>& b) {
     b.field("name", &AnimatorControllerParameter::name)
         .field("type", &AnimatorControllerParameter::type)

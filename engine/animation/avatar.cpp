@@ -4,8 +4,6 @@
 
 namespace engine {
 
-PP_REGISTER_TYPE(Avatar)
-
 const char* humanBodyBoneName(HumanBodyBones bone) {
     const auto& names = EnumNames<HumanBodyBones>::names();
     const int i = int(bone);

@@ -109,6 +109,4 @@ void AudioClip::unloadAudioData() {
     state_ = LoadState::Unloaded;
 }
 
-PP_REGISTER_TYPE(AudioClip)
-
 }  // namespace engine

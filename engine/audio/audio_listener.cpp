@@ -33,6 +33,4 @@ void AudioListener::reset() {
     state() = ListenerState();
 }
 
-PP_REGISTER_TYPE(AudioListener)
-
 }  // namespace engine

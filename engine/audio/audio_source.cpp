@@ -140,6 +140,4 @@ void AudioSource::update() {
     }
 }
 
-PP_REGISTER_TYPE(AudioSource)
-
 }  // namespace engine

@@ -440,9 +440,4 @@ long long CanvasRenderer::graphicsDrawn() {
     return state().drawn;
 }
 
-namespace {
-// Installed when the program starts, so every canvas draws without a call from the app.
-const bool installedAtStart = (CanvasRenderer::install(), true);
-}  // namespace
-
 }  // namespace engine

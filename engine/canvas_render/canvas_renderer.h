@@ -19,8 +19,7 @@
 // found, each visible character draws with the built-in bitmap font (bitmap_font.h), the glyph fitted
 // into the character's box keeping its aspect, centred on the line.
 //
-// install() runs when the program starts (the module is linked whole into the app and the tests) and
-// may be called again; it re-adds its drawer if it was removed.
+// The app calls install() at start-up; it may be called again and re-adds its drawer if it was removed.
 #pragma once
 
 #include "engine/render/overlay.h"

@@ -7,7 +7,7 @@
 //       int moves = 0;
 //       static void describe(engine::TypeBuilder<LevelRecord>& t) { t.field("moves", &LevelRecord::moves); }
 //   };
-//   PP_REGISTER_TYPE(LevelRecord)
+//   TypeRegistry::add<LevelRecord>();   // in the module's registration function
 //
 // Resources (resources.h) owns every loaded asset. onLoaded runs once its fields are read (and after
 // onFieldsChanged); onUnloaded runs just before it is freed. Both are guarded calls into game code.

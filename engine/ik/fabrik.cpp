@@ -7,8 +7,6 @@
 
 namespace engine {
 
-PP_REGISTER_TYPE(FABRIK)
-
 namespace {
 
 bool finite(Vector3 v) {

@@ -9,8 +9,6 @@
 
 namespace engine {
 
-PP_REGISTER_TYPE(FullBodyIK)
-
 namespace {
 
 constexpr int kEffectors = 9;

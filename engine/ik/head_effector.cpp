@@ -8,8 +8,6 @@
 
 namespace engine {
 
-PP_REGISTER_TYPE(HeadEffector)
-
 namespace {
 
 // The engine's enabled head effectors; the IK solve asks for those of its component.

@@ -6,8 +6,6 @@
 
 namespace engine {
 
-PP_REGISTER_TYPE(HingeRotationLimit)
-
 void RotationLimit::describe(TypeBuilder<RotationLimit>& t) {
     t.field("axis", &RotationLimit::axis);
 }

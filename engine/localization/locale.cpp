@@ -6,6 +6,4 @@ void LocaleList::describe(TypeBuilder<LocaleList>& t) {
     t.field("locales", &LocaleList::locales).field("defaultLocale", &LocaleList::defaultLocale);
 }
 
-PP_REGISTER_TYPE(LocaleList)
-
 }  // namespace engine

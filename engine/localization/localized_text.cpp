@@ -58,6 +58,4 @@ bool LocalizedText::refreshString() {
     return true;
 }
 
-PP_REGISTER_TYPE(LocalizedText)
-
 }  // namespace engine

@@ -25,6 +25,4 @@ const StringTableEntry* StringTableCollection::findEntry(const std::string& key)
     return nullptr;
 }
 
-PP_REGISTER_TYPE(StringTableCollection)
-
 }  // namespace engine

@@ -8,8 +8,6 @@
 
 namespace engine {
 
-PP_REGISTER_TYPE(PathCreator)
-
 void PathCreator::describe(TypeBuilder<PathCreator>& t) {
     t.field("anchors", &PathCreator::anchors_)
         .field("isClosed", &PathCreator::isClosed_)

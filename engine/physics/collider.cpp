@@ -17,11 +17,6 @@
 
 namespace engine {
 
-PP_REGISTER_TYPE(BoxCollider)
-PP_REGISTER_TYPE(SphereCollider)
-PP_REGISTER_TYPE(CapsuleCollider)
-PP_REGISTER_TYPE(MeshCollider)
-
 using detail::fromBt;
 using detail::toBt;
 

@@ -11,11 +11,6 @@
 
 namespace engine {
 
-PP_REGISTER_TYPE(FixedJoint)
-PP_REGISTER_TYPE(HingeJoint)
-PP_REGISTER_TYPE(ConfigurableJoint)
-PP_REGISTER_TYPE(CharacterJoint)
-
 using detail::fromBt;
 
 // --- Joint ---------------------------------------------------------------------------------------

@@ -11,8 +11,6 @@
 
 namespace engine {
 
-PP_REGISTER_TYPE(Rigidbody)
-
 using detail::fromBt;
 using detail::toBt;
 

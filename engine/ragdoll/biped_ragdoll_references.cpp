@@ -4,8 +4,6 @@
 
 namespace engine {
 
-PP_REGISTER_TYPE(HumanoidRagdollBuilder)
-
 namespace {
 
 constexpr HumanBodyBones kHumanBones[BipedRagdollReferences::kCount] = {

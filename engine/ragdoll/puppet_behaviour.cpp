@@ -7,8 +7,6 @@
 
 namespace engine {
 
-PP_REGISTER_TYPE(PuppetBehaviour)
-
 void PuppetBehaviour::describe(TypeBuilder<PuppetBehaviour>& t) {
     t.field("ragdoll", &PuppetBehaviour::ragdoll)
         .field("deactivated", &PuppetBehaviour::deactivated)

@@ -19,8 +19,6 @@
 
 namespace engine {
 
-PP_REGISTER_TYPE(Ragdoll)
-
 namespace {
 
 // The engine's enabled puppets: restored and mapped onto the animated pose, pulled in each fixed step.

@@ -10,8 +10,6 @@
 
 namespace engine {
 
-PP_REGISTER_TYPE(Camera)
-
 namespace {
 std::vector<Camera*>& registry() {
     static std::vector<Camera*> r;

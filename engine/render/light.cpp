@@ -4,8 +4,6 @@
 
 namespace engine {
 
-PP_REGISTER_TYPE(Light)
-
 namespace {
 std::vector<Light*>& registry() {
     static std::vector<Light*> r;

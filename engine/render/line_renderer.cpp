@@ -8,8 +8,6 @@
 
 namespace engine {
 
-PP_REGISTER_TYPE(LineRenderer)
-
 void LineStyle::setStartWidth(float w) {
     if (widthMultiplier == 0.0f) widthMultiplier = 1.0f;
     widthCurve = LinearCurve::linear(w / widthMultiplier, widthCurve.evaluate(1));

@@ -6,8 +6,6 @@
 
 namespace engine {
 
-PP_REGISTER_TYPE(Material)
-
 namespace {
 template <class M>
 bool has(const M& map, std::string_view key) {

@@ -6,8 +6,6 @@
 
 namespace engine {
 
-PP_REGISTER_TYPE(Mesh)
-
 Mesh::Mesh(const Mesh& source)
     : SharedAsset(),
       vertices_(source.vertices_),

@@ -11,9 +11,6 @@
 
 namespace engine {
 
-PP_REGISTER_TYPE(ParticleSystem)
-PP_REGISTER_TYPE(ParticleSystemRenderer)
-
 namespace {
 
 constexpr float kGravity = 9.81f;

@@ -4,8 +4,6 @@
 
 namespace engine {
 
-PP_REGISTER_TYPE(RenderTexture)
-
 namespace {
 Handle<RenderTexture>& activeTarget() {
     static Handle<RenderTexture> h;

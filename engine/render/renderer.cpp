@@ -8,10 +8,6 @@
 
 namespace engine {
 
-PP_REGISTER_TYPE(MeshFilter)
-PP_REGISTER_TYPE(MeshRenderer)
-PP_REGISTER_TYPE(SkinnedMeshRenderer)
-
 namespace {
 std::vector<Renderer*>& registry() {
     static std::vector<Renderer*> r;

@@ -10,9 +10,6 @@
 
 namespace engine {
 
-PP_REGISTER_TYPE(Texture2D)
-PP_REGISTER_TYPE(Sprite)
-
 int bytesPerPixel(TextureFormat format) {
     switch (format) {
         case TextureFormat::Alpha8:

@@ -10,8 +10,6 @@
 
 namespace engine {
 
-PP_REGISTER_TYPE(TrailRenderer)
-
 namespace {
 std::vector<TrailRenderer*>& registry() {
     static std::vector<TrailRenderer*> r;

@@ -9,8 +9,6 @@
 
 namespace engine {
 
-PP_REGISTER_TYPE(ChainRenderer)
-
 void ChainRenderer::describe(TypeBuilder<ChainRenderer>& t) {
     t.field("rope", &ChainRenderer::rope)
         .field("linkMesh", &ChainRenderer::linkMesh)

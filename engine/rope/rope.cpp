@@ -15,10 +15,6 @@
 
 namespace engine {
 
-PP_REGISTER_TYPE(RopeSolver)
-PP_REGISTER_TYPE(Rope)
-PP_REGISTER_TYPE(ParticleAttachment)
-
 namespace {
 
 // The engine's enabled ropes, simulated once per fixed step.

@@ -6,8 +6,6 @@
 
 namespace engine {
 
-PP_REGISTER_TYPE(RopeBlueprint)
-
 namespace {
 
 constexpr int kSamplesPerSegment = 64;

@@ -7,8 +7,6 @@
 
 namespace engine {
 
-PP_REGISTER_TYPE(Transform)
-
 void Transform::describe(TypeBuilder<Transform>& t) {
     t.field("localPosition", &Transform::localPosition_)
         .field("localRotation", &Transform::localRotation_)

@@ -13,7 +13,8 @@
 //           t.field("speed", &Mover::speed).field("target", &Mover::target).operation("stop", &Mover::stop);
 //       }
 //   };
-//   PP_REGISTER_TYPE(Mover)   // in the .cpp: makes the type findable by name
+// Content finds a type by name once its module's registration function has added it
+// (`TypeRegistry::add<Mover>()`, in the module's register_types.cpp).
 #pragma once
 
 #include <functional>
@@ -141,7 +142,8 @@ class TypeRegistry {
     // The type information of T, built on first use from T::describe (when T has one).
     template <class T>
     static const TypeInfo& get();
-    // Makes T findable by its name.
+    // Makes T findable by its name; adding a type again changes nothing. Modules add their types in
+    // their registration function, called at start-up before content loads.
     template <class T>
     static bool add() {
         instance().byName_[get<T>().name()] = &get<T>();
@@ -190,9 +192,3 @@ const TypeInfo& typeOf() {
                                                       \
   private:
 #define PP_TYPE(Class, Base) PP_TYPE_NAMED(Class, Base, #Class)
-
-#define PP_CONCAT_INNER(a, b) a##b
-#define PP_CONCAT(a, b) PP_CONCAT_INNER(a, b)
-// Makes a type findable by name (content loading). Place in exactly one .cpp file.
-#define PP_REGISTER_TYPE(Class) \
-    static const bool PP_CONCAT(ppRegistered_, __LINE__) = ::engine::TypeRegistry::add<Class>();

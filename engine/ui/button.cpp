@@ -25,6 +25,4 @@ void Button::onSubmit(BaseEventData&) {
     press();
 }
 
-PP_REGISTER_TYPE(Button)
-
 }  // namespace engine

@@ -146,6 +146,4 @@ void Canvas::relayoutAll() {
     LayoutQueue::instance().run();
 }
 
-PP_REGISTER_TYPE(Canvas)
-
 }  // namespace engine

@@ -47,6 +47,4 @@ bool CanvasGroup::blocksRaycastsFor(const GameObject& object) {
     return on;
 }
 
-PP_REGISTER_TYPE(CanvasGroup)
-
 }  // namespace engine

@@ -33,6 +33,4 @@ bool Graphic::raycast(Vector2 screenPoint) const {
     return RectTransformUtility::rectangleContainsScreenPoint(rectTransform(), screenPoint);
 }
 
-PP_REGISTER_TYPE(Graphic)
-
 }  // namespace engine

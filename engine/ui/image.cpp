@@ -18,7 +18,4 @@ void Image::setFillAmount(float amount) {
     fillAmount_ = amount == amount ? std::clamp(amount, 0.f, 1.f) : 0.f;
 }
 
-PP_REGISTER_TYPE(Image)
-PP_REGISTER_TYPE(RawImage)
-
 }  // namespace engine

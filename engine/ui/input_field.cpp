@@ -102,6 +102,4 @@ void InputField::onSubmit(BaseEventData&) {
     if (!keyboard_) activateInputField();
 }
 
-PP_REGISTER_TYPE(InputField)
-
 }  // namespace engine

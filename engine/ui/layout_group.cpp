@@ -294,12 +294,4 @@ void ContentSizeFitter::onDisable() {
     LayoutWatch::disable(*this);
 }
 
-PP_REGISTER_TYPE(LayoutGroup)
-PP_REGISTER_TYPE(HorizontalOrVerticalLayoutGroup)
-PP_REGISTER_TYPE(HorizontalLayoutGroup)
-PP_REGISTER_TYPE(VerticalLayoutGroup)
-PP_REGISTER_TYPE(GridLayoutGroup)
-PP_REGISTER_TYPE(LayoutElement)
-PP_REGISTER_TYPE(ContentSizeFitter)
-
 }  // namespace engine

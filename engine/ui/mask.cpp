@@ -10,7 +10,4 @@ void RectMask2D::describe(TypeBuilder<RectMask2D>& t) {
     t.field("padding", &RectMask2D::padding).field("softness", &RectMask2D::softness);
 }
 
-PP_REGISTER_TYPE(Mask)
-PP_REGISTER_TYPE(RectMask2D)
-
 }  // namespace engine

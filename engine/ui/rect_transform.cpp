@@ -314,6 +314,4 @@ std::array<Vector3, 4> RectTransform::worldCorners() const {
     return corners;
 }
 
-PP_REGISTER_TYPE(RectTransform)
-
 }  // namespace engine

@@ -151,6 +151,4 @@ void ScrollRect::lateUpdate() {
     }
 }
 
-PP_REGISTER_TYPE(ScrollRect)
-
 }  // namespace engine

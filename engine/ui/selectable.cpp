@@ -81,6 +81,4 @@ void Selectable::onDeselect(BaseEventData&) {
     updateTint();
 }
 
-PP_REGISTER_TYPE(Selectable)
-
 }  // namespace engine

@@ -127,6 +127,4 @@ void Slider::onInitializePotentialDrag(PointerEventData& e) {
     e.useDragThreshold = false;
 }
 
-PP_REGISTER_TYPE(Slider)
-
 }  // namespace engine

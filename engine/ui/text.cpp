@@ -304,10 +304,6 @@ bool TextGraphic::characterCorners(int index, Vector2& topLeft, Vector2& bottomR
     return true;
 }
 
-PP_REGISTER_TYPE(TextGraphic)
-PP_REGISTER_TYPE(Text)
-PP_REGISTER_TYPE(RichText)
-
 bool TextGraphic::layoutFieldsChanged() {
     bool changed = rememberChange(
         seen_, std::tuple(fontSize, lineSpacing, horizontalOverflow, verticalOverflow, resizeTextForBestFit,

@@ -112,7 +112,4 @@ void ToggleGroup::setAllTogglesOff() {
     allowSwitchOff = allow;
 }
 
-PP_REGISTER_TYPE(Toggle)
-PP_REGISTER_TYPE(ToggleGroup)
-
 }  // namespace engine

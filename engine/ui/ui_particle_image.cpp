@@ -53,6 +53,4 @@ void UIParticleImage::update() {
     onFinished.invoke();
 }
 
-PP_REGISTER_TYPE(UIParticleImage)
-
 }  // namespace engine

@@ -81,5 +81,3 @@ engine::Task AnalyticsHelper::doNotifyLevelExcessiveFailures(int index, int fail
     if (delivers())
         onLevelExcessiveFailures(index, failureCount, isSpecial, specialLevelPackName, specialLevelIndex);
 }
-
-PP_REGISTER_TYPE(AnalyticsHelper)

@@ -20,5 +20,3 @@ void ColorTypeAware::setColor(ColorType type) {
 }
 
 }  // namespace Common
-
-PP_REGISTER_TYPE(Common::ColorTypeAware)

@@ -14,5 +14,3 @@ void CommonPrefRefs::describe(engine::TypeBuilder<CommonPrefRefs>& t) {
 }
 
 }  // namespace Common
-
-PP_REGISTER_TYPE(Common::CommonPrefRefs)

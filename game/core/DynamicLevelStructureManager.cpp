@@ -19,5 +19,3 @@ LevelDefinition* DynamicLevelStructureManager::getLevel(int index) {
     definition->playableGlobalLevelIndex = index;
     return definition;
 }
-
-PP_REGISTER_TYPE(DynamicLevelStructureManager)

@@ -73,5 +73,3 @@ engine::Task FeatureFlagABTests::doSetUserCustomDimension(std::string key, std::
     engine::Log::info("Setting user custom dimension " + key + " = " + value, this);
     engine::MobileAnalytics::setUserAttribute(key, value);
 }
-
-PP_REGISTER_TYPE(FeatureFlagABTests)

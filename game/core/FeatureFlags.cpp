@@ -321,5 +321,3 @@ void FeatureFlags::applyRemoteConfigValues(const std::vector<std::pair<std::stri
                               this);
     }
 }
-
-PP_REGISTER_TYPE(FeatureFlags)

@@ -68,5 +68,3 @@ engine::Task GameLoader::checkGameSceneHasGameManager(std::string scene) {
 }
 
 }  // namespace Common
-
-PP_REGISTER_TYPE(Common::GameLoader)

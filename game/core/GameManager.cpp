@@ -706,5 +706,3 @@ void GameManager::notifyLevelStepProgressionComplete(int stepIndex) {
 void GameManager::notifyLevelStepProgressionFail(int stepIndex) {
     reportLevelEvent(LevelEvent::StepFailed, "", stepIndex);
 }
-
-PP_REGISTER_TYPE(GameManager)

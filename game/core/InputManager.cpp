@@ -117,5 +117,3 @@ bool InputManager::didTap() const {
 }
 
 }  // namespace Vimbel
-
-PP_REGISTER_TYPE(Vimbel::InputManager)

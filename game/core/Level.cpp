@@ -301,5 +301,3 @@ engine::Task Level::doLoad(ListenerRef ref) {
         listener->handleLevelLifecycleStateChange(*context, LevelLifecycleState::PostStart);
     co_await engine::nextFrame();
 }
-
-PP_REGISTER_TYPE(Level)

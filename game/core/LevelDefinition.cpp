@@ -112,5 +112,3 @@ engine::Task LevelDefinition::preloadLevel() {
     engine::Log::info("Took " + engine::invariant(engine::Time::unscaledTime() - began) +
                       " to preload level");
 }
-
-PP_REGISTER_TYPE(LevelDefinition)

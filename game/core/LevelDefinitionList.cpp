@@ -162,5 +162,3 @@ void LevelDefinitionList::setLevelOrder(std::vector<int> order) {
                       nameOf(engine::Handle<LevelDefinition>(getLevelDefinition(k + 1)));
     engine::Log::info(overriding, this);
 }
-
-PP_REGISTER_TYPE(LevelDefinitionList)

@@ -71,5 +71,3 @@ bool LevelDefinitionListStructureProvider::disableLevel(int index, int) {
     levelCount = -1;
     return true;
 }
-
-PP_REGISTER_TYPE(LevelDefinitionListStructureProvider)

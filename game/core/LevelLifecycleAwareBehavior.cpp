@@ -35,5 +35,3 @@ void LevelLifecycleAwareBehavior::forceInitialize() {
 void LevelLifecycleAwareBehavior::start() {
     registerWithLevel();
 }
-
-PP_REGISTER_TYPE(LevelLifecycleAwareBehavior)

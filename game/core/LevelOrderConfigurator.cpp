@@ -74,5 +74,3 @@ void LevelOrderConfigurator::performLevelOrderSwap(const std::vector<LevelOrderS
     }
     list.setLevelOrder(std::move(order));
 }
-
-PP_REGISTER_TYPE(LevelOrderConfigurator)

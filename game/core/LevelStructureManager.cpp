@@ -19,5 +19,3 @@ void LevelStructureManager::decrementLevelIndex() {
     if (PersistedInt* stored = levelIndex.get()) stored->decrement();
     wasLevelIndexDecrementedSinceLastIncrement = true;
 }
-
-PP_REGISTER_TYPE(LevelStructureManager)

@@ -106,5 +106,3 @@ bool ListBasedLevelStructureManager::disableLevel(int index) {
         ++loopCount;
     }
 }
-
-PP_REGISTER_TYPE(ListBasedLevelStructureManager)

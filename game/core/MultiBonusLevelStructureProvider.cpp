@@ -10,5 +10,3 @@ void MultiBonusLevelStructureProvider::handleLevelInstanceCreated(Level* level) 
     if (definition && definition->playableLocalLevelIndex == 0)
         SingleBonusLevelStructureProvider::showBonusIntro(level);
 }
-
-PP_REGISTER_TYPE(MultiBonusLevelStructureProvider)

@@ -46,5 +46,3 @@ NoPlayableLevelScreen* NoPlayableLevelScreen::show() {
     screen->label = text;
     return screen;
 }
-
-PP_REGISTER_TYPE(NoPlayableLevelScreen)

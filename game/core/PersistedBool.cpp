@@ -29,5 +29,3 @@ void PersistedBool::setValueNoFlush(bool b) {
     didLoadCachedValue = true;
     PersistenceUtils::setBool(persistedKey, b);
 }
-
-PP_REGISTER_TYPE(PersistedBool)

@@ -10,5 +10,3 @@ void PersistedDouble::setValue(double b) {
     store().setFloat(persistedKey, float(b));
     flush();
 }
-
-PP_REGISTER_TYPE(PersistedDouble)

@@ -25,5 +25,3 @@ void PersistedFloat::setValueNoFlush(float b) {
     cashedValue = b;
     store().setFloat(persistedKey, b);
 }
-
-PP_REGISTER_TYPE(PersistedFloat)

@@ -36,5 +36,3 @@ void PersistedInt::add(int32_t count) {
 void PersistedInt::alignPersistedStateWithCachedValue() {
     if (cashedValue != -1) setValue(cashedValue);
 }
-
-PP_REGISTER_TYPE(PersistedInt)

@@ -10,5 +10,3 @@ void PersistedString::setValue(std::string b) {
     store().setString(persistedKey, b);
     flush();
 }
-
-PP_REGISTER_TYPE(PersistedString)

@@ -49,5 +49,3 @@ bool PersistedStringList::add(const std::string& value, bool allowDuplicates) {
     setValue(std::move(copy));
     return true;
 }
-
-PP_REGISTER_TYPE(PersistedStringList)

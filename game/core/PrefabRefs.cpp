@@ -21,5 +21,3 @@ void PrefabRefs::describe(engine::TypeBuilder<PrefabRefs>& t) {
         .field("redAlertEffectUI", &PrefabRefs::redAlertEffectUI)
         .field("productionConsole", &PrefabRefs::productionConsole);
 }
-
-PP_REGISTER_TYPE(PrefabRefs)

@@ -6,5 +6,3 @@ void ReloadLevelCompletionHandler::handleCompletion(Level*) {
     if (GameManager* manager = GameManager::Instance())
         manager->transitionToNextLevel(true, true, nullptr, nullptr);
 }
-
-PP_REGISTER_TYPE(ReloadLevelCompletionHandler)

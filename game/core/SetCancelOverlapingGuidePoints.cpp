@@ -6,5 +6,3 @@
 void SetCancelOverlapingGuidePoints::onEnable() {
     level = TransformExtensionsPR::findLevelParent(&transform());
 }
-
-PP_REGISTER_TYPE(SetCancelOverlapingGuidePoints)

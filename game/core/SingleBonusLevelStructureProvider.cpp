@@ -9,5 +9,3 @@ void SingleBonusLevelStructureProvider::showBonusIntro(Level* level) {
     engine::GameObject* prefab = refs ? refs->bonusLevelIntroUi.get() : nullptr;
     if (level && prefab) engine::instantiate(*prefab, &level->transform());
 }
-
-PP_REGISTER_TYPE(SingleBonusLevelStructureProvider)

@@ -26,5 +26,3 @@ int SingleLevelStructureProvider::getTransitionLevelCount() {
     const LevelDefinition* definition = prefab ? prefab->getComponent<LevelDefinition>() : nullptr;
     return definition && definition->isTransitionLevel ? 1 : 0;
 }
-
-PP_REGISTER_TYPE(SingleLevelStructureProvider)

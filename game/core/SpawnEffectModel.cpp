@@ -15,5 +15,3 @@ engine::GameObject* SpawnEffectModel::spawn() {
     if (setLevelParent) TransformExtensionsPR::setLevelParent(&instance->transform());
     return instance;
 }
-
-PP_REGISTER_TYPE(SpawnEffectModel)

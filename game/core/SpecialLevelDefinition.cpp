@@ -6,5 +6,3 @@ void SpecialLevelDefinition::handleLevelInstanceCreated(Level* instance) {
     LevelDefinition::handleLevelInstanceCreated(instance);
     if (instance) instance->isSpecialLevel = true;
 }
-
-PP_REGISTER_TYPE(SpecialLevelDefinition)

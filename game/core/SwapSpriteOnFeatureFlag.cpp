@@ -8,5 +8,3 @@ void SwapSpriteOnFeatureFlag::start() {
     if (!image) throw engine::MissingReferenceError("SwapSpriteOnFeatureFlag needs an Image on its object");
     image->sprite = sprite.get();
 }
-
-PP_REGISTER_TYPE(SwapSpriteOnFeatureFlag)

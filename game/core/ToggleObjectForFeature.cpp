@@ -7,5 +7,3 @@ void ToggleObjectForFeature::start() {
     for (auto& obj : objects)
         obj->setActive(enabledStateWhenValueMatchesCondition);
 }
-
-PP_REGISTER_TYPE(ToggleObjectForFeature)

@@ -4,5 +4,3 @@ void Castle::describe(engine::TypeBuilder<Castle>& t) {
     t.field("distanceToApproach", &Castle::distanceToApproach)
         .field("radiusToAttack", &Castle::radiusToAttack);
 }
-
-PP_REGISTER_TYPE(Castle)

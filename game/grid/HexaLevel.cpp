@@ -29,5 +29,3 @@ void HexaLevel::startLevel() {
         host->enterPlaying();
     }
 }
-
-PP_REGISTER_TYPE(HexaLevel)

@@ -29,5 +29,3 @@ void BoardController::removeFromMap(HexaColumn* column) {
 }
 
 }  // namespace Hexa
-
-PP_REGISTER_TYPE(Hexa::BoardController)

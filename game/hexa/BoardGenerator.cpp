@@ -127,5 +127,3 @@ void BoardGenerator::clearMap() {
 }
 
 }  // namespace Hexa
-
-PP_REGISTER_TYPE(Hexa::BoardGenerator)

@@ -93,5 +93,3 @@ void BottomCell::getNearCells() {
 }
 
 }  // namespace Hexa
-
-PP_REGISTER_TYPE(Hexa::BottomCell)

@@ -186,5 +186,3 @@ engine::Task CellHolder::activeShuffle() {
 }
 
 }  // namespace Hexa
-
-PP_REGISTER_TYPE(Hexa::CellHolder)

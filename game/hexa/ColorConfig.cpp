@@ -12,5 +12,3 @@ const ColorItem* ColorConfig::find(int colorID) const {
 }
 
 }  // namespace Hexa
-
-PP_REGISTER_TYPE(Hexa::ColorConfig)

@@ -61,5 +61,3 @@ void AudioManager::play(engine::Handle<engine::AudioSource> AudioManager::*sourc
 }
 
 }  // namespace Hexa
-
-PP_REGISTER_TYPE(Hexa::AudioManager)

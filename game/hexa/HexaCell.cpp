@@ -35,5 +35,3 @@ void HexaCell::initCell(int colorID) {
 }
 
 }  // namespace Hexa
-
-PP_REGISTER_TYPE(Hexa::HexaCell)

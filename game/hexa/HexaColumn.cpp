@@ -220,5 +220,3 @@ void HexaColumn::getBottomCell() {
 }
 
 }  // namespace Hexa
-
-PP_REGISTER_TYPE(Hexa::HexaColumn)

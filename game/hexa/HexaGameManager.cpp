@@ -77,5 +77,3 @@ void GameManager::initGame() {
 }
 
 }  // namespace Hexa
-
-PP_REGISTER_TYPE(Hexa::GameManager)

@@ -55,5 +55,3 @@ void HexagonPrism::awake() {
 }
 
 }  // namespace Hexa
-
-PP_REGISTER_TYPE(Hexa::HexagonPrism)

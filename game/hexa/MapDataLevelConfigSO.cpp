@@ -17,5 +17,3 @@ void MapDataLevelConfigSO::describe(engine::TypeBuilder<MapDataLevelConfigSO>& t
 }
 
 }  // namespace Hexa
-
-PP_REGISTER_TYPE(Hexa::MapDataLevelConfigSO)

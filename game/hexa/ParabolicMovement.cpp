@@ -36,5 +36,3 @@ void ParabolicMovement::fly() {
 }
 
 }  // namespace Hexa
-
-PP_REGISTER_TYPE(Hexa::ParabolicMovement)

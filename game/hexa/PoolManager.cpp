@@ -108,5 +108,3 @@ void PoolManager::removeHexaColumn(HexaColumn* hexaColumn) {
 }
 
 }  // namespace Hexa
-
-PP_REGISTER_TYPE(Hexa::PoolManager)

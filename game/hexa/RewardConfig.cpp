@@ -9,5 +9,3 @@ void RewardConfig::describe(engine::TypeBuilder<RewardConfig>& t) {
 }
 
 }  // namespace Hexa
-
-PP_REGISTER_TYPE(Hexa::RewardConfig)

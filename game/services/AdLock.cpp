@@ -19,5 +19,3 @@ float AdLock::getRemainingDuration() const {
 void AdLock::logExpiry() {
     engine::Log::info("InterstitialAd -> Ad lock expired", this);
 }
-
-PP_REGISTER_TYPE(AdLock)

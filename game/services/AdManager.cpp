@@ -181,5 +181,3 @@ bool AdManager::isAdReady(AdType adType) const {
     if (adType == AdType::Rv) KestraneApiWrapper::isRewardAdReady();
     return false;
 }
-
-PP_REGISTER_TYPE(AdManager)

@@ -15,5 +15,3 @@ void AudioBar::setHeightScaleMultiplier(float m) {
 void AudioBar::applyScale() {
     transform().setLocalScale({1, height * heightScaleMultiplier, 1});
 }
-
-PP_REGISTER_TYPE(AudioBar)

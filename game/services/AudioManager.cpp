@@ -217,5 +217,3 @@ void AudioManager::start() {
         if (SoundModel* model = ref.get())
             if (engine::AudioClip* clip = model->clip.get()) clip->loadAudioData();
 }
-
-PP_REGISTER_TYPE(AudioManager)

@@ -9,5 +9,3 @@ void AutoDestroyAudioSource::update() {
     audioSource.reset();
     engine::destroy(this);
 }
-
-PP_REGISTER_TYPE(AutoDestroyAudioSource)

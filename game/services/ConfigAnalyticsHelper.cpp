@@ -81,5 +81,3 @@ void ConfigAnalyticsHelper::onLevelExcessiveFailures(int index, int, bool isSpec
         ErrorSeverity::Warning, isSpecial ? "Excessive Fail " + specialLevelPackName + text(specialLevelIndex)
                                           : "Excessive Failures " + text(index));
 }
-
-PP_REGISTER_TYPE(ConfigAnalyticsHelper)

@@ -73,5 +73,3 @@ void EffectManager::reset() {
     lastCooledDownSoundTime = -10;
     randomSoundIndex = 0;
 }
-
-PP_REGISTER_TYPE(EffectManager)

@@ -47,5 +47,3 @@ engine::Task KestraneHelper::doOnLevelComplete(int index, bool isSpecial, std::s
 void KestraneHelper::onLevelFailed(int index, const std::string&, bool isSpecial, const std::string&, int) {
     if (isKestraneReady() && !isSpecial) KestraneApiWrapper::notifyLevelFailed(index, [] {});
 }
-
-PP_REGISTER_TYPE(KestraneHelper)

@@ -52,5 +52,3 @@ void KestraneManagedAds::setRvDisplayed(bool b) {
     else
         ads->handleAdHidden(true);
 }
-
-PP_REGISTER_TYPE(KestraneManagedAds)

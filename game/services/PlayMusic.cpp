@@ -11,5 +11,3 @@ engine::Task PlayMusic::doPlayMusic() {
     if (AudioManager* audio = AudioManager::Instance())
         audio->playMusic(musicType, transitionDuration, volumeScale);
 }
-
-PP_REGISTER_TYPE(PlayMusic)

@@ -47,5 +47,3 @@ void ProgressionAnalyticsHelper::onLevelFailed(int index, const std::string&, bo
                                                int specialLevelIndex) {
     trackLevel(ProgressionType::Failed, index, isSpecial, specialLevelPackName, specialLevelIndex);
 }
-
-PP_REGISTER_TYPE(ProgressionAnalyticsHelper)

@@ -8,5 +8,3 @@ void SetAudioSourceTime::start() {
     engine::Tweens::to(
         s, [s] { return s->time(); }, [s](float t) { s->setTime(t); }, time, duration);
 }
-
-PP_REGISTER_TYPE(SetAudioSourceTime)

@@ -43,5 +43,3 @@ engine::AudioSource* SoundModel::createAudioSource(engine::GameObject& obj, bool
     if (destroyWhenFinished) obj.addComponent<AutoDestroyAudioSource>()->audioSource = s;
     return s;
 }
-
-PP_REGISTER_TYPE(SoundModel)

@@ -206,5 +206,3 @@ void VibrationManager::reset() {
     hapticEngineInitialized = false;
     isDelayingHaptics = false;
 }
-
-PP_REGISTER_TYPE(VibrationManager)

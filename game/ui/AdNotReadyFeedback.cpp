@@ -73,5 +73,3 @@ void AdNotReadyFeedback::setTextColor(const engine::Color& color, bool hideShado
 void AdNotReadyFeedback::destroySelf() {
     engine::destroy(&gameObject());
 }
-
-PP_REGISTER_TYPE(AdNotReadyFeedback)

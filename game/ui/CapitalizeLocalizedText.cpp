@@ -61,5 +61,3 @@ engine::Task CapitalizeLocalizedText::doCapitalizeAfterPhysicsStep() {
     co_await engine::nextFixedStep();
     capitalizeCurrent();
 }
-
-PP_REGISTER_TYPE(CapitalizeLocalizedText)

@@ -101,5 +101,3 @@ std::string ContextualNotification::extractEmojis(std::string_view text, std::ve
     out.append(text.substr(end));
     return out;
 }
-
-PP_REGISTER_TYPE(ContextualNotification)

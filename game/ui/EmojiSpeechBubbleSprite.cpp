@@ -15,5 +15,3 @@ void EmojiSpeechBubbleSprite::start() {
     if (!image || index < 0 || index >= int(emojiSprites.size())) return;
     image->sprite = emojiSprites[size_t(index)].get();
 }
-
-PP_REGISTER_TYPE(EmojiSpeechBubbleSprite)

@@ -6,5 +6,3 @@ void EnableForLocale::start() {
     const engine::Locale* selected = engine::LocalizationSettings::selectedLocale();
     if (selected && selected->code == locale) component->setEnabled(true);
 }
-
-PP_REGISTER_TYPE(EnableForLocale)

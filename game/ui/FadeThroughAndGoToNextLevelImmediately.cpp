@@ -62,5 +62,3 @@ engine::Task FadeThroughAndGoToNextLevelImmediately::doFadeThrough() {
     manager->issueLevelCompletedAnalyticsEvent();
     manager->handleAdvanceLevel(true, true, false, true, messageTransition);
 }
-
-PP_REGISTER_TYPE(FadeThroughAndGoToNextLevelImmediately)

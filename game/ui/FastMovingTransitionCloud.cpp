@@ -37,5 +37,3 @@ engine::Task FastMovingTransitionCloud::doStart() {
         .setLoops(kRepeats)
         .setTarget(this);
 }
-
-PP_REGISTER_TYPE(FastMovingTransitionCloud)

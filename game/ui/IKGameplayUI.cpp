@@ -58,5 +58,3 @@ void IKGameplayUI::destroyGuidePointSprite(GuidePoint* guidePoint) {
     for (GuidePointSprite* sprite : sprites)
         if (sprite->guidePoint.get() == guidePoint) engine::destroy(&sprite->gameObject());
 }
-
-PP_REGISTER_TYPE(IKGameplayUI)

@@ -27,5 +27,3 @@ void LanguageButton::handleClick() {
     engine::LocalizationSettings::setSelectedLocale(*locale);
     if (LanguageUI* screen = getComponentInParent<LanguageUI>()) screen->refresh();
 }
-
-PP_REGISTER_TYPE(LanguageButton)

@@ -23,5 +23,3 @@ void LanguageIconButton::start() {
 void LanguageIconButton::handleClick() {
     if (engine::GameObject* prefab = languageUiPrefab.get()) engine::instantiate(*prefab);
 }
-
-PP_REGISTER_TYPE(LanguageIconButton)

@@ -21,5 +21,3 @@ bool LanguageModel::isLocaleSelected() const {
     const engine::Locale* found = findLocale();
     return found && found == engine::LocalizationSettings::selectedLocale();
 }
-
-PP_REGISTER_TYPE(LanguageModel)

@@ -43,5 +43,3 @@ void LanguageUI::hideAndDestroy() {
     if (SettingsDialogUI* settings = TransformUtils::findInScene<SettingsDialogUI>(2))
         settings->hideAndDestroy();
 }
-
-PP_REGISTER_TYPE(LanguageUI)

@@ -5,5 +5,3 @@ void LevelCelebrationUI::start() {
     const engine::UIParticleImage* confetti = confettiImage.get();
     hideAndDestroyAfterDelay(confetti ? confetti->totalDuration() : 0, kFadeOutSeconds);
 }
-
-PP_REGISTER_TYPE(LevelCelebrationUI)

@@ -49,5 +49,3 @@ void LevelCompleteUI::handleRestartGameAfterSuccessClick() {
     if (levelIndexIncremented && game) game->decrementLevelIndex();
     UIComplete::handleRestartGameAfterSuccessClick();
 }
-
-PP_REGISTER_TYPE(LevelCompleteUI)

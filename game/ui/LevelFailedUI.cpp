@@ -9,5 +9,3 @@ void LevelFailedUI::start() {
     if (engine::Button* skip = skipButton.get())
         skip->gameObject().setActive(game && game->numberOfLevelFailsInARow > 1);
 }
-
-PP_REGISTER_TYPE(LevelFailedUI)

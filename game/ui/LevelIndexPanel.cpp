@@ -27,5 +27,3 @@ void LevelIndexPanel::setText(const std::string& t) {
     if (engine::Text* label = text.get()) label->setText(t);
     gameObject().setActive(true);
 }
-
-PP_REGISTER_TYPE(LevelIndexPanel)

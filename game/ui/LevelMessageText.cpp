@@ -23,5 +23,3 @@ void LevelMessageText::showLoadingAnimation() {
     if (engine::Image* i = icon.get()) i->gameObject().setActive(false);
     if (engine::GameObject* animation = loadingAnimation.get()) animation->setActive(true);
 }
-
-PP_REGISTER_TYPE(LevelMessageText)

@@ -6,5 +6,3 @@ void LevelTitleText::setText(const std::string& message, bool tied) {
     tiedToCutScene = tied;
     LevelMessageText::showFitted(gameObject(), text.get(), container.get(), message);
 }
-
-PP_REGISTER_TYPE(LevelTitleText)

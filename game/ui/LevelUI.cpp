@@ -200,5 +200,3 @@ void LevelUI::loadNextLevel() {
 void LevelUI::loadPrevLevel() {
     if (GameManager* game = GameManager::Instance()) game->loadPrevLevel();
 }
-
-PP_REGISTER_TYPE(LevelUI)

@@ -37,5 +37,3 @@ void MessageFeedbackText::setVisible(bool b) {
     visible = b;
     if (engine::Text* label = text.get()) label->setEnabled(b);
 }
-
-PP_REGISTER_TYPE(MessageFeedbackText)

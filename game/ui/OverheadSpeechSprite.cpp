@@ -58,5 +58,3 @@ void OverheadSpeechSprite::updatePosition() {
     own->setAnchoredPosition(
         {viewport.x * size.x - size.x * pivot.x, viewport.y * size.y - size.y * pivot.y});
 }
-
-PP_REGISTER_TYPE(OverheadSpeechSprite)

@@ -74,5 +74,3 @@ void ProgressBarSpeechBubbleSprite::onUpdateString(const std::string& s) {
 void ProgressBarSpeechBubbleSprite::updateText() {
     if (engine::Text* label = text.get()) label->text = title;
 }
-
-PP_REGISTER_TYPE(ProgressBarSpeechBubbleSprite)

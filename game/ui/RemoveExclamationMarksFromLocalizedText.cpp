@@ -19,5 +19,3 @@ void RemoveExclamationMarksFromLocalizedText::removeExclamationMarks() {
     std::string& s = label->text;
     s.erase(std::remove(s.begin(), s.end(), '!'), s.end());
 }
-
-PP_REGISTER_TYPE(RemoveExclamationMarksFromLocalizedText)

@@ -27,5 +27,3 @@ engine::Task ResizeTextRectTransformToFitText::doFit() {
     label->rectTransform().setSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal,
                                                      label->preferredWidth() + margin);
 }
-
-PP_REGISTER_TYPE(ResizeTextRectTransformToFitText)

@@ -107,5 +107,3 @@ void SpeechBubbleUI::refreshTextSpeechBubble(engine::Transform* followedTranform
     for (TextSpeechBubbleSprite* bubble : bubbles)
         if (bubble->followedTransform.get() == followedTranform) bubble->setMessage(keyId, fallback);
 }
-
-PP_REGISTER_TYPE(SpeechBubbleUI)

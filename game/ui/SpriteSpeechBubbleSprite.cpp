@@ -35,5 +35,3 @@ void SpriteSpeechBubbleSprite::start() {
         setSize(*picture, width, height);
     }
 }
-
-PP_REGISTER_TYPE(SpriteSpeechBubbleSprite)

@@ -9,5 +9,3 @@ void StartLevelUI::handlePlayClick() {
     if (Level* level = TransformUtils::findParent<Level>(&transform(), false)) level->playLevel();
     hideAndDestroy();
 }
-
-PP_REGISTER_TYPE(StartLevelUI)

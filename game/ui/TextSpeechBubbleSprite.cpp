@@ -185,5 +185,3 @@ void TextSpeechBubbleSprite::updatePosition() {
     }
     own->setAnchoredPosition(position);
 }
-
-PP_REGISTER_TYPE(TextSpeechBubbleSprite)

@@ -50,5 +50,3 @@ void TransitionCloud::onEnable() {
         .join(engine::tween::scaleY(moved, startScale.y, durationScale * 0.3f))
         .setTarget(this);
 }
-
-PP_REGISTER_TYPE(TransitionCloud)

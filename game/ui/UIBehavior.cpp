@@ -28,5 +28,3 @@ void UIBehavior::undoRollOutFromBottom() {
     tween = engine::tween::anchorPosY(rect, -kRollOutMargin - rect->height(), kRollSeconds)
                 .setEase(engine::Ease::OutBack);
 }
-
-PP_REGISTER_TYPE(UIBehavior)

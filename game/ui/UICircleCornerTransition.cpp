@@ -78,5 +78,3 @@ engine::Task UICircleCornerTransition::doAction(Action action) {
 void UICircleCornerTransition::generate() {
     transition([]() -> engine::Task { co_await engine::nextFrame(); });
 }
-
-PP_REGISTER_TYPE(UICircleCornerTransition)

@@ -127,5 +127,3 @@ void UICircleTransition::update() {
     if (engine::RectTransform* cover = bgRectTransform.get())
         cover->setAnchoredPosition(-hole->anchoredPosition());
 }
-
-PP_REGISTER_TYPE(UICircleTransition)

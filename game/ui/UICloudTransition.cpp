@@ -10,5 +10,3 @@ engine::Task UICloudTransition::doCloudTransition(Action action) {
     co_await task;
     destroyTransition(kUncoverSeconds);
 }
-
-PP_REGISTER_TYPE(UICloudTransition)

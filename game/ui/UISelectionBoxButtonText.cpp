@@ -22,5 +22,3 @@ engine::LocalizedString UISelectionBoxButtonText::getLocalizedString() {
     engine::LocalizedText* localized = getComponent<engine::LocalizedText>();
     return localized ? localized->stringReference() : engine::LocalizedString();
 }
-
-PP_REGISTER_TYPE(UISelectionBoxButtonText)

@@ -70,5 +70,3 @@ void UITransition::destroyTransition(float delay) {
     if (gameObject().isDestroyed()) return;
     engine::destroy(&gameObject(), delay);
 }
-
-PP_REGISTER_TYPE(UITransition)

@@ -18,5 +18,3 @@ engine::Task UITransitionWithMessage::doAction(Action action) {
     co_await base;
     fadeOutAllImages(transitionOutDuration);
 }
-
-PP_REGISTER_TYPE(UITransitionWithMessage)

@@ -22,5 +22,3 @@ void VoiceOverLocalizedText::onUpdateString() {
         engine::Log::error(std::string("Error reading the voice-over key: ") + e.what(), this);
     }
 }
-
-PP_REGISTER_TYPE(VoiceOverLocalizedText)

@@ -56,5 +56,3 @@ engine::Task WorldTransitionEffect::doHideWithDelay(float delay) {
     co_await engine::waitSeconds(delay);
     hide();
 }
-
-PP_REGISTER_TYPE(WorldTransitionEffect)

@@ -5,5 +5,3 @@ void EnableComponent::enableComponent() {
     for (auto& additional : additionalComponents)
         additional->setEnabled(true);
 }
-
-PP_REGISTER_TYPE(EnableComponent)

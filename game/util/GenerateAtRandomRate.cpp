@@ -15,5 +15,3 @@ void GenerateAtRandomRate::generateTarget() {
     for (engine::Behaviour* behaviour : target->getComponents<engine::Behaviour>())
         if (auto* generatable = dynamic_cast<Generatable*>(behaviour)) generatable->generate();
 }
-
-PP_REGISTER_TYPE(GenerateAtRandomRate)

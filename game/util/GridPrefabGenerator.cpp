@@ -23,5 +23,3 @@ void GridPrefabGenerator::generate() {
         }
     }
 }
-
-PP_REGISTER_TYPE(GridPrefabGenerator)

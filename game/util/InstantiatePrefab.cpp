@@ -10,5 +10,3 @@ void InstantiatePrefab::instantiate() {
     copy->transform().setLocalRotation(transform().localRotation());
     copy->transform().setLocalScale(transform().localScale());
 }
-
-PP_REGISTER_TYPE(InstantiatePrefab)

@@ -46,5 +46,3 @@ void PersistedFlagGameObjectSelector::store(bool value) {
 void PersistedFlagGameObjectSelector::announce() {
     if (engine::GameObject* shown = (currentValue ? onTrue : onFalse).get()) shown->setActive(true);
 }
-
-PP_REGISTER_TYPE(PersistedFlagGameObjectSelector)

@@ -44,5 +44,3 @@ void PersistedFlagTrigger::announce() {
         onFalse.invoke();
     }
 }
-
-PP_REGISTER_TYPE(PersistedFlagTrigger)

@@ -22,5 +22,3 @@ void SortChildrenByVicinity::generate() {
         EditorUtils::setDirty(child);
     }
 }
-
-PP_REGISTER_TYPE(SortChildrenByVicinity)

@@ -53,5 +53,3 @@ void TransientFlagTrigger::announce() {
         onFalse.invoke();
     }
 }
-
-PP_REGISTER_TYPE(TransientFlagTrigger)

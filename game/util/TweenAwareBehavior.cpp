@@ -9,5 +9,3 @@ void TweenAwareBehavior::onDisable() {
     for (const engine::TweenHandle& tween : tweens)
         tween.kill();
 }
-
-PP_REGISTER_TYPE(TweenAwareBehavior)

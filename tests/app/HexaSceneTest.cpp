@@ -7,10 +7,12 @@
 #include "engine/content/resources.h"
 #include "engine/input/screen.h"
 #include "engine/log/log.h"
+#include "engine/register_all_types.h"
 #include "engine/scene/engine.h"
 #include "engine/services/publisher_sdk.h"
 #include "engine/services/service_clock.h"
 #include "engine/services/service_log.h"
+#include "game/RegisterAllTypes.h"
 #include "game/core/GameLoader.h"
 #include "game/hexa/BoardController.h"
 #include "game/hexa/BoardGenerator.h"
@@ -35,6 +37,8 @@ TEST(HexaSceneTest, TheBootLoadsTheHexagonSceneWithItsBoardAndPieces) {
         engine::Engine engine;
         engine::Screen::setSize(540, 960);
         engine::installContentScenes(engine.scenes());
+        engine::registerAllTypes();
+        game::registerAllTypes();
         registerGameServices();  // as the app does before its boot scene loads
         Common::GameLoader::setFamilyScene("Hexa");
         ASSERT_TRUE(engine.scenes().loadScene("Boot"));

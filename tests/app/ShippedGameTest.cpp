@@ -11,6 +11,7 @@
 #include "engine/ad_screen/ad_screen.h"
 #include "engine/app/application.h"
 #include "engine/audio/audio_listener.h"
+#include "engine/canvas_render/canvas_renderer.h"
 #include "engine/content/content_scenes.h"
 #include "engine/content/resource_path.h"
 #include "engine/content/resources.h"
@@ -68,6 +69,7 @@ class GameRun {
         resetServices();
         if (sdk) engine::PublisherSdk::configure(*sdk);
         engine::Screen::setSize(540, 960);
+        engine::CanvasRenderer::install();  // as the app's main does
         registerGameServices();  // as the app does before its boot scene loads
         engine::installContentScenes(engine_.scenes());
         ok_ = engine_.scenes().loadScene("Boot");

@@ -5,13 +5,15 @@
 
 namespace contenttest {
 
-PP_REGISTER_TYPE(Config)
-PP_REGISTER_TYPE(OtherAsset)
-PP_REGISTER_TYPE(Mover)
-PP_REGISTER_TYPE(Marker)
-PP_REGISTER_TYPE(AbstractPart)
-
 namespace fs = std::filesystem;
+
+void registerContentTestTypes() {
+    engine::TypeRegistry::add<Config>();
+    engine::TypeRegistry::add<OtherAsset>();
+    engine::TypeRegistry::add<Mover>();
+    engine::TypeRegistry::add<Marker>();
+    engine::TypeRegistry::add<AbstractPart>();
+}
 
 fs::path sampleContent() {
     const char* env = std::getenv("PP_CONTENT_DIR");
@@ -19,6 +21,7 @@ fs::path sampleContent() {
 }
 
 void ContentTest::SetUp() {
+    registerContentTestTypes();
     std::string pattern = (fs::temp_directory_path() / "content-test-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     root_ = pattern;

@@ -138,6 +138,9 @@ class AbstractPart : public engine::Behaviour {
 
 // An engine, a content root of our own (a copy of content/tests, plus files a test writes) and a capture
 // of the log. Resources are emptied after each test.
+// Makes the types above findable by name; the fixture calls it, a second call does nothing.
+void registerContentTestTypes();
+
 class ContentTest : public ::testing::Test {
   protected:
     void SetUp() override;

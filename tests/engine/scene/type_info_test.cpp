@@ -70,8 +70,11 @@ class Abstract : public Behaviour {
     virtual void act() = 0;
 };
 
-PP_REGISTER_TYPE(BaseMover)
-PP_REGISTER_TYPE(FancyMover)
+// The tests that find the test types by name register them first.
+void registerTestTypes() {
+    TypeRegistry::add<BaseMover>();
+    TypeRegistry::add<FancyMover>();
+}
 
 std::vector<std::string> names(const std::vector<const FieldInfo*>& fields) {
     std::vector<std::string> out;
@@ -108,6 +111,7 @@ TEST(TypeInfo, ObjectsReportTheirMostDerivedRegisteredType) {
 
 TEST(TypeRegistry, FindsRegisteredTypesByNameAndCreatesThem) {
     auto& r = TypeRegistry::instance();
+    registerTestTypes();
     EXPECT_EQ(r.find("BaseMover"), &typeOf<BaseMover>());
     EXPECT_EQ(r.find("Test.FancyMover"), &typeOf<FancyMover>());
     EXPECT_NE(r.find("Transform"), nullptr) << "the engine registers its own types";
@@ -134,6 +138,7 @@ TEST(TypeInfo, OperationsAreFoundByNameThroughTheBaseAndTakeTheEventsValue) {
 }
 
 TEST_F(SceneTest, AddComponentByTypeRefusesWhatCannotBeAdded) {
+    registerTestTypes();
     GameObject* go = GameObject::create("Host");
     Component* c = go->addComponent(*TypeRegistry::instance().find("BaseMover"));
     ASSERT_NE(c, nullptr);

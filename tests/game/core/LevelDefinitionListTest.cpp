@@ -48,8 +48,6 @@ TEST_F(LevelDefinitionListTest, CollectsActiveDefinitionsOfItsObjectAndDirectChi
 }
 
 TEST_F(LevelDefinitionListTest, RegistersItemsAfterTheFirstWithTheLevelsSinceThePreviousOneCappedAtFive) {
-    // The item type lives in the UI module, whose registrars this test does not link.
-    engine::TypeRegistry::add<UnlockableItemModel>();
     gametest::TempContent content;
     for (const char* item : {"items/first", "items/third", "items/fourth", "items/far"})
         content.write(item, R"({"type": "UnlockableItemModel", "fields": {}})");

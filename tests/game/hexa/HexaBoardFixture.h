@@ -25,6 +25,7 @@
 #include "game/hexa/HexaColumn.h"
 #include "game/hexa/HexaGameManager.h"
 #include "game/hexa/PoolManager.h"
+#include "game/hexa/RegisterHexaTypes.h"
 #include "tests/game/support/TempContent.h"
 #include "tests/game/support/TempSettings.h"
 
@@ -38,6 +39,7 @@ class HexaBoardTest : public ::testing::Test {
     static constexpr float kDt = 1.f / 64.f;
 
     void SetUp() override {
+        game::registerHexaTypes();
         content.write("hexa/test_colors", colorTable());
         engine::GameObject* cameraObject = engine::GameObject::create("Main Camera");
         cameraObject->tag = "MainCamera";

@@ -5,7 +5,6 @@
 
 #include "engine/input/input_injector.h"
 #include "engine/input/screen.h"
-#include "game/core/InputManager.h"
 #include "tests/game/support/RoadScene.h"
 
 namespace {
@@ -16,8 +15,6 @@ using Events = std::vector<std::string>;
 class MainRoadContentTest : public ::testing::Test {
   protected:
     MainRoadContentTest() {
-        // The content names these types; their registrars live in modules this test does not link whole.
-        engine::TypeRegistry::add<Vimbel::InputManager>();
         scene.listTemplate = "levels/test_road";  // complete, fail, complete
         scene.refs->levelUi = PrefabRefs::Template(std::string("templates/ui/level_hud"));
         scene.refs->levelCompleteUi = PrefabRefs::Template(std::string("templates/ui/level_complete"));

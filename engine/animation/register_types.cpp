@@ -1,0 +1,26 @@
+#include "engine/animation/register_types.h"
+
+#include "engine/animation/animation.h"
+#include "engine/animation/animation_clip.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/animation/avatar.h"
+#include "engine/scene/register_types.h"
+#include "engine/scene/type_info.h"
+
+namespace engine {
+
+void registerAnimationTypes() {
+    static bool registered = false;
+    if (registered) return;
+    // Set first: modules that depend on each other call each other's registration.
+    registered = true;
+    registerSceneTypes();
+    TypeRegistry::add<Animation>();
+    TypeRegistry::add<AnimationClip>();
+    TypeRegistry::add<Animator>();
+    TypeRegistry::add<AnimatorController>();
+    TypeRegistry::add<Avatar>();
+}
+
+}  // namespace engine

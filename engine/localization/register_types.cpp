@@ -1,0 +1,24 @@
+#include "engine/localization/register_types.h"
+
+#include "engine/localization/locale.h"
+#include "engine/localization/localized_text.h"
+#include "engine/localization/string_table.h"
+#include "engine/scene/register_types.h"
+#include "engine/scene/type_info.h"
+#include "engine/ui/register_types.h"
+
+namespace engine {
+
+void registerLocalizationTypes() {
+    static bool registered = false;
+    if (registered) return;
+    // Set first: modules that depend on each other call each other's registration.
+    registered = true;
+    registerSceneTypes();
+    registerUITypes();
+    TypeRegistry::add<LocaleList>();
+    TypeRegistry::add<LocalizedText>();
+    TypeRegistry::add<StringTableCollection>();
+}
+
+}  // namespace engine

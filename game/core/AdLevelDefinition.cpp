@@ -1,3 +1,0 @@
-#include "game/core/AdLevelDefinition.h"
-
-PP_REGISTER_TYPE(AdLevelDefinition)

@@ -1,3 +1,0 @@
-#include "game/core/AdSettings.h"
-
-PP_REGISTER_TYPE(AdSettings)

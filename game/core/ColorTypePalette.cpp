@@ -1,3 +1,0 @@
-#include "game/core/ColorTypePalette.h"
-
-PP_REGISTER_TYPE(Common::ColorTypePalette)

@@ -1,3 +1,0 @@
-#include "game/core/ColorTypeRegistry.h"
-
-PP_REGISTER_TYPE(ColorTypeRegistry)

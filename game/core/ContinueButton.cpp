@@ -1,3 +1,0 @@
-#include "game/core/ContinueButton.h"
-
-PP_REGISTER_TYPE(ContinueButton)

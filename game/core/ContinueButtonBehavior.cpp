@@ -1,3 +1,0 @@
-#include "game/core/ContinueButtonBehavior.h"
-
-PP_REGISTER_TYPE(ContinueButtonBehavior)

@@ -1,3 +1,0 @@
-#include "game/core/CustomLevel.h"
-
-PP_REGISTER_TYPE(CustomLevel)

@@ -1,3 +1,0 @@
-#include "game/core/CutScene.h"
-
-PP_REGISTER_TYPE(CutScene)

@@ -1,3 +1,0 @@
-#include "game/core/FeatureFlagDefaults.h"
-
-PP_REGISTER_TYPE(FeatureFlagDefaults)

@@ -1,3 +1,0 @@
-#include "game/core/ForceWasContinueButtonUsed.h"
-
-PP_REGISTER_TYPE(ForceWasContinueButtonUsed)

@@ -1,3 +1,0 @@
-#include "game/core/GameStartHandler.h"
-
-PP_REGISTER_TYPE(GameStartHandler)

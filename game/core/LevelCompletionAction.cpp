@@ -1,3 +1,0 @@
-#include "game/core/LevelCompletionAction.h"
-
-PP_REGISTER_TYPE(LevelCompletionAction)

@@ -1,3 +1,0 @@
-#include "game/core/LevelCompletionHandler.h"
-
-PP_REGISTER_TYPE(LevelCompletionHandler)

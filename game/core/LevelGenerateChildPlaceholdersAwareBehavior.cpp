@@ -1,3 +1,0 @@
-#include "game/core/LevelGenerateChildPlaceholdersAwareBehavior.h"
-
-PP_REGISTER_TYPE(LevelGenerateChildPlaceholdersAwareBehavior)

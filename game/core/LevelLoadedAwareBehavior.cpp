@@ -1,3 +1,0 @@
-#include "game/core/LevelLoadedAwareBehavior.h"
-
-PP_REGISTER_TYPE(LevelLoadedAwareBehavior)

@@ -1,3 +1,0 @@
-#include "game/core/LevelModifier.h"
-
-PP_REGISTER_TYPE(LevelModifier)

@@ -1,3 +1,0 @@
-#include "game/core/LevelPostStartAwareBehavior.h"
-
-PP_REGISTER_TYPE(LevelPostStartAwareBehavior)

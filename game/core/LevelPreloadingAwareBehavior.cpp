@@ -1,3 +1,0 @@
-#include "game/core/LevelPreloadingAwareBehavior.h"
-
-PP_REGISTER_TYPE(LevelPreloadingAwareBehavior)

@@ -1,3 +1,0 @@
-#include "game/core/LevelRandomizer.h"
-
-PP_REGISTER_TYPE(LevelRandomizer)

@@ -1,3 +1,0 @@
-#include "game/core/LevelStartAwareBehavior.h"
-
-PP_REGISTER_TYPE(LevelStartAwareBehavior)

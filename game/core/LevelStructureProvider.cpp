@@ -1,3 +1,0 @@
-#include "game/core/LevelStructureProvider.h"
-
-PP_REGISTER_TYPE(LevelStructureProvider)

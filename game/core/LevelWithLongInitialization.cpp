@@ -1,3 +1,0 @@
-#include "game/core/LevelWithLongInitialization.h"
-
-PP_REGISTER_TYPE(LevelWithLongInitialization)

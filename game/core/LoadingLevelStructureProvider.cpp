@@ -1,3 +1,0 @@
-#include "game/core/LoadingLevelStructureProvider.h"
-
-PP_REGISTER_TYPE(LoadingLevelStructureProvider)

@@ -1,3 +1,0 @@
-#include "game/core/ManagedObject.h"
-
-PP_REGISTER_TYPE(ManagedObject)

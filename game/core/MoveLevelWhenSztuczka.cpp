@@ -1,3 +1,0 @@
-#include "game/core/MoveLevelWhenSztuczka.h"
-
-PP_REGISTER_TYPE(MoveLevelWhenSztuczka)

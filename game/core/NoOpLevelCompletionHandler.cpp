@@ -1,3 +1,0 @@
-#include "game/core/NoOpLevelCompletionHandler.h"
-
-PP_REGISTER_TYPE(NoOpLevelCompletionHandler)

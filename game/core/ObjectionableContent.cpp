@@ -1,3 +1,0 @@
-#include "game/core/ObjectionableContent.h"
-
-PP_REGISTER_TYPE(ObjectionableContent)

@@ -1,3 +1,0 @@
-#include "game/core/PrefRefs.h"
-
-PP_REGISTER_TYPE(PrefRefs)

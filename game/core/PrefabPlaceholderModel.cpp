@@ -1,3 +1,0 @@
-#include "game/core/PrefabPlaceholderModel.h"
-
-PP_REGISTER_TYPE(PrefabPlaceholderModel)

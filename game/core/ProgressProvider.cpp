@@ -1,3 +1,0 @@
-#include "game/core/ProgressProvider.h"
-
-PP_REGISTER_TYPE(ProgressProvider)

@@ -1,3 +1,0 @@
-#include "game/core/ReplayedLevel.h"
-
-PP_REGISTER_TYPE(ReplayedLevel)

@@ -1,3 +1,0 @@
-#include "game/core/StarPanel.h"
-
-PP_REGISTER_TYPE(StarPanel)

@@ -1,3 +1,0 @@
-#include "game/core/UnlockableItemLevel.h"
-
-PP_REGISTER_TYPE(UnlockableItemLevel)

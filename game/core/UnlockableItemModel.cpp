@@ -1,3 +1,0 @@
-#include "game/core/UnlockableItemModel.h"
-
-PP_REGISTER_TYPE(UnlockableItemModel)

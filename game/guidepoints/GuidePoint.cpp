@@ -1,3 +1,0 @@
-#include "game/guidepoints/GuidePoint.h"
-
-PP_REGISTER_TYPE(GuidePoint)

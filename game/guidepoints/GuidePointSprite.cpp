@@ -1,3 +1,0 @@
-#include "game/guidepoints/GuidePointSprite.h"
-
-PP_REGISTER_TYPE(GuidePointSprite)

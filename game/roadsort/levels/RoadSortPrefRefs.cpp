@@ -1,3 +1,0 @@
-#include "game/roadsort/levels/RoadSortPrefRefs.h"
-
-PP_REGISTER_TYPE(RoadSort::RoadSortPrefRefs)

@@ -1,3 +1,0 @@
-#include "game/services/AttributionAnalyticsHelper.h"
-
-PP_REGISTER_TYPE(AttributionAnalyticsHelper)

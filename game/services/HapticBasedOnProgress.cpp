@@ -1,3 +1,0 @@
-#include "game/services/HapticBasedOnProgress.h"
-
-PP_REGISTER_TYPE(HapticBasedOnProgress)

@@ -1,3 +1,0 @@
-#include "game/services/MetricsAnalyticsHelper.h"
-
-PP_REGISTER_TYPE(MetricsAnalyticsHelper)

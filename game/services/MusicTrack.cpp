@@ -1,3 +1,0 @@
-#include "game/services/MusicTrack.h"
-
-PP_REGISTER_TYPE(MusicTrack)

@@ -1,0 +1,64 @@
+#include "game/services/RegisterServiceTypes.h"
+
+#include "engine/audio/register_types.h"
+#include "engine/render/register_types.h"
+#include "engine/scene/register_types.h"
+#include "engine/scene/type_info.h"
+#include "engine/ui/register_types.h"
+#include "game/core/RegisterCoreTypes.h"
+#include "game/services/AdLock.h"
+#include "game/services/AdManager.h"
+#include "game/services/AttributionAnalyticsHelper.h"
+#include "game/services/AudioBar.h"
+#include "game/services/AudioManager.h"
+#include "game/services/AutoDestroyAudioSource.h"
+#include "game/services/ConfigAnalyticsHelper.h"
+#include "game/services/EffectManager.h"
+#include "game/services/HapticBasedOnProgress.h"
+#include "game/services/KestraneHelper.h"
+#include "game/services/KestraneManagedAds.h"
+#include "game/services/MetricsAnalyticsHelper.h"
+#include "game/services/MusicTrack.h"
+#include "game/services/PlayMusic.h"
+#include "game/services/ProgressionAnalyticsHelper.h"
+#include "game/services/SetAudioSourceTime.h"
+#include "game/services/SocialAnalyticsHelper.h"
+#include "game/services/SoundModel.h"
+#include "game/services/VibrationManager.h"
+#include "game/util/RegisterUtilTypes.h"
+
+namespace game {
+
+void registerServiceTypes() {
+    static bool registered = false;
+    if (registered) return;
+    // Set first: modules that depend on each other call each other's registration.
+    registered = true;
+    engine::registerSceneTypes();
+    engine::registerAudioTypes();
+    engine::registerUITypes();
+    engine::registerRenderTypes();
+    registerCoreTypes();
+    registerUtilTypes();
+    engine::TypeRegistry::add<AdLock>();
+    engine::TypeRegistry::add<AdManager>();
+    engine::TypeRegistry::add<AttributionAnalyticsHelper>();
+    engine::TypeRegistry::add<AudioBar>();
+    engine::TypeRegistry::add<AudioManager>();
+    engine::TypeRegistry::add<AutoDestroyAudioSource>();
+    engine::TypeRegistry::add<ConfigAnalyticsHelper>();
+    engine::TypeRegistry::add<EffectManager>();
+    engine::TypeRegistry::add<HapticBasedOnProgress>();
+    engine::TypeRegistry::add<KestraneHelper>();
+    engine::TypeRegistry::add<KestraneManagedAds>();
+    engine::TypeRegistry::add<MetricsAnalyticsHelper>();
+    engine::TypeRegistry::add<MusicTrack>();
+    engine::TypeRegistry::add<PlayMusic>();
+    engine::TypeRegistry::add<ProgressionAnalyticsHelper>();
+    engine::TypeRegistry::add<SetAudioSourceTime>();
+    engine::TypeRegistry::add<SocialAnalyticsHelper>();
+    engine::TypeRegistry::add<SoundModel>();
+    engine::TypeRegistry::add<VibrationManager>();
+}
+
+}  // namespace game

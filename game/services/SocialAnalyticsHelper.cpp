@@ -1,3 +1,0 @@
-#include "game/services/SocialAnalyticsHelper.h"
-
-PP_REGISTER_TYPE(SocialAnalyticsHelper)

@@ -1,3 +1,0 @@
-#include "game/ui/ExclamationMarkSprite.h"
-
-PP_REGISTER_TYPE(ExclamationMarkSprite)

@@ -1,3 +1,0 @@
-#include "game/ui/LevelDefinitionTitle.h"
-
-PP_REGISTER_TYPE(LevelDefinitionTitle)

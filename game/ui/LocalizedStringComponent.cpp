@@ -1,3 +1,0 @@
-#include "game/ui/LocalizedStringComponent.h"
-
-PP_REGISTER_TYPE(LocalizedStringComponent)

@@ -1,3 +1,0 @@
-#include "game/ui/MessageFeedback.h"
-
-PP_REGISTER_TYPE(MessageFeedback)

@@ -1,0 +1,134 @@
+#include "game/ui/RegisterUITypes.h"
+
+#include "engine/animation/register_types.h"
+#include "engine/localization/register_types.h"
+#include "engine/render/register_types.h"
+#include "engine/scene/register_types.h"
+#include "engine/scene/type_info.h"
+#include "engine/ui/register_types.h"
+#include "game/core/RegisterCoreTypes.h"
+#include "game/guidepoints/RegisterGuidePointsTypes.h"
+#include "game/services/RegisterServiceTypes.h"
+#include "game/ui/AdNotReadyFeedback.h"
+#include "game/ui/CapitalizeLocalizedText.h"
+#include "game/ui/ContextualNotification.h"
+#include "game/ui/EmojiSpeechBubbleSprite.h"
+#include "game/ui/EnableForLocale.h"
+#include "game/ui/ExclamationMarkSprite.h"
+#include "game/ui/FadeThroughAndGoToNextLevelImmediately.h"
+#include "game/ui/FastMovingTransitionCloud.h"
+#include "game/ui/IKGameplayUI.h"
+#include "game/ui/LanguageButton.h"
+#include "game/ui/LanguageIconButton.h"
+#include "game/ui/LanguageModel.h"
+#include "game/ui/LanguageUI.h"
+#include "game/ui/LevelCelebrationUI.h"
+#include "game/ui/LevelCompleteUI.h"
+#include "game/ui/LevelDefinitionTitle.h"
+#include "game/ui/LevelFailedUI.h"
+#include "game/ui/LevelIndexPanel.h"
+#include "game/ui/LevelMessageText.h"
+#include "game/ui/LevelTitleText.h"
+#include "game/ui/LevelUI.h"
+#include "game/ui/LocalizedStringComponent.h"
+#include "game/ui/MessageFeedback.h"
+#include "game/ui/MessageFeedbackText.h"
+#include "game/ui/OverheadSpeechSprite.h"
+#include "game/ui/ProgressBarSpeechBubbleSprite.h"
+#include "game/ui/RemoveExclamationMarksFromLocalizedText.h"
+#include "game/ui/ResizeTextRectTransformToFitText.h"
+#include "game/ui/SafeArea.h"
+#include "game/ui/SettingsDialogUI.h"
+#include "game/ui/SpeechBubbleUI.h"
+#include "game/ui/SpriteSpeechBubbleSprite.h"
+#include "game/ui/StartLevelUI.h"
+#include "game/ui/StopInputManagerTouch.h"
+#include "game/ui/TextChoiceSelectionUI.h"
+#include "game/ui/TextSpeechBubbleSprite.h"
+#include "game/ui/TextTransitionUI.h"
+#include "game/ui/TransitionCloud.h"
+#include "game/ui/UIBehavior.h"
+#include "game/ui/UICircleCornerTransition.h"
+#include "game/ui/UICircleTransition.h"
+#include "game/ui/UICloudTransition.h"
+#include "game/ui/UIComplete.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIModalTextDialog.h"
+#include "game/ui/UISelectionBoxButtonText.h"
+#include "game/ui/UITransition.h"
+#include "game/ui/UITransitionWithMessage.h"
+#include "game/ui/Validatable.h"
+#include "game/ui/VoiceOverLocalizedText.h"
+#include "game/ui/WorldTransitionEffect.h"
+#include "game/util/RegisterUtilTypes.h"
+
+namespace game {
+
+void registerUITypes() {
+    static bool registered = false;
+    if (registered) return;
+    // Set first: modules that depend on each other call each other's registration.
+    registered = true;
+    engine::registerSceneTypes();
+    engine::registerUITypes();
+    engine::registerRenderTypes();
+    engine::registerLocalizationTypes();
+    engine::registerAnimationTypes();
+    registerUtilTypes();
+    registerCoreTypes();
+    registerServiceTypes();
+    registerGuidePointsTypes();
+    engine::TypeRegistry::add<AdNotReadyFeedback>();
+    engine::TypeRegistry::add<CapitalizeLocalizedText>();
+    engine::TypeRegistry::add<ContextualNotification>();
+    engine::TypeRegistry::add<EmojiSpeechBubbleSprite>();
+    engine::TypeRegistry::add<EnableForLocale>();
+    engine::TypeRegistry::add<ExclamationMarkSprite>();
+    engine::TypeRegistry::add<FadeThroughAndGoToNextLevelImmediately>();
+    engine::TypeRegistry::add<FastMovingTransitionCloud>();
+    engine::TypeRegistry::add<IKGameplayUI>();
+    engine::TypeRegistry::add<LanguageButton>();
+    engine::TypeRegistry::add<LanguageIconButton>();
+    engine::TypeRegistry::add<LanguageModel>();
+    engine::TypeRegistry::add<LanguageUI>();
+    engine::TypeRegistry::add<LevelCelebrationUI>();
+    engine::TypeRegistry::add<LevelCompleteUI>();
+    engine::TypeRegistry::add<LevelDefinitionTitle>();
+    engine::TypeRegistry::add<LevelFailedUI>();
+    engine::TypeRegistry::add<LevelIndexPanel>();
+    engine::TypeRegistry::add<LevelMessageText>();
+    engine::TypeRegistry::add<LevelTitleText>();
+    engine::TypeRegistry::add<LevelUI>();
+    engine::TypeRegistry::add<LocalizedStringComponent>();
+    engine::TypeRegistry::add<MessageFeedback>();
+    engine::TypeRegistry::add<MessageFeedbackText>();
+    engine::TypeRegistry::add<OverheadSpeechSprite>();
+    engine::TypeRegistry::add<ProgressBarSpeechBubbleSprite>();
+    engine::TypeRegistry::add<RemoveExclamationMarksFromLocalizedText>();
+    engine::TypeRegistry::add<ResizeTextRectTransformToFitText>();
+    engine::TypeRegistry::add<SafeArea>();
+    engine::TypeRegistry::add<SettingsDialogUI>();
+    engine::TypeRegistry::add<SpeechBubbleUI>();
+    engine::TypeRegistry::add<SpriteSpeechBubbleSprite>();
+    engine::TypeRegistry::add<StartLevelUI>();
+    engine::TypeRegistry::add<StopInputManagerTouch>();
+    engine::TypeRegistry::add<TextChoiceSelectionUI>();
+    engine::TypeRegistry::add<TextSpeechBubbleSprite>();
+    engine::TypeRegistry::add<TextTransitionUI>();
+    engine::TypeRegistry::add<TransitionCloud>();
+    engine::TypeRegistry::add<UIBehavior>();
+    engine::TypeRegistry::add<UICircleCornerTransition>();
+    engine::TypeRegistry::add<UICircleTransition>();
+    engine::TypeRegistry::add<UICloudTransition>();
+    engine::TypeRegistry::add<UIComplete>();
+    engine::TypeRegistry::add<UIManager>();
+    engine::TypeRegistry::add<UIModalTextDialog>();
+    engine::TypeRegistry::add<UISelectionBoxButtonText>();
+    engine::TypeRegistry::add<UITransition>();
+    engine::TypeRegistry::add<UITransitionWithMessage>();
+    engine::TypeRegistry::add<Validatable>();
+    engine::TypeRegistry::add<VoiceOverLocalizedText>();
+    engine::TypeRegistry::add<WorldTransitionEffect>();
+}
+
+}  // namespace game

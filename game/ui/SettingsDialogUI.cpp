@@ -1,3 +1,0 @@
-#include "game/ui/SettingsDialogUI.h"
-
-PP_REGISTER_TYPE(SettingsDialogUI)

@@ -1,3 +1,0 @@
-#include "game/ui/StopInputManagerTouch.h"
-
-PP_REGISTER_TYPE(StopInputManagerTouch)

@@ -1,3 +1,0 @@
-#include "game/ui/TextChoiceSelectionUI.h"
-
-PP_REGISTER_TYPE(TextChoiceSelectionUI)

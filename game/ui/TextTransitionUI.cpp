@@ -1,3 +1,0 @@
-#include "game/ui/TextTransitionUI.h"
-
-PP_REGISTER_TYPE(TextTransitionUI)

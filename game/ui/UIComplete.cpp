@@ -1,3 +1,0 @@
-#include "game/ui/UIComplete.h"
-
-PP_REGISTER_TYPE(UIComplete)

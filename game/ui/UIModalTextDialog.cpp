@@ -1,3 +1,0 @@
-#include "game/ui/UIModalTextDialog.h"
-
-PP_REGISTER_TYPE(UIModalTextDialog)

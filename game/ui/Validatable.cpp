@@ -1,3 +1,0 @@
-#include "game/ui/Validatable.h"
-
-PP_REGISTER_TYPE(Validatable)

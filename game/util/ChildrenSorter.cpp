@@ -1,3 +1,0 @@
-#include "game/util/ChildrenSorter.h"
-
-PP_REGISTER_TYPE(ChildrenSorter)

@@ -1,3 +1,0 @@
-#include "game/util/CollectiblePathSpawner.h"
-
-PP_REGISTER_TYPE(CollectiblePathSpawner)

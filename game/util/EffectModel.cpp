@@ -1,3 +1,0 @@
-#include "game/util/EffectModel.h"
-
-PP_REGISTER_TYPE(EffectModel)

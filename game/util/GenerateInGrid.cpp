@@ -1,3 +1,0 @@
-#include "game/util/GenerateInGrid.h"
-
-PP_REGISTER_TYPE(GenerateInGrid)

@@ -1,3 +1,0 @@
-#include "game/util/Generator.h"
-
-PP_REGISTER_TYPE(Generator)

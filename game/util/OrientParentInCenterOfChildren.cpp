@@ -1,3 +1,0 @@
-#include "game/util/OrientParentInCenterOfChildren.h"
-
-PP_REGISTER_TYPE(OrientParentInCenterOfChildren)

@@ -1,3 +1,0 @@
-#include "game/util/RemoveDisabledObjects.h"
-
-PP_REGISTER_TYPE(RemoveDisabledObjects)

@@ -1,3 +1,0 @@
-#include "game/util/ReplaceObjectsUsingPrefabsWithSameName.h"
-
-PP_REGISTER_TYPE(ReplaceObjectsUsingPrefabsWithSameName)

@@ -1,3 +1,0 @@
-#include "game/util/SeasonalEnableComponent.h"
-
-PP_REGISTER_TYPE(SeasonalEnableComponent)

@@ -1,3 +1,0 @@
-#include "game/util/SetPersistedFlag.h"
-
-PP_REGISTER_TYPE(SetPersistedFlag)

@@ -1,3 +1,0 @@
-#include "game/util/SpecificTransformProvider.h"
-
-PP_REGISTER_TYPE(SpecificTransformProvider)

@@ -1,3 +1,0 @@
-#include "game/util/TransformProvider.h"
-
-PP_REGISTER_TYPE(TransformProvider)

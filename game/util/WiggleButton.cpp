@@ -1,3 +1,0 @@
-#include "game/util/WiggleButton.h"
-
-PP_REGISTER_TYPE(WiggleButton)
