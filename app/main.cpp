@@ -1,6 +1,7 @@
 // puzzle_parade [--frames N] [--seconds S] [--data DIR] [--content DIR] [--scene NAME | --no-boot]
-//               [display options]
-// The game boots from its content scene "Boot" (or NAME), which starts the services and loads "Game";
+//               [--game FAMILY] [display options]
+// The game boots from its content scene "Boot" (or NAME), which starts the services and loads "Game"
+// (with --game, that family's scene instead: road "RoadSort", balance "BalanceScale", hexa "Hexa");
 // --no-boot runs the bare engine. --content DIR reads the content from DIR instead of the folder found
 // by itself (engine/content/resource_path.h). --levels N plays the main road headless instead: a bot taps
 // through N levels, printing each level's start and end, and the run ends once the last one is
@@ -33,16 +34,24 @@
 #include "engine/time/time.h"
 #include "engine/window/display_output.h"
 #include "game/RegisterAllTypes.h"
+#include "game/core/GameLoader.h"
 #include "game/services/RegisterGameServices.h"
 
 namespace {
 
 constexpr float kStep = 1.f / 60.f;
 
+// The families --game names, with their scenes.
+struct Family {
+    std::string_view name;
+    const char* scene;
+};
+constexpr Family kFamilies[] = {{"road", "RoadSort"}, {"balance", "BalanceScale"}, {"hexa", "Hexa"}};
+
 void usage() {
     std::fprintf(stderr,
                  "usage: puzzle_parade [--frames N] [--seconds S] [--data DIR] [--content DIR] "
-                 "[--scene NAME | --no-boot] [--levels N]\n%s",
+                 "[--scene NAME | --no-boot] [--levels N] [--game road|balance|hexa]\n%s",
                  engine::DisplayOptions::usage());
 }
 
@@ -99,6 +108,7 @@ int main(int argc, char** argv) {
     bool framesGiven = false;
     std::string bootScene = "Boot";
     int levels = 0;
+    std::string family;
     for (int k = 1; k < argc; ++k) {
         std::string error;
         if (display.parseArgument(argc, argv, k, error)) {
@@ -150,6 +160,16 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "puzzle_parade: --levels takes a whole number of at least 1\n");
                 return 2;
             }
+        } else if (arg == "--game" && hasValue) {
+            family = argv[++k];
+            const Family* found = nullptr;
+            for (const Family& f : kFamilies)
+                if (f.name == family) found = &f;
+            if (!found) {
+                std::fprintf(stderr, "puzzle_parade: --game takes road, balance or hexa\n");
+                return 2;
+            }
+            Common::GameLoader::setFamilyScene(found->scene);
         } else if (arg == "--help" || arg == "-h") {
             usage();
             return 0;
@@ -157,6 +177,19 @@ int main(int argc, char** argv) {
             usage();
             return 2;
         }
+    }
+
+    // Checked once every option is read: --content may come after --game.
+    const std::string& familyScene = Common::GameLoader::familyScene();
+    if (!familyScene.empty() && !engine::contentSceneExists(familyScene)) {
+        std::fprintf(stderr, "puzzle_parade: no content scene \"%s\" for --game %s\n", familyScene.c_str(),
+                     family.c_str());
+        return 2;
+    }
+    if (levels > 0 && !family.empty()) {
+        // Each family's own bot plays its levels; the main road's bot cannot.
+        std::fprintf(stderr, "puzzle_parade: --levels has no bot for --game %s yet\n", family.c_str());
+        return 2;
     }
 
     if (!display.captureFolder.empty()) {

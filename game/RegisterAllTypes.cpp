@@ -1,7 +1,9 @@
 #include "game/RegisterAllTypes.h"
 
 #include "game/core/RegisterCoreTypes.h"
+#include "game/grid/RegisterGridTypes.h"
 #include "game/guidepoints/RegisterGuidePointsTypes.h"
+#include "game/hexa/RegisterHexaTypes.h"
 #include "game/roadsort/levels/RegisterRoadSortLevelsTypes.h"
 #include "game/services/RegisterServiceTypes.h"
 #include "game/ui/RegisterUITypes.h"
@@ -11,7 +13,9 @@ namespace game {
 
 void registerAllTypes() {
     registerCoreTypes();
+    registerGridTypes();
     registerGuidePointsTypes();
+    registerHexaTypes();
     registerRoadSortLevelsTypes();
     registerServiceTypes();
     registerUITypes();

@@ -50,19 +50,19 @@ engine::Task GameLoader::doInitialize() {
 }
 
 void GameLoader::startGame() {
-    if (engine::Engine::current().scenes().loadScene(gameSceneName))
-        startTask(checkGameSceneHasGameManager());
+    const std::string scene = familyScene_.empty() ? gameSceneName : familyScene_;
+    if (engine::Engine::current().scenes().loadScene(scene)) startTask(checkGameSceneHasGameManager(scene));
 }
 
-engine::Task GameLoader::checkGameSceneHasGameManager() {
+engine::Task GameLoader::checkGameSceneHasGameManager(std::string scene) {
     // A load happens at the end of the frame it was asked in; a few frames are plenty.
     for (int frame = 0; frame < 3; ++frame) {
         co_await engine::nextFrame();
-        if (!engine::Engine::current().scenes().findScene(gameSceneName)) continue;
+        if (!engine::Engine::current().scenes().findScene(scene)) continue;
         if (engine::findObjectsOfType<GameManager>(true).empty())
-            engine::Log::error("GameLoader: the scene \"" + gameSceneName +
-                                   "\" has no GameManager, so no level will be loaded",
-                               this);
+            engine::Log::error(
+                "GameLoader: the scene \"" + scene + "\" has no GameManager, so no level will be loaded",
+                this);
         co_return;
     }
 }

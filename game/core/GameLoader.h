@@ -1,6 +1,6 @@
 // The boot scene's component: it starts the publisher's SDK and the mobile analytics SDK, keeps its object
 // across scene loads, and once the SDK reports ready (and, when configured, a minimum time has passed) loads
-// the game scene, once.
+// the game scene (or the family scene the app asked for), once.
 //
 // After the ready signal: when minimumDelay minus the time already passed is above 0 and below 5 s it waits
 // that long (unscaled) and one frame, otherwise one frame; then startGame is invoked 0.1 s later, which
@@ -36,13 +36,18 @@ class GameLoader : public engine::Behaviour {
     void startGame();
     bool isGaReady() const { return true; }
 
+    // A family's scene loaded instead of gameSceneName (the app's --game option); empty for none.
+    static void setFamilyScene(std::string scene) { familyScene_ = std::move(scene); }
+    static const std::string& familyScene() { return familyScene_; }
+
   protected:
     void awake() override;
 
   private:
     engine::Task doInitialize();
+    static inline std::string familyScene_;
     // Once the game scene has loaded, reports it when it has no GameManager: nothing would load a level.
-    engine::Task checkGameSceneHasGameManager();
+    engine::Task checkGameSceneHasGameManager(std::string scene);
 };
 
 }  // namespace Common

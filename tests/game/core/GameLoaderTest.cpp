@@ -118,3 +118,20 @@ TEST_F(GameLoaderTest, AGameSceneWithoutAGameManagerIsReportedOnceItHasLoaded) {
 }
 
 }  // namespace
+
+namespace {
+
+// The app's --game option: the boot loads the family's scene instead of "Game", once.
+TEST_F(GameLoaderTest, AFamilySceneIsLoadedInsteadOfTheGameScene) {
+    int familyLoads = 0;
+    engine.scenes().registerScene("Hexa", [&](engine::Scene&) { ++familyLoads; });
+    Common::GameLoader::setFamilyScene("Hexa");
+    boot(0);
+    engine.runSeconds(1, kFrame);
+    Common::GameLoader::setFamilyScene("");
+    EXPECT_EQ(familyLoads, 1);
+    EXPECT_EQ(gameLoads, 0);
+    EXPECT_EQ(engine.scenes().activeScene().name(), "Hexa");
+}
+
+}  // namespace

@@ -1,0 +1,6 @@
+#include "game/grid/Castle.h"
+
+void Castle::describe(engine::TypeBuilder<Castle>& t) {
+    t.field("distanceToApproach", &Castle::distanceToApproach)
+        .field("radiusToAttack", &Castle::radiusToAttack);
+}

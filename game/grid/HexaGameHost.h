@@ -1,0 +1,14 @@
+// What the hexagon level starts: the hexagon family's game manager derives from this, so the level can
+// start it without knowing the family.
+#pragma once
+
+#include "engine/scene/component.h"
+
+class HexaGameHost : public engine::Behaviour {
+    PP_TYPE(HexaGameHost, engine::Behaviour)
+  public:
+    // Builds the board of the current level and fills the piece holder.
+    virtual void playGame() = 0;
+    // Lets the board take touches.
+    virtual void enterPlaying() = 0;
+};

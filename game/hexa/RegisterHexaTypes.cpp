@@ -1,0 +1,52 @@
+#include "game/hexa/RegisterHexaTypes.h"
+
+#include "engine/audio/register_types.h"
+#include "engine/physics/register_types.h"
+#include "engine/render/register_types.h"
+#include "engine/scene/register_types.h"
+#include "engine/scene/type_info.h"
+#include "game/grid/RegisterGridTypes.h"
+#include "game/hexa/BoardController.h"
+#include "game/hexa/BoardGenerator.h"
+#include "game/hexa/BottomCell.h"
+#include "game/hexa/CellHolder.h"
+#include "game/hexa/ColorConfig.h"
+#include "game/hexa/HexaAudioManager.h"
+#include "game/hexa/HexaCell.h"
+#include "game/hexa/HexaColumn.h"
+#include "game/hexa/HexaGameManager.h"
+#include "game/hexa/HexagonPrism.h"
+#include "game/hexa/MapDataLevelConfigSO.h"
+#include "game/hexa/ParabolicMovement.h"
+#include "game/hexa/PoolManager.h"
+#include "game/hexa/RewardConfig.h"
+
+namespace game {
+
+void registerHexaTypes() {
+    static bool registered = false;
+    if (registered) return;
+    // Set first: modules that depend on each other call each other's registration.
+    registered = true;
+    engine::registerSceneTypes();
+    engine::registerPhysicsTypes();
+    engine::registerRenderTypes();
+    engine::registerAudioTypes();
+    registerGridTypes();
+    engine::TypeRegistry::add<Hexa::BoardController>();
+    engine::TypeRegistry::add<Hexa::BoardGenerator>();
+    engine::TypeRegistry::add<Hexa::BottomCell>();
+    engine::TypeRegistry::add<Hexa::CellHolder>();
+    engine::TypeRegistry::add<Hexa::ColorConfig>();
+    engine::TypeRegistry::add<Hexa::AudioManager>();
+    engine::TypeRegistry::add<Hexa::HexaCell>();
+    engine::TypeRegistry::add<Hexa::HexaColumn>();
+    engine::TypeRegistry::add<Hexa::GameManager>();
+    engine::TypeRegistry::add<Hexa::HexagonPrism>();
+    engine::TypeRegistry::add<Hexa::MapDataLevelConfigSO>();
+    engine::TypeRegistry::add<Hexa::ParabolicMovement>();
+    engine::TypeRegistry::add<Hexa::PoolManager>();
+    engine::TypeRegistry::add<Hexa::RewardConfig>();
+}
+
+}  // namespace game

@@ -1,0 +1,79 @@
+// The hexagon family's scene as `--game hexa` starts it: the boot loads "Hexa", whose level starts the
+// family's game manager once; the board of the first record and three pieces stand ready for play.
+#include <gtest/gtest.h>
+
+#include "engine/app/application.h"
+#include "engine/content/content_scenes.h"
+#include "engine/content/resources.h"
+#include "engine/input/screen.h"
+#include "engine/log/log.h"
+#include "engine/register_all_types.h"
+#include "engine/scene/engine.h"
+#include "engine/services/publisher_sdk.h"
+#include "engine/services/service_clock.h"
+#include "engine/services/service_log.h"
+#include "game/RegisterAllTypes.h"
+#include "game/core/GameLoader.h"
+#include "game/hexa/BoardController.h"
+#include "game/hexa/BoardGenerator.h"
+#include "game/hexa/BottomCell.h"
+#include "game/hexa/CellHolder.h"
+#include "game/hexa/HexaAudioManager.h"
+#include "game/hexa/HexaColumn.h"
+#include "game/hexa/HexaGameManager.h"
+#include "game/services/RegisterGameServices.h"
+#include "tests/game/support/TempSettings.h"
+
+namespace {
+
+TEST(HexaSceneTest, TheBootLoadsTheHexagonSceneWithItsBoardAndPieces) {
+    engine::PublisherSdk::reset();
+    engine::ServiceClock::reset();
+    engine::ServiceLog::setFileEnabled(false);
+    engine::Resources::unloadAll();
+    gametest::TempSettings settings;
+    engine::LogCapture log;
+    {
+        engine::Engine engine;
+        engine::Screen::setSize(540, 960);
+        engine::installContentScenes(engine.scenes());
+        engine::registerAllTypes();
+        game::registerAllTypes();
+        registerGameServices();  // as the app does before its boot scene loads
+        Common::GameLoader::setFamilyScene("Hexa");
+        ASSERT_TRUE(engine.scenes().loadScene("Boot"));
+        engine.runSeconds(3, 1.f / 60.f);
+        Common::GameLoader::setFamilyScene("");
+
+        EXPECT_EQ(engine.scenes().activeScene().name(), "Hexa");
+        Hexa::GameManager* game = Hexa::GameManager::Instance();
+        ASSERT_TRUE(game);
+        EXPECT_EQ(game->currentGameState, Hexa::GameManager::GAME_STATE::PLAYING);
+        EXPECT_EQ(settings.store().getInt("FirstGame"), 1);
+        ASSERT_TRUE(Hexa::AudioManager::Instance());
+        EXPECT_EQ(settings.store().getInt("Sound"), 1);
+
+        Hexa::BoardGenerator* generator = game->boardGenerator.get();
+        ASSERT_TRUE(generator);
+        ASSERT_TRUE(generator->levelConfig);
+        EXPECT_EQ(generator->levelConfig->resourcePath(), "levels/map_1");
+        EXPECT_EQ(generator->bottomCellList.size(), generator->levelConfig->levelData.cells.size());
+        for (const auto& cell : generator->bottomCellList) {
+            ASSERT_TRUE(cell);
+            EXPECT_TRUE(cell->gameObject().activeInHierarchy());
+            EXPECT_TRUE(cell->hexaColumn);
+        }
+        Hexa::CellHolder* holder = game->cellHolder.get();
+        ASSERT_TRUE(holder);
+        ASSERT_EQ(holder->hexaColumnList.size(), 3u);
+        for (const auto& piece : holder->hexaColumnList) {
+            EXPECT_TRUE(piece->gameObject().activeInHierarchy());
+            EXPECT_TRUE(piece->hasCells());
+        }
+        EXPECT_FALSE(log.containsLevel(engine::LogLevel::Error, "")) << "no error on the way";
+    }
+    engine::PublisherSdk::reset();
+    engine::Resources::unloadAll();
+}
+
+}  // namespace

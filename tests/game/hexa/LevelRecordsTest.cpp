@@ -1,0 +1,109 @@
+// The committed level records: each loads without an error and makes a sound board.
+#include <map>
+#include <set>
+
+#include "engine/content/resource_path.h"
+#include "game/hexa/MapDataLevelConfigSO.h"
+#include "tests/game/hexa/HexaBoardFixture.h"
+
+namespace {
+
+using Hexa::MapDataLevelConfigSO;
+
+constexpr int kRecords = 30;
+
+class LevelRecordsTest : public hexatest::HexaBoardTest {
+  protected:
+    void SetUp() override {
+        HexaBoardTest::SetUp();
+        engine::ContentRoot::set({});  // the committed content
+        game->colorConfig = engine::AssetRef<Hexa::ColorConfig>("hexa/colors");
+        generator->xtileDistance = 0.866f;
+        generator->ztileDistance = 1.f;
+    }
+};
+
+TEST_F(LevelRecordsTest, EveryRecordHasABoardOfOnePieceAndARisingGoal) {
+    int lockedBoards = 0;
+    int lastGoal = 0;
+    for (int level = 1; level <= kRecords; ++level) {
+        const std::string path = "levels/map_" + std::to_string(level);
+        SCOPED_TRACE(path);
+        engine::LogCapture errors;
+        auto* record = engine::Resources::load<MapDataLevelConfigSO>(path);
+        ASSERT_TRUE(record);
+        EXPECT_FALSE(errors.containsLevel(engine::LogLevel::Error, "")) << "loads cleanly";
+        const auto& cells = record->levelData.cells;
+        EXPECT_GE(cells.size(), 19u);
+        EXPECT_LE(cells.size(), 37u);
+        ASSERT_FALSE(record->goals.empty());
+        EXPECT_GE(record->goals[0].target, lastGoal);
+        lastGoal = record->goals[0].target;
+        const auto expected = level <= 10      ? Hexa::EnumConfigDiffTypeOfMap::Easy
+                              : level % 3 == 0 ? Hexa::EnumConfigDiffTypeOfMap::Hard
+                                               : Hexa::EnumConfigDiffTypeOfMap::Medium;
+        EXPECT_EQ(record->difficulty, expected);
+
+        // Positions as the board places them; no two cells share one; rows within 3.
+        std::map<std::pair<int, int>, engine::Vector3> position;
+        std::set<std::pair<int, int>> open;
+        bool locked = false;
+        for (const auto& c : cells) {
+            EXPECT_LE(std::abs(c.row), 3);
+            EXPECT_TRUE(
+                position.emplace(std::pair{c.row, c.col}, generator->cellPosition(c.row, c.col)).second);
+            if (c.state == Hexa::EnumStateOfBottomCell::RV)
+                locked = true;
+            else
+                open.insert({c.row, c.col});
+        }
+        lockedBoards += locked && level >= 8;
+        // Neighbours: cells 1 apart (within the 1.5-unit rays); no other pair comes within 1.5.
+        std::map<std::pair<int, int>, std::vector<std::pair<int, int>>> near;
+        for (const auto& [a, pa] : position)
+            for (const auto& [b, pb] : position) {
+                if (a == b) continue;
+                const float d = (pa - pb).magnitude();
+                EXPECT_TRUE(std::abs(d - 1) < 1e-3f || d > 1.5f) << d;
+                if (d < 1.5f) near[a].push_back(b);
+            }
+        for (const auto& [a, list] : near)
+            EXPECT_LE(list.size(), 6u);
+        // The open cells are one piece.
+        ASSERT_FALSE(open.empty());
+        std::set<std::pair<int, int>> reached{*open.begin()};
+        std::vector<std::pair<int, int>> frontier{*open.begin()};
+        while (!frontier.empty()) {
+            const auto at = frontier.back();
+            frontier.pop_back();
+            for (const auto& n : near[at])
+                if (open.count(n) && reached.insert(n).second) frontier.push_back(n);
+        }
+        EXPECT_EQ(reached, open);
+    }
+    EXPECT_EQ(engine::Resources::load<MapDataLevelConfigSO>("levels/map_1")->goals[0].target, 30);
+    EXPECT_GE(lastGoal, 280);
+    EXPECT_GE(lockedBoards, 10);
+}
+
+// Past the last record the board of map_1 is built ((31 - 1) mod 30 + 1), with one error.
+TEST_F(LevelRecordsTest, AMissingRecordBuildsTheFirstBoard) {
+    buildLevel(31);
+    EXPECT_EQ(log.count("levels/map_31: no record"), 1u);
+    auto* first = engine::Resources::load<MapDataLevelConfigSO>("levels/map_1");
+    EXPECT_EQ(generator->levelConfig.get(), first);
+    EXPECT_EQ(generator->bottomCellList.size(), first->levelData.cells.size());
+    EXPECT_EQ(generator->goalNumber, 30);
+}
+
+TEST_F(LevelRecordsTest, TheColourTableHasEightColoursAfterEntryZero) {
+    const Hexa::ColorConfig* colors = game->colorConfig.get();
+    ASSERT_TRUE(colors);
+    ASSERT_EQ(colors->colorList.size(), 9u);
+    for (int k = 1; k <= 8; ++k) {
+        EXPECT_EQ(colors->colorList[size_t(k)].colorID, k);
+        EXPECT_TRUE(colors->colorList[size_t(k)].material) << k;
+    }
+}
+
+}  // namespace
