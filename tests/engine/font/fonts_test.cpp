@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 
 #include "engine/log/log.h"
 #include "tests/engine/font/font_test_support.h"
@@ -15,7 +18,11 @@ namespace fs = std::filesystem;
 
 class FontsTest : public ::testing::Test {
   protected:
-    FontsTest() : folder(fs::temp_directory_path() / "pp_fonts_test") {
+    // A folder of its own per process and test, so parallel runs never share one.
+    FontsTest()
+        : folder(fs::temp_directory_path() /
+                 ("pp_fonts_test_" + std::to_string(::getpid()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
         fs::remove_all(folder);
         fs::create_directories(folder / "empty");
         Fonts::reset();
@@ -45,7 +52,8 @@ TEST_F(FontsTest, NamesFindFilesInTheFoldersInOrder) {
 TEST_F(FontsTest, AnUnknownOrUnsafeNameUsesTheDefaultFontAndIsLoggedOnce) {
     fs::copy_file(systemFont("DejaVuSans-Bold"), folder / "Bold.ttf");
     Fonts::setSearchFolders({folder / "empty", Fonts::kSystemFolder});
-    const char* names[] = {"NoSuchFont", "../pp_fonts_test/Bold", "/tmp/x", "a/b", ".hidden"};
+    const std::string parentPath = "../" + folder.filename().string() + "/Bold";
+    const char* names[] = {"NoSuchFont", parentPath.c_str(), "/tmp/x", "a/b", ".hidden"};
     for (const char* name : names) {
         FontFace* face = Fonts::face(name);
         ASSERT_NE(face, nullptr) << name;
