@@ -2,6 +2,9 @@
 #include "engine/window/display_output.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
 
 #include <cstdlib>
 #include <filesystem>
@@ -67,9 +70,16 @@ TEST(DisplayOptions, ReadsItsOptionsAndReportsBadValues) {
     EXPECT_EQ(DisplayOptions().height, 960);
 }
 
+// A folder of its own per process and test, so tests running in parallel never share one.
+inline std::filesystem::path testFolder(const std::string& base) {
+    return std::filesystem::temp_directory_path() /
+           (base + "_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+}
+
 class DisplayOutputTest : public ::testing::Test {
   protected:
-    DisplayOutputTest() : folder(std::filesystem::temp_directory_path() / "pp_display_output_test") {
+    DisplayOutputTest() : folder(testFolder("pp_display_output_test")) {
         std::filesystem::remove_all(folder);
     }
     ~DisplayOutputTest() override {
