@@ -3,13 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 
 #include "engine/log/log.h"
 #include "tests/engine/font/font_test_support.h"
+#include "tests/support/test_folder.h"
 
 namespace engine::testing {
 namespace {
@@ -18,11 +17,7 @@ namespace fs = std::filesystem;
 
 class FontsTest : public ::testing::Test {
   protected:
-    // A folder of its own per process and test, so parallel runs never share one.
-    FontsTest()
-        : folder(fs::temp_directory_path() /
-                 ("pp_fonts_test_" + std::to_string(::getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+    FontsTest() : folder(testsupport::testTempPath("pp_fonts_test")) {
         fs::remove_all(folder);
         fs::create_directories(folder / "empty");
         Fonts::reset();

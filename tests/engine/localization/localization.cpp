@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -11,6 +10,7 @@
 #include "engine/scene/engine.h"
 #include "engine/settings/settings.h"
 #include "engine/ui/text.h"
+#include "tests/support/test_folder.h"
 
 namespace engine {
 namespace {
@@ -18,9 +18,7 @@ namespace {
 class LocalizationTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        file_ = std::filesystem::temp_directory_path() /
-                ("pp-localization-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
+        file_ = testsupport::testTempPath("pp-localization", ".json");
         std::filesystem::remove(file_);
         store_ = std::make_unique<Settings::ScopedInstance>(std::make_unique<Settings>(file_));
         configure();

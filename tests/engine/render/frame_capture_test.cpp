@@ -2,27 +2,18 @@
 #include "engine/render/frame_capture.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <string>
 
 #include <filesystem>
 
 #include "render_fixture.h"
+#include "tests/support/test_folder.h"
 
 namespace engine::testing {
 namespace {
 
-// A folder of its own per process and test, so tests running in parallel never share one.
-inline std::filesystem::path testFolder(const std::string& base) {
-    return std::filesystem::temp_directory_path() /
-           (base + "_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-}
-
 class FrameCaptureTest : public RenderTest {
   protected:
-    FrameCaptureTest() : folder(testFolder("pp_frame_capture_test")) {
+    FrameCaptureTest() : folder(testsupport::testTempPath("pp_frame_capture_test")) {
         std::filesystem::remove_all(folder);
         Screen::setSize(6, 4);
     }

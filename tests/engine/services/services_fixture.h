@@ -2,7 +2,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -13,15 +12,14 @@
 #include "engine/services/service_clock.h"
 #include "engine/services/service_log.h"
 #include "engine/settings/data_folder.h"
+#include "tests/support/test_folder.h"
 
 namespace engine {
 
 class ServicesTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("pp-services-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder_ = testsupport::testTempPath("pp-services");
         std::filesystem::remove_all(folder_);
         setDataFolder(folder_);
         resetAll();

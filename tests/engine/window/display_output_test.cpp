@@ -2,9 +2,6 @@
 #include "engine/window/display_output.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <string>
 
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +14,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "tests/support/test_folder.h"
 
 namespace engine::testing {
 namespace {
@@ -70,16 +68,9 @@ TEST(DisplayOptions, ReadsItsOptionsAndReportsBadValues) {
     EXPECT_EQ(DisplayOptions().height, 960);
 }
 
-// A folder of its own per process and test, so tests running in parallel never share one.
-inline std::filesystem::path testFolder(const std::string& base) {
-    return std::filesystem::temp_directory_path() /
-           (base + "_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-}
-
 class DisplayOutputTest : public ::testing::Test {
   protected:
-    DisplayOutputTest() : folder(testFolder("pp_display_output_test")) {
+    DisplayOutputTest() : folder(testsupport::testTempPath("pp_display_output_test")) {
         std::filesystem::remove_all(folder);
     }
     ~DisplayOutputTest() override {
