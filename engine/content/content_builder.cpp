@@ -108,11 +108,19 @@ GameObject* ContentBuilder::createTree(const nlohmann::json& node, const std::st
                 error(at, "expected a string, found " + jsonTypeName(v));
         } else if (key == "layer") {
             int64_t l = 0;
-            if (readInt64(v, l) && l >= 0 && l < 32)
+            if (v.is_string()) {
+                // A layer by name: names are set at boot, before any content loads.
+                int named = Layers::nameToLayer(v.get<std::string>());
+                if (named >= 0)
+                    layer = named;
+                else
+                    error(at, "no layer is named \"" + v.get<std::string>() + "\"");
+            } else if (readInt64(v, l) && l >= 0 && l < 32) {
                 layer = int(l);
-            else
-                error(at, "expected a layer number from 0 to 31, found " +
+            } else {
+                error(at, "expected a layer name or a number from 0 to 31, found " +
                               (v.is_number() ? v.dump() : jsonTypeName(v)));
+            }
         } else if (key == "active") {
             if (v.is_boolean())
                 active = v.get<bool>();

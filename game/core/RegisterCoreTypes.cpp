@@ -21,6 +21,7 @@
 #include "game/core/FeatureFlagDefaults.h"
 #include "game/core/FeatureFlags.h"
 #include "game/core/ForceWasContinueButtonUsed.h"
+#include "game/core/GameLayers.h"
 #include "game/core/GameLoader.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameStartHandler.h"
@@ -82,6 +83,8 @@ void registerCoreTypes() {
     if (registered) return;
     // Set first: modules that depend on each other call each other's registration.
     registered = true;
+    // Content names layers, so the names must exist before any content loads.
+    nameGameLayers();
     engine::registerSceneTypes();
     engine::registerRenderTypes();
     engine::registerAudioTypes();

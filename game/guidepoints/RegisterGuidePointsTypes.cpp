@@ -5,6 +5,7 @@
 #include "game/core/RegisterCoreTypes.h"
 #include "game/guidepoints/GuidePoint.h"
 #include "game/guidepoints/GuidePointSprite.h"
+#include "game/guidepoints/IKLevel.h"
 #include "game/util/RegisterUtilTypes.h"
 
 namespace game {
@@ -19,6 +20,7 @@ void registerGuidePointsTypes() {
     registerCoreTypes();
     engine::TypeRegistry::add<GuidePoint>();
     engine::TypeRegistry::add<GuidePointSprite>();
+    engine::TypeRegistry::add<IKLevel>();
 }
 
 }  // namespace game

@@ -110,7 +110,10 @@ std::vector<BadCase> badCases() {
          R"({"active": "yes", "components": [{"type": "Marker", "fields": {"value": 5}}]})",
          kFile + "/active: ", "expected a boolean, found a string"},
         {"LayerOutOfRange", R"({"layer": 40, "components": [{"type": "Marker", "fields": {"value": 5}}]})",
-         kFile + "/layer: ", "expected a layer number from 0 to 31, found 40"},
+         kFile + "/layer: ", "expected a layer name or a number from 0 to 31, found 40"},
+        {"LayerNameUnknown",
+         R"({"layer": "Nowhere", "components": [{"type": "Marker", "fields": {"value": 5}}]})",
+         kFile + "/layer: ", "no layer is named \"Nowhere\""},
         // Which of the two a reference means is unknown: the file is refused, naming both places.
         {"DuplicateId", withComponent(R"({"type": "Mover", "id": 1})"), kFile + "/components/1/id: ",
          "expected an id used once in this file (id 1 is also at /components/0/id; the file is refused)",
@@ -164,6 +167,14 @@ INSTANTIATE_TEST_SUITE_P(Content, BadTemplate, ::testing::ValuesIn(badCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 using TemplateLoading = ContentTest;
+
+TEST_F(TemplateLoading, NamesLayersByTheirNames) {
+    writeFile("named/layer", R"({"name": "Panel", "layer": "UI"})");
+    GameObject* panel = Resources::load<GameObject>("named/layer");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(errors().empty()) << ::testing::PrintToString(errors());
+    EXPECT_EQ(panel->layer(), 5);
+}
 
 TEST_F(TemplateLoading, ReadsObjectsComponentsAndFields) {
     GameObject* car = Resources::load<GameObject>("templates/car", engine::LoadMode::Required);

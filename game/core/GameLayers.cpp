@@ -1,0 +1,14 @@
+#include "game/core/GameLayers.h"
+
+#include "engine/scene/game_object.h"
+
+namespace game {
+
+void nameGameLayers() {
+    engine::Layers::setName(GameLayers::kBottomCell, "BottomCell");
+    engine::Layers::setName(GameLayers::kHexaColumn, "HexaColumn");
+    engine::Layers::setName(GameLayers::kBoard, "Board");
+    engine::Layers::setName(GameLayers::kInvisibleToCar, "InvisibleToCar");
+}
+
+}  // namespace game
