@@ -43,9 +43,10 @@ class CutSceneTest : public ::testing::Test {
     void frames(int n) { engine.runFrames(n, 1.f / 60.f); }
 
     engine::LogCapture log;
+    // Before the engine: hiding steps while the engine ends still writes here.
+    std::vector<std::string> events;
     engine::Engine engine;
     ChainLevel* level = engine::GameObject::create("Level")->addComponent<ChainLevel>();
-    std::vector<std::string> events;
 
   private:
     const engine::TypeInfo* previousType_ = CutScene::chainLevelType();

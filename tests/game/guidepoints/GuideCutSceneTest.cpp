@@ -70,13 +70,14 @@ class GuideCutSceneTest : public ::testing::Test {
     }
 
     engine::LogCapture log;
+    // Before the engine: steps shown while it ends still write here.
+    std::vector<bool> activations;
     engine::Engine engine;
     Level* level = nullptr;
     Vimbel::InputManager* hub = nullptr;
     FixedProgress* provider = nullptr;
     GuideCutScene* guide = nullptr;
     GuidePoint* guidePoint = nullptr;
-    std::vector<bool> activations;
 };
 
 TEST_F(GuideCutSceneTest, AReachedGoalMarksTheLevelWithinAPollAndAdvancesAfterThePause) {

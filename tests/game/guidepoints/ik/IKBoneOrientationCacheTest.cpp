@@ -20,7 +20,7 @@ TEST(IKBoneOrientationCacheTest, GatheringFindsEveryOrientationBelowAndKeepsTheH
     auto* handTarget =
         engine::GameObject::create("HandTarget", &cache->transform())->addComponent<IKBoneOrientation>();
     handTarget->bone = hand;
-    handTarget->type = engine::FullBodyBipedEffector::LeftHand;
+    handTarget->effectorType = engine::FullBodyBipedEffector::LeftHand;
     handTarget->ik = ik;
     engine::GameObject* hidden = engine::GameObject::createInactive("HeadTarget", &cache->transform());
     auto* headTarget = hidden->addComponent<IKBoneOrientation>();
