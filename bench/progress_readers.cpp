@@ -2,7 +2,9 @@
 // a guide step's goal test, a threshold trigger combined by an AndProgressTrigger, and an
 // AndProgressProvider over all of them. Measured as the frame's Update walk over the readers plus the
 // guide steps' goal tests and the composite's reading, against a bare loop that calls the same progress
-// functions on plain objects and does the same arithmetic. Aim: at most 2x the bare loop.
+// functions on plain objects and does the same arithmetic. Two frames are measured: one in which a single
+// provider moves (the player drags one guide point) and one in which all 50 move, where every bar is
+// redrawn and the cost of moving 50 UI rectangles shows. Aim: at most 2x the bare loop.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -141,10 +143,10 @@ struct World {
         engine.runFrames(2);
     }
 
-    // Every provider moves, so every reader has something new to draw.
-    void sweep() {
+    // The first `moving` providers move.
+    void sweep(int moving) {
         ++frame;
-        for (int i = 0; i < kProviders; ++i) {
+        for (int i = 0; i < moving; ++i) {
             const float v = float((frame + i) % 100) / 80.f - 0.1f;
             providers[i]->value = v;
             plain[i]->value = v;
@@ -199,44 +201,46 @@ double bestNanos(F&& f, int reps, int rounds) {
 
 void BM_BareProgressLoop(benchmark::State& state) {
     World& w = world();
+    const int moving = int(state.range(0));
     for (auto _ : state) {
-        w.sweep();
+        w.sweep(moving);
         w.bareLoop();
     }
     state.SetItemsProcessed(state.iterations() * kProviders * 5);
 }
-BENCHMARK(BM_BareProgressLoop);
+BENCHMARK(BM_BareProgressLoop)->Arg(1)->Arg(kProviders);
 
 void BM_ProgressReaders(benchmark::State& state) {
     World& w = world();
+    const int moving = int(state.range(0));
     for (auto _ : state) {
-        w.sweep();
+        w.sweep(moving);
         w.readers();
     }
     state.SetItemsProcessed(state.iterations() * kProviders * 5);
-    // The sweep runs in both, so that both see changing values; it is timed alone and taken off.
-    const double sweep = bestNanos([&] { w.sweep(); }, 2000, 15);
+    // The sweep runs in both, so that both see the same changes; it is timed alone and taken off.
+    const double sweep = bestNanos([&] { w.sweep(moving); }, 2000, 15);
     const double readers = bestNanos(
                                [&] {
-                                   w.sweep();
+                                   w.sweep(moving);
                                    w.readers();
                                },
                                2000, 15) -
                            sweep;
     const double bare = bestNanos(
                             [&] {
-                                w.sweep();
+                                w.sweep(moving);
                                 w.bareLoop();
                             },
                             2000, 15) -
                         sweep;
     state.counters["ratio_to_bare"] = readers / bare;
     std::printf(
-        "progress readers: %.0f ns per frame for %d providers x 5 readers, bare loop %.0f ns: ratio %.2f "
-        "(aim <= 2)\n",
-        readers, kProviders, bare, readers / bare);
+        "progress readers, %d of %d providers moving: %.0f ns per frame (5 readers each), bare loop %.0f "
+        "ns: ratio %.2f (aim <= 2)\n",
+        moving, kProviders, readers, bare, readers / bare);
 }
-BENCHMARK(BM_ProgressReaders);
+BENCHMARK(BM_ProgressReaders)->Arg(1)->Arg(kProviders);
 
 }  // namespace
 

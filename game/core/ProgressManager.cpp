@@ -54,6 +54,7 @@ void ProgressManager::handleLevelStarted() {
 }
 
 void ProgressManager::resetBarFill() {
+    drawnProgress_ = kNotDrawn;
     if (engine::RectTransform* fill = progressBarFill.get())
         fill->setOffsetMax({-progressBarWidth, fill->offsetMax().y});
 }
@@ -63,6 +64,8 @@ void ProgressManager::update() {
     ProgressProvider* provider = progressProvider.get();
     if (!fill || !provider) return;
     const float progress = engine::mathf::clamp01(provider->getProgress());
+    if (progress == drawnProgress_) return;
+    drawnProgress_ = progress;
     fill->setOffsetMax({-progress * progressBarWidth, fill->offsetMax().y});
     if (applyColorGradient)
         if (engine::Image* image = progressBarFillImage.get())

@@ -50,6 +50,10 @@ class ProgressManager : public engine::Behaviour {
     void update() override;
 
   private:
+    // Moving a UI rectangle is costly, so the bar is redrawn only when the clamped progress changed since
+    // it was last drawn (or the bar was emptied).
+    static constexpr float kNotDrawn = -1;
+    float drawnProgress_ = kNotDrawn;
     engine::Handle<engine::Text> fromLevelText_;
     engine::Handle<engine::Text> toLevelText_;
 };

@@ -183,6 +183,15 @@ TEST_F(GuideCutSceneTest, WithoutAdvancingByTheGoalTheStepStaysAndEachPauseTakes
     EXPECT_TRUE(advanced()) << "other advancers stay free to advance it";
 }
 
+TEST_F(GuideCutSceneTest, APauseOfZeroStillAdvancesOnlyInALaterFrame) {
+    provider->delayBeforeFinish = 0;
+    provider->value = 0.1f;
+    ASSERT_LE(framesUntilFinished(kPollFrames), kPollFrames);
+    EXPECT_FALSE(advanced()) << "not in the frame whose poll saw the goal";
+    frames(1);
+    EXPECT_TRUE(advanced());
+}
+
 TEST_F(GuideCutSceneTest, AStepShownAgainIsNotRestarted) {
     guide->gameObject().setActive(false);
     guide->gameObject().setActive(true);

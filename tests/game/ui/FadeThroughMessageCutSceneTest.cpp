@@ -5,6 +5,7 @@
 #include "engine/log/log.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 #include "engine/time/time.h"
 #include "game/core/PrefabRefs.h"
 #include "game/guidepoints/IKLevel.h"
