@@ -20,6 +20,7 @@
 #include "game/core/CutScene.h"
 
 class GuidePoint;
+class ProgressManager;
 class ProgressProvider;
 
 class GuideCutScene : public CutScene {
@@ -43,7 +44,7 @@ class GuideCutScene : public CutScene {
     // Checks the goal every 0.25 s of scaled time, at the end of the frame, while the step is shown.
     engine::Task monitorCutSceneCompletion();
     // The step draws no progress bar of its own.
-    ProgressProvider* getProgressManager() { return nullptr; }
+    ProgressManager* getProgressManager() { return nullptr; }
 
     void handleTouchToggled(bool touchDown);
     // Starts the finishing wait when the goal is reached (see the class comment).
