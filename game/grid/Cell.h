@@ -20,19 +20,23 @@ class Cell : public std::enable_shared_from_this<Cell> {
     // The first live occupant that is a T, in list order; `fallback` when none is.
     template <class T>
     T* getComponent(T* fallback = nullptr) const {
+        // Liveness first: a destroyed occupant's memory is gone and must not be cast.
         for (const Entry& entry : entries_)
-            if (T* found = dynamic_cast<T*>(entry.component); found && entry.isAlive()) return found;
+            if (entry.isAlive())
+                if (T* found = dynamic_cast<T*>(entry.component)) return found;
         return fallback;
     }
     // Every live occupant that is a T, in list order; none (no list) when no occupant is a T.
     template <class T>
     std::unique_ptr<std::vector<T*>> getComponents() const {
         std::unique_ptr<std::vector<T*>> found;
-        for (const Entry& entry : entries_)
-            if (T* component = dynamic_cast<T*>(entry.component); component && entry.isAlive()) {
+        for (const Entry& entry : entries_) {
+            if (!entry.isAlive()) continue;
+            if (T* component = dynamic_cast<T*>(entry.component)) {
                 if (!found) found = std::make_unique<std::vector<T*>>();
                 found->push_back(component);
             }
+        }
         return found;
     }
 

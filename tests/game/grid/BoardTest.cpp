@@ -6,7 +6,9 @@
 #include "engine/log/log.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 #include "game/grid/BoardView.h"
+#include "tests/game/support/LevelTestSupport.h"
 
 namespace {
 
@@ -40,7 +42,7 @@ TEST_F(BoardTest, TilePositionsAreCellCentresAroundTheBoardColumnByColumn) {
 }
 
 TEST_F(BoardTest, PieceViewPlacesOneBlockPerFilledSquare) {
-    engine::GameObject* blockTemplate = engine::GameObject::createInactive("Block");
+    const gametest::ScopedTemplate block("tests/grid/block", [](engine::GameObject&) {});
     auto* piece = engine::GameObject::create("Piece")->addComponent<Jam::BoardPiece>();
     piece->shape = Array2D<bool>(2, 2);
     piece->shape(0, 0) = true;
@@ -50,7 +52,7 @@ TEST_F(BoardTest, PieceViewPlacesOneBlockPerFilledSquare) {
     auto* view = engine::GameObject::create("PieceView")->addComponent<Jam::SimpleBoardPieceView>();
     view->boardView = gridView;
     view->boardPiece = piece;
-    view->blockPrefab = engine::AssetRef<engine::GameObject>(blockTemplate);
+    view->blockPrefab = engine::AssetRef<engine::GameObject>(block.path());
 
     view->createBlocks();
     view->createBlocks();  // rebuilding replaces the blocks

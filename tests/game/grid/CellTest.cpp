@@ -9,6 +9,7 @@
 #include "engine/log/log.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 #include "game/grid/Grid.h"
 #include "tests/game/grid/GridTestSupport.h"
 
@@ -17,7 +18,7 @@ namespace {
 using gridtest::Occupant;
 
 class CellTest : public ::testing::Test {
-  protected:
+  public:
     void SetUp() override {
         grid = engine::GameObject::create("Grid")->addComponent<Jam::Grid>();
         grid->gridWidth = grid->gridHeight = 4;

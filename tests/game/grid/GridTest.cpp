@@ -8,6 +8,7 @@
 #include "engine/log/log.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 #include "tests/game/grid/GridTestSupport.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 #include "game/core/GameLayers.h"
 
 namespace {

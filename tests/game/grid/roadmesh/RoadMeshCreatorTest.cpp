@@ -9,6 +9,7 @@
 #include "engine/pathscene/path_creator.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 
 namespace {
 
@@ -98,7 +99,8 @@ TEST_F(RoadMeshCreatorTest, UpVectorDoesNotChangeTheRightDirection) {
     const engine::Mesh& mesh = build();
     const engine::VertexPath& p = path->path();
     EXPECT_EQ(mesh.vertices()[1], p.point(0) + p.normal(0) * 0.4f);
-    EXPECT_EQ(mesh.vertices()[2], p.point(0) - p.normal(0) * 0.4f - Vector3{0, 0.15f, 0});
+    const Vector3 expected = p.point(0) - p.normal(0) * 0.4f - Vector3{0, 0.15f, 0};
+    EXPECT_EQ(mesh.vertices()[2], expected);
 }
 
 TEST_F(RoadMeshCreatorTest, SubMeshesFollowTheSwitches) {

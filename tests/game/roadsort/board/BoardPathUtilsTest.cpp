@@ -7,6 +7,7 @@
 #include "engine/log/log.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 
 namespace {
 
@@ -61,7 +62,9 @@ TEST_F(BoardPathUtilsTest, SnapshotsTellChangedPathsApart) {
         c.change(*road);
         const RoadSort::PathState after = PathUtils::getPathState(*drawable);
         EXPECT_EQ(after == before, c.equal) << c.name;
-        if (c.equal) EXPECT_EQ(std::hash<RoadSort::PathState>()(after), std::hash<RoadSort::PathState>()(before));
+        if (c.equal) {
+            EXPECT_EQ(std::hash<RoadSort::PathState>()(after), std::hash<RoadSort::PathState>()(before));
+        }
     }
     // Another part with the same cells is another path.
     auto* other = engine::GameObject::create("Other")->addComponent<RoadSort::DrawablePath>();

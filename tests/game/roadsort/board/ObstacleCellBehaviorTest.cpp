@@ -5,6 +5,7 @@
 #include "engine/log/log.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 #include "game/roadsort/board/carroad/CarEntrancePoint.h"
 
 namespace {
