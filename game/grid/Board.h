@@ -15,7 +15,8 @@ namespace Jam {
 
 // Cyan, green, blue, red, magenta, yellow.
 inline std::vector<engine::Color> defaultBoardColors() {
-    return {{0, 1, 1, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 0, 0, 1}, {1, 0, 1, 1}, {1, 235.0f / 255.0f, 4.0f / 255.0f, 1}};
+    return {{0, 1, 1, 1}, {0, 1, 0, 1}, {0, 0, 1, 1},
+            {1, 0, 0, 1}, {1, 0, 1, 1}, {1, 235.0f / 255.0f, 4.0f / 255.0f, 1}};
 }
 
 class Board : public engine::Behaviour {

@@ -11,7 +11,9 @@ class BoardPiece : public engine::Behaviour {
     PP_TYPE_NAMED(BoardPiece, engine::Behaviour, "Jam.BoardPiece")
   public:
     static void describe(engine::TypeBuilder<BoardPiece>& t) {
-        t.field("width", &BoardPiece::width).field("height", &BoardPiece::height).field("shape", &BoardPiece::shape);
+        t.field("width", &BoardPiece::width)
+            .field("height", &BoardPiece::height)
+            .field("shape", &BoardPiece::shape);
     }
 
     // The size the template is authored at.

@@ -12,9 +12,8 @@ std::vector<CellComponent*> Cell::components() const {
 }
 
 bool Cell::contains(const CellComponent* component) const {
-    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& entry) {
-        return entry.component == component && entry.isAlive();
-    });
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const Entry& entry) { return entry.component == component && entry.isAlive(); });
 }
 
 bool Cell::isEmpty() const {

@@ -25,9 +25,7 @@ class CellRegistration {
     Cell* getCell(int x, int y, bool createIfMissing);
     Cell* getCell(IntVec2 v, bool createIfMissing) { return getCell(v.x, v.y, createIfMissing); }
     // The cell at the position without creating one; none outside the array or for an empty slot.
-    Cell* findCell(int x, int y) const {
-        return cells.isWithinBounds(x, y) ? cells(x, y).get() : nullptr;
-    }
+    Cell* findCell(int x, int y) const { return cells.isWithinBounds(x, y) ? cells(x, y).get() : nullptr; }
     void registerCellComponent(int x, int y, CellComponent* component);
     // Removes the component from the cell standing there; a cell left without occupants leaves its slot.
     void unregisterCellComponent(int x, int y, const CellComponent* component);

@@ -3,9 +3,9 @@
 //
 // Geometry: pitch p = cellSize + gapSize; the low corner of cell (0, 0) is O - (p * gridWidth / 2, 0,
 // p * gridHeight / 2), O being the object's world position (its rotation and scale are ignored); cell (x, y)
-// is the square of side p at corner + (p * x, 0, p * y). Cell x runs along world x, y along world z, and every
-// cell position lies at O.y. Conversions never clamp: coordinates outside the grid are ordinary results, and
-// positions too far off for a 32-bit cell saturate at the int range.
+// is the square of side p at corner + (p * x, 0, p * y). Cell x runs along world x, y along world z, and
+// every cell position lies at O.y. Conversions never clamp: coordinates outside the grid are ordinary
+// results, and positions too far off for a 32-bit cell saturate at the int range.
 //
 // Registry: the grid's registration (made when its level reaches Loaded, or by resetCellRegistration) holds
 // the cell of each position; registeredCells lists every cell the grid ever created, in creation order,
@@ -71,7 +71,9 @@ class Grid : public LevelLoadedAwareBehavior {
     void unregisterCellComponent(int x, int y, const CellComponent* component);
     // The cell at the position, none when there is none; never creates one.
     Cell* getCell(IntVec2 v) const { return getCell(v.x, v.y); }
-    Cell* getCell(int x, int y) const { return cellRegistration ? cellRegistration->findCell(x, y) : nullptr; }
+    Cell* getCell(int x, int y) const {
+        return cellRegistration ? cellRegistration->findCell(x, y) : nullptr;
+    }
     template <class T>
     T* getCellComponent(IntVec2 v, T* fallback = nullptr) const {
         const Cell* cell = getCell(v);

@@ -12,7 +12,8 @@ void BezierPathHolder::recreateMeshCollider() {
     auto* collider = gameObject().addComponent<engine::MeshCollider>();
     const engine::MeshFilter* filter = gameObject().getComponent<engine::MeshFilter>();
     if (filter && filter->sharedMesh())
-        collider->setMesh(engine::PhysicsMesh{filter->sharedMesh()->vertices(), filter->sharedMesh()->triangles()});
+        collider->setMesh(
+            engine::PhysicsMesh{filter->sharedMesh()->vertices(), filter->sharedMesh()->triangles()});
 }
 
 bool BezierPathHolder::isStraightPath() const {

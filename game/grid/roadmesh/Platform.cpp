@@ -72,7 +72,8 @@ void Platform::refreshThicknessBasedOnHeight() {
 
 void Platform::updateInEditor() {
     const engine::Vector3 position = transform().position();
-    if (height == lastUpdatedHeight && (position - lastUpdatedPosition).sqrMagnitude() < 9.9999994e-11f) return;
+    if (height == lastUpdatedHeight && (position - lastUpdatedPosition).sqrMagnitude() < 9.9999994e-11f)
+        return;
     engine::Log::info("Updating platform", this);
     lastUpdatedHeight = height;
     lastUpdatedPosition = position;

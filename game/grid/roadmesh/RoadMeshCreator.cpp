@@ -148,17 +148,22 @@ bool RoadMeshCreator::buildBand(const engine::VertexPath& p, RoadBand& band) con
         vert[4] = f.a, vert[5] = f.b, vert[6] = f.a - down, vert[7] = f.b - down;
         const float tau = times[size_t(k)];
         Vector2* uv = &band.uvs[size_t(v)];
-        uv[0] = {0, tau}, uv[1] = {1, tau}, uv[4] = {0, tau}, uv[5] = {0, tau}, uv[6] = {1, tau}, uv[7] = {1, tau};
+        uv[0] = {0, tau}, uv[1] = {1, tau}, uv[4] = {0, tau}, uv[5] = {0, tau}, uv[6] = {1, tau},
+        uv[7] = {1, tau};
         Vector3* normal = &band.normals[size_t(v)];
         normal[0] = f.up, normal[1] = f.up, normal[2] = -f.up, normal[3] = -f.up;
         normal[4] = -f.right, normal[5] = f.right, normal[6] = -f.right, normal[7] = f.right;
         if (i < n - 1 || closed) {
+            // Indices run modulo the ring vertices; they stay below twice that, so one subtraction wraps.
+            const auto wrap = [ringVertices](int index) {
+                return index >= ringVertices ? index - ringVertices : index;
+            };
             for (int j = 0; j < 6; ++j) {
-                band.top[size_t(t + j)] = (v + kQuad[size_t(j)]) % ringVertices;
-                band.bottom[size_t(t + j)] = (v + 2 + kQuad[size_t(5 - j)]) % ringVertices;
+                band.top[size_t(t + j)] = wrap(v + kQuad[size_t(j)]);
+                band.bottom[size_t(t + j)] = wrap(v + 2 + kQuad[size_t(5 - j)]);
             }
             for (int j = 0; j < 12; ++j)
-                band.side[size_t(2 * t + j)] = (v + kSide[size_t(j)]) % ringVertices;
+                band.side[size_t(2 * t + j)] = wrap(v + kSide[size_t(j)]);
         }
         last = f;
     }
@@ -176,7 +181,7 @@ bool RoadMeshCreator::buildBand(const engine::VertexPath& p, RoadBand& band) con
         near.b -= nearTangent * endPadding;
     }
     const Vector3 nearDown = near.up * thickness;
-    const std::array<Vector3, 8> caps{last.a, last.b, last.a - farDown, last.b - farDown,
+    const std::array<Vector3, 8> caps{last.a, last.b, last.a - farDown,  last.b - farDown,
                                       near.a, near.b, near.a - nearDown, near.b - nearDown};
     constexpr std::array<Vector2, 4> kCapUv{{{0, 0}, {0, 1}, {1, 0}, {1, 1}}};
     for (int j = 0; j < 8; ++j) {
@@ -193,10 +198,13 @@ bool RoadMeshCreator::buildBand(const engine::VertexPath& p, RoadBand& band) con
 
 void RoadMeshCreator::CreateRoadMesh() {
     if (!mesh) mesh = std::make_shared<engine::Mesh>();
-    RoadBand band;
-    const bool built = buildBand(path(), band);
+    // Emptied first so the band's arrays can take the memory the previous band leaves.
     mesh->clear();
-    if (!built) return;
+    mesh->setVertices({});
+    mesh->setNormals({});
+    mesh->setUV({});
+    RoadBand band;
+    if (!buildBand(path(), band)) return;
     mesh->setVertices(std::move(band.vertices));
     mesh->setUV(std::move(band.uvs));
     mesh->setNormals(std::move(band.normals));

@@ -90,8 +90,8 @@ void RoadSurfaceDefinition::populateTriangles(RoadVertexContext& context) {
     auto bottom = writer(context.trianglesBottom);
     bottom({o + 3 * n, next + 2 * n, o + 2 * n, next + 3 * n, next + 2 * n, o + 3 * n});
     for (int j = 0; j + 1 < n; ++j)
-        bottom({o + 2 * n + j, next + 2 * n + j, next + 2 * n + j + 1, next + 2 * n + j + 1, o + 2 * n + j + 1,
-                o + 2 * n + j});
+        bottom({o + 2 * n + j, next + 2 * n + j, next + 2 * n + j + 1, next + 2 * n + j + 1,
+                o + 2 * n + j + 1, o + 2 * n + j});
     for (int j = 0; j + 1 < n; ++j)
         bottom({next + 3 * n + j + 1, next + 3 * n + j, o + 3 * n + j, o + 3 * n + j, o + 3 * n + j + 1,
                 next + 3 * n + j + 1});

@@ -68,9 +68,7 @@ TEST_F(CellTest, HandlersMayChangeTheCellTheyAreCalledFrom) {
          },
          {"a placed", "c placed"}},
         {"first registers a newcomer",
-         [](CellTest& t, Occupant* a, Occupant*, Occupant*) {
-             a->onPlaced = [&t] { t.add("late"); };
-         },
+         [](CellTest& t, Occupant* a, Occupant*, Occupant*) { a->onPlaced = [&t] { t.add("late"); }; },
          {"a placed", "b placed", "c placed"}},
         {"middle destroys the last",
          [](CellTest&, Occupant*, Occupant* b, Occupant* c) {

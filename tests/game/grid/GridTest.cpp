@@ -44,7 +44,8 @@ TEST_F(GridTest, CellCoordRoundsHalfToEvenAndNeverClamps) {
         float x;
         int expected;
     };
-    for (const Case& c : {Case{-4.5f, 0}, {-4.0f, 0}, {-3.0f, 2}, {-2.0f, 2}, {-5.0f, 0}, {-6.0f, -2}, {5.0f, 10}})
+    for (const Case& c :
+         {Case{-4.5f, 0}, {-4.0f, 0}, {-3.0f, 2}, {-2.0f, 2}, {-5.0f, 0}, {-6.0f, -2}, {5.0f, 10}})
         EXPECT_EQ(grid.getCellCoord({c.x, 7.0f, 0.5f}).x, c.expected) << "x = " << c.x;
     EXPECT_EQ(grid.getHoveredCell({-3.0f, 0, 0}), grid.getCellCoord({-3.0f, 0, 0}));
 }

@@ -23,9 +23,9 @@ class PathUtilsTest : public ::testing::Test {
     }
     Vector3 w(int x, int y) const { return grid->getWorldCellPosition(x, y, true, true); }
     float t() const { return grid->totalCellSize(); }
-    std::vector<Vector3> points(const std::vector<IntVec2>& cells, bool rounded = true, Vector2 startPivot = {},
-                                Vector2 endPivot = {}, bool extendStart = false, bool extendEnd = false,
-                                bool moreCurved = false) const {
+    std::vector<Vector3> points(const std::vector<IntVec2>& cells, bool rounded = true,
+                                Vector2 startPivot = {}, Vector2 endPivot = {}, bool extendStart = false,
+                                bool extendEnd = false, bool moreCurved = false) const {
         return PathUtils::getPathPoints(*grid, cells, rounded, startPivot, endPivot, extendStart, extendEnd,
                                         moreCurved);
     }
@@ -36,7 +36,8 @@ class PathUtilsTest : public ::testing::Test {
     Jam::Grid* grid = nullptr;
 };
 
-void expectPoints(const std::vector<Vector3>& actual, const std::vector<Vector3>& expected, const char* name) {
+void expectPoints(const std::vector<Vector3>& actual, const std::vector<Vector3>& expected,
+                  const char* name) {
     ASSERT_EQ(actual.size(), expected.size()) << name;
     for (size_t i = 0; i < actual.size(); ++i) {
         EXPECT_NEAR(actual[i].x, expected[i].x, 1e-5f) << name << " point " << i;
@@ -80,15 +81,16 @@ TEST_F(PathUtilsTest, PivotsMoveTheEnds) {
     expectPoints(points(up, true, {}, {0, -1}), {w(2, 1), w(2, 2), m, m, m - 0.5f * z}, "backward pivot");
     // The pivot is snapped to the last step: a sideways pivot on a +z step is dropped.
     expectPoints(points(up, true, {}, {0.4f, 0}), {w(2, 1), w(2, 2), w(2, 3)}, "sideways pivot");
-    expectPoints(points(up, true, {0.5f, 0}), {w(2, 1) + Vector3{0.5f * t(), 0, 0}, w(2, 1), w(2, 2), w(2, 3)},
-                 "start pivot");
+    expectPoints(points(up, true, {0.5f, 0}),
+                 {w(2, 1) + Vector3{0.5f * t(), 0, 0}, w(2, 1), w(2, 2), w(2, 3)}, "start pivot");
 }
 
 TEST_F(PathUtilsTest, RepeatedLastCellTurnsTowardThePivot) {
     // The last step has no length: the pivot keeps its second component and the end turns toward it.
     const Vector3 k = w(2, 2);
     expectPoints(points({{2, 1}, {2, 2}, {2, 2}}, true, {}, {0, 0.5f}),
-                 {w(2, 1), k, k, k, k + Vector3{0, 0, 0.05f * t()}, k + Vector3{0, 0, 0.5f * t()}}, "end turn");
+                 {w(2, 1), k, k, k, k + Vector3{0, 0, 0.05f * t()}, k + Vector3{0, 0, 0.5f * t()}},
+                 "end turn");
 }
 
 TEST_F(PathUtilsTest, OneCellPaths) {
@@ -99,7 +101,8 @@ TEST_F(PathUtilsTest, OneCellPaths) {
     expectPoints(points(one, true, {}, {}, false, true), {w(3, 3), w(3, 3) + 0.4f * t() * away}, "extended");
     // A pivot on a one-cell path leaves only the start pivot's point.
     expectPoints(points(one, true, {}, {0.5f, 0.5f}), {}, "pivot");
-    expectPoints(points(one, true, {0, 0.5f}, {0.5f, 0.5f}), {w(3, 3) + Vector3{0, 0, 0.5f * t()}}, "both pivots");
+    expectPoints(points(one, true, {0, 0.5f}, {0.5f, 0.5f}), {w(3, 3) + Vector3{0, 0, 0.5f * t()}},
+                 "both pivots");
 }
 
 }  // namespace

@@ -13,8 +13,9 @@ TEST(RoadGridUtilsTest, DirectionsNormalsAndRotationsAgree) {
         IntVec2 step;
         engine::Vector3 axis;
     };
-    for (const Case& c : {Case{Direction::Right, {1, 0}, {1, 0, 0}}, Case{Direction::Left, {-1, 0}, {-1, 0, 0}},
-                          Case{Direction::Up, {0, 1}, {0, 0, 1}}, Case{Direction::Down, {0, -1}, {0, 0, -1}}}) {
+    for (const Case& c :
+         {Case{Direction::Right, {1, 0}, {1, 0, 0}}, Case{Direction::Left, {-1, 0}, {-1, 0, 0}},
+          Case{Direction::Up, {0, 1}, {0, 0, 1}}, Case{Direction::Down, {0, -1}, {0, 0, -1}}}) {
         EXPECT_EQ(RoadGridUtils::toNormalInt(c.direction), c.step);
         EXPECT_EQ(RoadGridUtils::toNormal(c.direction), c.axis);
         EXPECT_EQ(RoadGridUtils::getDirectionFromNormal(c.step), c.direction);

@@ -20,8 +20,8 @@ class RoadMeshCreatorTest : public ::testing::Test {
     void SetUp() override {
         engine::GameObject* road = engine::GameObject::create("Road");
         path = road->addComponent<engine::PathCreator>();
-        path->setBezierPath(engine::BezierPath({{0, 0, 0}, {2, 0, 0}, {4, 0, 3}, {6, 0, 3}}, false,
-                                               engine::PathSpace::xz));
+        path->setBezierPath(
+            engine::BezierPath({{0, 0, 0}, {2, 0, 0}, {4, 0, 3}, {6, 0, 3}}, false, engine::PathSpace::xz));
         creator = road->addComponent<RoadMeshCreator>();
         creator->bezierPath = path;
     }
@@ -145,8 +145,8 @@ TEST_F(RoadMeshCreatorTest, AStartIndexPastThePathLogsOnceAndBuildsNoBand) {
 }
 
 TEST_F(RoadMeshCreatorTest, ClosedPathsCloseTheLoopWithoutCaps) {
-    path->setBezierPath(engine::BezierPath({{0, 0, 0}, {4, 0, 0}, {4, 0, 4}, {0, 0, 4}}, true,
-                                           engine::PathSpace::xz));
+    path->setBezierPath(
+        engine::BezierPath({{0, 0, 0}, {4, 0, 0}, {4, 0, 4}, {0, 0, 4}}, true, engine::PathSpace::xz));
     const int n = vertexCount();
     const engine::Mesh& mesh = build();
     EXPECT_EQ(mesh.vertexCount(), 8 * n);
@@ -177,8 +177,8 @@ TEST_F(RoadMeshCreatorTest, MaterialsAndHolder) {
     EXPECT_EQ(creator->meshHolder->name(), "Road Mesh Holder");
     EXPECT_EQ(creator->meshHolder->transform().position(), Vector3::zero());
     EXPECT_EQ(creator->meshRenderer->sharedMaterials(),
-              (std::vector<std::shared_ptr<engine::Material>>{creator->roadMaterial, creator->undersideMaterial,
-                                                              creator->undersideMaterial}));
+              (std::vector<std::shared_ptr<engine::Material>>{
+                  creator->roadMaterial, creator->undersideMaterial, creator->undersideMaterial}));
     EXPECT_EQ(creator->roadMaterial->mainTextureScale(), engine::Vector2(1, 3));
     EXPECT_EQ(creator->meshFilter->sharedMesh(), creator->mesh);
 }

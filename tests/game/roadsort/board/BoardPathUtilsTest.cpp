@@ -53,8 +53,16 @@ TEST_F(BoardPathUtilsTest, SnapshotsTellChangedPathsApart) {
     const std::vector<Case> cases = {
         {"pivot moved by 0.000001", [](RoadSort::RoadSortPath& r) { r.endPivot.x += 0.000001f; }, true},
         {"pivot moved by 0.001", [](RoadSort::RoadSortPath& r) { r.endPivot.y += 0.001f; }, false},
-        {"cell added", [](RoadSort::RoadSortPath& r) { r.path.push_back({3, 2}); }, false},
-        {"first cell changed", [](RoadSort::RoadSortPath& r) { r.path.front() = {0, 1}; }, false},
+        {"cell added",
+         [](RoadSort::RoadSortPath& r) {
+             r.path.push_back({3, 2});
+         },
+         false},
+        {"first cell changed",
+         [](RoadSort::RoadSortPath& r) {
+             r.path.front() = {0, 1};
+         },
+         false},
     };
     for (const Case& c : cases) {
         SetUp();

@@ -21,11 +21,13 @@ TEST(SingleCellBehaviorTest, RegistersOnItsCellWhenTheLevelStartsAndSnapsWhenGen
     engine::Engine engine;
     Level* level = engine::GameObject::create("Level")->addComponent<Level>();
     auto* grid = engine::GameObject::create("Grid", &level->transform())->addComponent<RoadSortGrid>();
-    auto* board = engine::GameObject::create("Board", &level->transform())->addComponent<RoadSort::RoadSortBoard>();
+    auto* board =
+        engine::GameObject::create("Board", &level->transform())->addComponent<RoadSort::RoadSortBoard>();
     board->grid = grid;
     auto* stop = engine::GameObject::create("Stop", &level->transform())->addComponent<Stop>();
     stop->board = board;
-    stop->transform().setPosition(grid->getWorldCellPosition(3, 4, true, true) + engine::Vector3{0.3f, 0, -0.2f});
+    stop->transform().setPosition(grid->getWorldCellPosition(3, 4, true, true) +
+                                  engine::Vector3{0.3f, 0, -0.2f});
     stop->generate();
     EXPECT_EQ(stop->cell, IntVec2(3, 4));
     EXPECT_EQ(stop->transform().position(), grid->getWorldCellPosition(3, 4, true, true));
