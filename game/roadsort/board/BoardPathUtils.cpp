@@ -13,7 +13,7 @@ std::vector<engine::Vector3> getPathPoints(const RoadSortBoard& board, std::span
 PathState getPathState(const DrawablePath& path) {
     const RoadSortPath& road = *path.path;
     PathState state;
-    state.path = const_cast<DrawablePath*>(&path);
+    state.path = &path;
     state.pointCount = int(road.path.size());
     state.firstCell = road.path.front();
     state.lastCell = road.path.back();

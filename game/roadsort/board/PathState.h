@@ -14,7 +14,7 @@
 namespace RoadSort {
 
 struct PathState {
-    engine::Handle<DrawablePath> path;
+    engine::Handle<const DrawablePath> path;
     int pointCount = 0;
     IntVec2 firstCell;
     IntVec2 lastCell;
