@@ -61,4 +61,20 @@ TEST_F(BoardTest, PieceViewPlacesOneBlockPerFilledSquare) {
     EXPECT_EQ(view->blocks[1]->transform().localPosition(), grid->getWorldCellPosition(1, 1, true, false));
 }
 
+TEST_F(BoardTest, GridViewLaysOneScaledTilePerCellAndReplacesThemOnRebuild) {
+    const gametest::ScopedTemplate tile("tests/grid/tile", [](engine::GameObject&) {});
+    board->pieces.emplace_back(engine::GameObject::create("Piece")->addComponent<Jam::BoardPiece>());
+    grid->cellSize = 0.5f;
+    auto* view = engine::GameObject::create("View")->addComponent<Jam::SimpleGridView>();
+    view->board = board;
+    view->tilePrefab = engine::AssetRef<engine::GameObject>(tile.path());
+    view->generate();
+    view->generate();
+    const std::vector<engine::Vector3> positions = board->getGridTilePositions();
+    ASSERT_EQ(view->tiles.size(), positions.size());
+    EXPECT_EQ(view->transform().children().size(), positions.size());
+    EXPECT_EQ(view->tiles[4]->transform().position(), positions[4]);
+    EXPECT_EQ(view->tiles[4]->transform().localScale(), engine::Vector3(0.5f, 1, 0.5f));
+}
+
 }  // namespace

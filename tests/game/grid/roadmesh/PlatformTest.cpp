@@ -88,4 +88,15 @@ TEST_F(PlatformTest, FadingInWithoutFadingOutDoesNothing) {
     EXPECT_FALSE(platform->shouldBeFadedOut);
 }
 
+TEST_F(PlatformTest, EditorStepRebuildsOnlyAfterAChange) {
+    platform->updateInEditor();
+    platform->updateInEditor();
+    EXPECT_EQ(log.count("Updating platform"), 1u);
+    EXPECT_FLOAT_EQ(creator->thickness, 2.5f);
+    platform->transform().setPosition({0, 1.5f, 0});
+    platform->updateInEditor();
+    EXPECT_EQ(log.count("Updating platform"), 2u);
+    EXPECT_FLOAT_EQ(creator->thickness, 1.5f);
+}
+
 }  // namespace

@@ -183,4 +183,11 @@ TEST_F(RoadMeshCreatorTest, MaterialsAndHolder) {
     EXPECT_EQ(creator->meshFilter->sharedMesh(), creator->mesh);
 }
 
+TEST_F(RoadMeshCreatorTest, DestroyingTheGeneratorRaisesItsNotification) {
+    int raised = 0;
+    creator->onDestroyed = [&raised] { ++raised; };
+    engine::destroyImmediate(creator);
+    EXPECT_EQ(raised, 1);
+}
+
 }  // namespace
