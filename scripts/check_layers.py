@@ -25,6 +25,7 @@ LAYERS = [
     "game/services",
     "game/kit",
     "game/guidepoints",
+    "game/guidepoints/ik",
     "game/ui",
     "game/characters",
     "game/grid/roadmesh",

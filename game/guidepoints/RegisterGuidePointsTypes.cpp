@@ -18,10 +18,6 @@
 #include "game/guidepoints/ProgressListener.h"
 #include "game/guidepoints/ProgressTrigger.h"
 #include "game/guidepoints/TouchPlane.h"
-#include "game/guidepoints/ik/IKBoneOrientation.h"
-#include "game/guidepoints/ik/IKBoneOrientationCache.h"
-#include "game/guidepoints/ik/IKGuidePoint.h"
-#include "game/guidepoints/ik/IKHeadGuidePoint.h"
 #include "game/services/RegisterServiceTypes.h"
 #include "game/util/RegisterUtilTypes.h"
 
@@ -44,10 +40,6 @@ void registerGuidePointsTypes() {
     engine::TypeRegistry::add<GuideCutScene>();
     engine::TypeRegistry::add<GuidePoint>();
     engine::TypeRegistry::add<GuidePointSprite>();
-    engine::TypeRegistry::add<IKBoneOrientation>();
-    engine::TypeRegistry::add<IKBoneOrientationCache>();
-    engine::TypeRegistry::add<IKGuidePoint>();
-    engine::TypeRegistry::add<IKHeadGuidePoint>();
     engine::TypeRegistry::add<IKLevel>();
     engine::TypeRegistry::add<OrProgressTrigger>();
     engine::TypeRegistry::add<ProgressCondition>();
