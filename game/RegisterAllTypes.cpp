@@ -6,6 +6,7 @@
 #include "game/hexa/RegisterHexaTypes.h"
 #include "game/roadsort/levels/RegisterRoadSortLevelsTypes.h"
 #include "game/services/RegisterServiceTypes.h"
+#include "game/services/camera/RegisterCameraTypes.h"
 #include "game/ui/RegisterUITypes.h"
 #include "game/util/RegisterUtilTypes.h"
 
@@ -18,6 +19,7 @@ void registerAllTypes() {
     registerHexaTypes();
     registerRoadSortLevelsTypes();
     registerServiceTypes();
+    registerCameraTypes();
     registerUITypes();
     registerUtilTypes();
 }
