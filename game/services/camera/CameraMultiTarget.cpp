@@ -133,29 +133,44 @@ std::optional<PositionAndRotation> CameraMultiTarget::framingPose(
     const engine::Camera& c, const Framing& f, const std::vector<engine::Handle<engine::GameObject>>& list,
     bool missingFails) {
     if (list.empty()) return std::nullopt;
-    const float vHalf = c.fieldOfView * engine::mathf::Deg2Rad * 0.5f;
-    const float hHalf = std::atan(std::tan(vHalf) * c.aspect());
+    // tan of the horizontal half angle atan(tan(vHalf) * aspect) is tan(vHalf) * aspect.
+    const float tanV = std::tan(c.fieldOfView * engine::mathf::Deg2Rad * 0.5f);
+    const float tanH = tanV * c.aspect();
     const engine::Quaternion r = engine::Quaternion::euler(f.pitch, f.yaw, f.roll);
     const engine::Quaternion rInv = engine::Quaternion::inverse(r);
+    // Into the view's own space as a matrix: where the world axes go under the inverse rotation.
+    const Vector3 ax = rInv * Vector3::right(), ay = rInv * Vector3::up(), az = rInv * Vector3::forward();
 
-    EdgeExtent leftRight{std::tan(hHalf)};
-    EdgeExtent topBottom{std::tan(vHalf)};
+    EdgeExtent leftRight{tanH};
+    EdgeExtent topBottom{tanV};
     float farthest = -kInfinity;
-    for (const engine::Handle<engine::GameObject>& entry : list) {
-        Vector3 p;
-        if (const engine::GameObject* o = entry.get())
-            p = rInv * o->transform().position();
-        else if (missingFails)
-            throw engine::MissingReferenceError("a camera target of the definition has been destroyed");
-        farthest = std::max(farthest, p.z);
-        leftRight.add(p.x, p.z);
-        topBottom.add(p.y, p.z);
+    // The positions are gathered a chunk at a time before the arithmetic, so the running extremes stay in
+    // registers instead of being saved around every lookup call.
+    constexpr size_t kChunk = 64;
+    Vector3 chunk[kChunk];
+    for (size_t first = 0; first < list.size(); first += kChunk) {
+        const size_t count = std::min(kChunk, list.size() - first);
+        for (size_t i = 0; i < count; ++i) {
+            if (const engine::GameObject* o = list[first + i].get())
+                chunk[i] = o->transform().position();
+            else if (missingFails)
+                throw engine::MissingReferenceError("a camera target of the definition has been destroyed");
+            else
+                chunk[i] = Vector3::zero();
+        }
+        for (size_t i = 0; i < count; ++i) {
+            const Vector3 w = chunk[i];
+            const Vector3 p = ax * w.x + ay * w.y + az * w.z;
+            farthest = std::max(farthest, p.z);
+            leftRight.add(p.x, p.z);
+            topBottom.add(p.y, p.z);
+        }
     }
     const float planeZ = farthest + kProjectionPlaneMargin;
     const ProjectionHits lr = leftRight.hits(planeZ).addPadding(f.paddingRight, f.paddingLeft);
     const ProjectionHits tb = topBottom.hits(planeZ).addPadding(f.paddingUp, f.paddingDown);
-    const float dV = requiredCameraPerpedicularDistanceFromProjectionPlane(tb, vHalf);
-    const float dH = requiredCameraPerpedicularDistanceFromProjectionPlane(lr, hHalf);
+    const float dV = (tb.max - tb.min) * 0.5f / tanV;
+    const float dH = (lr.max - lr.min) * 0.5f / tanH;
     const float d = dH > dV ? dH : dV;
     const Vector3 inView{(lr.min + lr.max) * 0.5f, (tb.max + tb.min) * 0.5f, planeZ - d};
     return PositionAndRotation{r * inView, r};
