@@ -109,6 +109,22 @@ TEST_F(CameraRigTest, EndingADefinitionHalfwayEndsItsBlend) {
     }
 }
 
+TEST_F(CameraRigTest, ABlendWhoseRigIsDestroyedWritesNothingMore) {
+    engine::GameObject* shared = target({0, 0, 10});
+    rig->targets = {shared};
+    CameraMultiTargetDefinition* d = definition();
+    d->cameraGameObjects = {shared};
+    d->yaw = 40;
+    d->smoothTransitionDuration = 2;
+    d->assignToCamera();
+    frames(50);
+    engine::destroy(cameraObject);
+    frames(100);
+    EXPECT_FALSE(log.containsLevel(engine::LogLevel::Error, ""));
+    EXPECT_FALSE(log.containsLevel(engine::LogLevel::Exception, ""));
+    EXPECT_EQ(CameraMultiTarget::Instance(), nullptr);
+}
+
 TEST_F(CameraRigTest, BlendingTwoDefinitionsInterpolatesOrFades) {
     engine::GameObject* a = target({0, 0, 10});
     engine::GameObject* b = target({5, 0, 10});
