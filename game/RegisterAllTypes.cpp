@@ -2,8 +2,11 @@
 
 #include "game/core/RegisterCoreTypes.h"
 #include "game/grid/RegisterGridTypes.h"
+#include "game/grid/paths/RegisterGridPathsTypes.h"
+#include "game/grid/roadmesh/RegisterGridRoadMeshTypes.h"
 #include "game/guidepoints/RegisterGuidePointsTypes.h"
 #include "game/hexa/RegisterHexaTypes.h"
+#include "game/roadsort/board/RegisterRoadSortBoardTypes.h"
 #include "game/roadsort/levels/RegisterRoadSortLevelsTypes.h"
 #include "game/services/RegisterServiceTypes.h"
 #include "game/services/camera/RegisterCameraTypes.h"
@@ -15,8 +18,11 @@ namespace game {
 void registerAllTypes() {
     registerCoreTypes();
     registerGridTypes();
+    registerGridPathsTypes();
+    registerGridRoadMeshTypes();
     registerGuidePointsTypes();
     registerHexaTypes();
+    registerRoadSortBoardTypes();
     registerRoadSortLevelsTypes();
     registerServiceTypes();
     registerCameraTypes();
