@@ -10,6 +10,7 @@
 #include "game/roadsort/board/RegisterRoadSortBoardTypes.h"
 #include "game/roadsort/levels/RegisterRoadSortLevelsTypes.h"
 #include "game/services/RegisterServiceTypes.h"
+#include "game/services/camera/RegisterCameraTypes.h"
 #include "game/ui/RegisterUITypes.h"
 #include "game/util/RegisterUtilTypes.h"
 
@@ -26,6 +27,7 @@ void registerAllTypes() {
     registerRoadSortBoardTypes();
     registerRoadSortLevelsTypes();
     registerServiceTypes();
+    registerCameraTypes();
     registerUITypes();
     registerUtilTypes();
 }

@@ -23,6 +23,7 @@ LAYERS = [
     "game/util",
     "game/core",
     "game/services",
+    "game/services/camera",
     "game/kit",
     "game/guidepoints",
     "game/guidepoints/ik",
