@@ -10,6 +10,7 @@ void ProgressListener::describe(engine::TypeBuilder<ProgressListener>& t) {
         .field("offset", &ProgressListener::offset)
         .field("multiplier", &ProgressListener::multiplier)
         .field("ease", &ProgressListener::ease)
+        .field("updateType", &ProgressListener::updateType)
         .field("applyTimeScale", &ProgressListener::applyTimeScale);
 }
 
@@ -26,4 +27,17 @@ void ProgressListener::readProgress() {
         lastProgress = result;
     }
     listeners.invoke(result);
+}
+
+void ProgressListener::onEnable() {
+    if (updateType == CameraMultiTarget::UpdateType::EndOfFrame && !endOfFrameReader_.isRunning())
+        endOfFrameReader_ = startTask(doReadAtEndOfFrame());
+}
+
+engine::Task ProgressListener::doReadAtEndOfFrame() {
+    // Disabling the component does not end its tasks, so the reader skips the frames it is disabled in.
+    for (;;) {
+        co_await engine::endOfFrame();
+        if (enabled()) readProgress();
+    }
 }

@@ -19,6 +19,7 @@
 #include "game/guidepoints/ProgressTrigger.h"
 #include "game/guidepoints/TouchPlane.h"
 #include "game/services/RegisterServiceTypes.h"
+#include "game/services/camera/RegisterCameraTypes.h"
 #include "game/util/RegisterUtilTypes.h"
 
 namespace game {
@@ -32,6 +33,7 @@ void registerGuidePointsTypes() {
     registerUtilTypes();
     registerCoreTypes();
     registerServiceTypes();
+    registerCameraTypes();
     engine::TypeRegistry::add<AndProgressProvider>();
     engine::TypeRegistry::add<AndProgressTrigger>();
     engine::TypeRegistry::add<CompositeProgressProvider>();

@@ -64,11 +64,29 @@ TEST_F(ProgressListenerTest, WithTimeScaleTheResultIsScaledByTheFrameTimeAndKept
     EXPECT_NEAR(listener->lastProgress, 0.5f * kDt, 1e-6f);
 }
 
-TEST_F(ProgressListenerTest, ADisabledListenerReadsNothing) {
-    listener->setEnabled(false);
-    provider->value = 0.3f;
-    frame();
-    EXPECT_TRUE(told.empty());
+TEST_F(ProgressListenerTest, ReadsAtItsMomentOfTheFrameAndNeverWhileDisabled) {
+    using Moment = CameraMultiTarget::UpdateType;
+    // A fresh listener per moment, created inactive so that its moment is set before it is enabled.
+    for (Moment moment : {Moment::Update, Moment::FixedUpdate, Moment::EndOfFrame, Moment::LateUpdate}) {
+        engine::GameObject* object = engine::GameObject::createInactive("Timed");
+        auto* timed = object->addComponent<ProgressListener>();
+        timed->progressProvider = provider;
+        timed->updateType = moment;
+        std::vector<float> heard;
+        timed->listeners.addListener([&heard](float v) { heard.push_back(v); });
+        object->setActive(true);
+        provider->value = 0.3f;
+        frame();
+        EXPECT_EQ(heard, (std::vector<float>{0.3f})) << "moment " << int(moment);
+        timed->setEnabled(false);
+        provider->value = 0.6f;
+        frame();
+        EXPECT_EQ(heard.size(), 1u) << "disabled, moment " << int(moment);
+        timed->setEnabled(true);
+        frame();
+        EXPECT_EQ(heard, (std::vector<float>{0.3f, 0.6f})) << "enabled again, moment " << int(moment);
+        engine::destroyImmediate(object);
+    }
 }
 
 }  // namespace
