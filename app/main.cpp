@@ -229,8 +229,9 @@ int main(int argc, char** argv) {
     if (hexaBot) engine::Guid::seedSource(HexaBot::kDefaultSeed);
     engine::registerAllTypes();
     game::registerAllTypes();
-    engine::CanvasRenderer::install();
     engine::Engine engine;
+    // The canvas drawer belongs to the running engine, so it is installed once that engine exists.
+    engine::CanvasRenderer::install();
     // The game flow reaches the SDK, ads and haptics through what this installs.
     registerGameServices();
     if (!bootScene.empty()) {

@@ -142,7 +142,8 @@ struct SceneBoard {
         std::vector<Hexa::ChainCell> chainCells;
         std::vector<std::pair<int, int>> positions{{0, 0}};
         for (size_t k = 0; k < positions.size() && positions.size() < 37; ++k)
-            for (const auto& p : Hexa::ChainBoard::neighbourPositions(positions[k].first, positions[k].second))
+            for (const auto& p :
+                 Hexa::ChainBoard::neighbourPositions(positions[k].first, positions[k].second))
                 if (positions.size() < 37 &&
                     std::find(positions.begin(), positions.end(), std::pair{p[0], p[1]}) == positions.end())
                     positions.push_back({p[0], p[1]});
@@ -226,9 +227,9 @@ void BM_CharactersFrame(benchmark::State& state) {
     engine::GameObject* source = characterTemplate();
     const int count = int(state.range(0));
     for (int k = 0; k < count; ++k) {
-        engine::GameObject* made = engine::instantiate(
-            *source, {float(k % 10) * 0.6f, 1, float(k / 10) * 0.4f}, engine::Quaternion::identity(),
-            &levelObject->transform());
+        engine::GameObject* made =
+            engine::instantiate(*source, {float(k % 10) * 0.6f, 1, float(k / 10) * 0.4f},
+                                engine::Quaternion::identity(), &levelObject->transform());
         made->setActive(true);
         level->characters.emplace_back(made);
     }
@@ -237,8 +238,12 @@ void BM_CharactersFrame(benchmark::State& state) {
         engine.runFrames(1, 1.f / 60.f);
     state.counters["characters"] = double(level->characters.size());
 }
-BENCHMARK(BM_CharactersFrame)->Arg(100)->Arg(int(HexaLevel::kMaxCharacters))->Arg(500)->Arg(2000)->Unit(
-    benchmark::kMicrosecond);
+BENCHMARK(BM_CharactersFrame)
+    ->Arg(100)
+    ->Arg(int(HexaLevel::kMaxCharacters))
+    ->Arg(500)
+    ->Arg(2000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "engine/render/register_types.h"
 #include "engine/scene/register_types.h"
 #include "engine/scene/type_info.h"
+#include "engine/ui/register_types.h"
 #include "game/grid/RegisterGridTypes.h"
 #include "game/hexa/BoardController.h"
 #include "game/hexa/BoardGenerator.h"
@@ -13,6 +14,7 @@
 #include "game/hexa/CellHolder.h"
 #include "game/hexa/ColorConfig.h"
 #include "game/hexa/HexaAudioManager.h"
+#include "game/hexa/HexaBoardHud.h"
 #include "game/hexa/HexaCell.h"
 #include "game/hexa/HexaCharacter.h"
 #include "game/hexa/HexaCharacterBehaviors.h"
@@ -38,6 +40,7 @@ void registerHexaTypes() {
     engine::registerRenderTypes();
     engine::registerAudioTypes();
     engine::registerAnimationTypes();
+    engine::registerUITypes();
     registerGridTypes();
     engine::TypeRegistry::add<Hexa::BoardController>();
     engine::TypeRegistry::add<Hexa::BoardGenerator>();
@@ -45,6 +48,7 @@ void registerHexaTypes() {
     engine::TypeRegistry::add<Hexa::CellHolder>();
     engine::TypeRegistry::add<Hexa::ColorConfig>();
     engine::TypeRegistry::add<Hexa::AudioManager>();
+    engine::TypeRegistry::add<Hexa::HexaBoardHud>();
     engine::TypeRegistry::add<Hexa::HexaCell>();
     engine::TypeRegistry::add<Hexa::HexaCharacter>();
     engine::TypeRegistry::add<Hexa::HexaCharacterBehaviorManager>();
