@@ -12,7 +12,9 @@
 #include <chrono>
 #include <vector>
 
+#include "engine/log/log.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/random/random.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
@@ -188,8 +190,9 @@ void BM_RayNeighbourRefresh(benchmark::State& state) {
     double raySeconds = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
+        engine::Physics::syncTransforms();
         for (Hexa::BottomCell* cell : board.cells) {
-            cell->getNearCells();
+            cell->getNearCells(false);
             found += cell->nearCellList.size();
         }
         raySeconds += secondsSince(start);
@@ -217,6 +220,7 @@ engine::GameObject* characterTemplate() {
 // N characters in a marching column: rows of ten, 0.4 apart, so most wait behind another.
 void BM_CharactersFrame(benchmark::State& state) {
     game::registerAllTypes();
+    const engine::LogCapture quiet;  // the bare level has no HUD template and says so
     engine::Engine engine;
     engine::GameObject* levelObject = engine::GameObject::create("HexaLevel");
     auto* level = levelObject->addComponent<HexaLevel>();

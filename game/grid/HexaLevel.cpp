@@ -6,6 +6,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/transform.h"
+#include "engine/time/time.h"
 #include "game/grid/HexaGameHost.h"
 
 void HexaLevel::describe(engine::TypeBuilder<HexaLevel>& t) {
@@ -75,4 +76,17 @@ void HexaLevel::clearCharacters() {
     for (const auto& handle : characters)
         if (engine::GameObject* character = handle.get()) engine::destroy(character);
     characters.clear();
+}
+
+std::vector<CharacterSpot>& HexaLevel::characterSpots() {
+    const int64_t frame = engine::Time::frameCount();
+    if (frame != spotsFrame_ || spotsOf_ != characters.size()) {
+        spotsFrame_ = frame;
+        spotsOf_ = characters.size();
+        spots_.clear();
+        for (const auto& handle : characters)
+            if (const engine::GameObject* character = handle.get())
+                spots_.push_back({character, character->transform().position()});
+    }
+    return spots_;
 }

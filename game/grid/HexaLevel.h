@@ -4,6 +4,7 @@
 // off any character closer than 0.35; at most 200 live, the oldest removed first.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/vector3.h"
@@ -13,6 +14,12 @@
 #include "game/grid/Castle.h"
 
 class HexaGameHost;
+
+// A character and where it stands.
+struct CharacterSpot {
+    const engine::GameObject* object = nullptr;
+    engine::Vector3 position;
+};
 
 class HexaLevel : public Level {
     PP_TYPE(HexaLevel, Level)
@@ -38,7 +45,14 @@ class HexaLevel : public Level {
     void spawnCharacter(engine::Vector3 position);
     // Every character is destroyed (the board they came from has ended).
     void clearCharacters();
+    // The live characters and where they stand, gathered once a frame (and again after a spawn); a
+    // character that moves during the frame writes its new place into its own spot.
+    std::vector<CharacterSpot>& characterSpots();
 
   private:
+    std::vector<CharacterSpot> spots_;
+    int64_t spotsFrame_ = -1;
+    size_t spotsOf_ = 0;
+
     bool hasCharacterCloserThan(engine::Vector3 at, float distance, const engine::GameObject* self) const;
 };

@@ -405,9 +405,10 @@ void BoardController::moveToCharacter(HexaCell& cell, int queue) {
 }
 
 void BoardController::refreshAllNearCells() {
+    engine::Physics::syncTransforms();
     for (const auto& handle : hexaColumnsInMap)
         if (HexaColumn* column = handle.get())
-            if (BottomCell* cell = column->currentBottomCell.get()) cell->getNearCells();
+            if (BottomCell* cell = column->currentBottomCell.get()) cell->getNearCells(false);
     model_.refreshAll();
 }
 

@@ -45,7 +45,8 @@ class BottomCell : public engine::Behaviour {
     void unSelectCell();
     void lockCell();
     void openCell();
-    void getNearCells();
+    // The physics scene is brought up to date first unless the caller has just done so for many cells.
+    void getNearCells(bool syncTransforms = true);
     void clearBottomCell() { hexaColumn = {}; }
     // A locked cell has no way to open yet.
     void unLockCell() {}

@@ -18,23 +18,35 @@ void HexaCharacterBehavior::onEnable() {
         if (HexaCharacter* character = owner->character.get()) character->setTrigger(name);
 }
 
-bool HexaCharacterBehavior::blockedAhead() const {
-    const HexaCharacterBehaviorManager* owner = manager.get();
-    const HexaLevel* level = owner ? owner->level.get() : nullptr;
+bool HexaCharacterBehavior::blockedAhead() {
+    HexaCharacterBehaviorManager* owner = manager.get();
+    HexaLevel* level = owner ? owner->level.get() : nullptr;
     if (!level) return false;
+    const std::vector<CharacterSpot>& spots = level->characterSpots();
     const engine::Vector3 here = transform().position();
-    for (const auto& handle : level->characters) {
-        const engine::GameObject* other = handle.get();
-        if (!other || other == &gameObject()) continue;
-        const engine::Vector3 there = other->transform().position();
-        if (there.z > here.z && engine::Vector3::distance(here, there) < kCloseAhead) return true;
+    bool blocked = false, foundSelf = false;
+    for (size_t k = 0; k < spots.size() && !(blocked && foundSelf); ++k) {
+        if (spots[k].object == &gameObject()) {
+            spot_ = k;
+            foundSelf = true;
+            continue;
+        }
+        const engine::Vector3& there = spots[k].position;
+        if (!blocked && there.z > here.z && engine::Vector3::distance(here, there) < kCloseAhead)
+            blocked = true;
     }
-    return false;
+    return blocked;
 }
 
 void HexaCharacterBehavior::stepAhead(float speed) {
     transform().translate(engine::Vector3::forward() * (speed * engine::Time::deltaTime()),
                           engine::Space::World);
+    HexaCharacterBehaviorManager* owner = manager.get();
+    if (HexaLevel* level = owner ? owner->level.get() : nullptr) {
+        std::vector<CharacterSpot>& spots = level->characterSpots();
+        if (spot_ < spots.size() && spots[spot_].object == &gameObject())
+            spots[spot_].position = transform().position();
+    }
 }
 
 void HexaCharacterIdleBehavior::update() {

@@ -25,8 +25,11 @@ class HexaCharacterBehavior : public engine::Behaviour {
     virtual const char* trigger() const { return nullptr; }
     virtual void handleEnabled() {}
     // Another character of the level stands ahead, closer than 0.5.
-    bool blockedAhead() const;
+    bool blockedAhead();
     void stepAhead(float speed);
+
+  private:
+    size_t spot_ = 0;  // this character's place in the level's spots, found by blockedAhead
 };
 
 class HexaCharacterIdleBehavior : public HexaCharacterBehavior {
