@@ -68,6 +68,7 @@ void HexaLevel::spawnCharacter(engine::Vector3 position) {
     }
     if (attempt == kPlacementAttempts) scatter();
     characters.emplace_back(made);
+    spotsFrame_ = -1;
     // Templates are kept inactive; the copy wakes where it stands.
     made->setActive(true);
 }
@@ -76,13 +77,13 @@ void HexaLevel::clearCharacters() {
     for (const auto& handle : characters)
         if (engine::GameObject* character = handle.get()) engine::destroy(character);
     characters.clear();
+    spotsFrame_ = -1;
 }
 
 std::vector<CharacterSpot>& HexaLevel::characterSpots() {
     const int64_t frame = engine::Time::frameCount();
-    if (frame != spotsFrame_ || spotsOf_ != characters.size()) {
+    if (frame != spotsFrame_) {
         spotsFrame_ = frame;
-        spotsOf_ = characters.size();
         spots_.clear();
         for (const auto& handle : characters)
             if (const engine::GameObject* character = handle.get())

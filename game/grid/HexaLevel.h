@@ -45,14 +45,13 @@ class HexaLevel : public Level {
     void spawnCharacter(engine::Vector3 position);
     // Every character is destroyed (the board they came from has ended).
     void clearCharacters();
-    // The live characters and where they stand, gathered once a frame (and again after a spawn); a
-    // character that moves during the frame writes its new place into its own spot.
+    // The live characters and where they stand, gathered once a frame (and again after a spawn or a
+    // clear); a character that moves during the frame writes its new place into its own spot.
     std::vector<CharacterSpot>& characterSpots();
 
   private:
     std::vector<CharacterSpot> spots_;
-    int64_t spotsFrame_ = -1;
-    size_t spotsOf_ = 0;
+    int64_t spotsFrame_ = -1;  // -1 after a spawn or a clear
 
     bool hasCharacterCloserThan(engine::Vector3 at, float distance, const engine::GameObject* self) const;
 };

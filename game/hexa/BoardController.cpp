@@ -137,7 +137,10 @@ void BoardController::pickHexaColumn() {
     HexaColumn* column = object->getComponent<HexaColumn>();
     if (!column || !column->cellHoder.get()) return;
     currentHexaColumn = column;
+    // A glide back or the appearing scale of the piece stops here; the finger has it now.
     engine::Tweens::kill(&column->transform());
+    column->transform().setLocalScale(engine::Vector3::one());
+    column->currentColumnState = HexaColumn::COLUMN_STATE::IDLE;
     column->transform().setParent(nullptr, true);
     column->extendColliderHeight();
     column->isSelected = true;
