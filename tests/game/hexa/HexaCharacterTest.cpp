@@ -8,6 +8,7 @@
 namespace {
 
 using namespace Hexa;
+using Hexa::ColumnData;
 
 // A hexagon level around the fixture's board, with a castle at z = 10 and a character template made in
 // code; characters are spawned through the level as the board's clears do.
@@ -123,6 +124,36 @@ TEST_F(HexaCharacterTest, CharactersAreGoneWhenTheBoardEnds) {
     EXPECT_TRUE(level->characters.empty());
     for (const auto& handle : made)
         EXPECT_EQ(handle.get(), nullptr);
+}
+
+// The cells of a clear fly off the far edge and become characters there, one every 0.05 s from 0.5 s
+// after the clear starts.
+TEST_F(HexaCharacterTest, AClearsCellsBecomeCharactersBeyondTheFarEdge) {
+    ASSERT_EQ(generator->bottomCellList.size(), 7u);
+    const auto drop = [&](int row, int col, std::vector<ColumnData> groups) {
+        HexaColumn* piece = pool->getHexaColumn();
+        piece->initColumn();
+        piece->cellHoder = holder;
+        piece->createColumn({std::move(groups)});
+        holder->hexaColumnList.emplace_back(piece);
+        controller->currentHexaColumn = piece;
+        controller->currentHitBottomCell = boardCell(row, col);
+        controller->putColumnInHolder();
+    };
+    drop(1, 0, {{1, 4}});
+    drop(0, 0, {{1, 6}});
+    runSeconds(0.65f + 0.47f);  // the transfer, then most of the first flight
+    EXPECT_TRUE(level->characters.empty());
+    runSeconds(0.06f);
+    EXPECT_EQ(level->characters.size(), 1u);
+    runSeconds(0.45f);
+    ASSERT_EQ(level->characters.size(), 10u);
+    const float farEdge = boardCell(1, 0)->transform().position().z;
+    for (const auto& character : level->characters) {
+        const engine::Vector3 at = character->transform().position();
+        EXPECT_NEAR(at.y, 1, 1e-4f);
+        EXPECT_NEAR(at.z, farEdge + 2, 0.8f);
+    }
 }
 
 }  // namespace
