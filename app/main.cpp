@@ -230,7 +230,7 @@ int main(int argc, char** argv) {
     engine::registerAllTypes();
     game::registerAllTypes();
     engine::Engine engine;
-    // The canvas drawer belongs to the running engine, so it is installed once that engine exists.
+    // The canvas drawer joins this engine's overlay passes, so it is installed once the engine exists.
     engine::CanvasRenderer::install();
     // The game flow reaches the SDK, ads and haptics through what this installs.
     registerGameServices();

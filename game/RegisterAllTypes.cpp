@@ -2,10 +2,14 @@
 
 #include "game/core/RegisterCoreTypes.h"
 #include "game/grid/RegisterGridTypes.h"
+#include "game/grid/paths/RegisterGridPathsTypes.h"
+#include "game/grid/roadmesh/RegisterGridRoadMeshTypes.h"
 #include "game/guidepoints/RegisterGuidePointsTypes.h"
 #include "game/hexa/RegisterHexaTypes.h"
+#include "game/roadsort/board/RegisterRoadSortBoardTypes.h"
 #include "game/roadsort/levels/RegisterRoadSortLevelsTypes.h"
 #include "game/services/RegisterServiceTypes.h"
+#include "game/services/camera/RegisterCameraTypes.h"
 #include "game/ui/RegisterUITypes.h"
 #include "game/util/RegisterUtilTypes.h"
 
@@ -14,10 +18,14 @@ namespace game {
 void registerAllTypes() {
     registerCoreTypes();
     registerGridTypes();
+    registerGridPathsTypes();
+    registerGridRoadMeshTypes();
     registerGuidePointsTypes();
     registerHexaTypes();
+    registerRoadSortBoardTypes();
     registerRoadSortLevelsTypes();
     registerServiceTypes();
+    registerCameraTypes();
     registerUITypes();
     registerUtilTypes();
 }

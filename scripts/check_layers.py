@@ -23,11 +23,14 @@ LAYERS = [
     "game/util",
     "game/core",
     "game/services",
+    "game/services/camera",
     "game/kit",
     "game/guidepoints",
     "game/ui",
     "game/characters",
+    "game/grid/roadmesh",
     "game/grid",
+    "game/grid/paths",
 ]
 # Puzzle families: above every shared folder, independent of each other except where listed.
 FAMILIES = [

@@ -35,6 +35,7 @@
 #include "game/core/LevelGenerateChildPlaceholdersAwareBehavior.h"
 #include "game/core/LevelLifecycleAwareBehavior.h"
 #include "game/core/LevelLoadedAwareBehavior.h"
+#include "game/core/LevelLoadingPlaceholder.h"
 #include "game/core/LevelModifier.h"
 #include "game/core/LevelOrderConfigurator.h"
 #include "game/core/LevelPostStartAwareBehavior.h"
@@ -119,6 +120,7 @@ void registerCoreTypes() {
     engine::TypeRegistry::add<LevelGenerateChildPlaceholdersAwareBehavior>();
     engine::TypeRegistry::add<LevelLifecycleAwareBehavior>();
     engine::TypeRegistry::add<LevelLoadedAwareBehavior>();
+    engine::TypeRegistry::add<LevelLoadingPlaceholder>();
     engine::TypeRegistry::add<LevelModifier>();
     engine::TypeRegistry::add<LevelOrderConfigurator>();
     engine::TypeRegistry::add<LevelPostStartAwareBehavior>();
