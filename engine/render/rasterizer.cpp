@@ -87,6 +87,27 @@ void Rasterizer::begin(FrameBuffer& target, const PixelRect& viewport) {
     }
 }
 
+void Rasterizer::clear(Color32 colour, bool depthOnly) {
+    if (!target_) return;
+    if (listsOpen_ == 0) {
+        if (depthOnly)
+            target_->clearDepth(viewport_);
+        else
+            target_->clear(viewport_, colour);
+        return;
+    }
+    if (clearPending_ && depthOnly) return;  // the clear waiting clears the depth already
+    // Triangles queued before the clear would be drawn after it: draw them first.
+    if (std::any_of(lists_.begin(), lists_.begin() + std::ptrdiff_t(listsOpen_),
+                    [](const List& l) { return !l.queued.empty(); })) {
+        finish();
+        addLists(1);
+    }
+    clearPending_ = true;
+    clearDepthOnly_ = depthOnly;
+    clearColour_ = colour;
+}
+
 int Rasterizer::addLists(int count) {
     const size_t first = listsOpen_;
     if (threads_ <= 1 || !target_ || count <= 0) return int(first);
@@ -112,6 +133,14 @@ void Rasterizer::drawBand(void* self, int band) {
     auto& r = *static_cast<Rasterizer*>(self);
     const int rowBegin = r.scissor_.y + band * r.bandRows_;
     const int rowEnd = std::min(rowBegin + r.bandRows_, r.scissor_.yMax());
+    if (r.clearPending_ && rowBegin < rowEnd) {
+        // Buffer rows run down from the top; the rectangle's y up from the bottom.
+        const PixelRect rows{r.scissor_.x, r.target_->height() - rowEnd, r.scissor_.width, rowEnd - rowBegin};
+        if (r.clearDepthOnly_)
+            r.target_->clearDepth(rows);
+        else
+            r.target_->clear(rows, r.clearColour_);
+    }
     int64_t written = 0;
     for (size_t l = 0; l < r.listsOpen_; ++l) {
         const List& list = r.lists_[l];
@@ -126,13 +155,14 @@ void Rasterizer::drawBand(void* self, int band) {
 void Rasterizer::finish() {
     if (listsOpen_ == 0) return;
     const auto open = lists_.begin() + std::ptrdiff_t(listsOpen_);
-    if (std::any_of(lists_.begin(), open, [](const List& l) { return !l.queued.empty(); })) {
+    if (clearPending_ || std::any_of(lists_.begin(), open, [](const List& l) { return !l.queued.empty(); })) {
         RasterWorkers::instance().run(threads_, bandCount_, &Rasterizer::drawBand, this);
         for (int64_t& written : bandPixels_) {
             pixels_ += written;
             written = 0;
         }
     }
+    clearPending_ = false;
     for (auto l = lists_.begin(); l != open; ++l) {
         if (l->queued.empty()) continue;
         l->queued.clear();

@@ -54,6 +54,10 @@ class Rasterizer {
     void begin(FrameBuffer& target, const PixelRect& viewport);
     void drawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
                       const RasterState& s);
+    // Clears the viewport (colour and depth, or depth only) ahead of the triangles. With one thread at
+    // once; with more, each band just before its triangles are drawn, while its rows are in the cache
+    // (the target is not to be read or written meanwhile).
+    void clear(Color32 colour, bool depthOnly);
     // Opens `count` empty lists after those open now and returns the index of the first (see above; with
     // one thread there are no lists and triangles are drawn at once, so fill them from one thread only).
     // Lists are open until finish(); call this and plain drawTriangle only while no list is being filled.
@@ -113,6 +117,8 @@ class Rasterizer {
     int bandRows_ = 0;
     std::vector<List> lists_;  // kept between frames for their capacity; the first listsOpen_ are in use
     size_t listsOpen_ = 0;
+    bool clearPending_ = false, clearDepthOnly_ = false;
+    Color32 clearColour_;
     std::vector<int64_t> bandPixels_;
 };
 

@@ -303,64 +303,30 @@ void cull(Camera& camera, const Matrix4x4& viewProjection, const RenderView& vie
     }
 }
 
-// Clears the viewport (colour and depth, or depth only), in bands of rows shared out among the raster
-// threads.
-void clearInBands(FrameBuffer& target, const PixelRect& viewport, Color32 colour, bool depthOnly) {
-    struct Clear {
-        FrameBuffer& target;
-        const PixelRect& viewport;
-        Color32 colour;
-        bool depthOnly;
-        int rows;
-    };
-    const int threads = state().rasterizer.threads();
-    if (threads <= 1) {
-        if (depthOnly)
-            target.clearDepth(viewport);
-        else
-            target.clear(viewport, colour);
-        return;
-    }
-    const int bands = std::max(1, std::min(threads * 2, viewport.height));
-    Clear job{target, viewport, colour, depthOnly, (viewport.height + bands - 1) / bands};
-    RasterWorkers::instance().run(
-        threads, bands,
-        [](void* context, int band) {
-            const Clear& c = *static_cast<const Clear*>(context);
-            const int y0 = c.viewport.y + band * c.rows;
-            const int y1 = std::min(c.viewport.yMax(), y0 + c.rows);
-            if (y0 >= y1) return;
-            const PixelRect part{c.viewport.x, y0, c.viewport.width, y1 - y0};
-            if (c.depthOnly)
-                c.target.clearDepth(part);
-            else
-                c.target.clear(part, c.colour);
-        },
-        &job);
-}
-
 void drawCamera(Camera& camera, FrameBuffer& target) {
     State& s = state();
     Camera* previous = s.current;
     s.current = &camera;
     const PixelRect viewport = viewportOf(camera, target);
-    switch (camera.clearFlags) {
-        case CameraClearFlags::SolidColor:
-            clearInBands(target, viewport, Color32::fromColor(camera.backgroundColor), false);
-            break;
-        case CameraClearFlags::Skybox: {
-            Color sky = RenderSettings::skyColor();
-            sky.a = 1;
-            clearInBands(target, viewport, Color32::fromColor(sky), false);
-            break;
-        }
-        case CameraClearFlags::Depth:
-            clearInBands(target, viewport, Color32{}, true);
-            break;
-        case CameraClearFlags::Nothing:
-            break;
-    }
     if (!viewport.empty()) {
+        // With raster threads the rasteriser clears each band of rows just before drawing into it.
+        s.rasterizer.begin(target, viewport);
+        switch (camera.clearFlags) {
+            case CameraClearFlags::SolidColor:
+                s.rasterizer.clear(Color32::fromColor(camera.backgroundColor), false);
+                break;
+            case CameraClearFlags::Skybox: {
+                Color sky = RenderSettings::skyColor();
+                sky.a = 1;
+                s.rasterizer.clear(Color32::fromColor(sky), false);
+                break;
+            }
+            case CameraClearFlags::Depth:
+                s.rasterizer.clear(Color32{}, true);
+                break;
+            case CameraClearFlags::Nothing:
+                break;
+        }
         const Matrix4x4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
         const RenderView view = viewOf(camera);
         cull(camera, viewProjection, view, true);
@@ -387,7 +353,6 @@ void drawCamera(Camera& camera, FrameBuffer& target) {
             }
             return a.order < b.order;
         });
-        s.rasterizer.begin(target, viewport);
         if (s.rasterizer.threads() > 1) {
             drawItemsThreaded(viewProjection, view);
         } else {
