@@ -96,13 +96,13 @@ void Rasterizer::clear(Color32 colour, bool depthOnly) {
             target_->clear(viewport_, colour);
         return;
     }
-    if (clearPending_ && depthOnly) return;  // the clear waiting clears the depth already
     // Triangles queued before the clear would be drawn after it: draw them first.
     if (std::any_of(lists_.begin(), lists_.begin() + std::ptrdiff_t(listsOpen_),
                     [](const List& l) { return !l.queued.empty(); })) {
         finish();
         addLists(1);
     }
+    if (clearPending_ && depthOnly) return;  // the clear waiting clears the depth already
     clearPending_ = true;
     clearDepthOnly_ = depthOnly;
     clearColour_ = colour;

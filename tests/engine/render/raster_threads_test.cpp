@@ -153,6 +153,38 @@ TEST(RasterThreads, ListsFilledOnSeveralThreadsAtOnceGiveTheOneThreadPixels) {
     }
 }
 
+// Clears ahead of the triangles, between them (depth only), and one after another, as one thread does
+// them at once.
+TEST(RasterThreads, ClearsTakeEffectWhereTheyWereAsked) {
+    Texture2D texture(5, 3);
+    paintTexture(texture);
+    const std::vector<Triangle> triangles = mixedTriangles(texture);
+    const PixelRect viewport{5, 4, 80, 50};
+    auto draw = [&](int threads, FrameBuffer& fb) {
+        fb.clear(Color32{1, 2, 3, 255}, 0.25f);
+        Rasterizer r;
+        r.setThreads(threads);
+        r.begin(fb, viewport);
+        r.clear(Color32{200, 10, 10, 255}, false);
+        r.clear(Color32{}, true);  // after a colour clear: nothing more
+        for (size_t i = 0; i < triangles.size(); ++i) {
+            if (i == 300) r.clear(Color32{}, true);
+            const Triangle& t = triangles[i];
+            r.drawTriangle(t.v[0], t.v[1], t.v[2], t.state);
+        }
+        r.finish();
+        return r.pixelsWritten();
+    };
+    FrameBuffer single(97, 61);
+    const int64_t pixels = draw(1, single);
+    EXPECT_EQ(single.pixel(0, 0).r, 1) << "outside the viewport";
+    for (int threads : {3, 8}) {
+        FrameBuffer banded(97, 61);
+        EXPECT_EQ(draw(threads, banded), pixels) << threads << " threads";
+        EXPECT_TRUE(sameBuffers(single, banded)) << threads << " threads";
+    }
+}
+
 TEST(RasterThreads, NothingIsDrawnBeforeFinishAndBeginFinishesTheLastTarget) {
     FrameBuffer first(8, 8), second(8, 8);
     first.clear(Color32{0, 0, 0, 0});
