@@ -28,7 +28,7 @@ HexaGameHost* HexaLevel::findGameHost() const {
 
 void HexaLevel::startLevel() {
     Level::startLevel();
-    if (HexaGameHost* host = findGameHost()) {
+    if (HexaGameHost* host = findGameHost(); host && !host->startsFromHome()) {
         host->playGame();
         host->enterPlaying();
     }

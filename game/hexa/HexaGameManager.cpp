@@ -32,6 +32,10 @@ void GameManager::describe(engine::TypeBuilder<GameManager>& t) {
         .field("levelTest", &GameManager::levelTest)
         .field("isTestMode", &GameManager::isTestMode)
         .field("loadGameOnAwake", &GameManager::loadGameOnAwake)
+        .field("startFromHome", &GameManager::startFromHome)
+        .field("onShowHome", &GameManager::onShowHome)
+        .field("onCoinChanged", &GameManager::onCoinChanged)
+        .operation("EnterPlaying", &GameManager::enterPlaying)
         .operation("LoadGame", &GameManager::loadGame)
         .operation("PlayGame", &GameManager::playGame)
         .operation("Replay", &GameManager::replay)
@@ -76,11 +80,13 @@ void GameManager::loadGameData() {
     }
     if (isTestMode) levelIndex = levelTest;
     shownCoinValue = coinValue;
+    onCoinChanged.invoke();
 }
 
 void GameManager::showHome() {
     currentGameState = GAME_STATE::HOME;
     if (PoolManager* pool = poolManager.get()) pool->initPool();
+    onShowHome.invoke();
 }
 
 void GameManager::initGame() {
@@ -150,6 +156,7 @@ engine::Task GameManager::addCoinIE(int moreCoin) {
         if (engine::AudioSource* fly = audio->coinFlySound.get()) fly->stop();
     AudioManager::play(&AudioManager::coinCollectSound);
     shownCoinValue += moreCoin;
+    onCoinChanged.invoke();
 }
 
 bool GameManager::addStored(int& value, int change, const char* key) {
@@ -162,6 +169,7 @@ bool GameManager::addStored(int& value, int change, const char* key) {
 bool GameManager::subCoin(int subCoin) {
     if (!addStored(coinValue, -subCoin, "Coin")) return false;
     shownCoinValue = std::max(shownCoinValue - subCoin, 0);
+    onCoinChanged.invoke();
     return true;
 }
 
