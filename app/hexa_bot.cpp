@@ -9,6 +9,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/GameManager.h"
 #include "game/hexa/BoardController.h"
@@ -43,11 +44,19 @@ Hexa::UIManager* HexaBot::screensOf(const Hexa::GameManager& game) {
     return ui ? ui->gameObject().getComponent<Hexa::UIManager>() : nullptr;
 }
 
-// A finger on the middle of the control (screen-space canvases lie in screen pixels).
-void HexaBot::tap(const engine::RectTransform& control) {
+// A finger on the middle of the control (screen-space canvases lie in screen pixels), once nothing
+// covers it (the opening transition, a fading view); false while something does.
+bool HexaBot::tap(const engine::RectTransform& control) {
     const auto corners = control.worldCorners();
-    engine::InputInjector::tap(0,
-                               {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
+    const engine::Vector2 middle{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+    const std::vector<engine::RaycastResult> hits = engine::EventSystem::current().raycastAll(middle);
+    const engine::GameObject* top = hits.empty() ? nullptr : hits.front().gameObject.get();
+    const engine::Transform* at = top ? &top->transform() : nullptr;
+    while (at && at != &control.transform())
+        at = at->parent();
+    if (!at) return false;
+    engine::InputInjector::tap(0, middle);
+    return true;
 }
 
 void HexaBot::stepHome(Hexa::GameManager& game) {
@@ -64,22 +73,22 @@ void HexaBot::stepHome(Hexa::GameManager& game) {
     engine::Transform* close =
         root->parent() ? root->parent()->find("SettingView/Panel/CloseButton") : nullptr;
     if (settingsStep_ == 0 && settings && close) {
+        if (!tap(engine::RectTransform::of(settings->gameObject()))) return;
         print("hexa home: opens the settings");
-        tap(engine::RectTransform::of(settings->gameObject()));
         settingsStep_ = 1;
         waitFrames_ = kSettingsFrames;
         return;
     }
     if (settingsStep_ == 1 && close) {
+        if (!tap(engine::RectTransform::of(close->gameObject()))) return;
         print("hexa home: closes the settings");
-        tap(engine::RectTransform::of(close->gameObject()));
         settingsStep_ = 2;
         waitFrames_ = kTapFrames;
         return;
     }
     if (engine::Transform* play = root->find("PlayButton")) {
+        if (!tap(engine::RectTransform::of(play->gameObject()))) return;
         print("hexa home: level " + std::to_string(game.levelIndex) + ", taps Play");
-        tap(engine::RectTransform::of(play->gameObject()));
         waitFrames_ = kTapFrames;
     }
 }
@@ -118,9 +127,9 @@ bool HexaBot::useHammer(Hexa::GameManager& game, const Move& best) {
     if (game.hammerBoosterValue <= 0 && game.coinValue < Hexa::GameView::kBoosterPrice) return false;
     engine::Transform* button = view->transform().find("HammerButton");
     if (!button) return false;
+    if (!tap(engine::RectTransform::of(button->gameObject()))) return true;
     print(std::string("hexa board ") + std::to_string(ended_ + 1) +
           (game.hammerBoosterValue > 0 ? " takes the hammer" : " buys a hammer for 50 coins"));
-    tap(engine::RectTransform::of(button->gameObject()));
     waitFrames_ = kTapFrames;
     return true;
 }

@@ -60,7 +60,7 @@ class HexaBot {
     // The hammer when the board is nearly full and no drop scores; false when it does not apply.
     bool useHammer(Hexa::GameManager& game, const Move& best);
     static Hexa::UIManager* screensOf(const Hexa::GameManager& game);
-    static void tap(const engine::RectTransform& control);
+    static bool tap(const engine::RectTransform& control);
     bool drag(Hexa::GameManager& game, const Move& move);
     void reportNewSteps(Hexa::GameManager& game);
     void print(const std::string& line);
