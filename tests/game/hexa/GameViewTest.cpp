@@ -4,7 +4,10 @@
 
 #include "engine/input/input_injector.h"
 #include "engine/input/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "game/hexa/LivesManager.h"
 #include "tests/game/hexa/HexaBoardFixture.h"
 
@@ -230,6 +233,28 @@ TEST_F(GameViewTest, TheLevelOneArrowStaysHiddenOnceDisabled) {
     view->showArrow();
     view->initView();
     EXPECT_FALSE(view->lv1Arrow->activeSelf());
+}
+
+TEST_F(GameViewTest, ATouchThatStartsOnAControlOfTheHudIsNotTheBoards) {
+    engine::GameObject* overlay = engine::GameObject::create("Hud");
+    overlay->addComponent<engine::Canvas>();
+    engine::GameObject* panel = engine::GameObject::create("Panel", &overlay->transform());
+    engine::RectTransform& rect = engine::RectTransform::of(*panel);
+    rect.setAnchors({0, 0}, {1, 1});
+    rect.setSizeDelta({0, 0});
+    panel->addComponent<engine::Image>();
+    const HexaColumn* piece = holder->hexaColumnList.front().get();
+    const engine::Vector2 from = screenOf(piece->transform().position());
+    const engine::Vector2 to = overCell(1, 0, Hexa::BoardController::kDragHeight);
+    engine::InputInjector::drag(0, from, to, 10);
+    runSeconds(1);
+    EXPECT_EQ(cellsOn(1, 0), 0);
+    EXPECT_EQ(holder->hexaColumnList.size(), 3u);
+
+    engine::destroyImmediate(overlay);
+    engine::InputInjector::drag(0, from, to, 10);
+    runSeconds(1);
+    EXPECT_GT(cellsOn(1, 0), 0);
 }
 
 }  // namespace

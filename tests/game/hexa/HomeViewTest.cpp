@@ -1,6 +1,7 @@
 #include "game/hexa/HomeView.h"
 
 #include "engine/ui/canvas_group.h"
+#include "game/grid/HexaLevel.h"
 #include "game/hexa/LivesManager.h"
 #include "tests/game/hexa/HexaBoardFixture.h"
 
@@ -73,6 +74,19 @@ TEST_F(HomeViewTest, AViewFadesInAndOutInATenthOfASecond) {
     EXPECT_EQ(home->canvasGroup->alpha, 1);
     EXPECT_TRUE(home->canvasGroup->interactable);
     EXPECT_TRUE(home->isShow);
+}
+
+TEST_F(HomeViewTest, TheLevelStartLeavesTheBoardToTheHomeViewWhenItStandsBeforePlay) {
+    auto* level = game->gameObject().addComponent<HexaLevel>();
+    game->startFromHome = true;
+    level->startLevel();
+    EXPECT_EQ(game->currentGameState, State::HOME);
+    EXPECT_TRUE(generator->bottomCellList.empty());
+
+    game->startFromHome = false;
+    level->startLevel();
+    EXPECT_EQ(game->currentGameState, State::PLAYING);
+    EXPECT_EQ(generator->bottomCellList.size(), 7u);
 }
 
 }  // namespace
