@@ -33,6 +33,7 @@ void GameManager::describe(engine::TypeBuilder<GameManager>& t) {
         .field("isTestMode", &GameManager::isTestMode)
         .field("loadGameOnAwake", &GameManager::loadGameOnAwake)
         .field("startFromHome", &GameManager::startFromHome)
+        .field("onGameLoaded", &GameManager::onGameLoaded)
         .field("onShowHome", &GameManager::onShowHome)
         .field("onCoinChanged", &GameManager::onCoinChanged)
         .operation("EnterPlaying", &GameManager::enterPlaying)
@@ -51,6 +52,7 @@ void GameManager::awake() {
 
 void GameManager::loadGame() {
     loadGameData();
+    onGameLoaded.invoke();
     showHome();
 }
 
@@ -141,6 +143,7 @@ void GameManager::backToHome() {
     if (CellHolder* holder = cellHolder.get()) holder->clearCellHolder();
     if (BoardGenerator* generator = boardGenerator.get()) generator->clearMap();
     if (auto* level = gameObject().getComponentInParent<HexaLevel>()) level->clearCharacters();
+    onShowHome.invoke();
 }
 
 void GameManager::addCoin(int moreCoin) {

@@ -59,7 +59,9 @@ class GameManager : public HexaGameHost {
     bool loadGameOnAwake = false;
     // The home view stands before play: the level's start leaves the board to the home view's Play.
     bool startFromHome = false;
-    // Raised on entering HOME through loadGame, so the scene can show the home screen.
+    // Raised once loadGame has read the stored values.
+    engine::PersistentEvent<> onGameLoaded;
+    // Raised on every entry into HOME (the launch, backToHome), so the scene can show the home screen.
     engine::PersistentEvent<> onShowHome;
     // Raised when the coins the counters show change.
     engine::PersistentEvent<> onCoinChanged;

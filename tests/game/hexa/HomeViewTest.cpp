@@ -76,6 +76,19 @@ TEST_F(HomeViewTest, AViewFadesInAndOutInATenthOfASecond) {
     EXPECT_TRUE(home->isShow);
 }
 
+TEST_F(HomeViewTest, EveryEntryIntoHomeIsAnnounced) {
+    int shown = 0;
+    game->onShowHome.addListener([&] { ++shown; });
+    lives->lives = 1;
+    home->playGame();
+    game->enterPlaying();
+    game->backToHome();
+    EXPECT_EQ(game->currentGameState, State::HOME);
+    EXPECT_EQ(shown, 1);
+    game->loadGame();
+    EXPECT_EQ(shown, 2);
+}
+
 TEST_F(HomeViewTest, TheLevelStartLeavesTheBoardToTheHomeViewWhenItStandsBeforePlay) {
     auto* level = game->gameObject().addComponent<HexaLevel>();
     game->startFromHome = true;
