@@ -16,7 +16,9 @@
 #include "game/core/ContinueButtonBehavior.h"
 #include "game/core/CustomLevel.h"
 #include "game/core/CutScene.h"
+#include "game/core/DoWhileEnabled.h"
 #include "game/core/DynamicLevelStructureManager.h"
+#include "game/core/EventWhileEnabled.h"
 #include "game/core/FeatureFlagABTests.h"
 #include "game/core/FeatureFlagDefaults.h"
 #include "game/core/FeatureFlags.h"
@@ -72,8 +74,10 @@
 #include "game/core/StarPanel.h"
 #include "game/core/SwapSpriteOnFeatureFlag.h"
 #include "game/core/ToggleObjectForFeature.h"
+#include "game/core/TriggerEventOnLevelFailCount.h"
 #include "game/core/UnlockableItemLevel.h"
 #include "game/core/UnlockableItemModel.h"
+#include "game/util/PrefabUtils.h"
 #include "game/util/RegisterUtilTypes.h"
 
 namespace game {
@@ -90,6 +94,12 @@ void registerCoreTypes() {
     engine::registerAudioTypes();
     engine::registerUITypes();
     registerUtilTypes();
+    // Objects created from code without a parent go under the loaded level.
+    PrefabUtils::setDefaultParentProvider([]() -> engine::Transform* {
+        const GameManager* manager = GameManager::Instance();
+        Level* level = manager ? manager->level.get() : nullptr;
+        return level ? &level->transform() : nullptr;
+    });
     engine::TypeRegistry::add<AdLevelDefinition>();
     engine::TypeRegistry::add<AdSettings>();
     engine::TypeRegistry::add<AnalyticsHelper>();
@@ -101,7 +111,9 @@ void registerCoreTypes() {
     engine::TypeRegistry::add<ContinueButtonBehavior>();
     engine::TypeRegistry::add<CustomLevel>();
     engine::TypeRegistry::add<CutScene>();
+    engine::TypeRegistry::add<DoWhileEnabled>();
     engine::TypeRegistry::add<DynamicLevelStructureManager>();
+    engine::TypeRegistry::add<EventWhileEnabled>();
     engine::TypeRegistry::add<FeatureFlagABTests>();
     engine::TypeRegistry::add<FeatureFlagDefaults>();
     engine::TypeRegistry::add<FeatureFlags>();
@@ -156,6 +168,7 @@ void registerCoreTypes() {
     engine::TypeRegistry::add<StarPanel>();
     engine::TypeRegistry::add<SwapSpriteOnFeatureFlag>();
     engine::TypeRegistry::add<ToggleObjectForFeature>();
+    engine::TypeRegistry::add<TriggerEventOnLevelFailCount>();
     engine::TypeRegistry::add<UnlockableItemLevel>();
     engine::TypeRegistry::add<UnlockableItemModel>();
 }
