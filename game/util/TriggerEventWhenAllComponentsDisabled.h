@@ -22,9 +22,12 @@ class TriggerEventWhenAllComponentsDisabled : public engine::Behaviour {
 
   protected:
     void update() override {
-        const bool holds = countEnabled(components) == 0;
+        const bool holds = countEnabled(components, resolved_) == 0;
         if (triggered || !holds) return;
         triggered = true;
         listeners.invoke();
     }
+
+  private:
+    ResolvedList<engine::Behaviour> resolved_;
 };

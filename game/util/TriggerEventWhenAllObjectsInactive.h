@@ -22,9 +22,12 @@ class TriggerEventWhenAllObjectsInactive : public engine::Behaviour {
 
   protected:
     void update() override {
-        const bool holds = countActive(objects) == 0;
+        const bool holds = countActive(objects, resolved_) == 0;
         if (triggered || !holds) return;
         triggered = true;
         listeners.invoke();
     }
+
+  private:
+    ResolvedList<engine::GameObject> resolved_;
 };

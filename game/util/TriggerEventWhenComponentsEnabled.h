@@ -22,9 +22,12 @@ class TriggerEventWhenComponentsEnabled : public engine::Behaviour {
 
   protected:
     void update() override {
-        const bool holds = countEnabled(components) == int(components.size());
+        const bool holds = countEnabled(components, resolved_) == int(components.size());
         if (triggered || !holds) return;
         triggered = true;
         listeners.invoke();
     }
+
+  private:
+    ResolvedList<engine::Behaviour> resolved_;
 };

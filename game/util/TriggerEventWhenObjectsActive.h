@@ -22,9 +22,12 @@ class TriggerEventWhenObjectsActive : public engine::Behaviour {
 
   protected:
     void update() override {
-        const bool holds = countActive(objects) == int(objects.size());
+        const bool holds = countActive(objects, resolved_) == int(objects.size());
         if (triggered || !holds) return;
         triggered = true;
         listeners.invoke();
     }
+
+  private:
+    ResolvedList<engine::GameObject> resolved_;
 };

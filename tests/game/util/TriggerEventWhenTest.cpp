@@ -100,4 +100,35 @@ TEST_F(TriggerEventWhenTest, EveryElementIsStillReadAfterFiring) {
     EXPECT_EQ(fired, 1);
 }
 
+TEST_F(TriggerEventWhenTest, AListChangedInPlaceIsReadAnew) {
+    EmptyComponent* on = component(true);
+    EmptyComponent* off = component(false);
+    auto* w = watcher<TriggerEventWhenComponentsEnabled>("Watcher");
+    w->components = {on, off};
+    w->gameObject().setActive(true);
+    engine.runFrames(2);
+    ASSERT_EQ(fired, 0);
+    w->components[1] = on;  // same size, same storage, another reference
+    engine.runFrames(1);
+    EXPECT_EQ(fired, 1);
+}
+
+TEST_F(TriggerEventWhenTest, AReplacedDestroyedElementWorksAgain) {
+    EmptyComponent* first = component(false);
+    EmptyComponent* second = component(false);
+    auto* w = watcher<TriggerEventWhenComponentsEnabled>("Mended");
+    w->components = {first, second};
+    w->gameObject().setActive(true);
+    engine.runFrames(1);
+    engine::destroyImmediate(&second->gameObject());
+    engine.runFrames(2);
+    EXPECT_EQ(switchtest::errorsNaming(log, "Mended"), 2u) << "reported in every frame";
+    EmptyComponent* replacement = component(true);
+    w->components[1] = replacement;
+    first->setEnabled(true);
+    engine.runFrames(1);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(switchtest::errorsNaming(log, "Mended"), 2u);
+}
+
 }  // namespace
