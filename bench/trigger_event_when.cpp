@@ -135,9 +135,10 @@ void BM_TriggerEventWhenScans(benchmark::State& state) {
     const double scans = bestNanos([&] { w.updateDispatch(); }, 200, 15);
     const double plain = bestNanos(bare, 200, 15);
     state.counters["ratio_to_bare"] = scans / plain;
-    std::printf("TriggerEventWhen scans: %.0f ns per frame for %d watchers over %d elements, bare loop %.0f ns: "
-                "ratio %.2f (aim <= 3)\n",
-                scans, kWatchers, kElements, plain, scans / plain);
+    std::printf(
+        "TriggerEventWhen scans: %.0f ns per frame for %d watchers over %d elements, bare loop %.0f ns: "
+        "ratio %.2f (aim <= 3)\n",
+        scans, kWatchers, kElements, plain, scans / plain);
 }
 BENCHMARK(BM_TriggerEventWhenScans);
 

@@ -30,7 +30,8 @@ void DoWhileEnabled::start() {
                 inputManager->addTouchToggleListener([this](bool down) { handleTouchToggled(down); }, this);
         }
     }
-    if (restrictToBounds) bounds = engine::Bounds::fromCenterSize(transform().position(), transform().localScale());
+    if (restrictToBounds)
+        bounds = engine::Bounds::fromCenterSize(transform().position(), transform().localScale());
 }
 
 void DoWhileEnabled::onDestroy() {
@@ -78,7 +79,8 @@ void DoWhileEnabled::setPlaying(bool b) {
 
 void DoWhileEnabled::handleTouchMoved(engine::Vector2 moveDelta) {
     (void)moveDelta;
-    if (!restrictToBounds || (movedTransform && bounds.contains(movedTransform->position()))) isTouchMoving = true;
+    if (!restrictToBounds || (movedTransform && bounds.contains(movedTransform->position())))
+        isTouchMoving = true;
     setPlaying(true);
 }
 

@@ -18,7 +18,8 @@ class LocalizedMessage {
     virtual ~LocalizedMessage() = default;
 
     static void describe(engine::StructBuilder<LocalizedMessage>& b) {
-        b.field("localizedMessage", &LocalizedMessage::localizedMessage).field("message", &LocalizedMessage::message);
+        b.field("localizedMessage", &LocalizedMessage::localizedMessage)
+            .field("message", &LocalizedMessage::message);
     }
 
     // Active texts only.

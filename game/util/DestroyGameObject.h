@@ -13,7 +13,8 @@ class DestroyGameObject : public engine::Behaviour {
     void destroy() { engine::destroy(&objectToDelete.require()); }
 
     static void describe(engine::TypeBuilder<DestroyGameObject>& t) {
-        t.field("objectToDelete", &DestroyGameObject::objectToDelete).operation("destroy", &DestroyGameObject::destroy);
+        t.field("objectToDelete", &DestroyGameObject::objectToDelete)
+            .operation("destroy", &DestroyGameObject::destroy);
     }
 
   protected:

@@ -18,7 +18,8 @@ class EnableChildObjectByName : public engine::Behaviour {
     std::string childName;
 
     static void describe(engine::TypeBuilder<EnableChildObjectByName>& t) {
-        t.field("parent", &EnableChildObjectByName::parent).field("childName", &EnableChildObjectByName::childName);
+        t.field("parent", &EnableChildObjectByName::parent)
+            .field("childName", &EnableChildObjectByName::childName);
     }
 
   protected:

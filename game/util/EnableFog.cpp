@@ -9,8 +9,8 @@ namespace {
 
 engine::TweenHandle tweenDensity(const engine::Object* target, float end, float duration) {
     return Tweens::to(
-        target, [] { return RenderSettings::fogDensity(); }, [](float d) { RenderSettings::setFogDensity(d); }, end,
-        duration);
+        target, [] { return RenderSettings::fogDensity(); },
+        [](float d) { RenderSettings::setFogDensity(d); }, end, duration);
 }
 
 }  // namespace
@@ -23,7 +23,8 @@ void EnableFog::onEnable() {
     RenderSettings::setFogColor(color);
     RenderSettings::setFogMode(mode);
 
-    if (!engine::mathf::approximately(fogStartDistance, 0) && !engine::mathf::approximately(fogEndDistance, 0)) {
+    if (!engine::mathf::approximately(fogStartDistance, 0) &&
+        !engine::mathf::approximately(fogEndDistance, 0)) {
         if (fadeDensity) {
             RenderSettings::setFogStartDistance(kFadeStartDistance);
             RenderSettings::setFogEndDistance(kFadeStartDistance);

@@ -11,8 +11,8 @@ PP_ENUM(FrameUpdateType, {FrameUpdateType::NextFrame, "NextFrame"},
         {FrameUpdateType::NextPhysicsStep, "NextPhysicsStep"}, {FrameUpdateType::EndOFrame, "EndOFrame"},
         {FrameUpdateType::LatePhase, "LatePhase"})
 
-// Waits `frameCountToWait` times for the moment that `updateType` names (read anew before each wait), then calls
-// performAct(). LatePhase instead sets updateOnLateUpdate and ends: the owner's lateUpdate of the same
+// Waits `frameCountToWait` times for the moment that `updateType` names (read anew before each wait), then
+// calls performAct(). LatePhase instead sets updateOnLateUpdate and ends: the owner's lateUpdate of the same
 // frame acts (see actInLatePhase). A count of 0 or below acts within the first step. Started as a task of
 // `self`, which therefore outlives it.
 template <class Waiter>

@@ -27,5 +27,6 @@ inline bool isActiveInHierarchy(const engine::GameObject& object) {
 
 inline int countActive(const std::vector<engine::Handle<engine::GameObject>>& objects,
                        ResolvedList<engine::GameObject>& resolved) {
-    return resolved.count(objects, [](const engine::GameObject& object) { return isActiveInHierarchy(object); });
+    return resolved.count(objects,
+                          [](const engine::GameObject& object) { return isActiveInHierarchy(object); });
 }

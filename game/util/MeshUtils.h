@@ -9,8 +9,9 @@
 
 class MeshUtils {
   public:
-    static std::optional<std::string> saveMesh(const std::shared_ptr<engine::Mesh>& mesh, const std::string& name,
-                                               bool makeNewInstance, bool optimizeMesh, const std::string& path) {
+    static std::optional<std::string> saveMesh(const std::shared_ptr<engine::Mesh>& mesh,
+                                               const std::string& name, bool makeNewInstance,
+                                               bool optimizeMesh, const std::string& path) {
         (void)mesh, (void)name, (void)makeNewInstance, (void)optimizeMesh, (void)path;
         return std::nullopt;
     }

@@ -32,8 +32,9 @@ class ReferenceEpoch final : public engine::Subsystem, private engine::Lifecycle
 
 // Counts the elements of a list of handles to behaviours or objects that pass a test, reading every
 // element. The targets are resolved once and reused while the list holds the same references (compared
-// with a copy taken when they were resolved) and the ReferenceEpoch stands still. Resolving raises MissingReferenceError for an unset or destroyed element, as
-// using the handle would; the list is then resolved again next time.
+// with a copy taken when they were resolved) and the ReferenceEpoch stands still. Resolving raises
+// MissingReferenceError for an unset or destroyed element, as using the handle would; the list is then
+// resolved again next time.
 template <class T>
 class ResolvedList {
     // Lists are compared byte for byte (one handle is an id and a pointer, nothing else).
@@ -53,7 +54,8 @@ class ResolvedList {
   private:
     bool sameReferences(const std::vector<engine::Handle<T>>& list) const {
         return list.size() == references_.size() &&
-               (list.empty() || std::memcmp(list.data(), references_.data(), list.size() * sizeof(list[0])) == 0);
+               (list.empty() ||
+                std::memcmp(list.data(), references_.data(), list.size() * sizeof(list[0])) == 0);
     }
     void rebuild(const std::vector<engine::Handle<T>>& list, uint64_t current) {
         epoch_ = 0;

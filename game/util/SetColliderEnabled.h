@@ -12,7 +12,8 @@ class SetColliderEnabled : public engine::Behaviour {
     bool shouldEnable = false;
 
     static void describe(engine::TypeBuilder<SetColliderEnabled>& t) {
-        t.field("collider", &SetColliderEnabled::collider).field("shouldEnable", &SetColliderEnabled::shouldEnable);
+        t.field("collider", &SetColliderEnabled::collider)
+            .field("shouldEnable", &SetColliderEnabled::shouldEnable);
     }
 
   protected:

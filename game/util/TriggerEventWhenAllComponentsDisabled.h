@@ -1,5 +1,5 @@
-// Fires once, in the first frame in which none of its components has its enabled flag set (an empty list passes).
-// Every element is read in every frame, also once it has fired.
+// Fires once, in the first frame in which none of its components has its enabled flag set (an empty list
+// passes). Every element is read in every frame, also once it has fired.
 #pragma once
 
 #include <vector>
@@ -17,7 +17,9 @@ class TriggerEventWhenAllComponentsDisabled : public engine::Behaviour {
     bool triggered = false;
 
     static void describe(engine::TypeBuilder<TriggerEventWhenAllComponentsDisabled>& t) {
-        t.field("components", &TriggerEventWhenAllComponentsDisabled::components).field("listeners", &TriggerEventWhenAllComponentsDisabled::listeners).field("triggered", &TriggerEventWhenAllComponentsDisabled::triggered);
+        t.field("components", &TriggerEventWhenAllComponentsDisabled::components)
+            .field("listeners", &TriggerEventWhenAllComponentsDisabled::listeners)
+            .field("triggered", &TriggerEventWhenAllComponentsDisabled::triggered);
     }
 
   protected:

@@ -1,5 +1,5 @@
-// Fires once, in the first frame in which none of its objects is active in the hierarchy (an empty list passes).
-// Every element is read in every frame, also once it has fired.
+// Fires once, in the first frame in which none of its objects is active in the hierarchy (an empty list
+// passes). Every element is read in every frame, also once it has fired.
 #pragma once
 
 #include <vector>
@@ -17,7 +17,9 @@ class TriggerEventWhenAllObjectsInactive : public engine::Behaviour {
     bool triggered = false;
 
     static void describe(engine::TypeBuilder<TriggerEventWhenAllObjectsInactive>& t) {
-        t.field("objects", &TriggerEventWhenAllObjectsInactive::objects).field("listeners", &TriggerEventWhenAllObjectsInactive::listeners).field("triggered", &TriggerEventWhenAllObjectsInactive::triggered);
+        t.field("objects", &TriggerEventWhenAllObjectsInactive::objects)
+            .field("listeners", &TriggerEventWhenAllObjectsInactive::listeners)
+            .field("triggered", &TriggerEventWhenAllObjectsInactive::triggered);
     }
 
   protected:

@@ -1,5 +1,5 @@
-// Fires once, in the first frame in which every one of its components has its enabled flag set (an empty list passes).
-// Every element is read in every frame, also once it has fired.
+// Fires once, in the first frame in which every one of its components has its enabled flag set (an empty list
+// passes). Every element is read in every frame, also once it has fired.
 #pragma once
 
 #include <vector>
@@ -17,7 +17,9 @@ class TriggerEventWhenComponentsEnabled : public engine::Behaviour {
     bool triggered = false;
 
     static void describe(engine::TypeBuilder<TriggerEventWhenComponentsEnabled>& t) {
-        t.field("components", &TriggerEventWhenComponentsEnabled::components).field("listeners", &TriggerEventWhenComponentsEnabled::listeners).field("triggered", &TriggerEventWhenComponentsEnabled::triggered);
+        t.field("components", &TriggerEventWhenComponentsEnabled::components)
+            .field("listeners", &TriggerEventWhenComponentsEnabled::listeners)
+            .field("triggered", &TriggerEventWhenComponentsEnabled::triggered);
     }
 
   protected:

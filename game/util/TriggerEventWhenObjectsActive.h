@@ -1,5 +1,5 @@
-// Fires once, in the first frame in which every one of its objects is active in the hierarchy (an empty list passes).
-// Every element is read in every frame, also once it has fired.
+// Fires once, in the first frame in which every one of its objects is active in the hierarchy (an empty list
+// passes). Every element is read in every frame, also once it has fired.
 #pragma once
 
 #include <vector>
@@ -17,7 +17,9 @@ class TriggerEventWhenObjectsActive : public engine::Behaviour {
     bool triggered = false;
 
     static void describe(engine::TypeBuilder<TriggerEventWhenObjectsActive>& t) {
-        t.field("objects", &TriggerEventWhenObjectsActive::objects).field("listeners", &TriggerEventWhenObjectsActive::listeners).field("triggered", &TriggerEventWhenObjectsActive::triggered);
+        t.field("objects", &TriggerEventWhenObjectsActive::objects)
+            .field("listeners", &TriggerEventWhenObjectsActive::listeners)
+            .field("triggered", &TriggerEventWhenObjectsActive::triggered);
     }
 
   protected:

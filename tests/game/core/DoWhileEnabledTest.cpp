@@ -38,7 +38,8 @@ class DoWhileEnabledTest : public ::testing::Test {
 
     DoWhileEnabledTest() {
         engine::GameObject* levelObject = engine::GameObject::createInactive("Level");
-        hub = engine::GameObject::create("Hub", &levelObject->transform())->addComponent<Vimbel::InputManager>();
+        hub = engine::GameObject::create("Hub", &levelObject->transform())
+                  ->addComponent<Vimbel::InputManager>();
         levelObject->addComponent<Level>();
         engine::GameObject* player = engine::GameObject::create("Player", &levelObject->transform());
         events = player->addComponent<EventWhileEnabled>();

@@ -38,7 +38,8 @@ TEST_F(PrefabUtilsLevelParentTest, WithNoLevelLoadedTheyGoToTheSceneRoot) {
     EXPECT_EQ(log.count("NewGameObject parent is null!"), 1u);
 
     engine::destroyImmediate(game);
-    EXPECT_EQ(PrefabUtils::newGameObject(nullptr, "Orphan")->transform().parent(), nullptr) << "nor any manager";
+    EXPECT_EQ(PrefabUtils::newGameObject(nullptr, "Orphan")->transform().parent(), nullptr)
+        << "nor any manager";
 }
 
 }  // namespace

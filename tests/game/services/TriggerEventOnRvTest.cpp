@@ -33,7 +33,8 @@ class TriggerEventOnRvTest : public gametest::GameServicesTest {
         auto* t = object->addComponent<TriggerEventOnRv>();
         t->adPlacement = AdManager::RewardAdPlacement::Skip_Level;
         t->buttonForAdNotFoundFeedback = &engine::GameObject::create("Button")->transform();
-        t->successHandler.addListener([this, t] { events.push_back(t->rewarded ? "success" : "success-unset"); });
+        t->successHandler.addListener(
+            [this, t] { events.push_back(t->rewarded ? "success" : "success-unset"); });
         t->closedHandler.addListener([this, t] { events.push_back(t->closed ? "closed" : "closed-unset"); });
         t->ignoredHandler.addListener([this] { events.push_back("ignored"); });
         object->setActive(true);

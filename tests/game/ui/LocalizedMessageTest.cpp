@@ -42,7 +42,8 @@ TEST_F(LocalizedMessageTest, TheTableReferenceFallsBackToLevelsWithTheLoggedErro
 TEST_F(LocalizedMessageTest, SetMessageShowsTheFallbackAndThenTheLocalizedString) {
     engine::GameObject* root = engine::GameObject::create("Hint");
     auto* label = root->addComponent<engine::Text>();
-    auto* localized = engine::GameObject::create("Localized", &root->transform())->addComponent<engine::LocalizedText>();
+    auto* localized =
+        engine::GameObject::create("Localized", &root->transform())->addComponent<engine::LocalizedText>();
     localized->writeToText = false;
 
     LocalizedMessage message;

@@ -171,7 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
         UnsetTargetCase{"DelayedEnableGameObject",
                         [](engine::GameObject& o) { o.addComponent<DelayedEnableGameObject>(); }},
         UnsetTargetCase{"EnableComponent", [](engine::GameObject& o) { o.addComponent<EnableComponent>(); }},
-        UnsetTargetCase{"DisableComponent", [](engine::GameObject& o) { o.addComponent<DisableComponent>(); }}),
+        UnsetTargetCase{"DisableComponent",
+                        [](engine::GameObject& o) { o.addComponent<DisableComponent>(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

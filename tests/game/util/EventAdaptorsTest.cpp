@@ -28,7 +28,8 @@ TEST_F(EventAdaptorsTest, ClampRaisesToTheMinimumFirstThenLowersToTheMaximum) {
     struct Case {
         float min, max, in, out;
     };
-    const Case cases[] = {{0, 1, 0.4f, 0.4f}, {0, 1, -2, 0}, {0, 1, 7, 1}, {3, 2, 0, 2}, {3, 2, 2.5f, 2}, {3, 2, 9, 2}};
+    const Case cases[] = {{0, 1, 0.4f, 0.4f}, {0, 1, -2, 0},   {0, 1, 7, 1},
+                          {3, 2, 0, 2},       {3, 2, 2.5f, 2}, {3, 2, 9, 2}};
     auto* clamp = adaptor<ClampFloatEvent>();
     for (const Case& c : cases) {
         clamp->minValue = c.min;

@@ -30,9 +30,11 @@ TEST_F(PrefabUtilsTest, NewObjectsSitAtTheParentsPoseWithUnitScale) {
 
 TEST_F(PrefabUtilsTest, AnEmptyNameNamesTheObjectAfterTheComponentType) {
     engine::GameObject* parent = engine::GameObject::create("Parent");
-    EXPECT_EQ(PrefabUtils::newGameObjectWithComponent<EmptyComponent>(&parent->transform())->gameObject().name(),
-              "EmptyComponent");
-    EXPECT_EQ(PrefabUtils::newGameObjectWithComponent<EmptyComponent>(&parent->transform(), "Named")->name(), "Named");
+    EXPECT_EQ(
+        PrefabUtils::newGameObjectWithComponent<EmptyComponent>(&parent->transform())->gameObject().name(),
+        "EmptyComponent");
+    EXPECT_EQ(PrefabUtils::newGameObjectWithComponent<EmptyComponent>(&parent->transform(), "Named")->name(),
+              "Named");
 }
 
 TEST_F(PrefabUtilsTest, WithoutParentOrDefaultParentItLogsAndUsesTheSceneRoot) {
@@ -60,7 +62,8 @@ TEST_F(PrefabUtilsTest, InstantiatePrefabKeepsTheTemplatesLocalPlacement) {
     engine::GameObject* copy = PrefabUtils::instantiatePrefab(*prefab, &parent->transform());
     EXPECT_EQ(copy->transform().parent(), &parent->transform());
     EXPECT_EQ(copy->transform().localPosition(), (engine::Vector3{0, 1, 0}));
-    EmptyComponent* component = PrefabUtils::instantiatePrefab(*prefab->getComponent<EmptyComponent>(), nullptr);
+    EmptyComponent* component =
+        PrefabUtils::instantiatePrefab(*prefab->getComponent<EmptyComponent>(), nullptr);
     ASSERT_NE(component, nullptr);
     EXPECT_NE(&component->gameObject(), prefab);
 

@@ -78,7 +78,10 @@ TEST_F(SceneSwitchesTest, EnableChildObjectByNameSearchesTenLevelsInactiveInclud
     GameObject* root = GameObject::create("Root");
     engine::Transform* at = &root->transform();
     for (int depth = 1; depth <= 11; ++depth) {
-        GameObject* level = GameObject::createInactive(depth == 10 ? "Deep" : depth == 11 ? "TooDeep" : "Level", at);
+        GameObject* level = GameObject::createInactive(depth == 10   ? "Deep"
+                                                       : depth == 11 ? "TooDeep"
+                                                                     : "Level",
+                                                       at);
         at = &level->transform();
     }
     auto* nearOne = inactive<EnableChildObjectByName>();

@@ -58,8 +58,9 @@ TEST_F(ToonShaderUtilsTest, RenderersOfTextsAreSkipped) {
 }
 
 TEST_F(ToonShaderUtilsTest, WithoutRenderersTheWidthReadsZero) {
-    EXPECT_FLOAT_EQ(ToonShaderUtils::getHybridToonShaderOutlineWidth(&engine::GameObject::create("Empty")->transform()),
-                    0);
+    EXPECT_FLOAT_EQ(
+        ToonShaderUtils::getHybridToonShaderOutlineWidth(&engine::GameObject::create("Empty")->transform()),
+        0);
 }
 
 }  // namespace

@@ -80,7 +80,8 @@ TEST_F(TriggerEventTest, CrossLineFiresOnEveryDisableAndDestroyFiresWithItsObjec
 
     int destroyed = 0;
     GameObject* parent = GameObject::create("Parent");
-    auto* onDestroy = GameObject::create("Child", &parent->transform())->addComponent<TriggerEventOnDestroy>();
+    auto* onDestroy =
+        GameObject::create("Child", &parent->transform())->addComponent<TriggerEventOnDestroy>();
     onDestroy->listeners.addListener([&] { ++destroyed; });
     engine::destroyImmediate(parent);
     EXPECT_EQ(destroyed, 1);
