@@ -1,7 +1,7 @@
 #include "game/util/DelayedEnableGameObject.h"
 
-engine::Task DelayedEnableGameObject::doEnableAfter(float seconds) {
-    co_await engine::waitSeconds(seconds);
+engine::Task DelayedEnableGameObject::doEnable() {
+    co_await engine::waitSeconds(delay);
     gameObject->setActive(true);
     for (auto& additional : additionalObjects)
         additional->setActive(true);

@@ -23,7 +23,8 @@ class DelayedEnableGameObject : public engine::Behaviour {
     }
 
   protected:
-    void onEnable() override { startTask(doEnableAfter(delay)); }
-    // Waits `seconds`, then activates the objects.
-    engine::Task doEnableAfter(float seconds);
+    void onEnable() override { startTask(doEnable()); }
+
+  private:
+    engine::Task doEnable();
 };

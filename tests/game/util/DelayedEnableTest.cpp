@@ -14,6 +14,7 @@
 #include "game/util/DisableComponent.h"
 #include "game/util/EnableCollider.h"
 #include "game/util/EnableComponent.h"
+#include "game/util/RandomDelayedEnableGameObject.h"
 #include "tests/game/util/SwitchTestSupport.h"
 
 namespace {
@@ -129,6 +130,22 @@ TEST_F(DelayedEnableTest, DelayedDisableAndTheObjectSwitchesActAfterTheirDelay) 
     EXPECT_FALSE(disable->enabled()) << "disables itself once done";
     EXPECT_TRUE(shown->activeSelf());
     EXPECT_FALSE(hidden->activeSelf());
+}
+
+TEST_F(DelayedEnableTest, TheRandomDelayIsDrawnBetweenItsBounds) {
+    for (int run = 0; run < 5; ++run) {
+        engine::GameObject* shown = engine::GameObject::createInactive("Shown");
+        engine::GameObject* object = engine::GameObject::createInactive("Random");
+        auto* random = object->addComponent<RandomDelayedEnableGameObject>();
+        random->minDelay = 0.2f;
+        random->maxDelay = 0.4f;
+        random->gameObject = shown;
+        object->setActive(true);
+        engine.runSeconds(0.15f, 0.05f);
+        EXPECT_FALSE(shown->activeSelf());
+        engine.runSeconds(0.3f, 0.05f);
+        EXPECT_TRUE(shown->activeSelf());
+    }
 }
 
 TEST_F(DelayedEnableTest, DisableComponentWithBothFlagsLeavesItsTargetsEnabled) {
