@@ -61,6 +61,18 @@ TEST_F(EventAdaptorsTest, BreakDownBoolSplitsIntoItsTwoEvents) {
     EXPECT_EQ(heard, (std::vector<bool>{true, false, true}));
 }
 
+TEST_F(EventAdaptorsTest, AdaptorsChainThroughDesignerBoundCallsByOperationName) {
+    auto* clamp = engine::GameObject::create("Clamp")->addComponent<ClampFloatEvent>();
+    auto* scale = adaptor<LinearScaleFloatEvent>();
+    scale->a = 1;
+    scale->b = 10;
+    clamp->listeners.addCall(scale, "trigger");
+    clamp->trigger(0.5f);
+    clamp->trigger(3);
+    EXPECT_EQ(received, (std::vector<float>{6, 11}));
+    EXPECT_TRUE(log.texts().empty());
+}
+
 TEST_F(EventAdaptorsTest, AnAdaptorWithoutListenersDoesNothingAndReportsNoError) {
     engine::GameObject::create("Bare")->addComponent<ClampFloatEvent>()->trigger(5);
     engine::GameObject::create("Bare")->addComponent<LinearScaleFloatEvent>()->trigger(5);
