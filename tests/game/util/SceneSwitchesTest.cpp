@@ -10,6 +10,7 @@
 #include "game/util/DestroySelfAfterDelay.h"
 #include "game/util/DisableGameObject.h"
 #include "game/util/DisableObject.h"
+#include "game/util/DoNotDestroyObject.h"
 #include "game/util/EnableChildObjectByName.h"
 #include "game/util/EnableChildrenObjectsOverTime.h"
 #include "game/util/EnableGameObject.h"
@@ -184,6 +185,12 @@ TEST_F(SceneSwitchesTest, ButtonAndColliderSettersApplyTheirValueAtEnable) {
     colliders->gameObject().setActive(true);
     EXPECT_FALSE(button->interactable);
     EXPECT_FALSE(collider->enabled());
+}
+
+TEST_F(SceneSwitchesTest, DoNotDestroyObjectKeepsItsObjectAcrossSceneLoads) {
+    auto* keeper = inactive<DoNotDestroyObject>("Keeper");
+    keeper->gameObject().setActive(true);
+    EXPECT_EQ(keeper->gameObject().scene(), &engine.scenes().dontDestroyOnLoadScene());
 }
 
 }  // namespace
