@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "engine/physics/collider.h"
@@ -168,6 +169,7 @@ TEST_F(DelayedEnableTest, DisableComponentWithBothFlagsLeavesItsTargetsEnabled) 
 struct UnsetTargetCase {
     const char* name;
     std::function<void(engine::GameObject&)> add;
+    friend void PrintTo(const UnsetTargetCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class UnsetTargetTest : public DelayedEnableTest, public ::testing::WithParamInterface<UnsetTargetCase> {};
