@@ -61,11 +61,12 @@ class DoWhileEnabledTest : public ::testing::Test {
             EXPECT_NE(reported[i], reported[i - 1]) << "report " << i;
     }
 
+    // Declared before the engine, which reports the last pause while it tears the scene down.
+    std::vector<bool> reported;
     engine::LogCapture log;
     engine::Engine engine;
     Vimbel::InputManager* hub = nullptr;
     EventWhileEnabled* events = nullptr;
-    std::vector<bool> reported;
     float x_ = 0;
 };
 

@@ -35,11 +35,12 @@ class TriggerEventOnCollisionTest : public ::testing::Test {
             engine.step(engine::Time::fixedDeltaTime());
     }
 
+    // Declared before the engine: tearing the scene down may still end contacts.
+    std::vector<float> firings;
     engine::LogCapture log;
     engine::Engine engine;
     engine::GameObject* watcherObject = nullptr;
     TriggerEventOnCollision* watcher = nullptr;
-    std::vector<float> firings;
 };
 
 TEST_F(TriggerEventOnCollisionTest, CooldownOnALastingContactFiresFirstThenAfterMoreThanTheCooldown) {

@@ -30,9 +30,10 @@ class TriggerEventTest : public ::testing::Test {
         return &object->transform();
     }
 
+    // Declared before the engine: tearing the scene down disables the triggers.
+    int fired = 0;
     engine::LogCapture log;
     engine::Engine engine;
-    int fired = 0;
 };
 
 TEST_F(TriggerEventTest, TriggerEventFiresAtEnableAndWithoutAListenerLogsOnceAndSkipsTheRest) {
