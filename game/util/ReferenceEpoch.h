@@ -4,9 +4,8 @@
 // instead of looking each reference up again.
 #pragma once
 
+#include <bit>
 #include <cstdint>
-#include <cstring>
-#include <type_traits>
 #include <vector>
 
 #include "engine/scene/engine.h"
@@ -31,43 +30,46 @@ class ReferenceEpoch final : public engine::Subsystem, private engine::Lifecycle
 };
 
 // Counts the elements of a list of handles to behaviours or objects that pass a test, reading every
-// element. The targets are resolved once and reused while the list holds the same references (compared
-// with a copy taken when they were resolved) and the ReferenceEpoch stands still. Resolving raises
-// MissingReferenceError for an unset or destroyed element, as using the handle would; the list is then
-// resolved again next time.
+// element. The targets are resolved once and reused while the ReferenceEpoch stands still and each
+// element still holds its target's id (a live object's id names it alone, so an element changed in place
+// is seen at once). Resolving raises MissingReferenceError for an unset or destroyed element, as using
+// the handle would; the list is then resolved again next time.
 template <class T>
 class ResolvedList {
-    // Lists are compared byte for byte (one handle is an id and a pointer, nothing else).
-    static_assert(std::has_unique_object_representations_v<engine::Handle<T>>);
+    static_assert(sizeof(engine::ObjectId) == sizeof(uint64_t), "an id is compared as one word");
 
   public:
     template <class Test>
     int count(const std::vector<engine::Handle<T>>& list, const Test& test) {
         const uint64_t current = ReferenceEpoch::now();
-        if (current != epoch_ || !sameReferences(list)) rebuild(list, current);
+        if (current != epoch_ || list.size() != targets_.size()) rebuild(list, current);
         int passed = 0;
-        for (const T* target : targets_)
-            passed += test(*target) ? 1 : 0;
-        return passed;
+        bool same = true;
+        for (size_t i = 0; i < targets_.size(); ++i) {
+            const T& target = *targets_[i];
+            same &= sameId(list[i].id(), target.id());
+            passed += test(target) ? 1 : 0;
+        }
+        if (same) return passed;
+        // Changed in place: resolve again, after which every id matches.
+        rebuild(list, current);
+        return count(list, test);
     }
 
   private:
-    bool sameReferences(const std::vector<engine::Handle<T>>& list) const {
-        return list.size() == references_.size() &&
-               (list.empty() ||
-                std::memcmp(list.data(), references_.data(), list.size() * sizeof(list[0])) == 0);
+    // One 64-bit compare instead of two 32-bit ones: this runs for every element of every scan.
+    static bool sameId(engine::ObjectId a, engine::ObjectId b) {
+        return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
     }
+
     void rebuild(const std::vector<engine::Handle<T>>& list, uint64_t current) {
         epoch_ = 0;
-        references_.clear();
         targets_.resize(list.size());
         for (size_t i = 0; i < list.size(); ++i)
             targets_[i] = &list[i].require();
-        references_ = list;
         epoch_ = current;
     }
 
     uint64_t epoch_ = 0;
-    std::vector<engine::Handle<T>> references_;
-    std::vector<T*> targets_;
+    std::vector<const T*> targets_;
 };
