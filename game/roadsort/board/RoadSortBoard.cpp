@@ -36,6 +36,7 @@ bool RoadSortBoard::isActive() const {
 }
 
 Vector3 RoadSortBoard::getCenterWorldPosition() const {
+    if (!grid) return transform().position();
     const float s = grid->totalCellSize();
     const Vector3 corner = grid->transform().position() +
                            Vector3{s * float(boardToGridOffset.x) - s * float(grid->gridWidth) / 2.0f, 0.0f,
@@ -48,6 +49,7 @@ Vector3 RoadSortBoard::cellCentre(IntVec2 cell) const {
 }
 
 std::vector<Vector3> RoadSortBoard::getObservablePoints() const {
+    if (!grid) return {transform().position(), transform().position()};
     return {cellCentre(boardToGridOffset),
             cellCentre(boardToGridOffset + IntVec2{boardWidth - 1, boardHeight - 1})};
 }

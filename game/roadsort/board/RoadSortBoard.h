@@ -60,7 +60,8 @@ class RoadSortBoard : public LevelLoadedAwareBehavior, public Generatable {
     // counts as active for what moves on it.
     bool isActive() const;
     bool isInputPaused() const { return inputPaused.isEnabled(); }
-    // The low-x, low-z corner of the board's first cell plus half the board's extent.
+    // The low-x, low-z corner of the board's first cell plus half the board's extent (the board's own
+    // position without a grid).
     engine::Vector3 getCenterWorldPosition() const;
     // The centres of the board's first and last cell.
     std::vector<engine::Vector3> getObservablePoints() const;

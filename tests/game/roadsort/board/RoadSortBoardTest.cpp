@@ -6,6 +6,8 @@
 
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "game/roadsort/board/carroad/PedestrianPickUpCellBehavior.h"
 #include "game/ui/ShowRedAlertUI.h"
 #include "game/util/TransformUtils.h"
@@ -320,9 +322,14 @@ TEST_F(RoadSortBoardTest, GeneratePlacesAndScalesTheBoardOverItsCells) {
     grid->transform().setPosition({4.0f, 1.0f, -2.0f});
     board->boardWidth = 6;
     board->boardHeight = 3;
+    engine::GameObject* surface = engine::GameObject::create("Surface", &board->transform());
+    auto material = std::make_shared<engine::Material>();
+    surface->addComponent<engine::MeshRenderer>()->setSharedMaterial(material);
     board->generate();
     expectNear(board->transform().position(), Vector3{4.0f, 1.0f, -2.0f});
     expectNear(board->transform().localScale(), Vector3{6.0f, 1.0f, 3.0f});
+    // The board texture repeats once per cell.
+    EXPECT_EQ(material->mainTextureScale(), engine::Vector2(6.0f, 3.0f));
 }
 
 }  // namespace
