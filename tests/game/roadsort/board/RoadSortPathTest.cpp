@@ -92,6 +92,12 @@ TEST_F(RoadSortPathTest, OnABonusLevelOnlyTheLastThreeCellsRetrace) {
     // Within the last three it still cuts back.
     bonus->addCell({1, 1});
     EXPECT_EQ(bonus->path, (Cells{{0, 0}, {1, 0}, {2, 0}, {2, 1}, {1, 1}}));
+    // A far touch back along a straight road still retraces cell by cell.
+    RoadSortPath* straight = makePath({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}, &level->transform());
+    engine.runFrames(1, 1.0f / 60.0f);
+    ASSERT_EQ(straight->maxCellRetrace, 3);
+    straight->addCell({0, 0});
+    EXPECT_EQ(straight->path, Cells{IntVec2(0, 0)});
 
     auto* regularLevel = engine::GameObject::create("Regular")->addComponent<RoadSort::BoardLevel>();
     RoadSortPath* regular = makePath(loop, &regularLevel->transform());
