@@ -55,8 +55,8 @@ TEST_F(RoadDrawerTest, TheFirstDrawMakesOneRoadAndLaterDrawsReuseIt) {
     EXPECT_TRUE(road->useCellPivot);
     EXPECT_TRUE(road->extendStart);
     EXPECT_FALSE(road->extendEnd);
-    EXPECT_EQ(road->endPivot, engine::Vector2(0.5f, 0.0f));
-    EXPECT_EQ(road->color, engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_EQ(road->endPivot, (engine::Vector2{0.5f, 0.0f}));
+    EXPECT_EQ(road->color, (engine::Color{1.0f, 0.0f, 0.0f, 1.0f}));
     ASSERT_TRUE(road->bezierPath);
     auto* view = dynamic_cast<CountingView*>(road->visual.get());
     ASSERT_NE(view, nullptr);
@@ -71,7 +71,7 @@ TEST_F(RoadDrawerTest, TheFirstDrawMakesOneRoadAndLaterDrawsReuseIt) {
     drawer->drawRoad(points);
     EXPECT_EQ(drawer->getRoad(), road);
     EXPECT_EQ(childrenNamed(drawer->transform(), "Road"), 1);
-    EXPECT_EQ(road->color, engine::Color(0.0f, 0.0f, 1.0f, 1.0f));
+    EXPECT_EQ(road->color, (engine::Color{0.0f, 0.0f, 1.0f, 1.0f}));
     EXPECT_EQ(road->bezierPath->bezierPath().numAnchors(), 3);
     EXPECT_EQ(view->draws, 2);
 }

@@ -329,7 +329,7 @@ TEST_F(RoadSortBoardTest, GeneratePlacesAndScalesTheBoardOverItsCells) {
     expectNear(board->transform().position(), Vector3{4.0f, 1.0f, -2.0f});
     expectNear(board->transform().localScale(), Vector3{6.0f, 1.0f, 3.0f});
     // The board texture repeats once per cell.
-    EXPECT_EQ(material->mainTextureScale(), engine::Vector2(6.0f, 3.0f));
+    EXPECT_EQ(material->mainTextureScale(), (engine::Vector2{6.0f, 3.0f}));
 }
 
 }  // namespace

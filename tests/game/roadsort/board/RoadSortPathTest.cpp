@@ -118,8 +118,8 @@ TEST_F(RoadSortPathTest, RevertRestoresTheSavedCopyOnce) {
     tips.clear();
     path->revertSavedState();
     EXPECT_EQ(path->path, (Cells{{0, 0}, {1, 0}}));
-    EXPECT_EQ(path->endPivot, engine::Vector2(0.25f, -0.5f));
-    EXPECT_EQ(path->startPivot, engine::Vector2(0.0f, 0.0f));
+    EXPECT_EQ(path->endPivot, (engine::Vector2{0.25f, -0.5f}));
+    EXPECT_EQ(path->startPivot, (engine::Vector2{0.0f, 0.0f}));
     EXPECT_EQ(tips, Cells{IntVec2(1, 0)});
     EXPECT_FALSE(path->lastState.has_value());
 

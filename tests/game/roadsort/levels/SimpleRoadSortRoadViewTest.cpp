@@ -34,14 +34,14 @@ TEST(SimpleRoadSortRoadViewTest, ARoadWithoutAStyleSweepsTheDefaultBandInItsColo
     ASSERT_TRUE(view->mesh);
     ASSERT_TRUE(view->mesh->mesh);
     EXPECT_GT(view->mesh->mesh->vertexCount(), 8);
-    EXPECT_EQ(view->mesh->roadMaterial->color(), engine::Color(0.0f, 1.0f, 0.0f, 1.0f));
+    EXPECT_EQ(view->mesh->roadMaterial->color(), (engine::Color{0.0f, 1.0f, 0.0f, 1.0f}));
 
     // Redrawing reuses the view and its band.
     drawer->color = {1.0f, 0.0f, 0.0f, 1.0f};
     drawer->drawRoad(cells, false, engine::Vector2{}, true, true);
     EXPECT_EQ(road->visual.get(), view);
     EXPECT_EQ(road->bezierPath->gameObject().getComponents<RoadMeshCreator>().size(), 1u);
-    EXPECT_EQ(view->mesh->roadMaterial->color(), engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_EQ(view->mesh->roadMaterial->color(), (engine::Color{1.0f, 0.0f, 0.0f, 1.0f}));
 }
 
 }  // namespace
