@@ -206,8 +206,9 @@ int main(int argc, char** argv) {
 
     engine::registerAllTypes();
     game::registerAllTypes();
-    engine::CanvasRenderer::install();
     engine::Engine engine;
+    // The canvas drawer joins this engine's overlay passes, so it is installed once the engine exists.
+    engine::CanvasRenderer::install();
     // The game flow reaches the SDK, ads and haptics through what this installs.
     registerGameServices();
     if (!bootScene.empty()) {
