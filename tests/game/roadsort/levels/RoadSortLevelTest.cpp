@@ -37,12 +37,28 @@ TEST(RoadSortLevelTest, SetBoardLeavesTheOldBoardAndEntersTheNew) {
         engine::GameObject::create("A", &level->transform())->addComponent<RoadSort::RoadSortBoard>();
     auto* second =
         engine::GameObject::create("B", &level->transform())->addComponent<RoadSort::RoadSortBoard>();
+    std::vector<RoadSort::RoadSortBoard*> told;
+    level->boardChangeListeners.connect([&](RoadSort::RoadSortBoard* b) { told.push_back(b); });
     level->setBoard(first);
     EXPECT_TRUE(first->active);
     level->setBoard(second);
     EXPECT_FALSE(first->active);
     EXPECT_TRUE(second->active);
     EXPECT_EQ(level->board.get(), second);
+    EXPECT_EQ(told, (std::vector<RoadSort::RoadSortBoard*>{first, second}));
+}
+
+TEST(RoadSortLevelTest, ACompletedBoardTellsTheLevelsBoardChangeListeners) {
+    engine::Engine engine;
+    auto* level = engine::GameObject::create("Level")->addComponent<RoadSortLevel>();
+    auto* board =
+        engine::GameObject::create("Board", &level->transform())->addComponent<RoadSort::RoadSortBoard>();
+    level->setBoard(board);
+    std::vector<RoadSort::RoadSortBoard*> told;
+    level->boardChangeListeners.connect([&](RoadSort::RoadSortBoard* b) { told.push_back(b); });
+    board->markCompleted();
+    EXPECT_TRUE(board->isCompleted());
+    EXPECT_EQ(told, (std::vector<RoadSort::RoadSortBoard*>{board}));
 }
 
 }  // namespace
