@@ -12,6 +12,10 @@ class RoadSortRoad;
 class RoadSortRoadView : public engine::Behaviour {
     PP_TYPE_NAMED(RoadSortRoadView, engine::Behaviour, "RoadSort.RoadSortRoadView")
   public:
+    static void describe(engine::TypeBuilder<RoadSortRoadView>& t) {
+        t.field("road", &RoadSortRoadView::road);
+    }
+
     engine::Handle<RoadSortRoad> road;
 
     virtual void draw() {}

@@ -9,6 +9,7 @@
 #include "game/roadsort/levels/BoostersPanel.h"
 #include "game/roadsort/levels/RoadSortLevel.h"
 #include "game/roadsort/levels/RoadSortPrefRefs.h"
+#include "game/roadsort/levels/RoadSortTestLevels.h"
 #include "game/roadsort/levels/visuals/SimpleRoadSortRoadView.h"
 #include "game/services/RegisterServiceTypes.h"
 #include "game/ui/RegisterUITypes.h"
@@ -36,6 +37,8 @@ void registerRoadSortLevelsTypes() {
     // Roads without a style of their own take this one.
     RoadSort::RoadSortRoad::setDefaultViewMaker(
         [](engine::GameObject& object) { return object.addComponent<RoadSort::SimpleRoadSortRoadView>(); });
+    // Built on first load, once the default style above is in place.
+    RoadSort::registerRoadSortTestLevels();
 }
 
 }  // namespace game

@@ -14,6 +14,10 @@ namespace RoadSort {
 class SimpleRoadSortRoadView : public RoadSortRoadView {
     PP_TYPE_NAMED(SimpleRoadSortRoadView, RoadSortRoadView, "RoadSort.SimpleRoadSortRoadView")
   public:
+    static void describe(engine::TypeBuilder<SimpleRoadSortRoadView>& t) {
+        t.field("mesh", &SimpleRoadSortRoadView::mesh);
+    }
+
     static constexpr float kUndersideShade = 0.6f;
 
     engine::Handle<RoadMeshCreator> mesh;
