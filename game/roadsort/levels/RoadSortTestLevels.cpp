@@ -8,6 +8,7 @@
 #include "engine/render/primitives.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
+#include "game/core/InputManager.h"
 #include "game/grid/RoadSortGrid.h"
 #include "game/roadsort/board/RoadDrawer.h"
 #include "game/roadsort/board/RoadSortBoard.h"
@@ -33,6 +34,8 @@ struct TestRoad {
 
 void buildBoardLevel(engine::GameObject& root) {
     root.addComponent<RoadSortLevel>();
+    // The level's touch hub, which the board's touch dispatch will listen to.
+    PrefabUtils::newGameObjectWithComponent<Vimbel::InputManager>(&root.transform(), "Input");
 
     auto* grid = PrefabUtils::newGameObjectWithComponent<RoadSortGrid>(&root.transform(), "Grid");
     grid->gridWidth = kBoardWidth;
