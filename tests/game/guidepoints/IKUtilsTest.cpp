@@ -178,7 +178,9 @@ class OrientGuidePointTest : public ::testing::Test {
 
 TEST_F(OrientGuidePointTest, AnUpAxisAcrossTheViewIsKept) {
     ASSERT_NEAR(view.x, 1, 1e-5f);
-    const engine::Quaternion before = guidePoint->transform().rotation();
+    // Facing the view with its up axis across it: the turn would lay the up axis along the view.
+    const engine::Quaternion before = engine::Quaternion::euler(0, 90, 0);
+    guidePoint->transform().setRotation(before);
     IKUtils::orientGuidePointToCamera(guidePoint);
     EXPECT_NEAR(engine::Quaternion::angle(before, guidePoint->transform().rotation()), 0, 0.01f);
 }

@@ -26,17 +26,19 @@ class EvaluationRecorder : public engine::Behaviour, public engine::AnimatorMove
     }
 };
 
-// An animator with a looping "Idle" (1 s, the default state), a "Wave" (0.5 s), a clip-less "Empty"
-// state and a trigger named "Wave" that leads from Idle to Wave.
+// An animator with a looping "Idle" (1 s, the default state), a "Wave" and a "Jump" (0.5 s), a clip-less
+// "Empty" state and a trigger named "Wave" that leads from Idle to Wave.
 class AnimationUtilsTest : public ::testing::Test {
   protected:
     AnimationUtilsTest() {
         engine::Tweens::reset();
         idle = clip("Idle", 1, true);
         wave = clip("Wave", 0.5f, false);
+        jump = clip("Jump", 0.5f, false);
         controller.addLayer();
         controller.addState(idle);
         controller.addState(wave);
+        controller.addState(jump);
         controller.addState(nullptr, 0, "Empty");
         controller.addParameter("Wave", engine::AnimatorControllerParameterType::Trigger);
         controller.addTransition("Idle", "Wave")
@@ -67,6 +69,7 @@ class AnimationUtilsTest : public ::testing::Test {
     engine::Animator* animator = nullptr;
     engine::AnimationClip* idle = nullptr;
     engine::AnimationClip* wave = nullptr;
+    engine::AnimationClip* jump = nullptr;
 };
 
 TEST_F(AnimationUtilsTest, SteppingByHandUsesSlicesOfAtMostFiftyMilliseconds) {
@@ -124,7 +127,7 @@ TEST_F(AnimationUtilsTest, TriggerOrPlaySetsATriggerOfTheNameAndPlaysNothing) {
 
     AnimationUtils::triggerOrPlay(animator, "");
     EXPECT_EQ(players(), 0);
-    AnimationUtils::triggerOrPlay(animator, "Idle");
+    AnimationUtils::triggerOrPlay(animator, "Jump");
     EXPECT_EQ(players(), 1) << "no trigger of that name: the clip is played";
 }
 
