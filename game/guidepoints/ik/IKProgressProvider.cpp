@@ -46,7 +46,8 @@ bool IKProgressProvider::OrientationProgress::relativeToPivot() const {
 }
 
 const engine::Transform* IKProgressProvider::OrientationProgress::measuredTransform() const {
-    if (const engine::Transform* control = measureUsingTransform.get()) return control;
+    if (measureUsingTransform.id())
+        if (const engine::Transform* control = measureUsingTransform.get()) return control;
     return boneTransform.get();
 }
 
@@ -93,7 +94,7 @@ float IKProgressProvider::OrientationProgress::getProgress() {
     if (autocompleted && !autocompleting) return 0;
     const IKBoneOrientation* o = orientation.get();
     if (!o || originalPositionDistance <= 0) return lastProgress;
-    if (relativeToPivot()) {
+    if (measureRelativeToPivot && relativeToPivot()) {
         const engine::Transform* bone = boneTransform.get();
         if (!bone) return lastProgress;
         const Vector3 target =
@@ -103,8 +104,9 @@ float IKProgressProvider::OrientationProgress::getProgress() {
     Vector3 from;
     if (!measuredPoint(from)) return lastProgress;
     Vector3 target = o->transform().position();
-    if (const IKGuidePoint* gp = guidePoint.get(); gp && gp->keepOrientedToCamera)
-        if (TouchPlane* plane = gp->touchPlane.get()) target = plane->snapToPlane(target);
+    if (guidePoint.id())
+        if (const IKGuidePoint* gp = guidePoint.get(); gp && gp->keepOrientedToCamera)
+            if (TouchPlane* plane = gp->touchPlane.get()) target = plane->snapToPlane(target);
     const Vector3 d = target - from;
     lastProgressDistanceToTarget = d.magnitude();
     const float measure =
@@ -297,7 +299,7 @@ engine::Task IKProgressProvider::doSetUp() {
 engine::Task IKProgressProvider::doUpdateEndOfFrame() {
     while (true) {
         co_await engine::endOfFrame();
-        if (!isActiveAndEnabled() && !progressRequested) continue;
+        if (!progressRequested && !isActiveAndEnabled()) continue;
         progressRequested = false;
         tick();
     }
