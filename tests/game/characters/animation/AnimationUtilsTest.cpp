@@ -182,6 +182,15 @@ TEST_F(AnimationUtilsTest, ACrossFadeIsRecordedUntilItEndsAndItsPlayerGoesAfterT
     EXPECT_EQ(players(), 0);
 }
 
+TEST_F(AnimationUtilsTest, DisablingThePlayerEndsItsFade) {
+    PlayAnimationByClip* player = AnimationUtils::PlayWithFade(animator, "Wave", 0.5f);
+    frames(2);
+    ASSERT_TRUE(player->fade().isActive());
+    player->setEnabled(false);
+    EXPECT_FALSE(player->fade().isActive());
+    EXPECT_FALSE(engine::Tweens::isTweening(animator));
+}
+
 TEST_F(AnimationUtilsTest, AFadeOfAboutZeroPlaysAtOnceAndALoopedPlayerStays) {
     PlayAnimationByClip* player = AnimationUtils::PlayWithFade(animator, wave, 0, true, true, 0, true);
     ASSERT_NE(player, nullptr);

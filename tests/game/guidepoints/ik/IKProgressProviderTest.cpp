@@ -7,6 +7,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/tween/tween.h"
+#include "game/guidepoints/CompositeProgressProvider.h"
 
 namespace {
 
@@ -275,6 +276,18 @@ TEST_F(IKProgressProviderTest, ControlPointsOfTheGuidePointMapAreMeasuredFrom) {
         provider->findOrientationProgress(FullBodyBipedEffector::RightHand)->measureUsingTransform.get(),
         nullptr)
         << "no guide point in the map: measured from the bone";
+}
+
+TEST_F(IKProgressProviderTest, ItJoinsTheCompositeProviderAboveItWhenAsked) {
+    auto* composite = container->gameObject().addComponent<CompositeProgressProvider>();
+    ASSERT_TRUE(composite->providers.empty());
+    IKProgressProvider* provider = makeProvider();
+    provider->autoAssignToParentCompositeProvider = true;
+    IKProgressProvider* other = makeProvider(false);
+    provider->gameObject().setActive(true);
+    other->gameObject().setActive(true);
+    ASSERT_EQ(composite->providers.size(), 1u);
+    EXPECT_EQ(composite->providers[0].get(), provider);
 }
 
 // One record measured from a bone at the origin.
