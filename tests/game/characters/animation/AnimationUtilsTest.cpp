@@ -149,7 +149,9 @@ TEST_F(AnimationUtilsTest, TheLoopingClipAlreadyPlayingIsRetriedOnceThenDropped)
 TEST_F(AnimationUtilsTest, ARetryPlaysWhenTheLoopHasStoppedMeanwhile) {
     EXPECT_EQ(AnimationUtils::PlayWithFade(animator, idle), nullptr);
     animator->play("Wave", 0, 0);
-    frames(4);
+    frames(1);
+    EXPECT_EQ(players(), 0) << "the retry waits 0.1 s";
+    frames(3);
     EXPECT_EQ(players(), 1);
 }
 
