@@ -7,7 +7,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/tween/tween.h"
-#include "game/guidepoints/CompositeProgressProvider.h"
+#include "game/guidepoints/AndProgressProvider.h"
 
 namespace {
 
@@ -279,7 +279,7 @@ TEST_F(IKProgressProviderTest, ControlPointsOfTheGuidePointMapAreMeasuredFrom) {
 }
 
 TEST_F(IKProgressProviderTest, ItJoinsTheCompositeProviderAboveItWhenAsked) {
-    auto* composite = container->gameObject().addComponent<CompositeProgressProvider>();
+    auto* composite = container->gameObject().addComponent<AndProgressProvider>();
     ASSERT_TRUE(composite->providers.empty());
     IKProgressProvider* provider = makeProvider();
     provider->autoAssignToParentCompositeProvider = true;
