@@ -1,5 +1,6 @@
 #include "game/RegisterAllTypes.h"
 
+#include "game/balancescale/RegisterBalanceScaleTypes.h"
 #include "game/core/RegisterCoreTypes.h"
 #include "game/grid/RegisterGridTypes.h"
 #include "game/grid/paths/RegisterGridPathsTypes.h"
@@ -16,6 +17,7 @@
 namespace game {
 
 void registerAllTypes() {
+    registerBalanceScaleTypes();
     registerCoreTypes();
     registerGridTypes();
     registerGridPathsTypes();

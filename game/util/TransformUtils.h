@@ -18,6 +18,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/math/bounds.h"
 #include "engine/scene/component.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
@@ -90,6 +91,13 @@ class TransformUtils {
     // True when possibleParent is a strict ancestor of transform.
     static bool isParent(const engine::Transform* transform, const engine::Transform* possibleParent);
     static void setLayerRecursively(engine::Transform* t, int layer);
+
+    // The axis-aligned box centred on the transform's world position whose size is its world scale.
+    static engine::Bounds getBounds(const engine::Transform& transform);
+    // The union of the world bounds of every mesh renderer (respectively every renderer) on the transform
+    // and below it, active or not; a zero box at the origin when there is none.
+    static engine::Bounds getBoundsFromMeshRenderers(const engine::Transform& transform);
+    static engine::Bounds getBoundsFromRenderers(const engine::Transform& transform);
 
   private:
     static bool present(const engine::Transform* t) { return t && !t->gameObject().isDestroyed(); }

@@ -1,0 +1,28 @@
+#include "game/balancescale/BalanceScalePrefRefs.h"
+
+#include "engine/scene/game_object.h"
+
+namespace BalanceScale {
+
+void BalanceScalePrefRefs::describe(engine::TypeBuilder<BalanceScalePrefRefs>& t) {
+    t.field("weight", &BalanceScalePrefRefs::weight)
+        .field("weightCard", &BalanceScalePrefRefs::weightCard)
+        .field("predefinedWeight", &BalanceScalePrefRefs::predefinedWeight)
+        .field("weightConfigurator", &BalanceScalePrefRefs::weightConfigurator)
+        .field("weightStackHintArrow", &BalanceScalePrefRefs::weightStackHintArrow)
+        .field("weightStackHintCheckmark", &BalanceScalePrefRefs::weightStackHintCheckmark)
+        .field("weightStackHintCross", &BalanceScalePrefRefs::weightStackHintCross)
+        .field("scaleBalanceEffect", &BalanceScalePrefRefs::scaleBalanceEffect)
+        .field("weightPlacedEffect", &BalanceScalePrefRefs::weightPlacedEffect)
+        .field("weightCelebrationEffect", &BalanceScalePrefRefs::weightCelebrationEffect)
+        .field("blackWeightColor", &BalanceScalePrefRefs::blackWeightColor)
+        .field("levelCelebrationUi", &BalanceScalePrefRefs::levelCelebrationUi)
+        .field("adNotReadyFeedback", &BalanceScalePrefRefs::adNotReadyFeedback);
+}
+
+WeightConfigurator* BalanceScalePrefRefs::getWeightConfigurator() const {
+    if (WeightConfigurator* configurator = weightConfigurator.get()) return configurator;
+    return gameObject().getComponent<WeightConfigurator>();
+}
+
+}  // namespace BalanceScale
