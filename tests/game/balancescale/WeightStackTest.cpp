@@ -12,11 +12,11 @@
 
 namespace {
 
+using balance_test::kBlue;
+using balance_test::kRed;
 using BalanceScale::StackedWeight;
 using BalanceScale::Weight;
 using BalanceScale::WeightStack;
-using balance_test::kBlue;
-using balance_test::kRed;
 
 class WeightStackTest : public balance_test::BalanceFixture {
   protected:

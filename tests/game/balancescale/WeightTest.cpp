@@ -11,11 +11,11 @@
 
 namespace {
 
+using balance_test::kBlue;
+using balance_test::kRed;
 using BalanceScale::Weight;
 using BalanceScale::WeightSize;
 using BalanceScale::WeightStack;
-using balance_test::kBlue;
-using balance_test::kRed;
 
 class WeightTest : public balance_test::BalanceFixture {
   protected:
@@ -80,8 +80,8 @@ TEST_F(WeightTest, AFlightFarEnoughInXSpinsOnceAboutZUnlessItGoesIntoASpareBox) 
         bool phantom;
         float zAtQuarter;  // in-out-quad at a quarter of the flight is an eighth of the turn
     };
-    for (const Case& c : {Case{-1.5f, false, 45}, Case{1.5f, false, 315}, Case{-1.5f, true, 0},
-                          Case{-0.5f, false, 0}}) {
+    for (const Case& c :
+         {Case{-1.5f, false, 45}, Case{1.5f, false, 315}, Case{-1.5f, true, 0}, Case{-0.5f, false, 0}}) {
         SCOPED_TRACE(testing::Message() << "dx " << c.dx << " phantom " << c.phantom);
         setUpFlight(c.dx, c.phantom);
         move(*source, *target, *weight);
@@ -212,8 +212,9 @@ TEST(WeightSizesTest, LowerSizesAndSizeIndexes) {
         WeightSize size, lower;
         int index;
     };
-    for (const Case& c : {Case{WeightSize::Small, WeightSize::Small, 1}, Case{WeightSize::Medium, WeightSize::Small, 2},
-                          Case{WeightSize::Big, WeightSize::Medium, 3}, Case{WeightSize::Unknown, WeightSize::Big, 0}}) {
+    for (const Case& c :
+         {Case{WeightSize::Small, WeightSize::Small, 1}, Case{WeightSize::Medium, WeightSize::Small, 2},
+          Case{WeightSize::Big, WeightSize::Medium, 3}, Case{WeightSize::Unknown, WeightSize::Big, 0}}) {
         EXPECT_EQ(Weight::getLowerSize(c.size), c.lower);
         EXPECT_EQ(Weight::getSizeIndex(c.size), c.index);
     }
