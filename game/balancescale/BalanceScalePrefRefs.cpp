@@ -17,7 +17,9 @@ void BalanceScalePrefRefs::describe(engine::TypeBuilder<BalanceScalePrefRefs>& t
         .field("weightCelebrationEffect", &BalanceScalePrefRefs::weightCelebrationEffect)
         .field("blackWeightColor", &BalanceScalePrefRefs::blackWeightColor)
         .field("levelCelebrationUi", &BalanceScalePrefRefs::levelCelebrationUi)
-        .field("adNotReadyFeedback", &BalanceScalePrefRefs::adNotReadyFeedback);
+        .field("adNotReadyFeedback", &BalanceScalePrefRefs::adNotReadyFeedback)
+        .field("menuUi", &BalanceScalePrefRefs::menuUi)
+        .field("LevelSelectionUi", &BalanceScalePrefRefs::levelSelectionUi);
 }
 
 WeightConfigurator* BalanceScalePrefRefs::getWeightConfigurator() const {

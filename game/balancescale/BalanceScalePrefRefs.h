@@ -33,6 +33,8 @@ class BalanceScalePrefRefs : public PrefRefs {
     engine::Color blackWeightColor{0.08f, 0.08f, 0.1f, 1};
     Template levelCelebrationUi;  // LevelCelebrationUI
     Template adNotReadyFeedback;  // AdNotReadyFeedback
+    Template menuUi;              // BalanceMenuUI
+    Template levelSelectionUi;    // BalanceLevelSelectionUI
 
     static void describe(engine::TypeBuilder<BalanceScalePrefRefs>& t);
 

@@ -5,9 +5,16 @@
 #include "engine/scene/register_types.h"
 #include "engine/scene/type_info.h"
 #include "engine/ui/register_types.h"
+#include "game/balancescale/BalanceGameManager.h"
+#include "game/balancescale/BalanceLevelSelectionUI.h"
+#include "game/balancescale/BalanceLevelStructureManagers.h"
+#include "game/balancescale/BalanceMenuUI.h"
+#include "game/balancescale/BalanceScaleLevel.h"
+#include "game/balancescale/BalanceScaleLevelUI.h"
 #include "game/balancescale/BalanceScalePrefRefs.h"
 #include "game/balancescale/ColorGroupConfig.h"
 #include "game/balancescale/CountScaleConfig.h"
+#include "game/balancescale/LevelConfigurator.h"
 #include "game/balancescale/PredefinedWeight.h"
 #include "game/balancescale/Scale.h"
 #include "game/balancescale/ScaleBox.h"
@@ -38,7 +45,18 @@ void registerBalanceScaleTypes() {
     registerCoreTypes();
     registerUITypes();
     using namespace BalanceScale;
+    engine::TypeRegistry::add<BalanceGameManager>();
+    engine::TypeRegistry::add<BalanceLevelSelectionUI>();
+    engine::TypeRegistry::add<BalanceMenuUI>();
+    engine::TypeRegistry::add<BalanceScaleLevel>();
+    engine::TypeRegistry::add<BalanceScaleLevelUI>();
     engine::TypeRegistry::add<BalanceScalePrefRefs>();
+    engine::TypeRegistry::add<CountBalanceLevelStructureManager>();
+    engine::TypeRegistry::add<CountLevelConfigurator>();
+    engine::TypeRegistry::add<CountScaleLevelDefinition>();
+    engine::TypeRegistry::add<LevelConfigurator>();
+    engine::TypeRegistry::add<SortBalanceLevelStructureManager>();
+    engine::TypeRegistry::add<SortLevelConfigurator>();
     engine::TypeRegistry::add<ColorGroupConfig>();
     engine::TypeRegistry::add<CountScaleConfig>();
     engine::TypeRegistry::add<PredefinedWeight>();
