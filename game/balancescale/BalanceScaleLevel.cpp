@@ -77,7 +77,8 @@ void BalanceScaleLevel::showLevelCompletionUi() {
 engine::Task BalanceScaleLevel::doShowLevelCompletion() {
     co_await engine::waitSeconds(kHudLingerSeconds);
     if (GameScreen* hud = levelUi.get()) {
-        engine::destroy(&hud->gameObject());
+        // Gone before the completion screen comes, not at the end of this frame.
+        engine::destroyImmediate(&hud->gameObject());
         levelUi = engine::Handle<GameScreen>();
     }
     Level::showLevelCompletionUi();
