@@ -1,6 +1,7 @@
 #include "game/balancescale/BalanceScalePrefRefs.h"
 
 #include "engine/scene/game_object.h"
+#include "game/balancescale/BalanceScaleTemplates.h"
 
 namespace BalanceScale {
 
@@ -20,6 +21,25 @@ void BalanceScalePrefRefs::describe(engine::TypeBuilder<BalanceScalePrefRefs>& t
         .field("adNotReadyFeedback", &BalanceScalePrefRefs::adNotReadyFeedback)
         .field("menuUi", &BalanceScalePrefRefs::menuUi)
         .field("LevelSelectionUi", &BalanceScalePrefRefs::levelSelectionUi);
+}
+
+void BalanceScalePrefRefs::awake() {
+    instance_ = this;
+    auto useDefault = [](Template& slot, const char* path) {
+        if (slot.empty()) slot = Template(path);
+    };
+    useDefault(weight, BalanceScaleTemplates::kWeight);
+    useDefault(weightCard, BalanceScaleTemplates::kWeightCard);
+    useDefault(predefinedWeight, BalanceScaleTemplates::kPredefinedWeight);
+    useDefault(weightStackHintArrow, BalanceScaleTemplates::kHintArrow);
+    useDefault(weightStackHintCheckmark, BalanceScaleTemplates::kHintCheckmark);
+    useDefault(weightStackHintCross, BalanceScaleTemplates::kHintCross);
+    useDefault(scaleBalanceEffect, BalanceScaleTemplates::kScaleBalanceEffect);
+    useDefault(weightPlacedEffect, BalanceScaleTemplates::kWeightPlacedEffect);
+    useDefault(weightCelebrationEffect, BalanceScaleTemplates::kWeightCelebrationEffect);
+    if (!getWeightConfigurator())
+        gameObject().addComponent<WeightConfigurator>()->configs =
+            BalanceScaleTemplates::defaultWeightKinds();
 }
 
 WeightConfigurator* BalanceScalePrefRefs::getWeightConfigurator() const {

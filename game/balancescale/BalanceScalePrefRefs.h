@@ -42,7 +42,9 @@ class BalanceScalePrefRefs : public PrefRefs {
     WeightConfigurator* getWeightConfigurator() const;
 
   protected:
-    void awake() override { instance_ = this; }
+    // Becomes the instance; templates left unset take the family's code-built ones, and without a
+    // configurator the registry's object gets one with the built-in weight kinds.
+    void awake() override;
 
   private:
     static inline engine::Handle<BalanceScalePrefRefs> instance_;

@@ -12,6 +12,7 @@
 #include "game/balancescale/BalanceScaleLevel.h"
 #include "game/balancescale/BalanceScaleLevelUI.h"
 #include "game/balancescale/BalanceScalePrefRefs.h"
+#include "game/balancescale/BalanceScaleTemplates.h"
 #include "game/balancescale/ColorGroupConfig.h"
 #include "game/balancescale/CountScaleConfig.h"
 #include "game/balancescale/LevelConfigurator.h"
@@ -73,6 +74,7 @@ void registerBalanceScaleTypes() {
     engine::TypeRegistry::add<WeightStack>();
     engine::TypeRegistry::add<Hint::WeightStackHintArrow>();
     engine::TypeRegistry::add<WeightStackPacker>();
+    BalanceScaleTemplates::registerFactories();
 }
 
 }  // namespace game

@@ -41,7 +41,8 @@ class BalanceScaleLevelTest : public ::testing::Test {
             BalanceScale::BalanceScalePrefRefs::Template(kMenuPath);
         auto* object = engine::GameObject::create("GameManager");
         auto* manager = object->addComponent<BalanceGameManager>();
-        manager->countLevelStructure = object->addComponent<BalanceScale::CountBalanceLevelStructureManager>();
+        manager->countLevelStructure =
+            object->addComponent<BalanceScale::CountBalanceLevelStructureManager>();
         manager->sortLevelStructure = object->addComponent<BalanceScale::SortBalanceLevelStructureManager>();
         manager->levelStructure = manager->countLevelStructure;
         return manager;
@@ -49,9 +50,8 @@ class BalanceScaleLevelTest : public ::testing::Test {
 
     engine::Engine engine;
     engine::LogCapture log;
-    gametest::ScopedTemplate menu{kMenuPath, [](engine::GameObject& root) {
-                                      root.addComponent<BalanceScale::BalanceMenuUI>();
-                                  }};
+    gametest::ScopedTemplate menu{
+        kMenuPath, [](engine::GameObject& root) { root.addComponent<BalanceScale::BalanceMenuUI>(); }};
 };
 
 TEST_F(BalanceScaleLevelTest, TheLevelSetsGravityAlongTheWorldUpAxis) {

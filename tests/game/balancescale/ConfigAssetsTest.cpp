@@ -67,3 +67,32 @@ TEST_F(WeightTableTest, APredefinedWeightTakesItsKindFromTheTable) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BalanceScalePrefRefsTest, TheRegistryFallsBackOnTheBuiltInTemplatesAndWeightKinds) {
+    engine::Engine engine;
+    auto* refs = engine::GameObject::create("Registry")->addComponent<BalanceScale::BalanceScalePrefRefs>();
+    ASSERT_EQ(BalanceScale::BalanceScalePrefRefs::Instance(), refs);
+    for (auto* slot : {&refs->weight, &refs->weightCard, &refs->predefinedWeight, &refs->weightStackHintArrow,
+                       &refs->weightStackHintCheckmark, &refs->weightStackHintCross,
+                       &refs->scaleBalanceEffect, &refs->weightPlacedEffect, &refs->weightCelebrationEffect})
+        EXPECT_NE(slot->get(), nullptr) << slot->path();
+    engine::GameObject* weight = refs->weight.get();
+    ASSERT_NE(weight, nullptr);
+    EXPECT_NE(weight->getComponent<BalanceScale::Weight>(), nullptr);
+    EXPECT_NE(refs->predefinedWeight.get()->getComponent<BalanceScale::PredefinedWeight>(), nullptr);
+    BalanceScale::WeightConfigurator* kinds = refs->getWeightConfigurator();
+    ASSERT_NE(kinds, nullptr);
+    struct Kind {
+        int value;
+        WeightSize size;
+    };
+    for (const Kind& k :
+         {Kind{2, WeightSize::Small}, Kind{3, WeightSize::Medium}, Kind{5, WeightSize::Big}}) {
+        ASSERT_NE(kinds->getConfig(k.value), nullptr) << k.value;
+        EXPECT_EQ(kinds->getConfig(k.value)->size, k.size);
+    }
+}
+
+}  // namespace
