@@ -13,6 +13,7 @@
 #include "engine/scene/transform.h"
 #include "game/balancescale/PredefinedWeight.h"
 #include "game/balancescale/Weight.h"
+#include "game/balancescale/WeightPlacedEffect.h"
 #include "game/balancescale/WeightStackHintArrow.h"
 
 namespace BalanceScale {
@@ -49,13 +50,14 @@ void buildHintMark(engine::GameObject& root, engine::PrimitiveType type, engine:
 }
 
 // A short burst that removes itself when it is over.
-void buildBurst(engine::GameObject& root, float seconds, float particlesPerSecond) {
+engine::ParticleSystem* buildBurst(engine::GameObject& root, float seconds, float particlesPerSecond) {
     auto* particles = root.addComponent<engine::ParticleSystem>();
     particles->duration = seconds;
     particles->loop = false;
     particles->stopAction = engine::ParticleSystemStopAction::Destroy;
     particles->emission.rateOverTime = particlesPerSecond;
     root.addComponent<engine::ParticleSystemRenderer>();
+    return particles;
 }
 
 }  // namespace
@@ -85,8 +87,10 @@ void BalanceScaleTemplates::registerFactories() {
     });
     engine::Resources::registerTemplateFactory(kScaleBalanceEffect,
                                                [](engine::GameObject& root) { buildBurst(root, 0.5f, 60); });
-    engine::Resources::registerTemplateFactory(kWeightPlacedEffect,
-                                               [](engine::GameObject& root) { buildBurst(root, 0.2f, 40); });
+    engine::Resources::registerTemplateFactory(kWeightPlacedEffect, [](engine::GameObject& root) {
+        engine::ParticleSystem* particles = buildBurst(root, 0.2f, 40);
+        root.addComponent<WeightPlacedEffect>()->coloredParticles1.emplace_back(particles);
+    });
     engine::Resources::registerTemplateFactory(kWeightCelebrationEffect,
                                                [](engine::GameObject& root) { buildBurst(root, 0.6f, 50); });
 }

@@ -20,12 +20,14 @@
 #include "game/balancescale/Scale.h"
 #include "game/balancescale/ScaleBox.h"
 #include "game/balancescale/ScalePlate.h"
+#include "game/balancescale/ScaleTouchController.h"
 #include "game/balancescale/SortScaleConfig.h"
 #include "game/balancescale/TouchableCubeObject.h"
 #include "game/balancescale/TouchableObject.h"
 #include "game/balancescale/TouchableRendererObject.h"
 #include "game/balancescale/Weight.h"
 #include "game/balancescale/WeightConfigurator.h"
+#include "game/balancescale/WeightPlacedEffect.h"
 #include "game/balancescale/WeightStack.h"
 #include "game/balancescale/WeightStackHintArrow.h"
 #include "game/balancescale/WeightStackPacker.h"
@@ -63,6 +65,8 @@ void registerBalanceScaleTypes() {
     engine::TypeRegistry::add<PredefinedWeight>();
     engine::TypeRegistry::add<Scale>();
     engine::TypeRegistry::add<ScaleBox>();
+    engine::TypeRegistry::add<ScaleTouchController>();
+    engine::TypeRegistry::add<ScaleWeightTouchController>();
     engine::TypeRegistry::add<ScalePlate>();
     engine::TypeRegistry::add<SortScaleConfig>();
     engine::TypeRegistry::add<SortScaleConfigSet>();
@@ -71,6 +75,7 @@ void registerBalanceScaleTypes() {
     engine::TypeRegistry::add<TouchableRendererObject>();
     engine::TypeRegistry::add<Weight>();
     engine::TypeRegistry::add<WeightConfigurator>();
+    engine::TypeRegistry::add<WeightPlacedEffect>();
     engine::TypeRegistry::add<WeightStack>();
     engine::TypeRegistry::add<Hint::WeightStackHintArrow>();
     engine::TypeRegistry::add<WeightStackPacker>();

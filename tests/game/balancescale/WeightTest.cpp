@@ -6,7 +6,9 @@
 
 #include "engine/render/mesh_outline.h"
 #include "engine/render/renderer.h"
+#include "game/balancescale/BalanceScaleTemplates.h"
 #include "game/balancescale/ScaleBox.h"
+#include "game/balancescale/WeightPlacedEffect.h"
 #include "tests/game/balancescale/BalanceFixture.h"
 
 namespace {
@@ -218,6 +220,28 @@ TEST(WeightSizesTest, LowerSizesAndSizeIndexes) {
         EXPECT_EQ(Weight::getLowerSize(c.size), c.lower);
         EXPECT_EQ(Weight::getSizeIndex(c.size), c.index);
     }
+}
+
+}  // namespace
+
+namespace {
+
+class WeightPlacedEffectTest : public balance_test::BalanceFixture {};
+
+TEST_F(WeightPlacedEffectTest, TheLandingParticlesTakeTheWeightsColour) {
+    refs->weightPlacedEffect = BalanceScale::BalanceScalePrefRefs::Template(
+        BalanceScale::BalanceScaleTemplates::kWeightPlacedEffect);
+    WeightStack* from = makeStack({0, 0, 0}, "From");
+    WeightStack* to = makeStack({-0.5f, 0, 0}, "To");
+    Weight* w = makeWeight(2, balance_test::kBlue);
+    from->addWeight(w, false, 0);
+    engine.runFrames(1);
+    move(*from, *to, *w);
+    engine.runFrames(23);
+    auto* effect = w->getComponentInChildren<BalanceScale::WeightPlacedEffect>();
+    ASSERT_NE(effect, nullptr);
+    ASSERT_EQ(effect->coloredParticles1.size(), 1u);
+    EXPECT_EQ(effect->coloredParticles1[0]->startColor.color(), balance_test::kBlue);
 }
 
 }  // namespace
