@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/balancescale/StackedWeight.h"
+#include "game/balancescale/WeightStackHintArrow.h"
 #include "game/balancescale/WeightStackPacker.h"
 #include "game/balancescale/WeightUtils.h"
 #include "tests/game/balancescale/BalanceFixture.h"
@@ -185,6 +186,52 @@ TEST(WeightUtilsTest, SortingByDistanceAndDistinctStacks) {
     EXPECT_EQ(list[2].distance, 0.5f);
     std::vector<StackedWeight> ordered{{b, 0.1f, {}}, {a, 0.2f, {}}, {b, 0.3f, {}}};
     EXPECT_EQ(BalanceScale::WeightUtils::getWeightStacks(ordered), (std::vector<WeightStack*>{b, a}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WeightUtilsTest, ARandomMoveTakesTheSourcesLastValueFromItsFirstPlace) {
+    for (uint64_t seed = 1; seed <= 8; ++seed) {
+        engine::Random random(seed);
+        std::vector<int> left{3, 1, 3}, right{5, 2, 5};
+        BalanceScale::WeightUtils::makeOneRandomMove(left, right, 0, &random);
+        const bool fromLeft = right.size() == 4;
+        if (fromLeft) {
+            EXPECT_EQ(left, (std::vector<int>{1, 3}));
+            EXPECT_EQ(right, (std::vector<int>{5, 2, 5, 3}));
+        } else {
+            EXPECT_EQ(left, (std::vector<int>{3, 1, 3, 5}));
+            EXPECT_EQ(right, (std::vector<int>{2, 5}));
+        }
+    }
+    std::vector<int> left{4}, right;
+    for (uint64_t seed = 1; seed <= 8; ++seed) {
+        engine::Random random(seed);
+        std::vector<int> l = left, r = right;
+        BalanceScale::WeightUtils::makeOneRandomMove(l, r, 0, &random);
+        EXPECT_EQ(l.size() + r.size(), 1u) << "an empty source moves nothing";
+    }
+}
+
+class HintArrowTest : public balance_test::BalanceFixture {};
+
+TEST_F(HintArrowTest, AMarkStandsAboveTheStackTopAndBobsOrStandsStillUnderIt) {
+    WeightStack* stack = makeStack({1, 0, 0});
+    stack->addWeight(makeWeight(1), false, 0);
+    for (bool under : {false, true}) {
+        auto* mark = engine::GameObject::create("Mark")->addComponent<Hint::WeightStackHintArrow>();
+        mark->stack = stack;
+        mark->underStack = under;
+        engine.runFrames(1);
+        const engine::Vector3 expected = under ? engine::Vector3{1, -0.8f, 0} : engine::Vector3{1, 1.55f, 0};
+        EXPECT_NEAR((mark->transform().position() - expected).magnitude(), 0, 0.01f);
+        engine.runSeconds(0.5f);
+        EXPECT_NEAR(mark->transform().position().y - expected.y, under ? 0 : 0.1f, 0.01f);
+        engine.runSeconds(0.5f);
+        EXPECT_NEAR(mark->transform().position().y, expected.y, 0.01f);
+    }
 }
 
 }  // namespace
