@@ -6,6 +6,7 @@
 #include "game/grid/paths/RegisterGridPathsTypes.h"
 #include "game/grid/roadmesh/RegisterGridRoadMeshTypes.h"
 #include "game/guidepoints/RegisterGuidePointsTypes.h"
+#include "game/guidepoints/ik/RegisterGuidePointsIKTypes.h"
 #include "game/hexa/RegisterHexaTypes.h"
 #include "game/roadsort/board/RegisterRoadSortBoardTypes.h"
 #include "game/roadsort/levels/RegisterRoadSortLevelsTypes.h"
@@ -23,6 +24,7 @@ void registerAllTypes() {
     registerGridPathsTypes();
     registerGridRoadMeshTypes();
     registerGuidePointsTypes();
+    registerGuidePointsIKTypes();
     registerHexaTypes();
     registerRoadSortBoardTypes();
     registerRoadSortLevelsTypes();

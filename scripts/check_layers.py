@@ -26,6 +26,7 @@ LAYERS = [
     "game/services/camera",
     "game/kit",
     "game/guidepoints",
+    "game/guidepoints/ik",
     "game/ui",
     "game/characters",
     "game/grid/roadmesh",
