@@ -106,8 +106,6 @@ void HexaBot::reportNewSteps(Hexa::GameManager& game) {
 void HexaBot::step() {
     if (done_) return;
     Hexa::GameManager* game = Hexa::GameManager::Instance();
-    if (reloading_ && reloadIn_ > 0 && --reloadIn_ == 0)
-        if (GameManager* flow = GameManager::Instance()) flow->startTask(flow->reloadLevel());
     if (reloading_) {
         // The reloaded level brings its own manager; the old one is gone with the old level.
         if (!game || game == board_.get()) return;
@@ -149,12 +147,9 @@ void HexaBot::step() {
                 done_ = true;
                 return;
             }
-            // The level goes first: its destruction lands at the end of the next frame, and a load that
-            // starts before then would take the old level for the loaded one.
             if (GameManager* flow = GameManager::Instance()) {
                 reloading_ = true;
-                flow->unloadLevel();
-                reloadIn_ = kUnloadFrames;
+                flow->startTask(flow->reloadLevel());
             }
             return;
         }

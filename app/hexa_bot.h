@@ -23,8 +23,6 @@ class HexaBot {
     // Frames a drag takes: down, ten moves, up, and a frame for the release to be handled.
     static constexpr int kDragMoves = 10;
     static constexpr int kDragFrames = kDragMoves + 3;
-    // Frames between unloading the finished level and loading it again.
-    static constexpr int kUnloadFrames = 3;
     // Frames a board may take before the bot gives up on the run.
     static constexpr int kBoardFrameLimit = 60 * 600;
 
@@ -61,7 +59,6 @@ class HexaBot {
     int ended_ = 0;
     int won_ = 0;
     bool reloading_ = false;
-    int reloadIn_ = 0;
     bool done_ = false;
     bool stuck_ = false;
 };
