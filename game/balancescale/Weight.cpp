@@ -190,6 +190,13 @@ void Weight::settlePendingFlight() {
     if (animating) handleFlightCounted();
 }
 
+void Weight::stopFlight() {
+    settlePendingFlight();
+    if (!tween.isActive()) return;
+    tween.kill();
+    setColliderEnabled(true);
+}
+
 void Weight::handleFlightCounted() {
     animating = false;
     raised = false;

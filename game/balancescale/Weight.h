@@ -72,6 +72,9 @@ class Weight : public TouchableRendererObject {
     // Settles a flight that has not reached its counting point yet (nothing otherwise): the weight counts
     // at its own stack from now on and both stacks report the change.
     void settlePendingFlight();
+    // Ends a running flight where the weight is: settles its count, stops the jump (its callbacks never
+    // run) and gives the collider back. For a weight placed without a flight.
+    void stopFlight();
     void showCelebrationEffect();
     engine::Bounds getBounds();
     ScalePlate* getScalePlate();

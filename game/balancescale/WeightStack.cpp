@@ -122,6 +122,12 @@ bool WeightStack::canAddWeight(std::string& message) const {
 
 void WeightStack::addWeight(Weight* weight, bool animate, float animationDelay) {
     if (!weight) return;
+    // A flight still short of its counting point settles with the stacks it was between, before the
+    // weight names this stack as its own; a weight placed directly also stops flying.
+    if (animate)
+        weight->settlePendingFlight();
+    else
+        weight->stopFlight();
     weight->stack = this;
     weights.emplace_back(weight);
     if (WeightStackPacker* packer = optionalPacker.get()) {

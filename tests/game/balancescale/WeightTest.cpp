@@ -8,6 +8,7 @@
 #include "engine/render/renderer.h"
 #include "game/balancescale/BalanceScaleTemplates.h"
 #include "game/balancescale/ScaleBox.h"
+#include "game/balancescale/ScaleTouchController.h"
 #include "game/balancescale/WeightPlacedEffect.h"
 #include "tests/game/balancescale/BalanceFixture.h"
 
@@ -136,6 +137,59 @@ TEST_F(WeightTest, AWeightTakenBackBeforeItsFlightCountedEndsOnItsSource) {
     EXPECT_TRUE(target->lingeringWeights.empty());
 }
 
+// Weights re-placed before their flight counted, the way a direct placement or another stack's own
+// handling does it (without the lingering step of a move).
+class ReplacedFlightTest : public WeightTest {
+  protected:
+    void SetUp() override {
+        WeightTest::SetUp();
+        setUpFlight(-0.5f);
+        third = makeStack({0.5f, 0, 0}, "Third");
+        for (WeightStack* stack : {source, target, third}) {
+            stack->box = stack->gameObject().addComponent<BalanceScale::ScaleBox>();
+            stack->refreshText();
+        }
+        move(*source, *target, *weight);
+        engine.runFrames(3);  // 0.05 s: before the flight counted
+        ASSERT_TRUE(weight->animating);
+        target->removeWeight(weight, false);
+    }
+    void expectCountedOnceOnThird() {
+        EXPECT_EQ(source->getTotalWeight(true), 0);
+        EXPECT_EQ(target->getTotalWeight(true), 0);
+        EXPECT_EQ(third->getTotalWeight(true), 3);
+        EXPECT_FALSE(weight->animating);
+        EXPECT_TRUE(source->lingeringWeights.empty());
+        EXPECT_EQ(source->box->weight, 0);
+        EXPECT_EQ(target->box->weight, 0);
+        EXPECT_EQ(third->box->weight, 3);
+    }
+    WeightStack* third = nullptr;
+};
+
+TEST_F(ReplacedFlightTest, APlacementWithoutAFlightStopsTheOldOneWhereTheWeightNowStands) {
+    third->addWeight(weight, false, 0);
+    expectCountedOnceOnThird();
+    engine.runFrames(40);
+    expectCountedOnceOnThird();
+    EXPECT_EQ(weight->transform().parent(), &third->transform());
+    EXPECT_NEAR((weight->transform().position() - third->transform().position()).magnitude(), 0, 1e-4f)
+        << "the old jump no longer moves it";
+    EXPECT_TRUE(weight->collider->enabled());
+    EXPECT_EQ(weight->transform().childCount(), 0) << "the old flight's landing never comes";
+}
+
+TEST_F(ReplacedFlightTest, ANewFlightCountsOnItsTargetOnlyAtItsOwnCountingPoint) {
+    third->addWeight(weight, true, 0);
+    EXPECT_TRUE(weight->animating);
+    EXPECT_EQ(third->getTotalWeight(true), 0);
+    EXPECT_EQ(third->box->weight, 0) << "the new target does not show the weight before its flight counts";
+    EXPECT_EQ(source->box->weight, 0) << "the stack it first left reported it";
+    engine.runFrames(40);
+    expectCountedOnceOnThird();
+    EXPECT_TRUE(landed());
+}
+
 TEST_F(WeightTest, RefreshScaleFollowsTheValueAgainstTheParentsWorldScale) {
     struct Case {
         int value;
@@ -180,6 +234,27 @@ TEST_F(WeightTest, FocusSwitchesTheOutlineInTheFocusColour) {
     w->setFocused(false);
     EXPECT_FALSE(outline->enabled());
     EXPECT_EQ(outline->outlineColor, engine::Color::black());
+}
+
+TEST_F(WeightTest, AScaleTouchControllerKeepsOneWeightOutlined) {
+    auto* controller =
+        engine::GameObject::create("Touch")->addComponent<BalanceScale::ScaleTouchController>();
+    Weight* first = makeWeight(2);
+    Weight* second = makeWeight(3);
+    auto* firstOutline = first->gameObject().addComponent<engine::MeshOutline>();
+    auto* secondOutline = second->gameObject().addComponent<engine::MeshOutline>();
+    firstOutline->setEnabled(false);
+    secondOutline->setEnabled(false);
+    controller->setFocusedWeight(first);
+    EXPECT_TRUE(firstOutline->enabled());
+    controller->setFocusedWeight(second);
+    EXPECT_FALSE(firstOutline->enabled());
+    EXPECT_TRUE(secondOutline->enabled());
+    controller->setFocusedWeight(second);
+    EXPECT_TRUE(secondOutline->enabled()) << "focusing the focused weight again changes nothing";
+    controller->setFocusedWeight(nullptr);
+    EXPECT_FALSE(secondOutline->enabled());
+    EXPECT_EQ(controller->focusedWeight.get(), nullptr);
 }
 
 TEST_F(WeightTest, FocusLiftsTheWeightOnlyWithTheRaiseFlag) {
