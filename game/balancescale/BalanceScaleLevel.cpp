@@ -9,6 +9,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/LevelStructureManager.h"
 #include "game/services/VibrationManager.h"
+#include "game/util/TransformUtils.h"
 
 namespace BalanceScale {
 
@@ -59,6 +60,12 @@ BalanceScaleLevelUI* BalanceScaleLevel::getUi() {
             this);
     }
     return ui;
+}
+
+BalanceScaleLevel* BalanceScaleLevel::enclosing(engine::Transform* transform) {
+    if (auto* level = TransformUtils::findParent<BalanceScaleLevel>(transform, true)) return level;
+    GameManager* manager = GameManager::Instance();
+    return manager ? dynamic_cast<BalanceScaleLevel*>(manager->level.get()) : nullptr;
 }
 
 void BalanceScaleLevel::showConfetti() {

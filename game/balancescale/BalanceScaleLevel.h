@@ -34,6 +34,8 @@ class BalanceScaleLevel : public Level {
     // The HUD when it is the family's; none otherwise (a HUD of another type is logged once, naming the
     // level, and callers skip their HUD calls).
     BalanceScaleLevelUI* getUi();
+    // The level above `transform`, else the game manager's current level when it is a balance level.
+    static BalanceScaleLevel* enclosing(engine::Transform* transform);
     void configureCountLevel();
     void configureSortLevel();
     bool canShowUndo() const { return true; }

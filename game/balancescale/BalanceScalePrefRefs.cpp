@@ -17,6 +17,8 @@ void BalanceScalePrefRefs::describe(engine::TypeBuilder<BalanceScalePrefRefs>& t
         .field("weightPlacedEffect", &BalanceScalePrefRefs::weightPlacedEffect)
         .field("weightCelebrationEffect", &BalanceScalePrefRefs::weightCelebrationEffect)
         .field("blackWeightColor", &BalanceScalePrefRefs::blackWeightColor)
+        .field("affirmationTextEffect", &BalanceScalePrefRefs::affirmationTextEffect)
+        .field("handPointer", &BalanceScalePrefRefs::handPointer)
         .field("levelCelebrationUi", &BalanceScalePrefRefs::levelCelebrationUi)
         .field("adNotReadyFeedback", &BalanceScalePrefRefs::adNotReadyFeedback)
         .field("menuUi", &BalanceScalePrefRefs::menuUi)

@@ -31,10 +31,12 @@ class BalanceScalePrefRefs : public PrefRefs {
     Template weightPlacedEffect;
     Template weightCelebrationEffect;
     engine::Color blackWeightColor{0.08f, 0.08f, 0.1f, 1};
-    Template levelCelebrationUi;  // LevelCelebrationUI
-    Template adNotReadyFeedback;  // AdNotReadyFeedback
-    Template menuUi;              // BalanceMenuUI
-    Template levelSelectionUi;    // BalanceLevelSelectionUI
+    Template affirmationTextEffect;  // a text, shown on the HUD
+    Template handPointer;            // HandPointer
+    Template levelCelebrationUi;     // LevelCelebrationUI
+    Template adNotReadyFeedback;     // AdNotReadyFeedback
+    Template menuUi;                 // BalanceMenuUI
+    Template levelSelectionUi;       // BalanceLevelSelectionUI
 
     static void describe(engine::TypeBuilder<BalanceScalePrefRefs>& t);
 

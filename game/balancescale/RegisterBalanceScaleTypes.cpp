@@ -15,6 +15,7 @@
 #include "game/balancescale/BalanceScaleTemplates.h"
 #include "game/balancescale/ColorGroupConfig.h"
 #include "game/balancescale/CountScaleConfig.h"
+#include "game/balancescale/HandPointer.h"
 #include "game/balancescale/LevelConfigurator.h"
 #include "game/balancescale/PredefinedWeight.h"
 #include "game/balancescale/Scale.h"
@@ -28,6 +29,7 @@
 #include "game/balancescale/Weight.h"
 #include "game/balancescale/WeightConfigurator.h"
 #include "game/balancescale/WeightPlacedEffect.h"
+#include "game/balancescale/WeightSpawner.h"
 #include "game/balancescale/WeightStack.h"
 #include "game/balancescale/WeightStackHintArrow.h"
 #include "game/balancescale/WeightStackPacker.h"
@@ -62,6 +64,7 @@ void registerBalanceScaleTypes() {
     engine::TypeRegistry::add<SortLevelConfigurator>();
     engine::TypeRegistry::add<ColorGroupConfig>();
     engine::TypeRegistry::add<CountScaleConfig>();
+    engine::TypeRegistry::add<HandPointer>();
     engine::TypeRegistry::add<PredefinedWeight>();
     engine::TypeRegistry::add<Scale>();
     engine::TypeRegistry::add<ScaleBox>();
@@ -79,6 +82,8 @@ void registerBalanceScaleTypes() {
     engine::TypeRegistry::add<WeightStack>();
     engine::TypeRegistry::add<Hint::WeightStackHintArrow>();
     engine::TypeRegistry::add<WeightStackPacker>();
+    engine::TypeRegistry::add<WeightSpawner>();
+    engine::TypeRegistry::add<Hint::UndoHint>();
     BalanceScaleTemplates::registerFactories();
 }
 

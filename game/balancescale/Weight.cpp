@@ -11,11 +11,16 @@
 #include "engine/scene/instantiate.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/transform_tweens.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/balancescale/BalanceScaleLevel.h"
+#include "game/balancescale/BalanceScaleLevelUI.h"
 #include "game/balancescale/BalanceScalePrefRefs.h"
 #include "game/balancescale/ScalePlate.h"
 #include "game/balancescale/WeightStack.h"
 #include "game/core/FeatureFlags.h"
 #include "game/services/VibrationManager.h"
+#include "game/ui/SafeArea.h"
 #include "game/util/RandomUtils.h"
 #include "game/util/ToonShaderUtils.h"
 #include "game/util/TransformUtils.h"
@@ -210,6 +215,25 @@ void Weight::handleFlightCounted() {
 void Weight::handleFlightLanded() {
     spawnChild(&BalanceScalePrefRefs::weightPlacedEffect, transform());
     setColliderEnabled(true);
+}
+
+void Weight::showAffirmationText(float delay) {
+    startTask(doShowAffirmationText(delay));
+}
+
+engine::Task Weight::doShowAffirmationText(float delay) {
+    if (delay > 0) co_await engine::waitSeconds(delay);
+    BalanceScalePrefRefs* refs = BalanceScalePrefRefs::Instance();
+    engine::GameObject* prefab = refs ? refs->affirmationTextEffect.get() : nullptr;
+    BalanceScaleLevel* level = BalanceScaleLevel::enclosing(&transform());
+    BalanceScaleLevelUI* ui = level ? level->getUi() : nullptr;
+    SafeArea* area = ui ? ui->safeArea.get() : nullptr;
+    if (!prefab || !area) co_return;
+    engine::Transform* parent = &area->transform();
+    if (engine::RectTransform* inner = area->safeAreaTransform.get()) parent = &inner->transform();
+    engine::GameObject* text = engine::instantiate(*prefab, parent);
+    if (auto* label = text ? text->getComponentInChildren<engine::TextGraphic>() : nullptr)
+        label->setColor(color);
 }
 
 void Weight::showCelebrationEffect() {

@@ -12,6 +12,7 @@
 #include "engine/math/color.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/handle.h"
+#include "engine/task/task.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"
 #include "game/balancescale/TouchableRendererObject.h"
@@ -75,6 +76,9 @@ class Weight : public TouchableRendererObject {
     // Ends a running flight where the weight is: settles its count, stops the jump (its callbacks never
     // run) and gives the collider back. For a weight placed without a flight.
     void stopFlight();
+    // After `delay` seconds, the registry's praise text on the level HUD's safe area, in the weight's colour
+    // (nothing without a balance HUD).
+    void showAffirmationText(float delay);
     void showCelebrationEffect();
     engine::Bounds getBounds();
     ScalePlate* getScalePlate();
@@ -90,6 +94,7 @@ class Weight : public TouchableRendererObject {
     // The count moves to the target a third of the way into a flight (and at settlePendingFlight).
     void handleFlightCounted();
     void handleFlightLanded();
+    engine::Task doShowAffirmationText(float delay);
     // Lift tweens, killed by the next lift or a flight.
     engine::TweenHandle raiseTween_;
 };

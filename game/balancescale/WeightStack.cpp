@@ -4,7 +4,13 @@
 
 #include "engine/math/quaternion.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/instantiate.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/canvas.h"
+#include "game/balancescale/BalanceScaleLevel.h"
+#include "game/balancescale/BalanceScaleLevelUI.h"
+#include "game/balancescale/BalanceScalePrefRefs.h"
+#include "game/balancescale/HandPointer.h"
 #include "game/balancescale/Scale.h"
 #include "game/balancescale/Weight.h"
 #include "game/balancescale/WeightStackPacker.h"
@@ -248,6 +254,24 @@ void WeightStack::refreshBlackWeights() {
         if (i < int(all.size()) - 1 && !sameColor(all[i]->color, all[i + 1]->color)) break;
         all[i]->setBlack(false);
     }
+}
+
+std::shared_ptr<ReleaseFlag> WeightStack::showHandPointer() {
+    BalanceScalePrefRefs* refs = BalanceScalePrefRefs::Instance();
+    engine::GameObject* prefab = refs ? refs->handPointer.get() : nullptr;
+    BalanceScaleLevel* level = BalanceScaleLevel::enclosing(&transform());
+    BalanceScaleLevelUI* ui = level ? level->getUi() : nullptr;
+    engine::Canvas* canvas = ui ? ui->canvas.get() : nullptr;
+    engine::GameObject* hand =
+        prefab && canvas ? engine::instantiate(*prefab, &canvas->transform()) : nullptr;
+    if (HandPointer* pointer = hand ? hand->getComponent<HandPointer>() : nullptr) {
+        pointer->followedTransform = &transform();
+        pointer->followedPositionOffset = engine::Vector3::down() * 0.5f;
+    }
+    const engine::Handle<engine::GameObject> shown(hand);
+    return ReleaseFlag::single([shown] {
+        if (engine::GameObject* h = shown.get()) engine::destroy(h);
+    });
 }
 
 void WeightStack::clear() {

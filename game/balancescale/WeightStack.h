@@ -7,6 +7,7 @@
 // passed; a weight flying in counts only from then on (it is animating until that point).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "game/balancescale/ScaleBox.h"
 #include "game/balancescale/ScalePlate.h"
 #include "game/balancescale/TouchableCubeObject.h"
+#include "game/util/ReleaseFlag.h"
 
 namespace BalanceScale {
 
@@ -82,6 +84,9 @@ class WeightStack : public engine::Behaviour {
     void refreshBlackWeights();
     // Destroys every weight at once.
     void clear();
+    // The registry's hint hand on the level HUD's canvas, pointing half a unit below this stack until
+    // the returned flag is released (no hand without a balance HUD; the flag still works).
+    std::shared_ptr<ReleaseFlag> showHandPointer();
 
   protected:
     void start() override;

@@ -12,12 +12,17 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "game/balancescale/BalanceScaleLevel.h"
+#include "game/balancescale/BalanceScaleLevelUI.h"
 #include "game/balancescale/BalanceScalePrefRefs.h"
 #include "game/balancescale/Scale.h"
 #include "game/balancescale/ScalePlate.h"
 #include "game/balancescale/Weight.h"
 #include "game/balancescale/WeightStack.h"
 #include "game/core/FeatureFlags.h"
+#include "game/ui/SafeArea.h"
 
 namespace balance_test {
 
@@ -58,6 +63,21 @@ class BalanceFixture : public ::testing::Test {
         stack->plate = plate;
         stack->scale = scale;
         return stack;
+    }
+
+    // Puts the scale in a balance level whose HUD is a canvas with a safe area.
+    BalanceScale::BalanceScaleLevelUI* putScaleInALevelWithAHud() {
+        auto* levelObject = engine::GameObject::create("Level");
+        auto* level = levelObject->addComponent<BalanceScale::BalanceScaleLevel>();
+        scale->transform().setParent(&levelObject->transform(), false);
+        auto* hudObject = engine::GameObject::create("Hud", &levelObject->transform());
+        hudObject->addComponent<engine::Canvas>();
+        engine::GameObject::create("SafeArea", &hudObject->transform())
+            ->addComponent<engine::RectTransform>();
+        hudObject->addComponent<SafeArea>();
+        auto* hud = hudObject->addComponent<BalanceScale::BalanceScaleLevelUI>();
+        level->levelUi = hud;
+        return hud;
     }
 
     // The usual move of one weight, as the controllers make it.

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "game/balancescale/HandPointer.h"
 #include "game/balancescale/StackedWeight.h"
 #include "game/balancescale/WeightStackHintArrow.h"
 #include "game/balancescale/WeightStackPacker.h"
 #include "game/balancescale/WeightUtils.h"
 #include "tests/game/balancescale/BalanceFixture.h"
+#include "tests/game/support/LevelTestSupport.h"
 
 namespace {
 
@@ -159,6 +161,34 @@ TEST_F(WeightStackTest, ColourEqualityHasASmallTolerance) {
     EXPECT_FALSE(WeightStack::sameColor(kRed, {1, 0, 0.00002f, 1}));
     EXPECT_TRUE(stackOf({kRed, {1, 0, 0.000005f, 1}})->areAllWeightsSameColor());
     EXPECT_FALSE(stackOf({kRed, kBlue})->areAllWeightsSameColor());
+}
+
+TEST_F(WeightStackTest, TheHintHandPointsBelowTheStackUntilItsFlagIsReleased) {
+    gametest::ScopedTemplate handTemplate{"balancescale_test/hand", [](engine::GameObject& root) {
+                                              root.addComponent<BalanceScale::HandPointer>();
+                                          }};
+    refs->handPointer = BalanceScale::BalanceScalePrefRefs::Template(handTemplate.path());
+    BalanceScale::BalanceScaleLevelUI* hud = putScaleInALevelWithAHud();
+    WeightStack* stack = makeStack({1, 0, 0});
+    std::shared_ptr<ReleaseFlag> flag = stack->showHandPointer();
+    ASSERT_TRUE(flag);
+    auto* hand = hud->getComponentInChildren<BalanceScale::HandPointer>();
+    ASSERT_NE(hand, nullptr);
+    EXPECT_EQ(hand->transform().parent(), &hud->canvas->transform());
+    EXPECT_EQ(hand->followedTransform.get(), &stack->transform());
+    EXPECT_EQ(hand->followedPositionOffset, (engine::Vector3{0, -0.5f, 0}));
+    flag->release();
+    engine.runFrames(1);
+    EXPECT_EQ(hud->getComponentInChildren<BalanceScale::HandPointer>(), nullptr);
+
+    // A level whose HUD is of another kind shows no hand; its flag still releases.
+    auto* level = hud->getComponentInParent<BalanceScale::BalanceScaleLevel>();
+    level->levelUi = engine::GameObject::create("OtherHud")->addComponent<LevelUI>();
+    std::shared_ptr<ReleaseFlag> none = stack->showHandPointer();
+    ASSERT_TRUE(none);
+    EXPECT_EQ(engine::findObjectOfType<BalanceScale::HandPointer>(), nullptr);
+    none->release();
+    EXPECT_TRUE(none->isReleased());
 }
 
 TEST_F(WeightStackTest, EveryChangeIsReportedToTheScale) {

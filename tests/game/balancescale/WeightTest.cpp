@@ -11,6 +11,7 @@
 #include "game/balancescale/ScaleTouchController.h"
 #include "game/balancescale/WeightPlacedEffect.h"
 #include "tests/game/balancescale/BalanceFixture.h"
+#include "tests/game/support/LevelTestSupport.h"
 
 namespace {
 
@@ -222,6 +223,26 @@ TEST_F(WeightTest, BlackModeHidesTheColourAndRestoresTheStoredOne) {
     w->setRendererColor({0, 1, 0, 1});
     w->setBlack(false);
     EXPECT_EQ(material->color(), kBlue) << "the stored colour, not the last renderer colour";
+}
+
+TEST_F(WeightTest, ThePraiseTextComesOnTheHudsSafeAreaInTheWeightsColourAfterItsDelay) {
+    gametest::ScopedTemplate praise{"balancescale_test/praise", [](engine::GameObject& root) {
+                                        root.addComponent<engine::TextGraphic>();
+                                    }};
+    refs->affirmationTextEffect = BalanceScale::BalanceScalePrefRefs::Template(praise.path());
+    BalanceScale::BalanceScaleLevelUI* hud = putScaleInALevelWithAHud();
+    WeightStack* stack = makeStack({0, 0, 0});
+    Weight* w = makeWeight(2, kBlue);
+    stack->addWeight(w, false, 0);
+    engine::Transform* safeArea = &hud->safeArea->safeAreaTransform->transform();
+    w->showAffirmationText(0.5f);
+    engine.runSeconds(0.4f);
+    EXPECT_EQ(safeArea->childCount(), 0);
+    engine.runSeconds(0.2f);
+    ASSERT_EQ(safeArea->childCount(), 1);
+    auto* text = safeArea->getChild(0)->gameObject().getComponent<engine::TextGraphic>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->color(), kBlue);
 }
 
 TEST_F(WeightTest, FocusSwitchesTheOutlineInTheFocusColour) {
