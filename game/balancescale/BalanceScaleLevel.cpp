@@ -50,6 +50,11 @@ void BalanceScaleLevel::configureSortLevel() {
     attachConfigurator<SortLevelConfigurator>();
 }
 
+void BalanceScaleLevel::saveLevel() {
+    LevelConfigurator* c = configurator.get();
+    if (ScaleController* controller = c ? c->scaleController.get() : nullptr) controller->saveLevel();
+}
+
 BalanceScaleLevelUI* BalanceScaleLevel::getUi() {
     GameScreen* hud = levelUi.get();
     auto* ui = dynamic_cast<BalanceScaleLevelUI*>(hud);

@@ -36,6 +36,8 @@ class BalanceScaleLevel : public Level {
     BalanceScaleLevelUI* getUi();
     // The level above `transform`, else the game manager's current level when it is a balance level.
     static BalanceScaleLevel* enclosing(engine::Transform* transform);
+    // The controller's save, when the configurator has one.
+    void saveLevel();
     void configureCountLevel();
     void configureSortLevel();
     bool canShowUndo() const { return true; }

@@ -4,13 +4,22 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/handle.h"
+#include "game/balancescale/ScaleController.h"
 
 namespace BalanceScale {
+
+class BalanceScaleLevel;
 
 class LevelConfigurator : public engine::Behaviour {
     PP_TYPE_NAMED(LevelConfigurator, engine::Behaviour, "BalanceScale.LevelConfigurator")
   public:
-    virtual void configure() {}
+    engine::Handle<BalanceScaleLevel> level;
+    // The level's controller: the first found within five levels below the level.
+    engine::Handle<ScaleController> scaleController;
+
+    // Finds the level and its controller.
+    virtual void configure();
     // One frame after the level started: tutorials.
     virtual void startLevel() {}
     virtual void hideHint() {}

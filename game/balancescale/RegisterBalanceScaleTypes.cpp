@@ -20,6 +20,7 @@
 #include "game/balancescale/PredefinedWeight.h"
 #include "game/balancescale/Scale.h"
 #include "game/balancescale/ScaleBox.h"
+#include "game/balancescale/ScaleController.h"
 #include "game/balancescale/ScalePlate.h"
 #include "game/balancescale/ScaleTouchController.h"
 #include "game/balancescale/SortScaleConfig.h"
@@ -68,6 +69,7 @@ void registerBalanceScaleTypes() {
     engine::TypeRegistry::add<PredefinedWeight>();
     engine::TypeRegistry::add<Scale>();
     engine::TypeRegistry::add<ScaleBox>();
+    engine::TypeRegistry::add<ScaleController>();
     engine::TypeRegistry::add<ScaleTouchController>();
     engine::TypeRegistry::add<ScaleWeightTouchController>();
     engine::TypeRegistry::add<ScalePlate>();

@@ -16,6 +16,7 @@
 #include "game/balancescale/BalanceMenuUI.h"
 #include "game/balancescale/BalanceScaleLevelUI.h"
 #include "game/balancescale/BalanceScalePrefRefs.h"
+#include "game/balancescale/ScaleController.h"
 #include "game/core/LevelCompletionHandler.h"
 #include "tests/game/support/LevelTestSupport.h"
 
@@ -95,6 +96,31 @@ TEST_F(BalanceScaleLevelTest, TheKindOfLevelPlayedSelectsItsSequence) {
     next->startLevel();
     EXPECT_NE(dynamic_cast<BalanceScale::SortLevelConfigurator*>(next->configurator.get()), nullptr);
     EXPECT_EQ(manager->levelStructure.get(), manager->sortLevelStructure.get());
+}
+
+class SavingController : public BalanceScale::ScaleController {
+  public:
+    void initialize() override {}
+    void saveLevel() override { ++saves; }
+    int saves = 0;
+};
+
+TEST_F(BalanceScaleLevelTest, SavingALevelAsksTheControllerTheConfiguratorFound) {
+    BalanceScaleLevel* bare = makeLevel();
+    bare->saveLevel();  // no configurator yet
+    bare->configureSortLevel();
+    EXPECT_FALSE(bare->configurator->scaleController) << "a level without a controller";
+    bare->saveLevel();
+
+    BalanceScaleLevel* level = makeLevel();
+    auto* group = engine::GameObject::create("Scales", &level->transform());
+    auto* controller =
+        engine::GameObject::create("Controller", &group->transform())->addComponent<SavingController>();
+    level->configureCountLevel();
+    EXPECT_EQ(level->configurator->level.get(), level);
+    EXPECT_EQ(level->configurator->scaleController.get(), controller);
+    level->saveLevel();
+    EXPECT_EQ(controller->saves, 1);
 }
 
 // Records whether the HUD was still there when the completion screen would have come.
