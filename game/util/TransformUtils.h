@@ -91,6 +91,9 @@ class TransformUtils {
     // True when possibleParent is a strict ancestor of transform.
     static bool isParent(const engine::Transform* transform, const engine::Transform* possibleParent);
     static void setLayerRecursively(engine::Transform* t, int layer);
+    // The main camera sees the world point inside its viewport (both viewport coordinates in 0 .. 1,
+    // edges included); false without a main camera.
+    static bool isOnScreen(engine::Vector3 point);
 
     // The axis-aligned box centred on the transform's world position whose size is its world scale.
     static engine::Bounds getBounds(const engine::Transform& transform);
