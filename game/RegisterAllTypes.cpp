@@ -1,6 +1,8 @@
 #include "game/RegisterAllTypes.h"
 
 #include "game/balancescale/RegisterBalanceScaleTypes.h"
+#include "game/characters/animation/RegisterCharactersAnimationTypes.h"
+#include "game/characters/behaviours/RegisterCharactersBehavioursTypes.h"
 #include "game/core/RegisterCoreTypes.h"
 #include "game/grid/RegisterGridTypes.h"
 #include "game/grid/paths/RegisterGridPathsTypes.h"
@@ -19,6 +21,8 @@ namespace game {
 
 void registerAllTypes() {
     registerBalanceScaleTypes();
+    registerCharactersAnimationTypes();
+    registerCharactersBehavioursTypes();
     registerCoreTypes();
     registerGridTypes();
     registerGridPathsTypes();
