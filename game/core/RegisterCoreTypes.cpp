@@ -31,6 +31,7 @@
 #include "game/core/InputManager.h"
 #include "game/core/Level.h"
 #include "game/core/LevelCompletionAction.h"
+#include "game/core/LevelCompletionCutScene.h"
 #include "game/core/LevelCompletionHandler.h"
 #include "game/core/LevelDefinition.h"
 #include "game/core/LevelDefinitionList.h"
@@ -122,6 +123,7 @@ void registerCoreTypes() {
     engine::TypeRegistry::add<Vimbel::InputManager>();
     engine::TypeRegistry::add<Level>();
     engine::TypeRegistry::add<LevelCompletionAction>();
+    engine::TypeRegistry::add<LevelCompletionCutScene>();
     engine::TypeRegistry::add<LevelCompletionHandler>();
     engine::TypeRegistry::add<LevelDefinition>();
     engine::TypeRegistry::add<LevelDefinitionList>();
