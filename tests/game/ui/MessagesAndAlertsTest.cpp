@@ -57,21 +57,22 @@ class MessagesAndAlertsTest : public ::testing::Test {
     }
     // The red alert template: a glow, two stripes, a text container with a text, a boss picture.
     void alertTemplate() {
-        refs->redAlertEffectUI = PrefabRefs::Template(scene.addTemplate("tests/alerts/red", [](engine::GameObject& root) {
-            root.addComponent<engine::Canvas>();
-            auto* alert = root.addComponent<RedAlertEffectUI>();
-            alert->glow = &uitest::image(root, "Glow");
-            alert->glow->setColor({1, 0, 0, 1});
-            for (const char* name : {"Stripe 1", "Stripe 2"})
-                alert->stripes.emplace_back(&uitest::child(root, name));
-            engine::GameObject& texts = uitest::child(root, "Texts");
-            uitest::child(texts, "Title").addComponent<engine::RichText>()->setText("template");
-            alert->textContainers.emplace_back(&texts);
-            engine::GameObject& boss = uitest::child(root, "Boss");
-            uitest::image(boss, "Picture");
-            boss.setActive(false);
-            alert->bossImage = &boss;
-        }));
+        refs->redAlertEffectUI =
+            PrefabRefs::Template(scene.addTemplate("tests/alerts/red", [](engine::GameObject& root) {
+                root.addComponent<engine::Canvas>();
+                auto* alert = root.addComponent<RedAlertEffectUI>();
+                alert->glow = &uitest::image(root, "Glow");
+                alert->glow->setColor({1, 0, 0, 1});
+                for (const char* name : {"Stripe 1", "Stripe 2"})
+                    alert->stripes.emplace_back(&uitest::child(root, name));
+                engine::GameObject& texts = uitest::child(root, "Texts");
+                uitest::child(texts, "Title").addComponent<engine::RichText>()->setText("template");
+                alert->textContainers.emplace_back(&texts);
+                engine::GameObject& boss = uitest::child(root, "Boss");
+                uitest::image(boss, "Picture");
+                boss.setActive(false);
+                alert->bossImage = &boss;
+            }));
     }
     ShowRedAlertUI& trigger(float duration, const std::string& message) {
         engine::GameObject* object = engine::GameObject::createInactive("ShowRed", &scene.level->transform());

@@ -54,7 +54,8 @@ TEST_F(StoryScreensTest, TheStoryCardsContinueButtonTappedTwiceHidesTheCardOnceA
     card->setContinueButtonText("go on");
     card->setBackgroundColor({0.2f, 0.4f, 0.6f, 1});
     EXPECT_EQ(card->titleText->text, "Chapter one");
-    EXPECT_EQ(buttonObject.transform().children()[1]->gameObject().getComponent<engine::Text>()->text, "GO ON");
+    EXPECT_EQ(buttonObject.transform().children()[1]->gameObject().getComponent<engine::Text>()->text,
+              "GO ON");
     EXPECT_EQ(card->bg->color(), engine::Color(0.2f, 0.4f, 0.6f, 1));
     scene.seconds(0.5f);
 

@@ -61,33 +61,33 @@ class TextSpeechBubbleTest : public ::testing::Test {
     ScopedTemplate hud{"tests/bubbles/hud", [](engine::GameObject& root) {
                            root.addComponent<engine::Canvas>();
                            root.addComponent<LevelUI>();
-                           engine::GameObject* area = engine::GameObject::create("SafeArea", &root.transform());
+                           engine::GameObject* area =
+                               engine::GameObject::create("SafeArea", &root.transform());
                            engine::RectTransform::of(*area);
                            area->addComponent<SafeArea>();
                        }};
     ScopedTemplate bubble{"tests/bubbles/text", [](engine::GameObject& root) {
                               engine::RectTransform::of(root);
                               root.addComponent<TextSpeechBubbleSprite>();
-                              engine::GameObject* label = engine::GameObject::create("Text", &root.transform());
+                              engine::GameObject* label =
+                                  engine::GameObject::create("Text", &root.transform());
                               engine::RectTransform::of(*label);
                               label->addComponent<engine::RichText>();
                           }};
-    ScopedTemplate level{"tests/bubbles/level", [](engine::GameObject& root) {
-                             root.addComponent<Level>();
-                             engine::GameObject* speakerObject =
-                                 engine::GameObject::create("Speaker", &root.transform());
-                             auto* says = speakerObject->addComponent<TimedBubble>();
-                             says->message = "Hello there";
-                             says->life = 2;
-                             says->delayBeforeShowing = 1;
-                             engine::GameObject* targetObject =
-                                 engine::GameObject::create("Target", &root.transform());
-                             engine::GameObject* listenerObject =
-                                 engine::GameObject::create("Listener", &root.transform());
-                             auto* follows = listenerObject->addComponent<TimedBubble>();
-                             follows->message = "Over there";
-                             follows->optionalTarget = &targetObject->transform();
-                         }};
+    ScopedTemplate level{
+        "tests/bubbles/level", [](engine::GameObject& root) {
+            root.addComponent<Level>();
+            engine::GameObject* speakerObject = engine::GameObject::create("Speaker", &root.transform());
+            auto* says = speakerObject->addComponent<TimedBubble>();
+            says->message = "Hello there";
+            says->life = 2;
+            says->delayBeforeShowing = 1;
+            engine::GameObject* targetObject = engine::GameObject::create("Target", &root.transform());
+            engine::GameObject* listenerObject = engine::GameObject::create("Listener", &root.transform());
+            auto* follows = listenerObject->addComponent<TimedBubble>();
+            follows->message = "Over there";
+            follows->optionalTarget = &targetObject->transform();
+        }};
     TimedBubble* speaker = nullptr;
     TimedBubble* follower = nullptr;
     engine::Transform* target = nullptr;
@@ -140,7 +140,8 @@ TEST_F(TextSpeechBubbleTest, ABubbleFollowsItsTargetAndDisablingRemovesOnlyThatT
 TEST_F(TextSpeechBubbleTest, SetSpeechBubbleTextGivesTheBubbleItsTextForTheNextShow) {
     start();
     ASSERT_GE(runUntilShown(&speaker->transform()), 0);
-    engine::GameObject* setterObject = engine::GameObject::createInactive("Setter", &scene.loaded()->transform());
+    engine::GameObject* setterObject =
+        engine::GameObject::createInactive("Setter", &scene.loaded()->transform());
     auto* setter = setterObject->addComponent<SetSpeechBubbleText>();
     setter->bubble = speaker;
     setter->text = "Goodbye";
@@ -155,7 +156,8 @@ TEST_F(TextSpeechBubbleTest, SetSpeechBubbleTextGivesTheBubbleItsTextForTheNextS
 
 TEST(TextSpeechBubbleVoiceOverTest, TheKeyIsTheMessageInSnakeCaseCutTo15Characters) {
     uitest::UiTestScene scene;
-    TextSpeechBubble& bubble = *engine::GameObject::createInactive("Speaker")->addComponent<TextSpeechBubble>();
+    TextSpeechBubble& bubble =
+        *engine::GameObject::createInactive("Speaker")->addComponent<TextSpeechBubble>();
     const std::pair<const char*, const char*> cases[] = {
         {"Hello there", "hello_there"},
         {"Pick up pedestrian", "pick_up_pedestr"},
