@@ -16,9 +16,5 @@ class SimpleIconMessagePanel : public engine::Behaviour {
     engine::Handle<engine::Text> text;
     float duration = 0;
 
-    static void describe(engine::TypeBuilder<SimpleIconMessagePanel>& t) {
-        t.field("image", &SimpleIconMessagePanel::image)
-            .field("text", &SimpleIconMessagePanel::text)
-            .field("duration", &SimpleIconMessagePanel::duration);
-    }
+    static void describe(engine::TypeBuilder<SimpleIconMessagePanel>& t);
 };

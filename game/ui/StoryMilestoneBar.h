@@ -19,10 +19,5 @@ class StoryMilestoneBar : public engine::Behaviour {
     engine::Handle<engine::HorizontalLayoutGroup> itemContainer;
     int itemCount = 0;
 
-    static void describe(engine::TypeBuilder<StoryMilestoneBar>& t) {
-        t.field("slider", &StoryMilestoneBar::slider)
-            .field("itemPrefab", &StoryMilestoneBar::itemPrefab)
-            .field("itemContainer", &StoryMilestoneBar::itemContainer)
-            .field("itemCount", &StoryMilestoneBar::itemCount);
-    }
+    static void describe(engine::TypeBuilder<StoryMilestoneBar>& t);
 };

@@ -26,16 +26,7 @@ class UIReward : public UIManager {
     engine::Handle<engine::Text> unlockedText;
     engine::Handle<engine::Text> levelText;
 
-    static void describe(engine::TypeBuilder<UIReward>& t) {
-        t.field("rewardSprites", &UIReward::rewardSprites)
-            .field("rewardOutlineSprites", &UIReward::rewardOutlineSprites)
-            .field("unlockLevelIndexes", &UIReward::unlockLevelIndexes)
-            .field("unlockMessages", &UIReward::unlockMessages)
-            .field("rewardImage", &UIReward::rewardImage)
-            .field("rewardImageOutline", &UIReward::rewardImageOutline)
-            .field("unlockedText", &UIReward::unlockedText)
-            .field("levelText", &UIReward::levelText);
-    }
+    static void describe(engine::TypeBuilder<UIReward>& t);
 
     // Every reward is offered; nothing runs out.
     bool isNextRewardAvailable() const { return true; }

@@ -13,5 +13,5 @@ class UIStart : public UIManager {
   public:
     engine::Handle<engine::Text> titleText;
 
-    static void describe(engine::TypeBuilder<UIStart>& t) { t.field("titleText", &UIStart::titleText); }
+    static void describe(engine::TypeBuilder<UIStart>& t);
 };
