@@ -56,6 +56,7 @@ void FadeThroughMessageUI::showSubtitle() {
     }
     if (label) {
         label->gameObject().setActive(true);
+        engine::Tweens::kill(label);  // the screen's own fade-in would bring it up at once
         label->setText(subtitle);
         label->setColor({1, 1, 1, 0});
         sequence.append(engine::tween::fade(label, 1, kSubtitleFadeSeconds));

@@ -28,6 +28,7 @@ class RecordingLevel : public Level {
     int successes = 0;
     bool finishLevelWithFailure() override { return ++failures, true; }
     bool finishLevelWithSuccess() override { return ++successes, true; }
+    void createLevelUi() override {}  // the tests need no HUD
 };
 
 // The settings store exists before the engine and outlives it.

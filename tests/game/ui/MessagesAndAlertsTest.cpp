@@ -3,10 +3,12 @@
 #include "engine/haptics/haptics.h"
 #include "engine/localization/localized_text.h"
 #include "engine/random/rand.h"
+#include "engine/time/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/PrefabRefs.h"
+#include "game/services/VibrationManager.h"
 #include "game/ui/FadeThroughMessageUI.h"
 #include "game/ui/RandomTextMessagesUI.h"
 #include "game/ui/RedAlertEffectUI.h"
@@ -134,6 +136,7 @@ TEST_F(MessagesAndAlertsTest, FloatingMessagesComeAtTheirRateInOrderEachWithALig
     ui->rate = 0.5f;
     ui->textPrefab = engine::AssetRef<engine::GameObject>(textPath);
     root.setActive(true);
+    scene.frames(1);  // the screen starts: the times count from here
     auto texts = [&] {
         std::vector<engine::RichText*> found;
         TransformUtils::findAll(&root.transform(), found, 2, false);
@@ -167,6 +170,7 @@ TEST_F(MessagesAndAlertsTest, ARedAlertWithoutDurationStaysUntilItsTriggerIsDisa
     scene.frames(2);
     ASSERT_NE(show.ui.get(), nullptr) << "made a frame after the trigger started";
     RedAlertEffectUI* alert = show.ui.get();
+    scene.frames(1);  // the alert starts
     EXPECT_EQ(alert->transform().parent(), &scene.level->transform());
     EXPECT_FALSE(alert->textContainers[0]->activeSelf()) << "an empty message hides the texts";
     const engine::Handle<RedAlertEffectUI> handle(alert);

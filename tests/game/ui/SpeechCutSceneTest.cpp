@@ -37,7 +37,7 @@ class SpeechCutSceneTest : public ::testing::Test {
     bool buttonsShown() const { return chat->buttonCanvas->gameObject().activeSelf(); }
     const engine::Handle<SpeechBubble>& his(int k) const { return chat->hisSpeechBubbles[size_t(k)]; }
     const engine::Handle<SpeechBubble>& her(int k) const { return chat->herSpeechBubbles[size_t(k)]; }
-    size_t errors() const {
+    size_t errors() {
         size_t n = 0;
         for (const engine::LogLine& line : scene.log().lines())
             n += line.level == engine::LogLevel::Error;

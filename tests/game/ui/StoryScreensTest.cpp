@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/services/VibrationManager.h"
 #include "game/ui/LevelSelectionButton.h"
 #include "game/ui/LevelSelectionUI.h"
 #include "game/ui/StoryBeginLevelUI.h"

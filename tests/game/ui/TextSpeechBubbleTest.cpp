@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/type_info.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/ui/SafeArea.h"
@@ -18,6 +19,7 @@ using gametest::ScopedTemplate;
 
 // Notes when the level's life cycle initialised it.
 class TimedBubble : public TextSpeechBubble {
+    PP_TYPE(TimedBubble, TextSpeechBubble)
   public:
     float initializedAt = -1;
     void initialize() override {
@@ -31,6 +33,7 @@ class TimedBubble : public TextSpeechBubble {
 class TextSpeechBubbleTest : public ::testing::Test {
   protected:
     TextSpeechBubbleTest() {
+        engine::TypeRegistry::add<TimedBubble>();
         scene.refs->levelUi = PrefabRefs::Template(hud.path());
         scene.refs->textSpeechBubble = PrefabRefs::Template(bubble.path());
         scene.levelPaths = {level.path()};
