@@ -155,6 +155,7 @@ TEST_F(MessagesAndAlertsTest, FloatingMessagesComeAtTheirRateInOrderEachWithALig
         scene.frames(2);
         EXPECT_EQ(texts(), expected[k]);
         EXPECT_EQ(haptics(), k + 1);
+        EXPECT_EQ(engine::Haptics::calls().back().text(), "Preset(LightImpact)");
     }
     scene.seconds(0.5f);  // the first has faded and gone 2 s after it came
     EXPECT_EQ(texts().front(), "Great");
