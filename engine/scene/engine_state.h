@@ -1,0 +1,40 @@
+// Plain per-engine state for modules that need no phase work of their own: the stand-in services,
+// the sound listener, localization, loaded resources.
+//
+//     struct HapticsState { std::vector<HapticCall> calls; ... };      // in the module's .cpp
+//     HapticsState& state() { return engineState<HapticsState>(); }
+//
+// While an engine is current the state is that engine's (made on first use, destroyed with it, so a
+// new engine starts from the state's defaults); outside any engine one stand-alone instance is used.
+#pragma once
+
+#include "engine/scene/engine.h"
+
+namespace engine {
+
+template <class State>
+struct EngineStateHolder final : Subsystem {
+    State value;
+    explicit EngineStateHolder(Engine&) {}
+};
+
+template <class State>
+State& engineState() {
+    if (Engine* engine = Engine::tryCurrent()) return engine->subsystem<EngineStateHolder<State>>().value;
+    static State outside;
+    return outside;
+}
+
+// The state when the current engine has made it already (or the stand-alone one outside any engine),
+// else null: for teardown paths that must not create it.
+template <class State>
+State* findEngineState() {
+    if (Engine* engine = Engine::tryCurrent()) {
+        auto* holder = engine->findSubsystem<EngineStateHolder<State>>();
+        return holder ? &holder->value : nullptr;
+    }
+    static State& outside = engineState<State>();
+    return &outside;
+}
+
+}  // namespace engine
