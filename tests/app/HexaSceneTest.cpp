@@ -2,16 +2,11 @@
 // family's game manager once; the board of the first record and three pieces stand ready for play.
 #include <gtest/gtest.h>
 
-#include "engine/app/application.h"
 #include "engine/content/content_scenes.h"
-#include "engine/content/resources.h"
 #include "engine/input/screen.h"
 #include "engine/log/log.h"
 #include "engine/register_all_types.h"
 #include "engine/scene/engine.h"
-#include "engine/services/publisher_sdk.h"
-#include "engine/services/service_clock.h"
-#include "engine/services/service_log.h"
 #include "game/RegisterAllTypes.h"
 #include "game/core/GameLoader.h"
 #include "game/hexa/BoardController.h"
@@ -23,18 +18,16 @@
 #include "game/hexa/HexaGameManager.h"
 #include "game/services/RegisterGameServices.h"
 #include "tests/game/support/TempSettings.h"
+#include "tests/support/service_stand_ins.h"
 
 namespace {
 
 TEST(HexaSceneTest, TheBootLoadsTheHexagonSceneWithItsBoardAndPieces) {
-    engine::PublisherSdk::reset();
-    engine::ServiceClock::reset();
-    engine::ServiceLog::setFileEnabled(false);
-    engine::Resources::unloadAll();
     gametest::TempSettings settings;
     engine::LogCapture log;
     {
         engine::Engine engine;
+        testsupport::resetServiceStandIns();
         engine::Screen::setSize(540, 960);
         engine::installContentScenes(engine.scenes());
         engine::registerAllTypes();
@@ -72,8 +65,6 @@ TEST(HexaSceneTest, TheBootLoadsTheHexagonSceneWithItsBoardAndPieces) {
         }
         EXPECT_FALSE(log.containsLevel(engine::LogLevel::Error, "")) << "no error on the way";
     }
-    engine::PublisherSdk::reset();
-    engine::Resources::unloadAll();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/services/HapticsConstants.h"
 #include "game/services/RegisterGameServices.h"
 #include "tests/game/core/FeatureFlagsFixture.h"
+#include "tests/support/service_stand_ins.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ TEST_F(FeatureFlagABTestsTest, AsksTheSdkThenTheRemoteValueThenTheForcedConfigur
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        gametest::resetOutsideWorld();
+        testsupport::restartServiceStandIns();
         settings.store().deleteAll();
         deliverRemoteConfig();
         c.setup();
