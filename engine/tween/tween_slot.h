@@ -130,6 +130,9 @@ class Registry {
         Engine* engine = Engine::tryCurrent();
         return cached_ && engine == cachedFor_ ? *cached_ : lookUp(engine);
     }
+    // The registry get() found last: what playback works on without looking the engine up again. Every
+    // way into playback (an update pass, a handle's operation) starts with get().
+    static Registry& lastFound() { return *cached_; }
     Registry();
     ~Registry();
     Registry(const Registry&) = delete;
