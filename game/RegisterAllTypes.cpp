@@ -2,8 +2,11 @@
 
 #include "game/core/RegisterCoreTypes.h"
 #include "game/grid/RegisterGridTypes.h"
+#include "game/grid/paths/RegisterGridPathsTypes.h"
+#include "game/grid/roadmesh/RegisterGridRoadMeshTypes.h"
 #include "game/guidepoints/RegisterGuidePointsTypes.h"
 #include "game/hexa/RegisterHexaTypes.h"
+#include "game/roadsort/board/RegisterRoadSortBoardTypes.h"
 #include "game/roadsort/levels/RegisterRoadSortLevelsTypes.h"
 #include "game/services/RegisterServiceTypes.h"
 #include "game/ui/RegisterUITypes.h"
@@ -14,8 +17,11 @@ namespace game {
 void registerAllTypes() {
     registerCoreTypes();
     registerGridTypes();
+    registerGridPathsTypes();
+    registerGridRoadMeshTypes();
     registerGuidePointsTypes();
     registerHexaTypes();
+    registerRoadSortBoardTypes();
     registerRoadSortLevelsTypes();
     registerServiceTypes();
     registerUITypes();

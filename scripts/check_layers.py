@@ -27,7 +27,9 @@ LAYERS = [
     "game/guidepoints",
     "game/ui",
     "game/characters",
+    "game/grid/roadmesh",
     "game/grid",
+    "game/grid/paths",
 ]
 # Puzzle families: above every shared folder, independent of each other except where listed.
 FAMILIES = [

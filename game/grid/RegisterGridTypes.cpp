@@ -3,8 +3,15 @@
 #include "engine/scene/register_types.h"
 #include "engine/scene/type_info.h"
 #include "game/core/RegisterCoreTypes.h"
+#include "game/grid/Board.h"
+#include "game/grid/BoardPiece.h"
+#include "game/grid/BoardView.h"
 #include "game/grid/Castle.h"
+#include "game/grid/Grid.h"
+#include "game/grid/GridPosition.h"
+#include "game/grid/GridToggle.h"
 #include "game/grid/HexaLevel.h"
+#include "game/grid/RoadSortGrid.h"
 
 namespace game {
 
@@ -17,6 +24,19 @@ void registerGridTypes() {
     registerCoreTypes();
     engine::TypeRegistry::add<Castle>();
     engine::TypeRegistry::add<HexaLevel>();
+    engine::TypeRegistry::add<Jam::Grid>();
+    engine::TypeRegistry::add<RoadSortGrid>();
+    engine::TypeRegistry::add<Jam::GridPosition>();
+    engine::TypeRegistry::add<Jam::BoardPiece>();
+    engine::TypeRegistry::add<Jam::GridToggle>();
+    engine::TypeRegistry::add<Jam::Board>();
+    engine::TypeRegistry::add<Jam::Board3D>();
+    engine::TypeRegistry::add<Jam::Grid3D>();
+    engine::TypeRegistry::add<Jam::BoardManager>();
+    engine::TypeRegistry::add<Jam::SimpleBoardView>();
+    engine::TypeRegistry::add<Jam::SimpleGridView>();
+    engine::TypeRegistry::add<Jam::SimpleBoardPieceView>();
+    engine::TypeRegistry::add<Jam::BoardViewManager>();
 }
 
 }  // namespace game

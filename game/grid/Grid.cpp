@@ -1,0 +1,135 @@
+#include "game/grid/Grid.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log/log.h"
+#include "engine/math/mathf.h"
+#include "engine/scene/transform.h"
+
+namespace Jam {
+
+void Grid::describe(engine::TypeBuilder<Grid>& t) {
+    t.field("cellSize", &Grid::cellSize)
+        .field("gapSize", &Grid::gapSize)
+        .field("gridWidth", &Grid::gridWidth)
+        .field("gridHeight", &Grid::gridHeight)
+        .field("gridColor", &Grid::gridColor);
+}
+
+engine::Vector3 Grid::corner() const {
+    const float p = totalCellSize();
+    const engine::Vector3 o = transform().position();
+    return {o.x - p * float(gridWidth) / 2.0f, o.y, o.z - p * float(gridHeight) / 2.0f};
+}
+
+engine::Vector3 Grid::getLocalCellPosition(int x, int z, bool center, bool offsetFromCenter) const {
+    const float p = totalCellSize();
+    const float c = center ? p / 2.0f : 0.0f;
+    engine::Vector3 local{p * float(x) + c, 0.0f, p * float(z) + c};
+    if (offsetFromCenter) {
+        local.x -= p * float(gridWidth) / 2.0f;
+        local.z -= p * float(gridHeight) / 2.0f;
+    }
+    return local;
+}
+
+engine::Vector3 Grid::getWorldCellPosition(int x, int z, bool center, bool offsetFromCenter) const {
+    return getLocalCellPosition(x, z, center, offsetFromCenter) + transform().position();
+}
+
+IntVec2 Grid::getCellCoord(engine::Vector3 position) const {
+    const float p = totalCellSize();
+    const engine::Vector3 low = corner();
+    const float qx = (position.x - low.x - p / 2.0f) / p;
+    const float qz = (position.z - low.z - p / 2.0f) / p;
+    // Saturating: a touch far off the board gives a far cell, never an overflowing conversion.
+    return {engine::mathf::roundToInt(qx), engine::mathf::roundToInt(qz)};
+}
+
+namespace {
+// d mod p in [0, p), for any finite d (a point far left of the corner included).
+float positiveModulo(float d, float p) {
+    float r = std::fmod(d, p);
+    if (r < 0.0f) r += p;
+    return r >= p ? 0.0f : r;
+}
+}  // namespace
+
+engine::Vector2 Grid::getCellPivotVector(engine::Vector3 position) const {
+    const float p = totalCellSize();
+    const engine::Vector3 low = corner();
+    const auto axis = [p](float d) { return (positiveModulo(d, p) - p / 2.0f) / p; };
+    return {axis(position.x - low.x), axis(position.z - low.z)};
+}
+
+engine::Vector2 Grid::getCellPivotVector(IntVec2 cell, engine::Vector3 position) const {
+    const float p = totalCellSize();
+    const engine::Vector3 centre = getWorldCellPosition(cell, true, true);
+    const auto axis = [p](float d) {
+        const float r = d / p;
+        return std::fabs(r) > 0.5f ? (r >= 0.0f ? 0.5f : -0.5f) : r;
+    };
+    return {axis(position.x - centre.x), axis(position.z - centre.z)};
+}
+
+IntVec2 Grid::getCellPivot(engine::Vector3 position) const {
+    const float p = totalCellSize();
+    const engine::Vector3 low = corner();
+    const auto axis = [p](float d) {
+        const float r = positiveModulo(d, p);
+        if (r < p / 4.0f) return -1;
+        if (r > 3.0f * p / 4.0f) return 1;
+        return 0;
+    };
+    return {axis(position.x - low.x), axis(position.z - low.z)};
+}
+
+void Grid::initialize() {
+    resetCellRegistration();
+}
+
+void Grid::resetCellRegistration() {
+    // Cells of the registration left behind keep their occupants and stay in registeredCells; remember the
+    // occupied ones so that unregistering still finds them.
+    if (cellRegistration) {
+        const Array2D<std::shared_ptr<Cell>>& old = cellRegistration->cells;
+        for (int y = 0; y < old.height(); ++y)
+            for (int x = 0; x < old.width(); ++x)
+                if (const std::shared_ptr<Cell>& cell = old(x, y); cell && !cell->isEmpty())
+                    unreachable_[IntVec2{x, y}].push_back(cell);
+    }
+    cellRegistration = std::make_unique<CellRegistration>();
+    cellRegistration->initialize(gridWidth, gridHeight);
+}
+
+void Grid::registerCellComponent(int x, int y, CellComponent* component) {
+    if (!cellRegistration) {
+        engine::Log::error("Grid has no cell registration before its level has loaded", this);
+        return;
+    }
+    Cell* cell = cellRegistration->getCell(x, y, false);
+    if (!cell) {
+        auto created = std::make_shared<Cell>();
+        registeredCells.push_back(created);
+        cell = created.get();
+        if (cellRegistration->cells.isWithinBounds(x, y))
+            cellRegistration->setCell(x, y, std::move(created));
+        else
+            unreachable_[IntVec2{x, y}].push_back(std::move(created));
+    }
+    cell->add(component);
+}
+
+void Grid::unregisterCellComponent(int x, int y, const CellComponent* component) {
+    if (cellRegistration) cellRegistration->unregisterCellComponent(x, y, component);
+    const auto it = unreachable_.find(IntVec2{x, y});
+    if (it == unreachable_.end()) return;
+    std::vector<std::shared_ptr<Cell>>& cells = it->second;
+    for (const std::shared_ptr<Cell>& cell : cells)
+        cell->remove(component);
+    std::erase_if(cells, [](const std::shared_ptr<Cell>& cell) { return cell->isEmpty(); });
+    if (cells.empty()) unreachable_.erase(it);
+}
+
+}  // namespace Jam

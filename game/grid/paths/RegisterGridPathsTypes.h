@@ -1,0 +1,9 @@
+// Makes the grid path module's types findable by name, for content that names them.
+#pragma once
+
+namespace game {
+
+// Registers the module's types and those of the modules it builds on; a second call does nothing.
+void registerGridPathsTypes();
+
+}  // namespace game
