@@ -25,16 +25,4 @@ State& engineState() {
     return outside;
 }
 
-// The state when the current engine has made it already (or the stand-alone one outside any engine),
-// else null: for teardown paths that must not create it.
-template <class State>
-State* findEngineState() {
-    if (Engine* engine = Engine::tryCurrent()) {
-        auto* holder = engine->findSubsystem<EngineStateHolder<State>>();
-        return holder ? &holder->value : nullptr;
-    }
-    static State& outside = engineState<State>();
-    return &outside;
-}
-
 }  // namespace engine
