@@ -1,5 +1,5 @@
 // Plain per-engine state for modules that need no phase work of their own: the stand-in services,
-// the sound listener, localization, loaded resources.
+// haptics, the sound listener, localization, the render component lists.
 //
 //     struct HapticsState { std::vector<HapticCall> calls; ... };      // in the module's .cpp
 //     HapticsState& state() { return engineState<HapticsState>(); }
