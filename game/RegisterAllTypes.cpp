@@ -5,10 +5,12 @@
 #include "game/grid/paths/RegisterGridPathsTypes.h"
 #include "game/grid/roadmesh/RegisterGridRoadMeshTypes.h"
 #include "game/guidepoints/RegisterGuidePointsTypes.h"
+#include "game/guidepoints/ik/RegisterGuidePointsIKTypes.h"
 #include "game/hexa/RegisterHexaTypes.h"
 #include "game/roadsort/board/RegisterRoadSortBoardTypes.h"
 #include "game/roadsort/levels/RegisterRoadSortLevelsTypes.h"
 #include "game/services/RegisterServiceTypes.h"
+#include "game/services/camera/RegisterCameraTypes.h"
 #include "game/ui/RegisterUITypes.h"
 #include "game/util/RegisterUtilTypes.h"
 
@@ -20,10 +22,12 @@ void registerAllTypes() {
     registerGridPathsTypes();
     registerGridRoadMeshTypes();
     registerGuidePointsTypes();
+    registerGuidePointsIKTypes();
     registerHexaTypes();
     registerRoadSortBoardTypes();
     registerRoadSortLevelsTypes();
     registerServiceTypes();
+    registerCameraTypes();
     registerUITypes();
     registerUtilTypes();
 }

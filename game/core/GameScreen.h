@@ -12,6 +12,8 @@
 #include "engine/task/task.h"
 #include "game/util/TweenAwareBehavior.h"
 
+class ProgressProvider;
+
 // A screen the game flow shows and takes away; the game manager keeps the one shown (GameManager::ui).
 class GameScreen : public TweenAwareBehavior {
     PP_TYPE(GameScreen, TweenAwareBehavior)
@@ -55,4 +57,7 @@ class LevelHud {
     virtual ~LevelHud() = default;
     // Whether a touch there is on a HUD element that is not gameplay input.
     virtual bool isButtonAtScreenPosition(engine::Vector2 touchPosition) = 0;
+    // A progress provider offered to the HUD (by a provider with autoAssignToLevel); mergeWithExisting
+    // asks to draw it beside the one the HUD has.
+    virtual void setProgressProvider(ProgressProvider* provider, bool mergeWithExisting) = 0;
 };

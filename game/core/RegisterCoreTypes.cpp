@@ -14,8 +14,11 @@
 #include "game/core/CommonPrefRefs.h"
 #include "game/core/ContinueButton.h"
 #include "game/core/ContinueButtonBehavior.h"
+#include "game/core/CrossNormalProgressProvider.h"
 #include "game/core/CustomLevel.h"
 #include "game/core/CutScene.h"
+#include "game/core/CutSceneAware.h"
+#include "game/core/CutSceneContainer.h"
 #include "game/core/DynamicLevelStructureManager.h"
 #include "game/core/FeatureFlagABTests.h"
 #include "game/core/FeatureFlagDefaults.h"
@@ -35,10 +38,12 @@
 #include "game/core/LevelGenerateChildPlaceholdersAwareBehavior.h"
 #include "game/core/LevelLifecycleAwareBehavior.h"
 #include "game/core/LevelLoadedAwareBehavior.h"
+#include "game/core/LevelLoadingPlaceholder.h"
 #include "game/core/LevelModifier.h"
 #include "game/core/LevelOrderConfigurator.h"
 #include "game/core/LevelPostStartAwareBehavior.h"
 #include "game/core/LevelPreloadingAwareBehavior.h"
+#include "game/core/LevelProgressBar.h"
 #include "game/core/LevelRandomizer.h"
 #include "game/core/LevelStartAwareBehavior.h"
 #include "game/core/LevelStructureManager.h"
@@ -61,6 +66,7 @@
 #include "game/core/PrefRefs.h"
 #include "game/core/PrefabPlaceholderModel.h"
 #include "game/core/PrefabRefs.h"
+#include "game/core/ProgressManager.h"
 #include "game/core/ProgressProvider.h"
 #include "game/core/ReloadLevelCompletionHandler.h"
 #include "game/core/ReplayedLevel.h"
@@ -72,6 +78,7 @@
 #include "game/core/StarPanel.h"
 #include "game/core/SwapSpriteOnFeatureFlag.h"
 #include "game/core/ToggleObjectForFeature.h"
+#include "game/core/TransformCutScene.h"
 #include "game/core/UnlockableItemLevel.h"
 #include "game/core/UnlockableItemModel.h"
 #include "game/util/RegisterUtilTypes.h"
@@ -100,7 +107,10 @@ void registerCoreTypes() {
     engine::TypeRegistry::add<ContinueButton>();
     engine::TypeRegistry::add<ContinueButtonBehavior>();
     engine::TypeRegistry::add<CustomLevel>();
+    engine::TypeRegistry::add<CrossNormalProgressProvider>();
     engine::TypeRegistry::add<CutScene>();
+    engine::TypeRegistry::add<CutSceneAware>();
+    engine::TypeRegistry::add<CutSceneContainer>();
     engine::TypeRegistry::add<DynamicLevelStructureManager>();
     engine::TypeRegistry::add<FeatureFlagABTests>();
     engine::TypeRegistry::add<FeatureFlagDefaults>();
@@ -119,11 +129,13 @@ void registerCoreTypes() {
     engine::TypeRegistry::add<LevelGenerateChildPlaceholdersAwareBehavior>();
     engine::TypeRegistry::add<LevelLifecycleAwareBehavior>();
     engine::TypeRegistry::add<LevelLoadedAwareBehavior>();
+    engine::TypeRegistry::add<LevelLoadingPlaceholder>();
     engine::TypeRegistry::add<LevelModifier>();
     engine::TypeRegistry::add<LevelOrderConfigurator>();
     engine::TypeRegistry::add<LevelPostStartAwareBehavior>();
     engine::TypeRegistry::add<LevelPreloadingAwareBehavior>();
     engine::TypeRegistry::add<LevelRandomizer>();
+    engine::TypeRegistry::add<LevelProgressBar>();
     engine::TypeRegistry::add<LevelStartAwareBehavior>();
     engine::TypeRegistry::add<LevelStructureManager>();
     engine::TypeRegistry::add<LevelStructureProvider>();
@@ -145,6 +157,7 @@ void registerCoreTypes() {
     engine::TypeRegistry::add<PrefRefs>();
     engine::TypeRegistry::add<PrefabPlaceholderModel>();
     engine::TypeRegistry::add<PrefabRefs>();
+    engine::TypeRegistry::add<ProgressManager>();
     engine::TypeRegistry::add<ProgressProvider>();
     engine::TypeRegistry::add<ReloadLevelCompletionHandler>();
     engine::TypeRegistry::add<ReplayedLevel>();
@@ -156,6 +169,7 @@ void registerCoreTypes() {
     engine::TypeRegistry::add<StarPanel>();
     engine::TypeRegistry::add<SwapSpriteOnFeatureFlag>();
     engine::TypeRegistry::add<ToggleObjectForFeature>();
+    engine::TypeRegistry::add<TransformCutScene>();
     engine::TypeRegistry::add<UnlockableItemLevel>();
     engine::TypeRegistry::add<UnlockableItemModel>();
 }

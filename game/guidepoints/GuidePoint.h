@@ -9,14 +9,24 @@
 class GuidePoint : public LevelStartAwareBehavior {
     PP_TYPE(GuidePoint, LevelStartAwareBehavior)
   public:
+    static constexpr float kShortAutocompleteSeconds = 0.5f;
+
     engine::Handle<engine::Transform> controlPoint;
     bool hideGuidePointSprite = false;
+    // Set once the guide point has been completed for the player.
+    bool autocompleted = false;
 
     static void describe(engine::TypeBuilder<GuidePoint>& t) {
         t.field("controlPoint", &GuidePoint::controlPoint)
-            .field("hideGuidePointSprite", &GuidePoint::hideGuidePointSprite);
+            .field("hideGuidePointSprite", &GuidePoint::hideGuidePointSprite)
+            .operation("autocompleteAfterShortDelay", &GuidePoint::autocompleteAfterShortDelay);
     }
 
     // Set up when the level starts; the dragging itself is not part of this class yet.
     void initialize() override {}
+
+    // Completes the guide point for the player over `duration` seconds: gives the autocompletion haptic
+    // and marks it autocompleted. Answers false.
+    virtual bool autocomplete(float duration);
+    void autocompleteAfterShortDelay() { autocomplete(kShortAutocompleteSeconds); }
 };

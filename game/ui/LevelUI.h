@@ -94,7 +94,7 @@ class LevelUI : public IKGameplayUI, public LevelHud {
     void handleNextSkinClick() {}
 
     // Progress bars and titles belong to the families' HUDs.
-    void setProgressProvider(ProgressProvider*, bool) {}
+    void setProgressProvider(ProgressProvider*, bool) override {}
     void clearProgressProvider() {}
     void showLevelTitle(const std::string&, bool) {}
     void clearLevelTitle() {}

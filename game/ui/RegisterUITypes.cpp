@@ -16,6 +16,8 @@
 #include "game/ui/EnableForLocale.h"
 #include "game/ui/ExclamationMarkSprite.h"
 #include "game/ui/FadeThroughAndGoToNextLevelImmediately.h"
+#include "game/ui/FadeThroughMessageCutScene.h"
+#include "game/ui/FadeThroughMessageUI.h"
 #include "game/ui/FastMovingTransitionCloud.h"
 #include "game/ui/IKGameplayUI.h"
 #include "game/ui/LanguageButton.h"
@@ -85,6 +87,8 @@ void registerUITypes() {
     engine::TypeRegistry::add<EnableForLocale>();
     engine::TypeRegistry::add<ExclamationMarkSprite>();
     engine::TypeRegistry::add<FadeThroughAndGoToNextLevelImmediately>();
+    engine::TypeRegistry::add<FadeThroughMessageCutScene>();
+    engine::TypeRegistry::add<FadeThroughMessageUI>();
     engine::TypeRegistry::add<FastMovingTransitionCloud>();
     engine::TypeRegistry::add<IKGameplayUI>();
     engine::TypeRegistry::add<LanguageButton>();

@@ -2,10 +2,13 @@
 // family's game manager once; the board of the first record and three pieces stand ready for play.
 #include <gtest/gtest.h>
 
+#include "engine/canvas_render/canvas_renderer.h"
 #include "engine/content/content_scenes.h"
 #include "engine/input/screen.h"
 #include "engine/log/log.h"
+#include "engine/random/guid.h"
 #include "engine/register_all_types.h"
+#include "engine/render/display.h"
 #include "engine/scene/engine.h"
 #include "game/RegisterAllTypes.h"
 #include "game/core/GameLoader.h"
@@ -17,6 +20,7 @@
 #include "game/hexa/HexaColumn.h"
 #include "game/hexa/HexaGameManager.h"
 #include "game/services/RegisterGameServices.h"
+#include "tests/engine/render/render_fixture.h"
 #include "tests/game/support/TempSettings.h"
 #include "tests/support/service_stand_ins.h"
 
@@ -65,6 +69,37 @@ TEST(HexaSceneTest, TheBootLoadsTheHexagonSceneWithItsBoardAndPieces) {
         }
         EXPECT_FALSE(log.containsLevel(engine::LogLevel::Error, "")) << "no error on the way";
     }
+}
+
+// What the player sees once the board is ready: the board, the three pieces, the family's texts (level,
+// goal, coins) and its shuffle button over the game's HUD, compared with a stored reference frame
+// (regenerate it with PP_UPDATE_GOLDEN=1, then look at it).
+TEST(HexaSceneTest, TheReadyBoardMatchesItsReferenceFrame) {
+    engine::testing::resetRenderState();
+    engine::Guid::seedSource(20);  // the same pieces every run
+    gametest::TempSettings settings;
+    engine::LogCapture log;
+    {
+        engine::Engine engine;
+        testsupport::resetServiceStandIns();
+        engine::Screen::setSize(540, 960);
+        engine::CanvasRenderer::install();
+        engine::Display::setWantFrames(true);
+        engine::installContentScenes(engine.scenes());
+        engine::registerAllTypes();
+        game::registerAllTypes();
+        registerGameServices();
+        Common::GameLoader::setFamilyScene("Hexa");
+        ASSERT_TRUE(engine.scenes().loadScene("Boot"));
+        engine.runSeconds(3, 1.f / 60.f);
+        Common::GameLoader::setFamilyScene("");
+        ASSERT_TRUE(Hexa::GameManager::Instance());
+        EXPECT_TRUE(engine::testing::matchesGoldenFile(
+            engine::Display::screen(), std::string(PP_SOURCE_DIR) + "/tests/app/golden/hexa_board.png",
+            "hexa_board"));
+        testsupport::resetServiceStandIns();
+    }
+    engine::testing::resetRenderState();
 }
 
 }  // namespace

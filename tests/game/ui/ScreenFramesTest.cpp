@@ -12,8 +12,10 @@
 #include "engine/input/screen.h"
 #include "engine/localization/locale.h"
 #include "engine/localization/localized_text.h"
+#include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "game/core/InputManager.h"
+#include "game/services/camera/CameraMultiTarget.h"
 #include "game/ui/SettingsDialogUI.h"
 #include "tests/engine/render/render_fixture.h"
 #include "tests/game/support/RoadScene.h"
@@ -42,6 +44,12 @@ class ScreenFramesTest : public ::testing::Test {
         scene.refs->levelCompleteUi = PrefabRefs::Template(std::string("templates/ui/level_complete"));
         scene.refs->levelFailUi = PrefabRefs::Template(std::string("templates/ui/level_failed"));
         scene.refs->settingsUi = PrefabRefs::Template(std::string("templates/ui/settings_dialog"));
+        // The game scene's main camera with its rig, which frames the levels' pieces.
+        engine::GameObject* camera = engine::GameObject::createInactive("Main Camera");
+        camera->tag = "MainCamera";
+        camera->addComponent<engine::Camera>()->backgroundColor = {0.19215687f, 0.3019608f, 0.4745098f, 1};
+        camera->addComponent<CameraMultiTarget>();
+        camera->setActive(true);
     }
     ~ScreenFramesTest() override { engine::testing::resetRenderState(); }
 

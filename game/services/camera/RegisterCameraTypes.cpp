@@ -1,0 +1,45 @@
+#include "game/services/camera/RegisterCameraTypes.h"
+
+#include "engine/animation/register_types.h"
+#include "engine/render/register_types.h"
+#include "engine/scene/register_types.h"
+#include "engine/scene/type_info.h"
+#include "game/core/RegisterCoreTypes.h"
+#include "game/services/camera/AssignCameraTargetDefinition.h"
+#include "game/services/camera/CameraBlendLine.h"
+#include "game/services/camera/CameraFovDefinition.h"
+#include "game/services/camera/CameraMultiTarget.h"
+#include "game/services/camera/CameraMultiTargetDefinition.h"
+#include "game/services/camera/CameraObject.h"
+#include "game/services/camera/ConfigureCameraTargetsBySphere.h"
+#include "game/services/camera/FadeCameraMultiTarget.h"
+#include "game/services/camera/OverrideCameraMultiTargetDefinition.h"
+#include "game/services/camera/RemoveGameObjectFromCameraDefinition.h"
+#include "game/services/camera/SetOrientCameraImmediately.h"
+#include "game/util/RegisterUtilTypes.h"
+
+namespace game {
+
+void registerCameraTypes() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    engine::registerSceneTypes();
+    engine::registerRenderTypes();
+    engine::registerAnimationTypes();
+    registerCoreTypes();
+    registerUtilTypes();
+    engine::TypeRegistry::add<AssignCameraTargetDefinition>();
+    engine::TypeRegistry::add<CameraBlendLine>();
+    engine::TypeRegistry::add<CameraFovDefinition>();
+    engine::TypeRegistry::add<CameraMultiTarget>();
+    engine::TypeRegistry::add<CameraMultiTargetDefinition>();
+    engine::TypeRegistry::add<CameraObject>();
+    engine::TypeRegistry::add<ConfigureCameraTargetsBySphere>();
+    engine::TypeRegistry::add<FadeCameraMultiTarget>();
+    engine::TypeRegistry::add<OverrideCameraMultiTargetDefinition>();
+    engine::TypeRegistry::add<RemoveGameObjectFromCameraDefinition>();
+    engine::TypeRegistry::add<SetOrientCameraImmediately>();
+}
+
+}  // namespace game

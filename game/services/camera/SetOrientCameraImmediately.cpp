@@ -1,0 +1,8 @@
+#include "game/services/camera/SetOrientCameraImmediately.h"
+
+#include "game/services/camera/CameraMultiTargetDefinition.h"
+
+void SetOrientCameraImmediately::onEnable() {
+    if (CameraMultiTargetDefinition* d = definition.get())
+        d->orientCameraImmediatelyWhenAssigned = orientCameraImmediatelyWhenAssigned;
+}
