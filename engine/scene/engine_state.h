@@ -1,5 +1,6 @@
 // Plain per-engine state for modules that need no phase work of their own: the stand-in services,
-// haptics, the sound listener, localization, the render component lists.
+// haptics, the sound listener, localization, the render component lists, the canvas drawer, the UI
+// layout queue.
 //
 //     struct HapticsState { std::vector<HapticCall> calls; ... };      // in the module's .cpp
 //     HapticsState& state() { return engineState<HapticsState>(); }
