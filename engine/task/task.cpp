@@ -261,14 +261,19 @@ struct TaskScheduler::Impl {
     }
 
     static constexpr size_t kPrefetchAhead = 4;
-    // A task's record lives in its root frame, a little after the wait fields the check reads first.
+    // What a resumption touches in a task's root frame: the resume pointer (in g++'s layout just before
+    // the promise), the wait fields the check reads first, the record, and the coroutine's locals after
+    // the promise. A wrong guess costs nothing but the prefetch.
     static void prefetchFrame(const TaskRecord* t) {
         if (!t) return;
         static const Task::promise_type layout;
         static const ptrdiff_t waitBefore =
             reinterpret_cast<const char*>(&layout.record) - reinterpret_cast<const char*>(&layout.wait);
+        const char* wait = reinterpret_cast<const char*>(t) - waitBefore;
+        __builtin_prefetch(wait - 2 * sizeof(void*));  // the frame's resume pointer
+        __builtin_prefetch(wait);
         __builtin_prefetch(t);
-        __builtin_prefetch(reinterpret_cast<const char*>(t) - waitBefore);
+        __builtin_prefetch(reinterpret_cast<const char*>(t + 1));  // the coroutine's own locals follow
     }
 
     // Resumes the ready tasks of one list once each, in start order. Tasks that go on waiting in the same
