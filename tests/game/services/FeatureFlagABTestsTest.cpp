@@ -22,7 +22,6 @@ namespace {
 class FeatureFlagABTestsTest : public gametest::FeatureFlagsFixture {
   protected:
     FeatureFlagABTestsTest() {
-        engine::Haptics::reset();
         HapticStorage::destroyInstance();
         HapticsConstants::reset();
         registerGameServices();
@@ -31,7 +30,6 @@ class FeatureFlagABTestsTest : public gametest::FeatureFlagsFixture {
         GameServices::install(nullptr);
         HapticStorage::destroyInstance();
         HapticsConstants::reset();
-        engine::Haptics::reset();
     }
 
     FeatureFlagABTests* addTests() {
