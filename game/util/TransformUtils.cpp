@@ -4,6 +4,8 @@
 #include <cstring>
 #include <typeinfo>
 
+#include "engine/render/camera.h"
+
 namespace {
 
 // Game code is everything outside namespace engine; the engine's own components (colliders, renderers,
@@ -41,6 +43,13 @@ bool TransformUtils::isParent(const engine::Transform* transform, const engine::
     for (const engine::Transform* t = transform->parent(); t; t = t->parent())
         if (t == possibleParent) return true;
     return false;
+}
+
+bool TransformUtils::isOnScreen(engine::Vector3 point) {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return false;
+    const engine::Vector3 v = camera->worldToViewportPoint(point);
+    return v.x >= 0.0f && v.x <= 1.0f && v.y >= 0.0f && v.y <= 1.0f;
 }
 
 void TransformUtils::setLayerRecursively(engine::Transform* t, int layer) {

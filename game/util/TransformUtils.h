@@ -90,6 +90,9 @@ class TransformUtils {
     // True when possibleParent is a strict ancestor of transform.
     static bool isParent(const engine::Transform* transform, const engine::Transform* possibleParent);
     static void setLayerRecursively(engine::Transform* t, int layer);
+    // The main camera sees the world point inside its viewport (both viewport coordinates in 0 .. 1,
+    // edges included); false without a main camera.
+    static bool isOnScreen(engine::Vector3 point);
 
   private:
     static bool present(const engine::Transform* t) { return t && !t->gameObject().isDestroyed(); }
