@@ -1,12 +1,15 @@
 // The level's content from its display index, against the shipped road-sorting content.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/log/log.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
+#include "game/core/AnalyticsHelper.h"
+#include "game/core/GameManager.h"
 #include "game/core/LevelDefinition.h"
 #include "game/core/ReloadLevelCompletionHandler.h"
 #include "game/roadsort/board/RoadDrawer.h"
@@ -229,6 +232,51 @@ TEST_F(RoadSortLevelHubTest, SettingTheCurrentBoardAgainReactivatesIt) {
     level->setBoard(board);
     EXPECT_TRUE(board->active);
     EXPECT_EQ(told, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Writes each delivered level step as one line.
+class StepRecorder : public AnalyticsHelper {
+    PP_TYPE(StepRecorder, AnalyticsHelper)
+  public:
+    std::vector<std::string> calls;
+    void onLevelStepStarted(int, int step) override { calls.push_back("start " + std::to_string(step)); }
+    void onLevelStepComplete(int, int step) override { calls.push_back("complete " + std::to_string(step)); }
+};
+
+TEST(RoadSortLevelStepsTest, OnlyAChangedBoardReportsSteps) {
+    engine::LogCapture log;
+    engine::Engine engine;
+    engine::GameObject* managerObject = engine::GameObject::create("GameManager");
+    auto* recorder = managerObject->addComponent<StepRecorder>();
+    auto* game = managerObject->addComponent<GameManager>();
+    game->analyticsHelpers = {engine::Handle<AnalyticsHelper>(recorder)};
+
+    auto* level = engine::GameObject::create("Level")->addComponent<RoadSortLevel>();
+    auto map = std::make_shared<RoadSort::RoadLevelMap::MapMeta>();
+    std::vector<RoadSort::RoadSortBoard*> boards;
+    for (const char* name : {"A", "B"}) {
+        auto* b =
+            engine::GameObject::create(name, &level->transform())->addComponent<RoadSort::RoadSortBoard>();
+        auto meta = std::make_shared<RoadSort::RoadLevelGenerator::Meta>();
+        map->levelMeta.push_back(meta);
+        b->levelMeta = meta;
+        b->mapMeta = map;
+        boards.push_back(b);
+    }
+    int told = 0;
+    level->boardChangeListeners.connect([&](RoadSort::RoadSortBoard*) { ++told; });
+    level->setBoard(boards[0]);
+    level->setBoard(boards[0]);
+    level->setBoard(boards[1]);
+    engine.step(1.f / 60);
+    EXPECT_EQ(recorder->calls, (std::vector<std::string>{"start 0", "complete 0", "start 1"}));
+    EXPECT_EQ(told, 3);
+    EXPECT_TRUE(boards[1]->active);
+    EXPECT_FALSE(boards[0]->active);
 }
 
 }  // namespace
