@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "best_time.h"
 #include "engine/log/log.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/instantiate.h"
@@ -37,19 +38,6 @@ class Link : public Behaviour {
         t.field("target", &Link::target).field("weight", &Link::weight);
     }
 };
-
-template <class F>
-double bestNanos(F&& f, int reps, int rounds) {
-    double best = 1e300;
-    for (int r = 0; r < rounds; ++r) {
-        auto t0 = std::chrono::steady_clock::now();
-        for (int i = 0; i < reps; ++i)
-            f();
-        auto t1 = std::chrono::steady_clock::now();
-        best = std::min(best, std::chrono::duration<double, std::nano>(t1 - t0).count() / reps);
-    }
-    return best;
-}
 
 // A tree of `count` objects where each object has up to `fanOut` children, breadth first.
 GameObject* buildByHand(int count, int fanOut, const char* name) {

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "best_time.h"
 #include "engine/log/log.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
@@ -166,19 +167,6 @@ struct World {
 World& world() {
     static World w;
     return w;
-}
-
-template <class F>
-double bestNanos(F&& f, int reps, int rounds) {
-    double best = 1e300;
-    for (int r = 0; r < rounds; ++r) {
-        auto t0 = std::chrono::steady_clock::now();
-        for (int i = 0; i < reps; ++i)
-            f();
-        auto t1 = std::chrono::steady_clock::now();
-        best = std::min(best, std::chrono::duration<double, std::nano>(t1 - t0).count() / reps);
-    }
-    return best;
 }
 
 void BM_BareIKProgressLoop(benchmark::State& state) {

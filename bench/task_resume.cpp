@@ -13,6 +13,7 @@
 #include <new>
 #include <vector>
 
+#include "best_time.h"
 #include "engine/log/log.h"
 #include "engine/scene/component.h"
 #include "engine/scene/engine.h"
@@ -156,19 +157,6 @@ struct DirectSet {
     }
 };
 
-template <class F>
-double bestNanosPerFrame(F&& frame, int frames, int rounds) {
-    double best = 1e300;
-    for (int r = 0; r < rounds; ++r) {
-        auto t0 = std::chrono::steady_clock::now();
-        for (int i = 0; i < frames; ++i)
-            frame();
-        auto t1 = std::chrono::steady_clock::now();
-        best = std::min(best, std::chrono::duration<double, std::nano>(t1 - t0).count() / frames);
-    }
-    return best;
-}
-
 void BM_BareCoroutines(benchmark::State& state) {
     BareSet bare;
     for (auto _ : state) {
@@ -197,9 +185,9 @@ void BM_SchedulerMixedWaits(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kTasks);
     // The ratio, measured side by side in this run.
-    const double scheduler = bestNanosPerFrame([&] { world.frame(); }, 200, 15);
-    const double bareNs = bestNanosPerFrame([&] { bare.frame(); }, 200, 15);
-    const double directNs = bestNanosPerFrame([&] { direct.frame(); }, 200, 15);
+    const double scheduler = bestNanos([&] { world.frame(); }, 200, 15);
+    const double bareNs = bestNanos([&] { bare.frame(); }, 200, 15);
+    const double directNs = bestNanos([&] { direct.frame(); }, 200, 15);
     state.counters["ratio_to_direct"] = scheduler / directNs;
     const size_t allocationsBefore = gAllocations;
     for (int i = 0; i < 100; ++i)
