@@ -5,8 +5,10 @@
 #include "engine/scene/type_info.h"
 #include "game/grid/RegisterGridTypes.h"
 #include "game/grid/paths/RegisterGridPathsTypes.h"
+#include "game/guidepoints/RegisterGuidePointsTypes.h"
 #include "game/roadsort/board/BoardLevel.h"
 #include "game/roadsort/board/DrawablePath.h"
+#include "game/roadsort/board/DrawablePathGroup.h"
 #include "game/roadsort/board/GridPathProvider.h"
 #include "game/roadsort/board/GridPathWaypoints.h"
 #include "game/roadsort/board/ObstacleCellBehavior.h"
@@ -32,11 +34,13 @@ void registerRoadSortBoardTypes() {
     registerGridTypes();
     registerGridPathsTypes();
     registerUITypes();
+    registerGuidePointsTypes();
     engine::registerRenderTypes();
     engine::registerPathSceneTypes();
     engine::TypeRegistry::add<RoadSort::RoadSortBoard>();
     engine::TypeRegistry::add<RoadSort::RoadSortPath>();
     engine::TypeRegistry::add<RoadSort::DrawablePath>();
+    engine::TypeRegistry::add<RoadSort::DrawablePathGroup>();
     engine::TypeRegistry::add<RoadSort::CarEntrancePoint>();
     engine::TypeRegistry::add<Jam::SingleCellBehavior>();
     engine::TypeRegistry::add<Jam::ObstacleCellBehavior>();
