@@ -68,6 +68,9 @@ class DrawableRoadTestScene {
         frames(3);
         EXPECT_TRUE(grid->cellRegistration && board->touchController) << "the level has loaded";
         board->setActive(true);
+        // The touch controller makes its plane when it starts, and the plane subscribes when it starts.
+        frames(2);
+        EXPECT_TRUE(board->touchController->touchPlane);
     }
     ~DrawableRoadTestScene() {
         engine::Input::reset();
