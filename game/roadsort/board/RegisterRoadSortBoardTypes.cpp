@@ -11,14 +11,17 @@
 #include "game/roadsort/board/DrawablePathGroup.h"
 #include "game/roadsort/board/GridPathProvider.h"
 #include "game/roadsort/board/GridPathWaypoints.h"
+#include "game/roadsort/board/GridSnappable.h"
 #include "game/roadsort/board/ObstacleCellBehavior.h"
 #include "game/roadsort/board/PathAgentGoalManager.h"
+#include "game/roadsort/board/PedestrianPath.h"
 #include "game/roadsort/board/RoadDrawer.h"
 #include "game/roadsort/board/RoadSortBoard.h"
 #include "game/roadsort/board/RoadSortBoardTouchController.h"
 #include "game/roadsort/board/RoadSortPath.h"
 #include "game/roadsort/board/RoadSortRoad.h"
 #include "game/roadsort/board/RoadSortRoadView.h"
+#include "game/roadsort/board/RoadTarget.h"
 #include "game/roadsort/board/SingleCellBehavior.h"
 #include "game/roadsort/board/carroad/CarEntrancePoint.h"
 #include "game/roadsort/board/carroad/PedestrianPickUpCellBehavior.h"
@@ -41,6 +44,9 @@ void registerRoadSortBoardTypes() {
     engine::TypeRegistry::add<RoadSort::RoadSortPath>();
     engine::TypeRegistry::add<RoadSort::DrawablePath>();
     engine::TypeRegistry::add<RoadSort::DrawablePathGroup>();
+    engine::TypeRegistry::add<RoadSort::RoadTarget>();
+    engine::TypeRegistry::add<RoadSort::PedestrianPath>();
+    engine::TypeRegistry::add<RoadSort::GridSnappable>();
     engine::TypeRegistry::add<RoadSort::CarEntrancePoint>();
     engine::TypeRegistry::add<Jam::SingleCellBehavior>();
     engine::TypeRegistry::add<Jam::ObstacleCellBehavior>();

@@ -10,6 +10,8 @@
 #include "game/roadsort/levels/RoadSortLevel.h"
 #include "game/roadsort/levels/RoadSortPrefRefs.h"
 #include "game/roadsort/levels/RoadSortTestLevels.h"
+#include "game/roadsort/levels/visuals/CellVisualizer.h"
+#include "game/roadsort/levels/visuals/RoadTargetView.h"
 #include "game/roadsort/levels/visuals/SimpleRoadSortRoadView.h"
 #include "game/services/RegisterServiceTypes.h"
 #include "game/ui/RegisterUITypes.h"
@@ -34,6 +36,8 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<RoadSort::RoadSortPrefRefs>();
     engine::TypeRegistry::add<RoadSort::RoadSortLevel>();
     engine::TypeRegistry::add<RoadSort::SimpleRoadSortRoadView>();
+    engine::TypeRegistry::add<RoadSort::RoadTargetView>();
+    engine::TypeRegistry::add<RoadSort::CellVisualizer>();
     // Roads without a style of their own take this one.
     RoadSort::RoadSortRoad::setDefaultViewMaker(
         [](engine::GameObject& object) { return object.addComponent<RoadSort::SimpleRoadSortRoadView>(); });

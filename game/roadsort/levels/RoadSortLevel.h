@@ -5,6 +5,7 @@
 #include "engine/scene/handle.h"
 #include "game/roadsort/board/BoardLevel.h"
 #include "game/roadsort/board/RoadSortBoard.h"
+#include "game/roadsort/levels/RoadSortPrefRefs.h"
 
 namespace RoadSort {
 
@@ -33,6 +34,16 @@ class RoadSortLevel : public BoardLevel {
         boardChangeListeners.invoke(b);
     }
     void handleBoardComplete(RoadSortBoard* b) override { boardChangeListeners.invoke(b); }
+    // Roads may be drawn until the level's simulation exists to stop them.
+    bool canDrawRoad(const DrawablePath* part, IntVec2 cell) const override {
+        (void)part;
+        (void)cell;
+        return true;
+    }
+    const engine::GameObject* roadTargetViewTemplate() const override {
+        const RoadSortPrefRefs* refs = RoadSortPrefRefs::Instance();
+        return refs ? refs->roadTargetView.get() : nullptr;
+    }
 };
 
 }  // namespace RoadSort

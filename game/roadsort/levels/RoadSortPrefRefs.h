@@ -3,6 +3,8 @@
 // answers.
 #pragma once
 
+#include "engine/content/asset_ref.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/handle.h"
 #include "game/core/ColorTypeRegistry.h"
 
@@ -11,7 +13,13 @@ namespace RoadSort {
 class RoadSortPrefRefs : public ColorTypeRegistry {
     PP_TYPE_NAMED(RoadSortPrefRefs, ColorTypeRegistry, "RoadSort.RoadSortPrefRefs")
   public:
+    static void describe(engine::TypeBuilder<RoadSortPrefRefs>& t) {
+        t.field("roadTargetView", &RoadSortPrefRefs::roadTargetView);
+    }
     static RoadSortPrefRefs* Instance() { return instance_.get(); }
+
+    // The template of the view at a road target's exit cell.
+    engine::AssetRef<engine::GameObject> roadTargetView;
 
   protected:
     void awake() override {
