@@ -1,5 +1,5 @@
-#include "game/grid/TouchPoint.h"
 #include "game/grid/RegisterGridTypes.h"
+#include "game/grid/TouchPoint.h"
 
 #include "engine/scene/register_types.h"
 #include "engine/scene/type_info.h"
