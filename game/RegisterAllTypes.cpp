@@ -1,5 +1,8 @@
 #include "game/RegisterAllTypes.h"
 
+#include "game/balancescale/RegisterBalanceScaleTypes.h"
+#include "game/characters/animation/RegisterCharactersAnimationTypes.h"
+#include "game/characters/behaviours/RegisterCharactersBehavioursTypes.h"
 #include "game/core/RegisterCoreTypes.h"
 #include "game/grid/RegisterGridTypes.h"
 #include "game/grid/paths/RegisterGridPathsTypes.h"
@@ -17,6 +20,9 @@
 namespace game {
 
 void registerAllTypes() {
+    registerBalanceScaleTypes();
+    registerCharactersAnimationTypes();
+    registerCharactersBehavioursTypes();
     registerCoreTypes();
     registerGridTypes();
     registerGridPathsTypes();

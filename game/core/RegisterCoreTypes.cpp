@@ -19,7 +19,9 @@
 #include "game/core/CutScene.h"
 #include "game/core/CutSceneAware.h"
 #include "game/core/CutSceneContainer.h"
+#include "game/core/DoWhileEnabled.h"
 #include "game/core/DynamicLevelStructureManager.h"
+#include "game/core/EventWhileEnabled.h"
 #include "game/core/FeatureFlagABTests.h"
 #include "game/core/FeatureFlagDefaults.h"
 #include "game/core/FeatureFlags.h"
@@ -31,6 +33,7 @@
 #include "game/core/InputManager.h"
 #include "game/core/Level.h"
 #include "game/core/LevelCompletionAction.h"
+#include "game/core/LevelCompletionCutScene.h"
 #include "game/core/LevelCompletionHandler.h"
 #include "game/core/LevelDefinition.h"
 #include "game/core/LevelDefinitionList.h"
@@ -79,8 +82,10 @@
 #include "game/core/SwapSpriteOnFeatureFlag.h"
 #include "game/core/ToggleObjectForFeature.h"
 #include "game/core/TransformCutScene.h"
+#include "game/core/TriggerEventOnLevelFailCount.h"
 #include "game/core/UnlockableItemLevel.h"
 #include "game/core/UnlockableItemModel.h"
+#include "game/util/PrefabUtils.h"
 #include "game/util/RegisterUtilTypes.h"
 
 namespace game {
@@ -97,6 +102,12 @@ void registerCoreTypes() {
     engine::registerAudioTypes();
     engine::registerUITypes();
     registerUtilTypes();
+    // Objects created from code without a parent go under the loaded level.
+    PrefabUtils::setDefaultParentProvider([]() -> engine::Transform* {
+        const GameManager* manager = GameManager::Instance();
+        Level* level = manager ? manager->level.get() : nullptr;
+        return level ? &level->transform() : nullptr;
+    });
     engine::TypeRegistry::add<AdLevelDefinition>();
     engine::TypeRegistry::add<AdSettings>();
     engine::TypeRegistry::add<AnalyticsHelper>();
@@ -111,7 +122,9 @@ void registerCoreTypes() {
     engine::TypeRegistry::add<CutScene>();
     engine::TypeRegistry::add<CutSceneAware>();
     engine::TypeRegistry::add<CutSceneContainer>();
+    engine::TypeRegistry::add<DoWhileEnabled>();
     engine::TypeRegistry::add<DynamicLevelStructureManager>();
+    engine::TypeRegistry::add<EventWhileEnabled>();
     engine::TypeRegistry::add<FeatureFlagABTests>();
     engine::TypeRegistry::add<FeatureFlagDefaults>();
     engine::TypeRegistry::add<FeatureFlags>();
@@ -122,6 +135,7 @@ void registerCoreTypes() {
     engine::TypeRegistry::add<Vimbel::InputManager>();
     engine::TypeRegistry::add<Level>();
     engine::TypeRegistry::add<LevelCompletionAction>();
+    engine::TypeRegistry::add<LevelCompletionCutScene>();
     engine::TypeRegistry::add<LevelCompletionHandler>();
     engine::TypeRegistry::add<LevelDefinition>();
     engine::TypeRegistry::add<LevelDefinitionList>();
@@ -170,6 +184,7 @@ void registerCoreTypes() {
     engine::TypeRegistry::add<SwapSpriteOnFeatureFlag>();
     engine::TypeRegistry::add<ToggleObjectForFeature>();
     engine::TypeRegistry::add<TransformCutScene>();
+    engine::TypeRegistry::add<TriggerEventOnLevelFailCount>();
     engine::TypeRegistry::add<UnlockableItemLevel>();
     engine::TypeRegistry::add<UnlockableItemModel>();
 }
