@@ -1,4 +1,5 @@
 #include "game/grid/RegisterGridTypes.h"
+#include "game/grid/TouchPoint.h"
 
 #include "engine/scene/register_types.h"
 #include "engine/scene/type_info.h"
@@ -26,6 +27,7 @@ void registerGridTypes() {
     engine::TypeRegistry::add<Castle>();
     engine::TypeRegistry::add<HexaLevel>();
     engine::TypeRegistry::add<Jam::Grid>();
+    engine::TypeRegistry::add<PuzzleCore::TouchPoint>();
     engine::TypeRegistry::add<RoadSortGrid>();
     engine::TypeRegistry::add<RavadRefs>();
     engine::TypeRegistry::add<Jam::GridPosition>();

@@ -3,10 +3,16 @@
 #pragma once
 
 #include "game/core/Level.h"
+#include "game/util/IntVec2.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace RoadSort {
 
 class RoadSortBoard;
+class DrawablePath;
 
 class BoardLevel : public Level {
     PP_TYPE_NAMED(BoardLevel, Level, "RoadSort.BoardLevel")
@@ -15,6 +21,15 @@ class BoardLevel : public Level {
     virtual bool isBonusLevel() const { return false; }
     // Called by a board once it is completed.
     virtual void handleBoardComplete(RoadSortBoard* board) { (void)board; }
+    // Whether the player may draw `part` into the grid cell; the road-sorting level refuses while its
+    // simulation runs.
+    virtual bool canDrawRoad(const DrawablePath* part, IntVec2 cell) const {
+        (void)part;
+        (void)cell;
+        return true;
+    }
+    // The template of a road target's view, none when the level has none.
+    virtual const engine::GameObject* roadTargetViewTemplate() const { return nullptr; }
 };
 
 }  // namespace RoadSort

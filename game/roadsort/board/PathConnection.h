@@ -3,9 +3,10 @@
 #pragma once
 
 #include "engine/scene/handle.h"
-#include "game/roadsort/board/DrawablePath.h"
 
 namespace RoadSort {
+
+class DrawablePath;
 
 struct PathConnection {
     engine::Handle<DrawablePath> pathA;

@@ -5,18 +5,23 @@
 #include "engine/scene/type_info.h"
 #include "game/grid/RegisterGridTypes.h"
 #include "game/grid/paths/RegisterGridPathsTypes.h"
+#include "game/guidepoints/RegisterGuidePointsTypes.h"
 #include "game/roadsort/board/BoardLevel.h"
 #include "game/roadsort/board/DrawablePath.h"
+#include "game/roadsort/board/DrawablePathGroup.h"
 #include "game/roadsort/board/GridPathProvider.h"
 #include "game/roadsort/board/GridPathWaypoints.h"
+#include "game/roadsort/board/GridSnappable.h"
 #include "game/roadsort/board/ObstacleCellBehavior.h"
 #include "game/roadsort/board/PathAgentGoalManager.h"
+#include "game/roadsort/board/PedestrianPath.h"
 #include "game/roadsort/board/RoadDrawer.h"
 #include "game/roadsort/board/RoadSortBoard.h"
 #include "game/roadsort/board/RoadSortBoardTouchController.h"
 #include "game/roadsort/board/RoadSortPath.h"
 #include "game/roadsort/board/RoadSortRoad.h"
 #include "game/roadsort/board/RoadSortRoadView.h"
+#include "game/roadsort/board/RoadTarget.h"
 #include "game/roadsort/board/SingleCellBehavior.h"
 #include "game/roadsort/board/carroad/CarEntrancePoint.h"
 #include "game/roadsort/board/carroad/PedestrianPickUpCellBehavior.h"
@@ -32,11 +37,16 @@ void registerRoadSortBoardTypes() {
     registerGridTypes();
     registerGridPathsTypes();
     registerUITypes();
+    registerGuidePointsTypes();
     engine::registerRenderTypes();
     engine::registerPathSceneTypes();
     engine::TypeRegistry::add<RoadSort::RoadSortBoard>();
     engine::TypeRegistry::add<RoadSort::RoadSortPath>();
     engine::TypeRegistry::add<RoadSort::DrawablePath>();
+    engine::TypeRegistry::add<RoadSort::DrawablePathGroup>();
+    engine::TypeRegistry::add<RoadSort::RoadTarget>();
+    engine::TypeRegistry::add<RoadSort::PedestrianPath>();
+    engine::TypeRegistry::add<RoadSort::GridSnappable>();
     engine::TypeRegistry::add<RoadSort::CarEntrancePoint>();
     engine::TypeRegistry::add<Jam::SingleCellBehavior>();
     engine::TypeRegistry::add<Jam::ObstacleCellBehavior>();

@@ -8,6 +8,7 @@
 #include "engine/render/renderer.h"
 #include "game/core/GameManager.h"
 #include "game/roadsort/board/BoardLevel.h"
+#include "game/roadsort/board/DrawablePath.h"
 #include "game/ui/ShowRedAlertUI.h"
 #include "game/util/EditorUtils.h"
 #include "game/util/PrefabUtils.h"

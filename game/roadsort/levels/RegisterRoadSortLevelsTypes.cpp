@@ -16,6 +16,8 @@
 #include "game/roadsort/levels/RoadSortPrefRefs.h"
 #include "game/roadsort/levels/RoadSortTestLevels.h"
 #include "game/roadsort/levels/VehicleIntroLevelGenerator.h"
+#include "game/roadsort/levels/visuals/CellVisualizer.h"
+#include "game/roadsort/levels/visuals/RoadTargetView.h"
 #include "game/roadsort/levels/visuals/SimpleRoadSortRoadView.h"
 #include "game/services/RegisterServiceTypes.h"
 #include "game/ui/RegisterUITypes.h"
@@ -48,6 +50,8 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<RoadSort::VehicleIntroLevelGenerator>();
     engine::TypeRegistry::add<RoadSort::RoadMenuLevel>();
     engine::TypeRegistry::add<RoadSort::RoadGameStartHandler>();
+    engine::TypeRegistry::add<RoadSort::RoadTargetView>();
+    engine::TypeRegistry::add<RoadSort::CellVisualizer>();
     // Roads without a style of their own take this one.
     RoadSort::RoadSortRoad::setDefaultViewMaker(
         [](engine::GameObject& object) { return object.addComponent<RoadSort::SimpleRoadSortRoadView>(); });

@@ -11,6 +11,7 @@
 #include "game/roadsort/board/BoardLevel.h"
 #include "game/roadsort/board/RoadSortBoard.h"
 #include "game/util/IntVec2.h"
+#include "game/roadsort/levels/RoadSortPrefRefs.h"
 
 namespace RoadSort {
 
@@ -65,10 +66,15 @@ class RoadSortLevel : public BoardLevel {
     void refreshRoadPositions();
     int getEntranceIndex(const CarEntrancePoint* point) const;
     bool canDrawRoad(const CarEntrancePoint* point, IntVec2 cell) const;
-    bool canDrawRoad(const DrawablePath* path, IntVec2 cell) const {
-        (void)path;
+    // Roads may be drawn while the level's simulation is not running.
+    bool canDrawRoad(const DrawablePath* part, IntVec2 cell) const override {
+        (void)part;
         (void)cell;
         return !simulating;
+    }
+    const engine::GameObject* roadTargetViewTemplate() const override {
+        const RoadSortPrefRefs* refs = RoadSortPrefRefs::Instance();
+        return refs ? refs->roadTargetView.get() : nullptr;
     }
     bool areAllPathsComplete() const;
     void handlePathChanged(CarEntrancePoint* point);

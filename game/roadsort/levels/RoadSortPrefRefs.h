@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/content/asset_ref.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/handle.h"
 #include "game/core/ColorTypeRegistry.h"
 #include "game/core/LevelDefinition.h"
@@ -18,6 +19,9 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
   public:
     static RoadSortPrefRefs* Instance() { return instance_.get(); }
 
+    // The template of the view at a road target's exit cell.
+    engine::AssetRef<engine::GameObject> roadTargetView;
+
     // The globe level between cities.
     engine::Handle<LevelDefinition> menuLevelDefinition;
     std::vector<engine::AssetRef<RoadLevelDefinition>> tutorialLevelDefinitions;
@@ -29,7 +33,8 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
         t.field("menuLevelDefinition", &RoadSortPrefRefs::menuLevelDefinition)
             .field("tutorialLevelDefinitions", &RoadSortPrefRefs::tutorialLevelDefinitions)
             .field("unlockCarBodyTypeLevelDefinitions", &RoadSortPrefRefs::unlockCarBodyTypeLevelDefinitions)
-            .field("cityDefinitions", &RoadSortPrefRefs::cityDefinitions);
+            .field("cityDefinitions", &RoadSortPrefRefs::cityDefinitions)
+            .field("roadTargetView", &RoadSortPrefRefs::roadTargetView);
     }
     // One error per empty definition list, naming it; at start-up.
     void reportEmptyLists() const;

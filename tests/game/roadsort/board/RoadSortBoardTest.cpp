@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "game/roadsort/board/DrawablePath.h"
 #include "game/roadsort/board/carroad/PedestrianPickUpCellBehavior.h"
 #include "game/ui/ShowRedAlertUI.h"
 #include "game/util/TransformUtils.h"

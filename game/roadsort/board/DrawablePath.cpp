@@ -1,0 +1,371 @@
+#include "game/roadsort/board/DrawablePath.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "game/core/FeatureFlags.h"
+#include "game/roadsort/board/DrawablePathGroup.h"
+#include "game/roadsort/board/RoadSortBoardTouchController.h"
+
+namespace RoadSort {
+
+namespace {
+
+int manhattan(IntVec2 a, IntVec2 b) {
+    return std::abs(a.x - b.x) + std::abs(a.y - b.y);
+}
+
+bool flagOn(FeatureFlag FeatureFlags::*flag) {
+    const FeatureFlags* flags = FeatureFlags::Instance();
+    return flags && (flags->*flag).enabled();
+}
+
+const std::vector<IntVec2> kNoCells;
+
+}  // namespace
+
+void DrawablePath::describe(engine::TypeBuilder<DrawablePath>& t) {
+    t.field("gridPathWaypoints", &DrawablePath::gridPathWaypoints)
+        .field("path", &DrawablePath::path)
+        .field("registerTouch", &DrawablePath::registerTouch)
+        .field("firmlyLocked", &DrawablePath::firmlyLocked);
+}
+
+Jam::Grid* DrawablePath::grid() const {
+    return board ? board->grid.get() : nullptr;
+}
+
+const std::vector<IntVec2>& DrawablePath::cells() const {
+    return path ? path->path : kNoCells;
+}
+
+IntVec2 DrawablePath::tip() const {
+    const auto& c = cells();
+    return c.empty() ? startCell : c.back();
+}
+
+IntVec2 DrawablePath::firstCell() const {
+    const auto& c = cells();
+    return c.empty() ? startCell : c.front();
+}
+
+bool DrawablePath::contains(IntVec2 cell) const {
+    const auto& c = cells();
+    return std::find(c.begin(), c.end(), cell) != c.end();
+}
+
+bool DrawablePath::isInnerCell(IntVec2 cell) const {
+    const auto& c = cells();
+    if (c.size() < 3) return false;
+    return std::find(c.begin() + 1, c.end() - 1, cell) != c.end() - 1;
+}
+
+IntVec2 DrawablePath::gridPosition() const {
+    if (gridPathWaypoints && !gridPathWaypoints->waypoints.empty())
+        return gridPathWaypoints->waypoints.back();
+    return startCell;
+}
+
+void DrawablePath::initialize() {
+    if (didInitializePath) return;
+    didInitializePath = true;
+    RoadPoint::initialize();
+    if (!gridPathWaypoints) gridPathWaypoints = gameObject().getComponent<GridPathWaypoints>();
+    if (registerTouch && board && board->touchController) board->touchController->registerTouchable(this);
+    path = gameObject().addComponent<RoadSortPath>();
+    path->board = board;
+    if (gridPathWaypoints) {
+        for (IntVec2 waypoint : gridPathWaypoints->waypoints)
+            path->addCell(waypoint);
+        if (!gridPathWaypoints->waypoints.empty()) startCell = gridPathWaypoints->waypoints.front();
+    }
+    reRegisterCells();
+}
+
+void DrawablePath::onDestroy() {
+    unregisterCells();
+    if (registerTouch && board && board->touchController) board->touchController->unregisterTouchable(this);
+}
+
+void DrawablePath::unregisterCells() {
+    Jam::Grid* g = grid();
+    if (g)
+        for (IntVec2 c : registeredCells)
+            g->unregisterCellComponent(c.x, c.y, this);
+    registeredCells.clear();
+}
+
+void DrawablePath::reRegisterCells() {
+    unregisterCells();
+    Jam::Grid* g = grid();
+    if (!g) return;
+    for (IntVec2 c : cells()) {
+        g->registerCellComponent(c.x, c.y, this);
+        registeredCells.push_back(c);
+    }
+}
+
+float DrawablePath::getDistanceToClosestCell(engine::Vector3 position) {
+    float best = 1000.0f;
+    if (const Jam::Grid* g = grid())
+        for (IntVec2 c : cells())
+            best = std::min(best, (position - g->getWorldCellPosition(c, true, true)).magnitude());
+    return best + 0.01f * float(cells().size());
+}
+
+bool DrawablePath::isLocked() const {
+    return flagOn(&FeatureFlags::lockRoads) && group && group->areAllConnected();
+}
+
+bool DrawablePath::getDidTouchWhileFirmlyLocked() {
+    const bool touched = didTouchWhileFirmlyLocked;
+    didTouchWhileFirmlyLocked = false;
+    return touched;
+}
+
+bool DrawablePath::handleTouchToggled(engine::Vector3 position, bool touchdown) {
+    touchDown = touchdown;
+    Jam::Grid* g = grid();
+    if (!g || !path) return false;
+    const IntVec2 cell = g->getCellCoord(position);
+    originalTouchedCell = cell;
+    originalTouchedPosition = position;
+    const bool near = manhattan(cell, tip()) <= 1 || contains(cell);
+    if (firmlyLocked) {
+        if (near) {
+            didTouchWhileFirmlyLocked = true;
+            if (group) group->updateListeners(true);
+        }
+        return false;
+    }
+    if (!touchdown) {
+        didUnlockDueToTouchMoved = false;
+        return false;
+    }
+    // A locked road is held, unchanged, until a move unlocks it for this touch.
+    if (isLocked() && !didUnlockDueToTouchMoved) return near;
+    return beginStroke(cell, position, near);
+}
+
+bool DrawablePath::beginStroke(IntVec2 cell, engine::Vector3 position, bool near) {
+    didUnlockDueToTouchMoved = true;
+    backtrackedPathsDuringTouch.clear();
+    if (flagOn(&FeatureFlags::freeFlowControls) && group) group->backtrackPairedTouchablePath(this);
+    pathCacheWhenTouchToggledDown = cells();
+    if (!near) return false;
+    const engine::Vector2 pivot = grid()->getCellPivotVector(position);
+    lastTouchedCell = cell;
+    touchPositionOffset = engine::Vector3::zero();
+    lastTouchCellPivot = pivot;
+    if (cell == tip()) {
+        // A road that met this one here steps back, so that this one can be drawn on from the meeting cell.
+        for (DrawablePath* partner : board->getPathConnectionWithPath(this))
+            if (partner && partner->tip() == cell && partner->cells().size() > 1) partner->backtrackOneCell();
+    }
+    handleTouchVector(cell, pivot, true);
+    return true;
+}
+
+void DrawablePath::handleTouchMoved(engine::Vector3 position, engine::Vector3 delta) {
+    (void)delta;
+    Jam::Grid* g = grid();
+    if (!g || !path || firmlyLocked) return;
+    const IntVec2 cell = g->getCellCoord(position);
+    if (isLocked() && !didUnlockDueToTouchMoved) {
+        if (cell == originalTouchedCell || isCellBlockedFromTouch(cell)) return;
+        didUnlockDueToTouchMoved = true;
+        handleTouchToggled(originalTouchedPosition, true);
+    }
+    handleTouchMovedHelper(position);
+    if (lastTouchedCell != tip()) {
+        // A fast diagonal swipe: try the tip's column, then its row.
+        const engine::Vector3 t = g->getWorldCellPosition(tip(), true, true);
+        handleTouchMovedHelper({t.x, position.y, position.z});
+        if (lastTouchedCell != tip()) handleTouchMovedHelper({position.x, position.y, t.z});
+    }
+    handleCellChangedDuringTouch();
+}
+
+bool DrawablePath::handleTouchMovedHelper(engine::Vector3 position) {
+    const Jam::Grid* g = grid();
+    const engine::Vector3 p = position - touchPositionOffset;
+    const IntVec2 cell = g->getCellCoord(p);
+    const engine::Vector3 c = g->getWorldCellPosition(cell, true, true);
+    const float s = g->totalCellSize();
+    const engine::Vector2 local{(p.x - c.x) / s, (p.z - c.z) / s};
+    if (cell == lastTouchedCell && (local - lastTouchCellPivot).sqrMagnitude() < 1e-10f) return false;
+    lastTouchedCell = cell;
+    lastTouchCellPivot = local;
+    const IntVec2 before = tip();
+    handleTouchVector(cell, local, true);
+    return tip() != before;
+}
+
+void DrawablePath::handleTouchVector(IntVec2 cell, engine::Vector2 pivot, bool touchdown) {
+    Jam::Grid* g = grid();
+    if (!g || !path) return;
+    if (!touchdown) {
+        isDrawingPath = false;
+    } else {
+        path->saveState();
+        const auto& c = cells();
+        // Columns only: the tip's side neighbours pass, and so do the cells a fast swipe skips along them.
+        const bool startable = c.empty() || contains(cell) || std::abs(cell.x - tip().x) <= 1;
+        if (startable && canDrawRoad(cell, true) && g->isCellWithinGrid(cell)) {
+            path->endPivot = cell == startCell ? engine::Vector2{} : pivot;
+            if (isDrawingPath) {
+                path->addCell(cell);
+            } else if (cells().size() >= 2) {
+                if (contains(cell) || manhattan(cell, tip()) == 1) {
+                    isDrawingPath = true;
+                    path->addCell(cell);
+                }
+            } else {
+                isDrawingPath = true;
+                path->addCell(cell);
+            }
+        }
+    }
+    if (!checkPathState(true))
+        path->revertSavedState();
+    else if (cells() != registeredCells)
+        reRegisterCells();
+    if (tip() == cell) notifyPathChanged();
+}
+
+bool DrawablePath::canDrawRoad(IntVec2 coord, bool allowBacktrackPathInTheWay) {
+    if (!board || !board->isWithinBounds(coord.x, coord.y)) return false;
+    const auto& c = cells();
+    const auto at = std::find(c.begin(), c.end(), coord);
+    if (at != c.end() && int(at - c.begin()) < int(c.size()) - 3 && pathCacheWhenTouchToggledDown &&
+        c.size() > pathCacheWhenTouchToggledDown->size() && group && group->areAllConnected())
+        return false;
+    if (isAnotherPathOnCell(coord, allowBacktrackPathInTheWay)) return false;
+    return !level || level->canDrawRoad(this, coord);
+}
+
+bool DrawablePath::isCellBlockedFromTouch(IntVec2 coord) {
+    return !board || !board->isWithinBounds(coord.x, coord.y) || isAnotherPathOnCell(coord, false);
+}
+
+bool DrawablePath::isAnotherPathOnCell(IntVec2 coord, bool allowBacktrackPathInTheWay) {
+    const Jam::Grid* g = grid();
+    if (!g) return false;
+    const Jam::Cell* cell = g->getCell(coord);
+    if (!cell) return false;
+    const auto found = cell->getComponents<DrawablePath>();
+    if (!found) return false;
+    std::vector<engine::Handle<DrawablePath>> others;
+    for (DrawablePath* o : *found)
+        if (o != this) others.emplace_back(o);
+    if (others.empty()) return false;
+    const bool cutting = flagOn(&FeatureFlags::cuttingRoads);
+    for (const auto& handle : others) {
+        DrawablePath* o = handle.get();
+        if (!o) continue;
+        if (board->isConnectable(this, o, coord)) {
+            const bool ends = !isInnerCell(coord) && !o->isInnerCell(coord);
+            if (registerTouch && o->registerTouch && coord != o->tip()) {
+                // The two touchable parts of a road meet where one enters the other.
+                if (allowBacktrackPathInTheWay) backtrackAnotherPathInTheWay(o, coord);
+                return false;
+            }
+            if (ends) return false;
+            continue;
+        }
+        if (!registerTouch || !o->registerTouch) continue;
+        if ((coord == o->tip() || cutting) && o->cells().size() >= 2) {
+            if (o->group) {
+                for (const PathWithPivot& chain : o->group->getConnectedPathWithPivot()) {
+                    if (!cutting) {
+                        const auto& cc = chain.cells;
+                        if (cc.size() > 2 && std::find(cc.begin() + 1, cc.end() - 1, coord) != cc.end() - 1)
+                            return true;
+                    }
+                    for (const PathState& state : chain.pathStates)
+                        if (const DrawablePath* part = state.path.get())
+                            if (!part->registerTouch && part->contains(coord)) return true;
+                }
+            }
+            pushBackOneCell(o);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DrawablePath::checkPathState(bool allowBacktrackPathInTheWay) {
+    // A copy: the test may push this part's partner, which never changes this list, but stay safe.
+    const std::vector<IntVec2> own = cells();
+    for (IntVec2 c : own)
+        if (isAnotherPathOnCell(c, allowBacktrackPathInTheWay)) return false;
+    return true;
+}
+
+void DrawablePath::pushBackOneCell(DrawablePath* other) {
+    const auto& c = other->cells();
+    if (c.size() < 2) return;
+    backtrackAnotherPathInTheWay(other, c[c.size() - 2]);
+}
+
+void DrawablePath::backtrackAnotherPathInTheWay(DrawablePath* other, IntVec2 cell) {
+    if (flagOn(&FeatureFlags::cuttingRoads)) {
+        const bool known = std::any_of(backtrackedPathsDuringTouch.begin(), backtrackedPathsDuringTouch.end(),
+                                       [other](const BacktrackedPath& b) { return b.path.get() == other; });
+        if (!known) backtrackedPathsDuringTouch.push_back({other, other->cells()});
+    }
+    other->backtrackToCell(cell);
+}
+
+void DrawablePath::handleCellChangedDuringTouch() {
+    // Copied: restoring a road may run this part's rules again.
+    const std::vector<BacktrackedPath> cut = backtrackedPathsDuringTouch;
+    for (const BacktrackedPath& b : cut) {
+        DrawablePath* o = b.path.get();
+        if (!o) continue;
+        std::vector<IntVec2> kept;
+        for (IntVec2 c : b.originalCells) {
+            if (contains(c)) break;
+            kept.push_back(c);
+        }
+        if (!kept.empty() && kept != o->cells()) o->setPath(std::move(kept));
+    }
+}
+
+void DrawablePath::addCell(IntVec2 cell) {
+    if (!path) return;
+    path->addCell(cell);
+    path->endPivot = {};
+    notifyPathChanged();
+    reRegisterCells();
+}
+
+void DrawablePath::setPath(std::vector<IntVec2> newCells) {
+    if (!path) return;
+    path->path = std::move(newCells);
+    path->endPivot = {};
+    notifyPathChanged();
+    reRegisterCells();
+}
+
+void DrawablePath::backtrackToCell(IntVec2 cell) {
+    handleTouchVector(cell, engine::Vector2{}, true);
+}
+
+void DrawablePath::backtrackOneCell() {
+    const auto& c = cells();
+    if (c.size() >= 2) backtrackToCell(c[c.size() - 2]);
+}
+
+void DrawablePath::backtrackToOrigin() {
+    if (!cells().empty()) setPath({cells().front()});
+}
+
+void DrawablePath::clearCell(IntVec2 cell) {
+    const auto& c = cells();
+    const auto at = std::find(c.begin(), c.end(), cell);
+    if (at != c.end() && at != c.begin()) backtrackToCell(*(at - 1));
+    reRegisterCells();
+}
+
+}  // namespace RoadSort

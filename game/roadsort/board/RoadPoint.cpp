@@ -1,0 +1,11 @@
+#include "game/roadsort/board/RoadPoint.h"
+
+#include "game/util/TransformUtils.h"
+
+namespace RoadSort {
+
+void RoadPoint::initialize() {
+    level = TransformUtils::findParent<BoardLevel>(&transform(), true);
+}
+
+}  // namespace RoadSort
