@@ -80,6 +80,8 @@ class Scale : public LevelStartAwareBehavior {
     void clearScale();
     bool isRaisingWeightsEnabled() const;
     bool isBlackWeightsEnabled() const;
+    // Developer button: empties the scale.
+    void handleDebugClearPressed() { clearScale(); }
     // Developer slider: 0..1 maps to -45..+45 degrees.
     void handleDebugSliderChanged(float value) { setTilt((value - 0.5f) * 90.0f, false); }
 

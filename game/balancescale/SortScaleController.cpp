@@ -195,6 +195,13 @@ void SortScaleController::undoLastAction() {
     move(action.to.get(), action.from.get(), back);
 }
 
+void SortScaleController::addCameraPadding(const Padding& padding) {
+    if (auto* camera = TransformUtils::find<CameraMultiTargetDefinition>(&transform(), 5, false)) {
+        camera->addPadding(padding);
+        camera->assignToCamera();
+    }
+}
+
 void SortScaleController::showTutorial() {
     Weight* focused = focusedWeight.get();
     if (!allowShowingHintArrows || !focused) return;

@@ -9,6 +9,7 @@
 #include "engine/scene/handle.h"
 #include "game/balancescale/ScaleController.h"
 #include "game/balancescale/WeightStackHintArrow.h"
+#include "game/util/Padding.h"
 
 namespace BalanceScale {
 
@@ -57,6 +58,8 @@ class SortScaleController : public ScaleController {
     void showTutorial();
     void hideTutorial();
     void showHintForStack(WeightStack* stack, bool positive);
+    // Widens the framing of the camera definition below the controller (nothing without one).
+    void addCameraPadding(const Padding& padding);
 };
 
 }  // namespace BalanceScale

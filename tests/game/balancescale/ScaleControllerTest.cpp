@@ -261,3 +261,28 @@ TEST_F(ScaleHookTest, WithoutASolverNoChainsAreMade) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SortControllerTest, FocusMarksTheStacksTheRunMayGoTo) {
+    static constexpr const char* kArrowPath = "balancescale_test/hint_arrow";
+    engine::Resources::registerTemplateFactory(
+        kArrowPath, [](engine::GameObject& root) { root.addComponent<Hint::WeightStackHintArrow>(); });
+    refs->weightStackHintArrow = BalanceScale::BalanceScalePrefRefs::Template(kArrowPath);
+    setUpRun(5);
+    WeightStack* red = stackAt(4);
+    put(red, 1, kRed);
+    controller->allowShowingHintArrows = true;
+    tapAt(-4, 2);
+    std::vector<WeightStack*> marked;
+    for (const auto& arrow : controller->hintArrows)
+        marked.push_back(arrow->stack.get());
+    // Blue-topped stacks get no mark without the checkmark flag; the focused stack never does.
+    EXPECT_EQ(marked, (std::vector<WeightStack*>{empty, red}));
+    EXPECT_EQ(controller->hintArrows[0]->transform().parent(), &empty->transform());
+    controller->clearFocusedWeight();
+    EXPECT_TRUE(controller->hintArrows.empty());
+    engine::Resources::unregisterTemplateFactory(kArrowPath);
+}
+
+}  // namespace
