@@ -10,4 +10,9 @@ void BalanceScaleLevelUI::handleLevelCompleted() {
         button->gameObject().setActive(false);
 }
 
+void BalanceScaleLevelUI::showInfoMessage(const std::string& message, engine::Transform* anchor) {
+    infoMessage = message;
+    infoMessageAnchor = anchor;
+}
+
 }  // namespace BalanceScale

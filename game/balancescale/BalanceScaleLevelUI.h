@@ -2,6 +2,10 @@
 // buttons off.
 #pragma once
 
+#include <string>
+
+#include "engine/scene/handle.h"
+#include "engine/scene/transform.h"
 #include "game/ui/LevelUI.h"
 
 namespace BalanceScale {
@@ -11,6 +15,11 @@ class BalanceScaleLevelUI : public LevelUI {
   public:
     // Deactivates every button of the HUD.
     void handleLevelCompleted() override;
+    // A short message anchored at a scene object (a refused move). The HUD keeps the latest one.
+    void showInfoMessage(const std::string& message, engine::Transform* anchor);
+
+    std::string infoMessage;
+    engine::Handle<engine::Transform> infoMessageAnchor;
 };
 
 }  // namespace BalanceScale

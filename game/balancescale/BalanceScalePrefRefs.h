@@ -3,10 +3,15 @@
 // family's code factories register them under "balancescale/...").
 #pragma once
 
+#include <memory>
+
 #include "engine/content/asset_ref.h"
 #include "engine/math/color.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/scene/handle.h"
 #include "game/balancescale/WeightConfigurator.h"
+#include "game/core/PersistedInt.h"
 #include "game/core/PrefRefs.h"
 
 namespace BalanceScale {
@@ -31,12 +36,21 @@ class BalanceScalePrefRefs : public PrefRefs {
     Template weightPlacedEffect;
     Template weightCelebrationEffect;
     engine::Color blackWeightColor{0.08f, 0.08f, 0.1f, 1};
-    Template affirmationTextEffect;  // a text, shown on the HUD
-    Template handPointer;            // HandPointer
-    Template levelCelebrationUi;     // LevelCelebrationUI
-    Template adNotReadyFeedback;     // AdNotReadyFeedback
-    Template menuUi;                 // BalanceMenuUI
-    Template levelSelectionUi;       // BalanceLevelSelectionUI
+    Template affirmationTextEffect;             // a text, shown on the HUD
+    Template handPointer;                       // HandPointer
+    Template levelCelebrationUi;                // LevelCelebrationUI
+    Template adNotReadyFeedback;                // AdNotReadyFeedback
+    Template menuUi;                            // BalanceMenuUI
+    Template levelSelectionUi;                  // BalanceLevelSelectionUI
+    Template phantomScaleBoxMultipleContainer;  // PhantomScaleBoxContainer, for sort levels
+    Template phantomScaleBoxSingleContainer;    // PhantomScaleBoxContainer, for count levels
+    // The level at which the spare box was taught, per family.
+    engine::AssetRef<PersistedInt> didTeachCountPhantomBoxAtLevel;
+    engine::AssetRef<PersistedInt> didTeachSortPhantomBoxAtLevel;
+    // The two alternating chain-link materials and the link mesh of the scale chains.
+    std::shared_ptr<engine::Material> chainMaterialA;
+    std::shared_ptr<engine::Material> chainMaterialB;
+    std::shared_ptr<engine::Mesh> chainMesh;
 
     static void describe(engine::TypeBuilder<BalanceScalePrefRefs>& t);
 

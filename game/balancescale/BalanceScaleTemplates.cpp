@@ -11,9 +11,17 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "game/balancescale/CountScaleController.h"
 #include "game/balancescale/PredefinedWeight.h"
+#include "game/balancescale/Scale.h"
+#include "game/balancescale/ScaleHook.h"
+#include "game/balancescale/ScalePlate.h"
+#include "game/balancescale/ScaleRod.h"
+#include "game/balancescale/SortScaleController.h"
+#include "game/balancescale/TouchableCubeObject.h"
 #include "game/balancescale/Weight.h"
 #include "game/balancescale/WeightPlacedEffect.h"
+#include "game/balancescale/WeightStack.h"
 #include "game/balancescale/WeightStackHintArrow.h"
 
 namespace BalanceScale {
@@ -60,6 +68,64 @@ engine::ParticleSystem* buildBurst(engine::GameObject& root, float seconds, floa
     return particles;
 }
 
+constexpr float kHookX = 1.6f;
+constexpr float kPlateDrop = 1.6f;
+constexpr float kStackSpacing = 0.9f;
+
+engine::Transform* addPoint(engine::GameObject& parent, const char* name, engine::Vector3 local) {
+    auto* point = engine::GameObject::create(name, &parent.transform());
+    point->transform().setLocalPosition(local);
+    return &point->transform();
+}
+
+void buildPlate(engine::GameObject& root, int stackCount) {
+    auto* plate = root.addComponent<ScalePlate>();
+    const float width = kStackSpacing * float(stackCount);
+    addBody(root, engine::PrimitiveType::Cube, {width + 0.3f, 0.08f, 1.0f}, {0.75f, 0.62f, 0.45f, 1});
+    plate->leftAnchor = addPoint(root, "LeftAnchor", {-width * 0.5f, 0, 0});
+    plate->rightAnchor = addPoint(root, "RightAnchor", {width * 0.5f, 0, 0});
+    for (int i = 0; i < stackCount; ++i) {
+        auto* object = engine::GameObject::create("WeightStack", &root.transform());
+        object->transform().setLocalPosition(
+            {(float(i) - float(stackCount - 1) * 0.5f) * kStackSpacing, 0.3f, 0});
+        auto* stack = object->addComponent<WeightStack>();
+        auto* cube = engine::GameObject::create("TouchBox", &object->transform());
+        cube->transform().setLocalPosition({0, 0.5f, 0});
+        cube->transform().setLocalScale({kStackSpacing, 1.2f, 1.0f});
+        stack->touchableCube = cube->addComponent<TouchableCubeObject>();
+        plate->addWeightStack(stack);
+    }
+}
+
+// A scale: a rod on a post with a hook at either end; plates come from buildPlate.
+Scale* buildScale(engine::GameObject& root, int stacksPerPlate) {
+    auto* scale = root.addComponent<Scale>();
+    addBody(root, engine::PrimitiveType::Cube, {0.15f, 2.0f, 0.15f}, {0.5f, 0.5f, 0.55f, 1})
+        ->transform()
+        .setLocalPosition({0, -1.0f, 0});
+    auto* rodObject = engine::GameObject::create("Rod", &root.transform());
+    auto* rod = rodObject->addComponent<ScaleRod>();
+    addBody(*rodObject, engine::PrimitiveType::Cube, {kHookX * 2 + 0.3f, 0.12f, 0.15f},
+            {0.55f, 0.55f, 0.6f, 1});
+    scale->rod = rod;
+    for (bool left : {true, false}) {
+        const float x = left ? -kHookX : kHookX;
+        auto* hookObject =
+            engine::GameObject::create(left ? "LeftHook" : "RightHook", &rodObject->transform());
+        hookObject->transform().setLocalPosition({x, 0, 0});
+        auto* hook = hookObject->addComponent<ScaleHook>();
+        hook->leftHook = addPoint(*hookObject, "LeftPoint", {-0.1f, 0, 0});
+        hook->rightHook = addPoint(*hookObject, "RightPoint", {0.1f, 0, 0});
+        (left ? rod->leftHook : rod->rightHook) = hook;
+        if (stacksPerPlate <= 0) continue;
+        auto* plateObject = engine::GameObject::create(left ? "LeftPlate" : "RightPlate", &root.transform());
+        plateObject->transform().setLocalPosition({x, -kPlateDrop, 0});
+        buildPlate(*plateObject, stacksPerPlate);
+        hook->plate = plateObject->getComponent<ScalePlate>();
+    }
+    return scale;
+}
+
 }  // namespace
 
 void BalanceScaleTemplates::registerFactories() {
@@ -84,6 +150,17 @@ void BalanceScaleTemplates::registerFactories() {
     });
     engine::Resources::registerTemplateFactory(kHintCross, [](engine::GameObject& root) {
         buildHintMark(root, PrimitiveType::Cube, {0.9f, 0.2f, 0.2f, 1}, true);
+    });
+    for (int n = 1; n <= 3; ++n)
+        engine::Resources::registerTemplateFactory(kScalePlates[n - 1],
+                                                   [n](engine::GameObject& root) { buildPlate(root, n); });
+    engine::Resources::registerTemplateFactory(kSortScaleGroup, [](engine::GameObject& root) {
+        auto* scaleObject = engine::GameObject::create("Scale", &root.transform());
+        root.addComponent<SortScaleController>()->scales.emplace_back(buildScale(*scaleObject, 0));
+    });
+    engine::Resources::registerTemplateFactory(kCountScale, [](engine::GameObject& root) {
+        auto* scaleObject = engine::GameObject::create("Scale", &root.transform());
+        root.addComponent<CountScaleController>()->scales.emplace_back(buildScale(*scaleObject, 1));
     });
     engine::Resources::registerTemplateFactory(kScaleBalanceEffect,
                                                [](engine::GameObject& root) { buildBurst(root, 0.5f, 60); });

@@ -22,6 +22,14 @@ class BalanceScaleTemplates {
         "balancescale/templates/weight_celebration_effect";
 
     // Registers every factory above; a second call does nothing.
+    // A plate with one, two or three weight stacks in a row (index = stack count - 1).
+    static inline const char* const kScalePlates[3] = {"balancescale/templates/scale_plate_1",
+                                                       "balancescale/templates/scale_plate_2",
+                                                       "balancescale/templates/scale_plate_3"};
+    // A sort controller over one scale whose hooks the configurator hangs plates on.
+    static inline const char* const kSortScaleGroup = "balancescale/templates/sort_scale_group";
+    // A count controller over one scale with a one-stack plate on either side.
+    static inline const char* const kCountScale = "balancescale/templates/count_scale";
     static void registerFactories();
     // The count-weight kinds: 2 Small, 3 Medium, 5 Big.
     static std::vector<CountWeightConfig> defaultWeightKinds();

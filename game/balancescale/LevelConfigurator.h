@@ -23,6 +23,8 @@ class LevelConfigurator : public engine::Behaviour {
     // One frame after the level started: tutorials.
     virtual void startLevel() {}
     virtual void hideHint() {}
+    // The puzzle was solved.
+    virtual void handleCompleted() {}
 };
 
 class CountLevelConfigurator : public LevelConfigurator {

@@ -2,6 +2,7 @@
 
 #include "engine/physics/register_types.h"
 #include "engine/render/register_types.h"
+#include "engine/rope/register_types.h"
 #include "engine/scene/register_types.h"
 #include "engine/scene/type_info.h"
 #include "engine/ui/register_types.h"
@@ -13,26 +14,35 @@
 #include "game/balancescale/BalanceScaleLevelUI.h"
 #include "game/balancescale/BalanceScalePrefRefs.h"
 #include "game/balancescale/BalanceScaleTemplates.h"
+#include "game/balancescale/Chain.h"
 #include "game/balancescale/ColorGroupConfig.h"
 #include "game/balancescale/CountScaleConfig.h"
+#include "game/balancescale/CountScaleController.h"
 #include "game/balancescale/HandPointer.h"
 #include "game/balancescale/LevelConfigurator.h"
+#include "game/balancescale/PhantomScaleBoxContainer.h"
 #include "game/balancescale/PredefinedWeight.h"
 #include "game/balancescale/Scale.h"
 #include "game/balancescale/ScaleBox.h"
 #include "game/balancescale/ScaleController.h"
+#include "game/balancescale/ScaleHook.h"
 #include "game/balancescale/ScalePlate.h"
+#include "game/balancescale/ScalePlateText.h"
+#include "game/balancescale/ScaleRod.h"
 #include "game/balancescale/ScaleTouchController.h"
 #include "game/balancescale/SortScaleConfig.h"
+#include "game/balancescale/SortScaleController.h"
 #include "game/balancescale/TouchableCubeObject.h"
 #include "game/balancescale/TouchableObject.h"
 #include "game/balancescale/TouchableRendererObject.h"
 #include "game/balancescale/Weight.h"
 #include "game/balancescale/WeightConfigurator.h"
+#include "game/balancescale/WeightPackingStack.h"
 #include "game/balancescale/WeightPlacedEffect.h"
 #include "game/balancescale/WeightSpawner.h"
 #include "game/balancescale/WeightStack.h"
 #include "game/balancescale/WeightStackHintArrow.h"
+#include "game/balancescale/WeightStackLayout.h"
 #include "game/balancescale/WeightStackPacker.h"
 #include "game/core/RegisterCoreTypes.h"
 #include "game/ui/RegisterUITypes.h"
@@ -47,6 +57,7 @@ void registerBalanceScaleTypes() {
     engine::registerSceneTypes();
     engine::registerPhysicsTypes();
     engine::registerRenderTypes();
+    engine::registerRopeTypes();
     engine::registerUITypes();
     registerCoreTypes();
     registerUITypes();
@@ -68,6 +79,14 @@ void registerBalanceScaleTypes() {
     engine::TypeRegistry::add<HandPointer>();
     engine::TypeRegistry::add<PredefinedWeight>();
     engine::TypeRegistry::add<Scale>();
+    engine::TypeRegistry::add<StaticScale>();
+    engine::TypeRegistry::add<ScaleRod>();
+    engine::TypeRegistry::add<ScaleHook>();
+    engine::TypeRegistry::add<ScalePlateText>();
+    engine::TypeRegistry::add<Chain>();
+    engine::TypeRegistry::add<SortScaleController>();
+    engine::TypeRegistry::add<CountScaleController>();
+    engine::TypeRegistry::add<PhantomScaleBoxContainer>();
     engine::TypeRegistry::add<ScaleBox>();
     engine::TypeRegistry::add<ScaleController>();
     engine::TypeRegistry::add<ScaleTouchController>();
@@ -84,6 +103,8 @@ void registerBalanceScaleTypes() {
     engine::TypeRegistry::add<WeightStack>();
     engine::TypeRegistry::add<Hint::WeightStackHintArrow>();
     engine::TypeRegistry::add<WeightStackPacker>();
+    engine::TypeRegistry::add<WeightPackingStack>();
+    engine::TypeRegistry::add<WeightStackLayout>();
     engine::TypeRegistry::add<WeightSpawner>();
     engine::TypeRegistry::add<Hint::UndoHint>();
     BalanceScaleTemplates::registerFactories();

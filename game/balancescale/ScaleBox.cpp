@@ -5,8 +5,9 @@
 namespace BalanceScale {
 
 void ScaleBox::setWeight(int value) {
-    weight = value;
-    if (engine::TextGraphic* label = text.get()) label->setText(std::to_string(value));
+    lastWeight = value;
+    if (engine::TextGraphic* label = text.get())
+        label->setText(value == 0 ? std::string() : std::to_string(value));
 }
 
 }  // namespace BalanceScale

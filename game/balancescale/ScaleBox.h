@@ -1,4 +1,4 @@
-// The box under a weight stack whose text shows the stack's total.
+// The box under a weight stack whose text shows the stack's total (empty for 0).
 #pragma once
 
 #include "engine/scene/component.h"
@@ -11,8 +11,8 @@ class ScaleBox : public engine::Behaviour {
     PP_TYPE_NAMED(ScaleBox, engine::Behaviour, "BalanceScale.ScaleBox")
   public:
     engine::Handle<engine::TextGraphic> text;
-    // The total shown now.
-    int weight = 0;
+    // The value shown last.
+    int lastWeight = 0;
 
     static void describe(engine::TypeBuilder<ScaleBox>& t) { t.field("text", &ScaleBox::text); }
 

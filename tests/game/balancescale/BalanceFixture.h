@@ -62,6 +62,7 @@ class BalanceFixture : public ::testing::Test {
         auto* stack = object->addComponent<BalanceScale::WeightStack>();
         stack->plate = plate;
         stack->scale = scale;
+        plate->addWeightStack(stack);
         return stack;
     }
 

@@ -101,6 +101,9 @@ TEST_F(BalanceScaleLevelTest, TheKindOfLevelPlayedSelectsItsSequence) {
 class SavingController : public BalanceScale::ScaleController {
   public:
     void initialize() override {}
+    std::vector<BalanceScale::Scale*> getScales() const override { return {}; }
+    void handleTouch(engine::Vector2) override {}
+    BalanceScale::Weight* getFocusedWeight() const override { return nullptr; }
     void saveLevel() override { ++saves; }
     int saves = 0;
 };

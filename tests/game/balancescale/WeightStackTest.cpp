@@ -7,6 +7,7 @@
 
 #include "game/balancescale/HandPointer.h"
 #include "game/balancescale/StackedWeight.h"
+#include "game/balancescale/WeightPackingStack.h"
 #include "game/balancescale/WeightStackHintArrow.h"
 #include "game/balancescale/WeightStackPacker.h"
 #include "game/balancescale/WeightUtils.h"
@@ -96,15 +97,20 @@ TEST_F(WeightStackTest, WithAPackerOnlyThePackerLetsTheWeightsAboveDropDown) {
     WeightStack* stack = makeStack({0, 0, 0});
     auto* packer = stack->gameObject().addComponent<BalanceScale::WeightStackPacker>();
     stack->optionalPacker = packer;
+    auto* column = engine::GameObject::create("Column", &stack->transform())
+                       ->addComponent<BalanceScale::WeightPackingStack>();
+    packer->stacks.emplace_back(column);
     for (int i = 0; i < 4; ++i)
         stack->addWeight(makeWeight(i + 1), false, 0);
     engine.runFrames(1);
     std::vector<Weight*> w = stack->getWeights();
     stack->removeWeight(w[1], true);
     EXPECT_EQ(stack->getWeights(), (std::vector<Weight*>{w[0], w[2], w[3]}));
-    ASSERT_EQ(packer->packedWeights.size(), 3u) << "each weight is handed to the packer once";
-    EXPECT_EQ(packer->packedWeights[1].get(), w[2]);
-    EXPECT_EQ(packer->packedWeights[2].get(), w[3]);
+    ASSERT_EQ(packer->weights.size(), 3u) << "each weight is handed to the packer once";
+    EXPECT_EQ(packer->weights[1].get(), w[2]);
+    EXPECT_EQ(packer->weights[2].get(), w[3]);
+    ASSERT_EQ(column->weights.size(), 3u);
+    EXPECT_EQ(column->weights[2].get(), w[3]);
     EXPECT_TRUE(w[2]->animating);
 }
 

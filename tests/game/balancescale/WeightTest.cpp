@@ -120,9 +120,9 @@ TEST_F(WeightTest, AWeightSentOnBeforeItsFlightCountedCountsOnceOnItsLastTarget)
     EXPECT_TRUE(target->lingeringWeights.empty());
     EXPECT_FALSE(weight->lingeringStack);
     EXPECT_EQ(weight->transform().parent(), &third->transform());
-    EXPECT_EQ(source->box->weight, 0) << "the stack the weight first left reported it";
-    EXPECT_EQ(target->box->weight, 0);
-    EXPECT_EQ(third->box->weight, 3);
+    EXPECT_EQ(source->box->lastWeight, 0) << "the stack the weight first left reported it";
+    EXPECT_EQ(target->box->lastWeight, 0);
+    EXPECT_EQ(third->box->lastWeight, 3);
 }
 
 TEST_F(WeightTest, AWeightTakenBackBeforeItsFlightCountedEndsOnItsSource) {
@@ -161,9 +161,9 @@ class ReplacedFlightTest : public WeightTest {
         EXPECT_EQ(third->getTotalWeight(true), 3);
         EXPECT_FALSE(weight->animating);
         EXPECT_TRUE(source->lingeringWeights.empty());
-        EXPECT_EQ(source->box->weight, 0);
-        EXPECT_EQ(target->box->weight, 0);
-        EXPECT_EQ(third->box->weight, 3);
+        EXPECT_EQ(source->box->lastWeight, 0);
+        EXPECT_EQ(target->box->lastWeight, 0);
+        EXPECT_EQ(third->box->lastWeight, 3);
     }
     WeightStack* third = nullptr;
 };
@@ -184,8 +184,9 @@ TEST_F(ReplacedFlightTest, ANewFlightCountsOnItsTargetOnlyAtItsOwnCountingPoint)
     third->addWeight(weight, true, 0);
     EXPECT_TRUE(weight->animating);
     EXPECT_EQ(third->getTotalWeight(true), 0);
-    EXPECT_EQ(third->box->weight, 0) << "the new target does not show the weight before its flight counts";
-    EXPECT_EQ(source->box->weight, 0) << "the stack it first left reported it";
+    EXPECT_EQ(third->box->lastWeight, 0)
+        << "the new target does not show the weight before its flight counts";
+    EXPECT_EQ(source->box->lastWeight, 0) << "the stack it first left reported it";
     engine.runFrames(40);
     expectCountedOnceOnThird();
     EXPECT_TRUE(landed());

@@ -1,0 +1,247 @@
+#include "game/balancescale/SortScaleController.h"
+
+#include <algorithm>
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/instantiate.h"
+#include "engine/scene/transform.h"
+#include "game/balancescale/BalanceScaleLevel.h"
+#include "game/balancescale/BalanceScalePrefRefs.h"
+#include "game/balancescale/PhantomScaleBoxContainer.h"
+#include "game/balancescale/Scale.h"
+#include "game/balancescale/ScalePlate.h"
+#include "game/balancescale/StackedWeight.h"
+#include "game/balancescale/Weight.h"
+#include "game/balancescale/WeightStack.h"
+#include "game/balancescale/WeightUtils.h"
+#include "game/core/FeatureFlags.h"
+#include "game/services/VibrationManager.h"
+#include "game/services/camera/CameraMultiTargetDefinition.h"
+#include "game/util/TransformUtils.h"
+
+namespace BalanceScale {
+
+namespace {
+
+bool checkmarksForHints() {
+    FeatureFlags* flags = FeatureFlags::Instance();
+    return flags && flags->useCheckmarksForHints.enabled();
+}
+
+}  // namespace
+
+void SortScaleController::describe(engine::TypeBuilder<SortScaleController>& t) {
+    t.field("scales", &SortScaleController::scales)
+        .field("allowShowingHintArrows", &SortScaleController::allowShowingHintArrows);
+}
+
+bool SortScaleController::sameColor(engine::Color a, engine::Color b) {
+    const float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b, da = a.a - b.a;
+    return dr * dr + dg * dg + db * db + da * da < kColorTolerance;
+}
+
+std::vector<Scale*> SortScaleController::getScales() const {
+    std::vector<Scale*> out;
+    for (const auto& s : scales)
+        if (Scale* scale = s.get()) out.push_back(scale);
+    return out;
+}
+
+void SortScaleController::initialize() {
+    ScaleController::initialize();
+    std::vector<engine::Color> colors;
+    int weightCount = 0;
+    size_t largestPlate = 0;
+    const std::vector<WeightStack*> stacks = getWeightStacks();
+    for (Scale* scale : getScales())
+        for (bool left : {true, false})
+            if (ScalePlate* plate = scale->getPlate(left)) {
+                largestPlate = std::max(largestPlate, plate->getWeightStacks().size());
+                for (Weight* w : plate->getAllWeights()) {
+                    ++weightCount;
+                    const bool known = std::any_of(colors.begin(), colors.end(), [&](const engine::Color& c) {
+                        return c.r == w->color.r && c.g == w->color.g && c.b == w->color.b &&
+                               c.a == w->color.a;
+                    });
+                    if (!known) colors.push_back(w->color);
+                }
+            }
+    FeatureFlags* flags = FeatureFlags::Instance();
+    if (flags && flags->weightCards.enabled())
+        for (Scale* scale : getScales())
+            scale->cards = true;
+    if (auto* camera = TransformUtils::find<CameraMultiTargetDefinition>(&transform(), 5, false)) {
+        if (weightCount > kWeightsPerColorBeforePadding * int(colors.size())) {
+            camera->paddingUp += 1;
+            camera->assignToCamera();
+        }
+        if (largestPlate >= 3) {
+            const float x = float(largestPlate - 2) * 0.5f;
+            camera->paddingLeft = camera->paddingRight = x + camera->paddingRight;
+            camera->assignToCamera();
+        }
+    }
+    if (stacks.size() <= colors.size()) {
+        BalanceScalePrefRefs* refs = BalanceScalePrefRefs::Instance();
+        if (engine::GameObject* prefab = refs ? refs->phantomScaleBoxMultipleContainer.get() : nullptr) {
+            engine::GameObject* box = engine::instantiate(*prefab, &transform());
+            if (auto* container = box->getComponent<PhantomScaleBoxContainer>())
+                container->didTeachAtLevel = refs->didTeachSortPhantomBoxAtLevel;
+        }
+    }
+}
+
+bool SortScaleController::isComplete() {
+    return ScaleController::isComplete() && areAllColorsSorted();
+}
+
+std::vector<WeightStack*> SortScaleController::getWeightStacks() const {
+    std::vector<WeightStack*> out;
+    for (Scale* scale : getScales())
+        scale->getWeightStacks(out);
+    return out;
+}
+
+bool SortScaleController::areAllColorsSorted() const {
+    const std::vector<Scale*> all = getScales();
+    return std::all_of(all.begin(), all.end(), [](const Scale* s) { return s->areAllColorsSorted(); });
+}
+
+void SortScaleController::handleTouch(engine::Vector2 position) {
+    const std::vector<WeightStack*> stacks = WeightUtils::getWeightStacks(getSortedStacksForTouch(position));
+    Weight* focused = focusedWeight.get();
+    if (!focused) {
+        for (WeightStack* stack : stacks)
+            if (Weight* top = stack->peekWeight()) {
+                setFocusedWeight(top);
+                return;
+            }
+        return;
+    }
+    WeightStack* target = nullptr;
+    for (WeightStack* stack : stacks) {
+        Weight* top = stack->peekWeight();
+        if (!top || sameColor(top->color, focused->color)) {
+            target = stack;
+            break;
+        }
+    }
+    WeightStack* source = focused->stack.get();
+    if (target && source && target != source) {
+        actions.push_back(move(source, target));
+        return;
+    }
+    clearFocusedWeight();
+}
+
+void SortScaleController::setFocusedWeight(Weight* weight) {
+    Weight* old = focusedWeight.get();
+    if (weight == old) return;
+    if (old)
+        if (WeightStack* stack = old->stack.get())
+            for (Weight* w : stack->peekWeights())
+                w->setFocused(false);
+    hideTutorial();
+    focusedWeight = weight;
+    if (weight) {
+        VibrationManager::vibrateSelection();
+        if (WeightStack* stack = weight->stack.get())
+            for (Weight* w : stack->peekWeights())
+                w->setFocused(true);
+        showTutorial();
+    }
+    weightFocusListeners.invoke();
+}
+
+SortScaleController::WeightMovedAction SortScaleController::move(WeightStack* from, WeightStack* to) {
+    // peekWeights gives the top run, top first.
+    return move(from, to, from ? from->peekWeights() : std::vector<Weight*>{});
+}
+
+SortScaleController::WeightMovedAction SortScaleController::move(WeightStack* from, WeightStack* to,
+                                                                 const std::vector<Weight*>& weights) {
+    WeightMovedAction action{from, to, {}};
+    if (from && to) {
+        const float step = moveDelayStep();
+        float delay = 0;
+        for (Weight* weight : weights) {
+            from->addLingeringWeight(weight);
+            from->removeWeight(weight, false);
+            to->addWeight(weight, true, delay);
+            delay += step;
+            action.movedWeights.emplace_back(weight);
+        }
+    }
+    clearFocusedWeight();
+    return action;
+}
+
+void SortScaleController::simulateMove(WeightStack* from, WeightStack* to) {
+    clearFocusedWeight();
+    if (from) setFocusedWeight(from->peekWeight());
+    move(from, to);
+}
+
+void SortScaleController::undoLastAction() {
+    if (actions.empty()) return;
+    clearFocusedWeight();
+    WeightMovedAction action = std::move(actions.back());
+    actions.pop_back();
+    // The moved run stands reversed on the target; taking its weights back last-moved first restores the
+    // source exactly as it stood.
+    std::vector<Weight*> back;
+    for (auto it = action.movedWeights.rbegin(); it != action.movedWeights.rend(); ++it)
+        if (Weight* w = it->get()) back.push_back(w);
+    move(action.to.get(), action.from.get(), back);
+}
+
+void SortScaleController::addCameraPadding(const Padding& padding) {
+    if (auto* camera = TransformUtils::find<CameraMultiTargetDefinition>(&transform(), 5, false)) {
+        camera->addPadding(padding);
+        camera->assignToCamera();
+    }
+}
+
+void SortScaleController::showTutorial() {
+    Weight* focused = focusedWeight.get();
+    if (!allowShowingHintArrows || !focused) return;
+    for (WeightStack* stack : getWeightStacks()) {
+        Weight* top = stack->peekWeight();
+        if (!top)
+            showHintForStack(stack, true);
+        else if (top == focused)
+            continue;
+        else if (sameColor(top->color, focused->color))
+            showHintForStack(stack, true);
+        else if (checkmarksForHints())
+            showHintForStack(stack, false);
+    }
+}
+
+void SortScaleController::hideTutorial() {
+    for (auto& arrow : hintArrows)
+        if (Hint::WeightStackHintArrow* a = arrow.get()) engine::destroy(&a->gameObject());
+    hintArrows.clear();
+}
+
+void SortScaleController::showHintForStack(WeightStack* stack, bool positive) {
+    BalanceScalePrefRefs* refs = BalanceScalePrefRefs::Instance();
+    if (!refs || !stack) return;
+    const bool marks = checkmarksForHints();
+    const BalanceScalePrefRefs::Template& which =
+        !marks ? refs->weightStackHintArrow
+               : (positive ? refs->weightStackHintCheckmark : refs->weightStackHintCross);
+    engine::GameObject* prefab = which.get();
+    if (!prefab) return;
+    BalanceScaleLevel* owner = level.get();
+    engine::GameObject* made = engine::instantiate(*prefab, owner ? &owner->transform() : nullptr);
+    auto* arrow = made->getComponent<Hint::WeightStackHintArrow>();
+    if (!arrow) return;
+    arrow->stack = stack;
+    made->transform().setParent(&stack->transform(), true);
+    if (!marks)
+        if (Weight* focused = focusedWeight.get()) arrow->setColor(focused->color);
+    hintArrows.emplace_back(arrow);
+}
+
+}  // namespace BalanceScale
