@@ -120,6 +120,9 @@ void registerCoreTypes() {
     engine::TypeRegistry::add<Common::CommonPrefRefs>();
     engine::TypeRegistry::add<ContinueButton>();
     engine::TypeRegistry::add<ContinueButtonBehavior>();
+    engine::TypeRegistry::add<FinishLevelContinueButtonBehavior>();
+    engine::TypeRegistry::add<AdvanceLevelContinueButtonBehavior>();
+    engine::TypeRegistry::add<AdvanceCutSceneContinueButtonBehavior>();
     engine::TypeRegistry::add<CustomLevel>();
     engine::TypeRegistry::add<CrossNormalProgressProvider>();
     engine::TypeRegistry::add<CutScene>();
