@@ -584,6 +584,7 @@ void GameManager::handleLevelSkipped() {
 }
 
 void GameManager::handleLevelComplete() {
+    if (Level* loaded = level.get(); loaded && completeScreenShownFor_.get() == loaded) return;
     startTask(doShowLevelComplete());
 }
 
@@ -606,6 +607,7 @@ void GameManager::precreateCompleteUiInstance() {
 
 LevelCompleteScreen* GameManager::showLevelComplete(bool issueAnalytics) {
     ++numberOfLevelSuccessesInARow;
+    completeScreenShownFor_ = level;
     hideCurrentUi();
     FeatureFlags* flags = FeatureFlags::Instance();
     const bool adBeforeWin = flags && flags->adBeforeWin.enabled();

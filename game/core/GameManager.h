@@ -156,7 +156,8 @@ class GameManager : public engine::Behaviour {
     void replayLevel(LevelDefinition* definition);
     // The level-skipped event alone (the continue buttons' skip).
     void handleLevelSkipped();
-    // Shows the level-complete screen, with its event, as a task of this manager.
+    // Shows the level-complete screen, with its event, as a task of this manager; nothing when the loaded
+    // level's complete screen was shown already (one screen per level instance).
     void handleLevelComplete();
     // An inactive copy of the complete screen, unless a level-complete screen already sits on a root of the
     // scene.
@@ -188,6 +189,8 @@ class GameManager : public engine::Behaviour {
     void start() override;
 
   private:
+    // The level instance whose complete screen was shown last.
+    engine::Handle<Level> completeScreenShownFor_;
     // Hides and destroys the shown screen with its fade (default duration when negative), forgets it.
     void hideCurrentUi(float duration = -1);
     // Destroys the shown screen's object at once, forgets it.

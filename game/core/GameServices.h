@@ -7,6 +7,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+
+namespace engine {
+class Transform;
+}
 
 class GameServices {
   public:
@@ -28,4 +33,14 @@ class GameServices {
     virtual bool isLowEndDevice() = 0;
     // Selects and loads the haptic preset at `index`.
     virtual void selectHapticPreset(int index) = 0;
+    // The level-complete sound of the audio service.
+    virtual void playLevelComplete() {}
+    // The success vibration (silent while the player's vibration setting is off).
+    virtual void vibrateSuccess() {}
+    // Asks for a rewarded video at the placement; `granted` runs once the reward is granted. False when
+    // the request is turned down (and always without services).
+    virtual bool showRewardAd(const std::string& /*placement*/, engine::Transform* /*touchedTransform*/,
+                              Action /*granted*/) {
+        return false;
+    }
 };

@@ -33,6 +33,7 @@
 #include "game/core/InputManager.h"
 #include "game/core/Level.h"
 #include "game/core/LevelCompletionAction.h"
+#include "game/core/LevelCompletionCelebration.h"
 #include "game/core/LevelCompletionCutScene.h"
 #include "game/core/LevelCompletionHandler.h"
 #include "game/core/LevelDefinition.h"
@@ -66,6 +67,8 @@
 #include "game/core/PersistedInt.h"
 #include "game/core/PersistedString.h"
 #include "game/core/PersistedStringList.h"
+#include "game/core/PlayParticlesWhileEnabled.h"
+#include "game/core/PlayTweenWhileEnabled.h"
 #include "game/core/PrefRefs.h"
 #include "game/core/PrefabPlaceholderModel.h"
 #include "game/core/PrefabRefs.h"
@@ -117,6 +120,9 @@ void registerCoreTypes() {
     engine::TypeRegistry::add<Common::CommonPrefRefs>();
     engine::TypeRegistry::add<ContinueButton>();
     engine::TypeRegistry::add<ContinueButtonBehavior>();
+    engine::TypeRegistry::add<FinishLevelContinueButtonBehavior>();
+    engine::TypeRegistry::add<AdvanceLevelContinueButtonBehavior>();
+    engine::TypeRegistry::add<AdvanceCutSceneContinueButtonBehavior>();
     engine::TypeRegistry::add<CustomLevel>();
     engine::TypeRegistry::add<CrossNormalProgressProvider>();
     engine::TypeRegistry::add<CutScene>();
@@ -135,6 +141,7 @@ void registerCoreTypes() {
     engine::TypeRegistry::add<Vimbel::InputManager>();
     engine::TypeRegistry::add<Level>();
     engine::TypeRegistry::add<LevelCompletionAction>();
+    engine::TypeRegistry::add<LevelCompletionCelebration>();
     engine::TypeRegistry::add<LevelCompletionCutScene>();
     engine::TypeRegistry::add<LevelCompletionHandler>();
     engine::TypeRegistry::add<LevelDefinition>();
@@ -168,6 +175,8 @@ void registerCoreTypes() {
     engine::TypeRegistry::add<PersistedInt>();
     engine::TypeRegistry::add<PersistedString>();
     engine::TypeRegistry::add<PersistedStringList>();
+    engine::TypeRegistry::add<PlayTweenWhileEnabled>();
+    engine::TypeRegistry::add<PlayParticlesWhileEnabled>();
     engine::TypeRegistry::add<PrefRefs>();
     engine::TypeRegistry::add<PrefabPlaceholderModel>();
     engine::TypeRegistry::add<PrefabRefs>();

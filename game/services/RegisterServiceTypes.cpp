@@ -12,6 +12,7 @@
 #include "game/services/AudioBar.h"
 #include "game/services/AudioManager.h"
 #include "game/services/AutoDestroyAudioSource.h"
+#include "game/services/CommonEffect.h"
 #include "game/services/ConfigAnalyticsHelper.h"
 #include "game/services/EffectManager.h"
 #include "game/services/HapticBasedOnProgress.h"
@@ -20,6 +21,7 @@
 #include "game/services/MetricsAnalyticsHelper.h"
 #include "game/services/MusicTrack.h"
 #include "game/services/PlayMusic.h"
+#include "game/services/PlaySoundModel.h"
 #include "game/services/ProgressionAnalyticsHelper.h"
 #include "game/services/SetAudioSourceTime.h"
 #include "game/services/SocialAnalyticsHelper.h"
@@ -47,6 +49,7 @@ void registerServiceTypes() {
     engine::TypeRegistry::add<AudioBar>();
     engine::TypeRegistry::add<AudioManager>();
     engine::TypeRegistry::add<AutoDestroyAudioSource>();
+    engine::TypeRegistry::add<CommonEffect>();
     engine::TypeRegistry::add<ConfigAnalyticsHelper>();
     engine::TypeRegistry::add<EffectManager>();
     engine::TypeRegistry::add<HapticBasedOnProgress>();
@@ -55,6 +58,7 @@ void registerServiceTypes() {
     engine::TypeRegistry::add<MetricsAnalyticsHelper>();
     engine::TypeRegistry::add<MusicTrack>();
     engine::TypeRegistry::add<PlayMusic>();
+    engine::TypeRegistry::add<PlaySoundModel>();
     engine::TypeRegistry::add<ProgressionAnalyticsHelper>();
     engine::TypeRegistry::add<SetAudioSourceTime>();
     engine::TypeRegistry::add<SocialAnalyticsHelper>();

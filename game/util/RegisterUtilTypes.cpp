@@ -9,6 +9,7 @@
 #include "game/util/ChildrenSorter.h"
 #include "game/util/ClampFloatEvent.h"
 #include "game/util/CollectiblePathSpawner.h"
+#include "game/util/CommonEffectSpawner.h"
 #include "game/util/DelayedDisable.h"
 #include "game/util/DelayedDisableGameObject.h"
 #include "game/util/DelayedEnable.h"
@@ -38,6 +39,8 @@
 #include "game/util/InstantiatePrefab.h"
 #include "game/util/LinearScaleFloatEvent.h"
 #include "game/util/OrientParentInCenterOfChildren.h"
+#include "game/util/ParticleSetters.h"
+#include "game/util/ParticleSystemAutoDestroy.h"
 #include "game/util/PersistedFlagGameObjectSelector.h"
 #include "game/util/PersistedFlagTrigger.h"
 #include "game/util/RandomDelayedEnableGameObject.h"
@@ -68,6 +71,10 @@
 #include "game/util/TriggerEventWhenDistanceClose.h"
 #include "game/util/TriggerEventWhenObjectsActive.h"
 #include "game/util/TweenAwareBehavior.h"
+#include "game/util/TweenBehavior.h"
+#include "game/util/TweenGraphicBehaviors.h"
+#include "game/util/TweenSequence.h"
+#include "game/util/TweenTransformBehaviors.h"
 #include "game/util/WiggleButton.h"
 
 namespace game {
@@ -144,6 +151,25 @@ void registerUtilTypes() {
     engine::TypeRegistry::add<TriggerEventWhenDistanceClose>();
     engine::TypeRegistry::add<TriggerEventWhenObjectsActive>();
     engine::TypeRegistry::add<TweenAwareBehavior>();
+    engine::TypeRegistry::add<TweenBehavior>();
+    engine::TypeRegistry::add<TweenDelay>();
+    engine::TypeRegistry::add<TweenGraphicColorTo>();
+    engine::TypeRegistry::add<TweenLightColorTo>();
+    engine::TypeRegistry::add<TweenMoveBy>();
+    engine::TypeRegistry::add<TweenMoveTo>();
+    engine::TypeRegistry::add<TweenRectTransformMove>();
+    engine::TypeRegistry::add<TweenRectTransformSizeDelta>();
+    engine::TypeRegistry::add<TweenRotateBy>();
+    engine::TypeRegistry::add<TweenRotateTo>();
+    engine::TypeRegistry::add<TweenScaleTo>();
+    engine::TypeRegistry::add<TweenSequence>();
+    engine::TypeRegistry::add<TweenUIFadeIn>();
+    engine::TypeRegistry::add<CommonEffectSpawner>();
+    engine::TypeRegistry::add<ParticleSystemAutoDestroy>();
+    engine::TypeRegistry::add<ParticleSystemAutoDisable>();
+    engine::TypeRegistry::add<SetParticleSystemEmitting>();
+    engine::TypeRegistry::add<SetParticleTimeScale>();
+    engine::TypeRegistry::add<TransitionParticleEffectIntensity>();
     engine::TypeRegistry::add<WiggleButton>();
 }
 

@@ -13,12 +13,15 @@
 // Results are raw pointers for use within the call; keep Handles across frames.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
 #include "engine/math/bounds.h"
+#include "engine/math/quaternion.h"
+#include "engine/math/vector2.h"
 #include "engine/scene/component.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
@@ -94,6 +97,63 @@ class TransformUtils {
     // The main camera sees the world point inside its viewport (both viewport coordinates in 0 .. 1,
     // edges included); false without a main camera.
     static bool isOnScreen(engine::Vector3 point);
+    // The viewport point lies outside 0..1 on x or y; depth is not tested, so a point behind the camera
+    // may count as on screen. False without a main camera.
+    static bool isOffScreen(engine::Vector3 point);
+
+    // ---- boxes (world space) ----
+    // Centre at the world position, size the lossy scale.
+    static engine::Bounds getBounds(engine::Transform* transform);
+    // Flat boxes in the x-y plane (z 0, extent z 0) around the world positions / the points.
+    static engine::Bounds getBounds(const std::vector<engine::Transform*>& transforms);
+    static engine::Bounds getBounds(const std::vector<engine::Vector2>& points);
+    // A box at the transform's position grown by every renderer on it and its active descendants.
+    static engine::Bounds getMaxBounds(engine::Transform* transform);
+    // The boxes of the renderers found 5 levels down (active objects); none when there are none.
+    static std::optional<engine::Bounds> getBoundsFromRenderers(engine::Transform* transform);
+    static std::optional<engine::Bounds> getBoundsFromMeshRenderers(engine::Transform* transform);
+    // The boxes grown into one; a leading box of size 0 is dropped when the next arrives. An empty list
+    // logs an error and gives none.
+    static std::optional<engine::Bounds> encapsulateBounds(const std::vector<engine::Bounds>& boundsList);
+    static void addMargin(engine::Bounds& bounds, float margin);
+    static void addMargin(engine::Bounds& bounds, float left, float right, float down, float up);
+    // Extents are |rotation * half lossy scale| per axis: a cheap box, not the exact one of the cuboid.
+    static engine::Bounds getBoundsFromTransform(engine::Transform* targetTransform);
+    // The 8 corners, x slowest and z fastest.
+    static std::vector<engine::Vector3> getBoundsCorners(const engine::Bounds& bounds);
+    static engine::Vector3 RandomPointInBounds(const engine::Bounds& bounds);
+    static void snapToBounds(engine::Vector3& newPosition, const engine::Bounds& bounds);
+
+    // ---- vectors and numbers ----
+    static std::vector<engine::Vector2> toV2(const std::vector<engine::Vector3>& vectors);
+    static std::vector<engine::Vector3> toV3(const std::vector<engine::Vector2>& vectors);
+    static engine::Vector3 toV3(engine::Vector2 v) { return {v.x, v.y, 0}; }
+    static engine::Vector2 toV2(engine::Vector3 v) { return {v.x, v.y}; }
+    static engine::Vector2 leftPerp(engine::Vector2 v) { return {-v.y, v.x}; }
+    static engine::Vector2 rightPerp(engine::Vector2 v) { return {v.y, -v.x}; }
+    // Points stepLength apart along the polyline, from its first point; the last vertex only when a step
+    // lands on it. Throws std::invalid_argument for a step of 0 or less.
+    static std::vector<engine::Vector2> pathAsSteps(const std::vector<engine::Vector2>& path,
+                                                    float stepLength);
+    // `count` offsets (itemWidth + gap) apart, symmetric about 0.
+    static std::vector<float> getEvenDistributionAroundCenter(float itemWidth, float gap, int count);
+    // The mean; zero for no positions.
+    static engine::Vector3 getCenterPosition(const std::vector<engine::Vector3>& positions);
+    static engine::Vector3 RotatePointAroundPivot(engine::Vector3 point, engine::Vector3 pivot,
+                                                  engine::Vector3 angles);
+    static engine::Vector3 RotatePointAroundPivot(engine::Vector3 point, engine::Vector3 pivot,
+                                                  engine::Quaternion rotation);
+    // Scales `vector` per axis of the frame (tangent, bitangent, normal) built around `normal`.
+    static engine::Vector3 scaleVectorInLocalSpace(engine::Vector3 vector, engine::Vector3 normal,
+                                                   engine::Vector3 scale);
+    // |a - b| <= threshold when threshold > 0, else the engine's approximate float equality.
+    static bool Approximately(float a, float b, float threshold);
+    // Each angle brought once into -180..180, then their difference unwrapped (-360..360).
+    static float deltaAngle(float angle1, float angle2);
+    // False only for one strictly positive and one strictly negative number.
+    static bool sameSign(float num1, float num2) {
+        return !((num1 > 0 && num2 < 0) || (num1 < 0 && num2 > 0));
+    }
 
     // The axis-aligned box centred on the transform's world position whose size is its world scale.
     static engine::Bounds getBounds(const engine::Transform& transform);
