@@ -10,8 +10,8 @@
 #include "engine/scene/handle.h"
 #include "game/roadsort/board/BoardLevel.h"
 #include "game/roadsort/board/RoadSortBoard.h"
-#include "game/util/IntVec2.h"
 #include "game/roadsort/levels/RoadSortPrefRefs.h"
+#include "game/util/IntVec2.h"
 
 namespace RoadSort {
 
