@@ -5,7 +5,7 @@
 namespace BalanceScale {
 
 engine::Bounds TouchableCubeObject::getTouchBounds() {
-    return TransformUtils::getBounds(transform());
+    return TransformUtils::getBounds(&transform());
 }
 
 }  // namespace BalanceScale

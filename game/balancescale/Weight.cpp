@@ -242,7 +242,7 @@ void Weight::showCelebrationEffect() {
 
 engine::Bounds Weight::getBounds() {
     if (bounds.size() == engine::Vector3::zero())
-        bounds = TransformUtils::getBoundsFromRenderers(transform());
+        bounds = TransformUtils::getBoundsFromAllRenderers(transform());
     return bounds;
 }
 

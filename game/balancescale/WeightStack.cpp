@@ -22,7 +22,7 @@ namespace BalanceScale {
 namespace {
 
 float heightOf(const Weight& weight) {
-    return TransformUtils::getBoundsFromMeshRenderers(weight.transform()).size().y;
+    return TransformUtils::getBoundsFromAllMeshRenderers(weight.transform()).size().y;
 }
 
 }  // namespace

@@ -22,14 +22,10 @@ engine::Bounds unionOfBounds(const engine::Transform& transform) {
 
 }  // namespace
 
-engine::Bounds TransformUtils::getBounds(const engine::Transform& transform) {
-    return engine::Bounds::fromCenterSize(transform.position(), transform.lossyScale());
-}
-
-engine::Bounds TransformUtils::getBoundsFromMeshRenderers(const engine::Transform& transform) {
+engine::Bounds TransformUtils::getBoundsFromAllMeshRenderers(const engine::Transform& transform) {
     return unionOfBounds<engine::MeshRenderer>(transform);
 }
 
-engine::Bounds TransformUtils::getBoundsFromRenderers(const engine::Transform& transform) {
+engine::Bounds TransformUtils::getBoundsFromAllRenderers(const engine::Transform& transform) {
     return unionOfBounds<engine::Renderer>(transform);
 }

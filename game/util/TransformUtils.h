@@ -155,12 +155,11 @@ class TransformUtils {
         return !((num1 > 0 && num2 < 0) || (num1 < 0 && num2 > 0));
     }
 
-    // The axis-aligned box centred on the transform's world position whose size is its world scale.
-    static engine::Bounds getBounds(const engine::Transform& transform);
     // The union of the world bounds of every mesh renderer (respectively every renderer) on the transform
-    // and below it, active or not; a zero box at the origin when there is none.
-    static engine::Bounds getBoundsFromMeshRenderers(const engine::Transform& transform);
-    static engine::Bounds getBoundsFromRenderers(const engine::Transform& transform);
+    // and below it, active or not (unlike getBoundsFromRenderers, which skips inactive objects); a zero
+    // box at the origin when there is none.
+    static engine::Bounds getBoundsFromAllMeshRenderers(const engine::Transform& transform);
+    static engine::Bounds getBoundsFromAllRenderers(const engine::Transform& transform);
 
   private:
     static bool present(const engine::Transform* t) { return t && !t->gameObject().isDestroyed(); }

@@ -23,7 +23,7 @@ TEST_F(TransformBoundsTest, GetBoundsIsTheWorldScaleAroundTheWorldPosition) {
     auto* child = engine::GameObject::create("Child", &parent->transform());
     child->transform().setLocalPosition({1, 0, 0});
     child->transform().setLocalScale({1, 3, 0.5f});
-    const engine::Bounds b = TransformUtils::getBounds(child->transform());
+    const engine::Bounds b = TransformUtils::getBounds(&child->transform());
     EXPECT_EQ(b.center, (engine::Vector3{2, 0, 0}));
     EXPECT_EQ(b.size(), (engine::Vector3{2, 6, 1}));
 }
@@ -38,13 +38,13 @@ TEST_F(TransformBoundsTest, RendererBoundsJoinTheSubtreeAndMeshBoundsSkipOtherRe
     line->setPositions({{0, 0, 0}, {0, 10, 0}});
     line->useWorldSpace = true;
 
-    const engine::Bounds meshes = TransformUtils::getBoundsFromMeshRenderers(root->transform());
+    const engine::Bounds meshes = TransformUtils::getBoundsFromAllMeshRenderers(root->transform());
     EXPECT_EQ(meshes.min(), (engine::Vector3{-0.5f, -0.5f, -0.5f}));
     EXPECT_EQ(meshes.max(), (engine::Vector3{3.5f, 0.5f, 0.5f})) << "inactive renderers count";
-    EXPECT_GE(TransformUtils::getBoundsFromRenderers(root->transform()).max().y, 10.0f);
+    EXPECT_GE(TransformUtils::getBoundsFromAllRenderers(root->transform()).max().y, 10.0f);
 
     const engine::Bounds none =
-        TransformUtils::getBoundsFromRenderers(engine::GameObject::create("Bare")->transform());
+        TransformUtils::getBoundsFromAllRenderers(engine::GameObject::create("Bare")->transform());
     EXPECT_EQ(none.center, engine::Vector3::zero());
     EXPECT_EQ(none.extents, engine::Vector3::zero());
 }
