@@ -4,6 +4,7 @@
 #include "engine/scene/type_info.h"
 #include "game/core/CutScene.h"
 #include "game/core/RegisterCoreTypes.h"
+#include "game/guidepoints/AccumulatedMovementProgressProvider.h"
 #include "game/guidepoints/ActiveGameObjectConditionProgressProvider.h"
 #include "game/guidepoints/AdditiveProgressProvider.h"
 #include "game/guidepoints/AndProgressProvider.h"
@@ -12,7 +13,9 @@
 #include "game/guidepoints/CompositeProgressProviderChildrenSetter.h"
 #include "game/guidepoints/CompositeProgressTrigger.h"
 #include "game/guidepoints/ConditionProgressProvider.h"
+#include "game/guidepoints/CrossLineProgressProvider.h"
 #include "game/guidepoints/CustomValueProgressProvider.h"
+#include "game/guidepoints/DistanceProgressProvider.h"
 #include "game/guidepoints/EnabledComponentConditionProgressProvider.h"
 #include "game/guidepoints/EnabledObjectProgressCondition.h"
 #include "game/guidepoints/GuideCutScene.h"
@@ -22,6 +25,7 @@
 #include "game/guidepoints/LeastProgressProvider.h"
 #include "game/guidepoints/OrProgressProvider.h"
 #include "game/guidepoints/OrProgressTrigger.h"
+#include "game/guidepoints/PathProgressProvider.h"
 #include "game/guidepoints/ProgressCondition.h"
 #include "game/guidepoints/ProgressListener.h"
 #include "game/guidepoints/ProgressProviderCondition.h"
@@ -36,6 +40,7 @@
 #include "game/guidepoints/TouchPlane.h"
 #include "game/guidepoints/TouchPlaneInitializeTouchDown.h"
 #include "game/guidepoints/TouchTimestampMonitor.h"
+#include "game/guidepoints/VicinityProgressProvider.h"
 #include "game/services/RegisterServiceTypes.h"
 #include "game/services/camera/RegisterCameraTypes.h"
 #include "game/util/RegisterUtilTypes.h"
@@ -66,6 +71,11 @@ void registerGuidePointsTypes() {
     engine::TypeRegistry::add<ProgressListener>();
     engine::TypeRegistry::add<ProgressTrigger>();
     engine::TypeRegistry::add<TouchPlane>();
+    engine::TypeRegistry::add<AccumulatedMovementProgressProvider>();
+    engine::TypeRegistry::add<CrossLineProgressProvider>();
+    engine::TypeRegistry::add<DistanceProgressProvider>();
+    engine::TypeRegistry::add<PathProgressProvider>();
+    engine::TypeRegistry::add<VicinityProgressProvider>();
     engine::TypeRegistry::add<ActiveGameObjectConditionProgressProvider>();
     engine::TypeRegistry::add<AdditiveProgressProvider>();
     engine::TypeRegistry::add<CompositeProgressProviderChildrenSetter>();
