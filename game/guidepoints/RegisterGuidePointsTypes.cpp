@@ -9,6 +9,12 @@
 #include "game/guidepoints/AdditiveProgressProvider.h"
 #include "game/guidepoints/AndProgressProvider.h"
 #include "game/guidepoints/AndProgressTrigger.h"
+#include "game/guidepoints/AnimationSpeedProgressProvider.h"
+#include "game/guidepoints/AnimationStateProgressProvider.h"
+#include "game/guidepoints/AnimatorBonePinRotationProgressProvider.h"
+#include "game/guidepoints/AutocompletedGuidePointsProgressProvider.h"
+#include "game/guidepoints/BoundingBoxProgressProvider.h"
+#include "game/guidepoints/CollisionTriggerProgressProvider.h"
 #include "game/guidepoints/CompositeProgressProvider.h"
 #include "game/guidepoints/CompositeProgressProviderChildrenSetter.h"
 #include "game/guidepoints/CompositeProgressTrigger.h"
@@ -23,6 +29,7 @@
 #include "game/guidepoints/GuidePointSprite.h"
 #include "game/guidepoints/IKLevel.h"
 #include "game/guidepoints/LeastProgressProvider.h"
+#include "game/guidepoints/LineRendererCollisionProgressProvider.h"
 #include "game/guidepoints/OrProgressProvider.h"
 #include "game/guidepoints/OrProgressTrigger.h"
 #include "game/guidepoints/PathProgressProvider.h"
@@ -71,6 +78,13 @@ void registerGuidePointsTypes() {
     engine::TypeRegistry::add<ProgressListener>();
     engine::TypeRegistry::add<ProgressTrigger>();
     engine::TypeRegistry::add<TouchPlane>();
+    engine::TypeRegistry::add<AnimationSpeedProgressProvider>();
+    engine::TypeRegistry::add<AnimationStateProgressProvider>();
+    engine::TypeRegistry::add<AnimatorBonePinRotationProgressProvider>();
+    engine::TypeRegistry::add<AutocompletedGuidePointsProgressProvider>();
+    engine::TypeRegistry::add<BoundingBoxProgressProvider>();
+    engine::TypeRegistry::add<CollisionTriggerProgressProvider>();
+    engine::TypeRegistry::add<LineRendererCollisionProgressProvider>();
     engine::TypeRegistry::add<AccumulatedMovementProgressProvider>();
     engine::TypeRegistry::add<CrossLineProgressProvider>();
     engine::TypeRegistry::add<DistanceProgressProvider>();
