@@ -1,5 +1,6 @@
 #include "game/guidepoints/TouchPlane.h"
 
+#include <cmath>
 #include <exception>
 #include <limits>
 
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr float kSmallestFloat = std::numeric_limits<float>::denorm_min();
+constexpr float kParallelCosine = 1e-6f;
 
 // The plane's normal: the forward axis, zero when it is too short to point anywhere.
 engine::Vector3 planeNormal(const engine::Transform& t) {
@@ -120,7 +122,10 @@ std::optional<engine::Vector3> TouchPlane::findTouchPositionOnPlane(engine::Vect
     const engine::Vector3 n = planeNormal(transform());
     const engine::Vector3 o = transform().position();
     const float den = engine::Vector3::dot(ray.direction, n);
-    if (engine::mathf::approximately(den, 0)) return std::nullopt;
+    // Both are unit vectors: den is the cosine of the angle between the ray and the normal. A turned
+    // plane's axes are never exactly at right angles to a ray, so within a millionth counts as parallel
+    // (its hit would lie absurdly far away).
+    if (std::abs(den) < kParallelCosine) return std::nullopt;
     const float t = (engine::Vector3::dot(o, n) - engine::Vector3::dot(ray.origin, n)) / den;
     if (!(t > 0)) return std::nullopt;
     engine::Vector3 hit = ray.origin + ray.direction * t;

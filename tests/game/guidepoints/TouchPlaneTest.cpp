@@ -34,7 +34,8 @@ TEST_F(TouchPlaneTest, AJumpIsReportedCappedWhileTheLastPositionTakesItWhole) {
     expectNear(moves[0].movement, {5, 0, 0});
     expectNear(plane->lastTouchPosition, {8, 0, 0});
     plane->forceMove({9, 0, 0});
-    expectNear(moves[1].movement, {1, 0, 0}) << "measured from the full position";
+    // Measured from the full position.
+    expectNear(moves[1].movement, {1, 0, 0});
 }
 
 TEST_F(TouchPlaneTest, ASpeedLimitReportsThroughTheFollowerOnly) {
@@ -119,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Rays, TouchPlaneMissTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TouchPlaneTest, AFailingListenerIsLoggedAndTheNextStillHears) {
-    std::vector<ReportedMove> second;
+    std::vector<gametest::ReportedMove> second;
     // Listeners run in the order added: this throwing one comes after the fixture's, before `second`.
     plane->addTouchMovementListener(
         [](engine::Vector3, engine::Vector3) { throw std::runtime_error("listener broke"); });
