@@ -54,6 +54,7 @@
 #include "game/ui/UICircleTransition.h"
 #include "game/ui/UICloudTransition.h"
 #include "game/ui/UIComplete.h"
+#include "game/ui/UIGameplay.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIModalTextDialog.h"
 #include "game/ui/UISelectionBoxButtonText.h"
@@ -91,6 +92,7 @@ void registerUITypes() {
     engine::TypeRegistry::add<FadeThroughMessageUI>();
     engine::TypeRegistry::add<FastMovingTransitionCloud>();
     engine::TypeRegistry::add<IKGameplayUI>();
+    engine::TypeRegistry::add<UIGameplay>();
     engine::TypeRegistry::add<LanguageButton>();
     engine::TypeRegistry::add<LanguageIconButton>();
     engine::TypeRegistry::add<LanguageModel>();
