@@ -52,10 +52,11 @@ void TouchPlane::describe(engine::TypeBuilder<TouchPlane>& t) {
 
 engine::Connection TouchPlane::addTouchMovementListener(MovementListener listener,
                                                         const engine::Object* owner) {
+    const MovementListener* callable = &movementCallables_.emplace_back(std::move(listener));
     return touchMovementListeners_.connect(
-        [this, listener = std::move(listener)](engine::Vector3 position, engine::Vector3 movement) {
+        [this, callable](engine::Vector3 position, engine::Vector3 movement) {
             try {
-                listener(position, movement);
+                (*callable)(position, movement);
             } catch (const std::exception& e) {
                 engine::Log::exception(e, this);
             }
@@ -64,15 +65,27 @@ engine::Connection TouchPlane::addTouchMovementListener(MovementListener listene
 }
 
 engine::Connection TouchPlane::addTouchToggleListener(ToggleListener listener, const engine::Object* owner) {
+    const ToggleListener* callable = &toggleCallables_.emplace_back(std::move(listener));
     return touchToggleListeners_.connect(
-        [this, listener = std::move(listener)](engine::Vector3 position, bool down) {
+        [this, callable](engine::Vector3 position, bool down) {
             try {
-                listener(position, down);
+                (*callable)(position, down);
             } catch (const std::exception& e) {
                 engine::Log::exception(e, this);
             }
         },
         owner);
+}
+
+engine::Camera* TouchPlane::mainCamera() {
+    // Looking the main camera up walks the scene; the one found stays while it still qualifies.
+    engine::Camera* cached = mainCamera_.get();
+    if (cached && cached->enabled() && cached->gameObject().activeInHierarchy() &&
+        cached->gameObject().compareTag("MainCamera"))
+        return cached;
+    cached = engine::Camera::main();
+    mainCamera_ = cached;
+    return cached;
 }
 
 void TouchPlane::awake() {
@@ -116,7 +129,7 @@ void TouchPlane::unsubscribe() {
 }
 
 std::optional<engine::Vector3> TouchPlane::findTouchPositionOnPlane(engine::Vector2 screenPosition) {
-    engine::Camera* camera = engine::Camera::main();
+    engine::Camera* camera = mainCamera();
     if (!camera) return std::nullopt;
     const engine::Ray ray = camera->screenPointToRay(screenPosition);
     const engine::Vector3 n = planeNormal(transform());
@@ -183,7 +196,7 @@ void TouchPlane::handleTouchMoved(engine::Vector2 touchDelta) {
             handleTouchMoved(*p - startTouchWorldPositionOffset);
         return;
     }
-    engine::Camera* camera = engine::Camera::main();
+    engine::Camera* camera = mainCamera();
     if (!camera) return;
     const engine::Transform& view = camera->transform();
     const float distance = engine::Vector3::distance(view.position(), transform().position());
@@ -217,7 +230,7 @@ bool TouchPlane::isTouchDown() const {
 
 void TouchPlane::setOffset(engine::Transform* worldObject) {
     Vimbel::InputManager* hub = inputManager.get();
-    engine::Camera* camera = engine::Camera::main();
+    engine::Camera* camera = mainCamera();
     if (!worldObject || !hub || !camera) return;
     const engine::Vector3 screen = camera->worldToScreenPoint(worldObject->position());
     const engine::Vector2 s{screen.x, screen.y};

@@ -13,6 +13,7 @@
 // the ones after it still hear the event.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <optional>
 
@@ -24,6 +25,9 @@
 #include "engine/scene/transform.h"
 
 class CameraMultiTarget;
+namespace engine {
+class Camera;
+}
 class Level;
 namespace Vimbel {
 class InputManager;
@@ -133,14 +137,22 @@ class TouchPlane : public engine::Behaviour {
     // The hit of the hub's endTouch, or nothing (also without a hub).
     std::optional<engine::Vector3> findHubTouchPosition(engine::Vector2 screenOffset = {});
 
+    // The main camera, kept between touches.
+    engine::Camera* mainCamera();
+
   private:
     void subscribe();
     void unsubscribe();
     void followAtLimitedSpeed();
     void moveDebugMarker();
 
+    // The listeners themselves; the events hold small guarded calls of them, cheap to copy when an event
+    // takes its snapshot. A removed listener's callable stays until the plane goes.
+    std::deque<MovementListener> movementCallables_;
+    std::deque<ToggleListener> toggleCallables_;
     engine::Event<engine::Vector3, engine::Vector3> touchMovementListeners_;
     engine::Event<engine::Vector3, bool> touchToggleListeners_;
     engine::Connection hubMovement_;
+    engine::Handle<engine::Camera> mainCamera_;
     engine::Connection hubToggle_;
 };
