@@ -5,7 +5,8 @@
 // --no-boot runs the bare engine. --content DIR reads the content from DIR instead of the folder found
 // by itself (engine/content/resource_path.h). --levels N plays the main road headless instead: a bot taps
 // through N levels, printing each level's start and end, and the run ends once the last one is
-// completed; --capture writes its frames too.
+// completed; --capture writes its frames too. With --game hexa the hexagon bot plays N boards of the
+// stored level instead, printing each drop, clear and outcome.
 // Runs the engine with a fixed step of 1/60 s: N frames (60 by default), or S seconds of game time, then
 // prints one summary line. DIR overrides the folder where stored settings live. In a window (when a
 // display exists and --headless is not given) frames run in real time until the window closes;
@@ -21,12 +22,14 @@
 #include <string_view>
 #include <system_error>
 
+#include "app/hexa_bot.h"
 #include "app/level_bot.h"
 #include "engine/app/background_settings.h"
 #include "engine/canvas_render/canvas_renderer.h"
 #include "engine/content/content_scenes.h"
 #include "engine/content/resource_path.h"
 #include "engine/log/log.h"
+#include "engine/random/guid.h"
 #include "engine/register_all_types.h"
 #include "engine/scene/engine.h"
 #include "engine/settings/data_folder.h"
@@ -96,6 +99,23 @@ bool playLevels(engine::Engine& engine, int levels) {
     if (bot.done()) return true;
     std::fprintf(stderr, "puzzle_parade: the bot ended %d of %d levels in %lld frames\n", bot.levelsEnded(),
                  levels, static_cast<long long>(engine::Time::frameCount()));
+    return false;
+}
+
+// Headless frames with the hexagon bot playing `boards` boards; false when it got stuck.
+bool playHexaBoards(engine::Engine& engine, int boards) {
+    HexaBot bot(boards, stdout);
+    const int64_t frameLimit = int64_t(boards) * HexaBot::kBoardFrameLimit + 600;
+    while (!bot.done() && engine::Time::frameCount() < frameLimit) {
+        engine.runFrames(1, kStep);
+        bot.step();
+    }
+    if (bot.done() && !bot.stuck()) {
+        std::printf("puzzle_parade: hexa bot won %d of %d boards\n", bot.boardsWon(), boards);
+        return true;
+    }
+    std::fprintf(stderr, "puzzle_parade: the hexa bot ended %d of %d boards in %lld frames\n",
+                 bot.boardsEnded(), boards, static_cast<long long>(engine::Time::frameCount()));
     return false;
 }
 
@@ -186,7 +206,8 @@ int main(int argc, char** argv) {
                      family.c_str());
         return 2;
     }
-    if (levels > 0 && !family.empty()) {
+    const bool hexaBot = levels > 0 && family == "hexa";
+    if (levels > 0 && !family.empty() && !hexaBot) {
         // Each family's own bot plays its levels; the main road's bot cannot.
         std::fprintf(stderr, "puzzle_parade: --levels has no bot for --game %s yet\n", family.c_str());
         return 2;
@@ -204,6 +225,8 @@ int main(int argc, char** argv) {
     // Saves leave the frame; the last ones are flushed at the end of the run.
     engine::writeSettingsInBackground();
 
+    // The hexagon bot's boards come from unseeded sources; pinned, two runs play the same boards.
+    if (hexaBot) engine::Guid::seedSource(HexaBot::kDefaultSeed);
     engine::registerAllTypes();
     game::registerAllTypes();
     engine::Engine engine;
@@ -222,7 +245,7 @@ int main(int argc, char** argv) {
         engine::DisplayOptions headless = display;
         headless.headless = true;
         const engine::DisplayOutput output(headless);  // the frame capture, when asked for
-        if (!playLevels(engine, levels)) return 1;
+        if (!(hexaBot ? playHexaBoards(engine, levels) : playLevels(engine, levels))) return 1;
     } else {
         engine::DisplayOutput output(display);
         if (output.hasWindow())

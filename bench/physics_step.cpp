@@ -5,6 +5,8 @@
 //           ray, "allocs_per_ray");
 //   load:   adding 1,000 and 5,000 boxes with bodies and deactivating them again; the time per body should
 //           not grow with the count (bodies and colliders join and leave the world in constant time).
+//           Each size keeps its quickest of several runs: the first runs of a size also pay for the
+//           memory the process takes from the system, and on a shared machine single runs wander.
 // Prints the wrapper's time as a ratio to bare Bullet's for each scene (the aim is at most 1.3, for rays
 // 1.15).
 #include <benchmark/benchmark.h>
@@ -234,9 +236,9 @@ void BM_LoadBodies(benchmark::State& state) {
                 go->setActive(false);
         });
         state.SetIterationTime(s);
-        state.counters["us_per_body"] = s * 1e6 / count;
-        gLoadPerBodyUs[count] = s * 1e6 / count;
+        keepBest(gLoadPerBodyUs[count], s * 1e6 / count);
     }
+    state.counters["us_per_body"] = gLoadPerBodyUs[count];
 }
 
 std::map<int, double> gBulletLoadPerBodyUs;
@@ -254,18 +256,18 @@ void BM_BulletLoadBodies(benchmark::State& state) {
         });
         w.objects.clear();
         state.SetIterationTime(s);
-        state.counters["us_per_body"] = s * 1e6 / count;
-        gBulletLoadPerBodyUs[count] = s * 1e6 / count;
+        keepBest(gBulletLoadPerBodyUs[count], s * 1e6 / count);
     }
+    state.counters["us_per_body"] = gBulletLoadPerBodyUs[count];
 }
 
 BENCHMARK(BM_BulletLoadBodies)
     ->Arg(1000)
     ->Arg(5000)
     ->UseManualTime()
-    ->Iterations(3)
+    ->Iterations(7)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadBodies)->Arg(1000)->Arg(5000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadBodies)->Arg(1000)->Arg(5000)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BulletSettle)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WrapperSettle)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BulletRays)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);

@@ -5,7 +5,9 @@
 // copying it out (what presenting costs). Both run in each iteration; "ratio" is frame / floor, and
 // "fps" is frames per second of the frame alone. The argument is the number of raster threads (1, 2, 4
 // and every hardware thread); "speedup" is the one-thread frame time over this one's (the one-thread
-// case runs first).
+// case runs first). On a shared, loaded machine the mean of a frame's time mostly measures how long the
+// threads waited for a core; "best_ms" is the quickest single frame and "best_speedup" the ratio of the
+// quickest frames, the figures to compare there.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -102,7 +104,7 @@ struct Level {
     }
 };
 
-double oneThreadFrameMs = 0;
+double oneThreadFrameMs = 0, oneThreadBestMs = 0;
 
 void BM_RenderFrame(benchmark::State& state) {
     Engine engine;
@@ -112,11 +114,12 @@ void BM_RenderFrame(benchmark::State& state) {
     FrameBuffer presented(540, 960);
     RenderSystem::renderFrame();  // warm the caches and scratch buffers
 
-    Clock::duration frameTime{}, floorTime{};
+    Clock::duration frameTime{}, floorTime{}, bestFrame = Clock::duration::max();
     for (auto _ : state) {
         const auto start = Clock::now();
         RenderSystem::renderFrame();
         const auto middle = Clock::now();
+        bestFrame = std::min(bestFrame, middle - start);
         FrameBuffer& screen = Display::screen();
         screen.clear(Color32{140, 190, 240, 255});
         std::memcpy(presented.pixels(), screen.pixels(),
@@ -134,8 +137,14 @@ void BM_RenderFrame(benchmark::State& state) {
     state.counters["floor_ms"] = floorMs;
     state.counters["fps"] = frameMs > 0 ? 1000.0 / frameMs : 0;
     state.counters["ratio"] = floorMs > 0 ? frameMs / floorMs : 0;
-    if (threads == 1) oneThreadFrameMs = frameMs;
+    const double bestMs = std::chrono::duration<double, std::milli>(bestFrame).count();
+    state.counters["best_ms"] = bestMs;
+    if (threads == 1) {
+        oneThreadFrameMs = frameMs;
+        oneThreadBestMs = bestMs;
+    }
     state.counters["speedup"] = frameMs > 0 && oneThreadFrameMs > 0 ? oneThreadFrameMs / frameMs : 0;
+    state.counters["best_speedup"] = bestMs > 0 && oneThreadBestMs > 0 ? oneThreadBestMs / bestMs : 0;
     state.counters["triangles"] = level.triangles;
     state.counters["submitted"] = double(stats.trianglesSubmitted);
     state.counters["pixels"] = double(stats.pixelsWritten);

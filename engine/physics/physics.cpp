@@ -7,6 +7,7 @@
 
 #include "engine/log/log.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/shape_ray.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 
@@ -14,6 +15,8 @@ namespace engine {
 
 using detail::fromBt;
 using detail::PhysicsWorld;
+using detail::rayAgainstShape;
+using detail::ShapeRay;
 using detail::toBt;
 
 namespace {
@@ -188,22 +191,35 @@ bool PhysicsWorld::rayTestCollider(Collider& c, const Vector3& origin, const Vec
     if (t0 > maxDistance || t1 < 0) return false;
     // A ray that starts inside a convex collider does not see it; meshes are hit from the front only.
     if (st.shape->isConvex() && inside(c, origin)) return false;
-    const float from = std::max(0.0f, t0 - 0.05f);
-    const float to = t1 + 0.05f;
-    ClosestRay cb;
-    cb.basis = pose.getBasis();
-    cb.m_flags =
-        btTriangleRaycastCallback::kF_FilterBackfaces | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-    const btVector3 p0 = toBt(origin + dir * from), p1 = toBt(origin + dir * to);
-    btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), p0),
-                                    btTransform(btQuaternion::getIdentity(), p1),
-                                    const_cast<btCollisionObject*>(obj), st.shape.get(), pose, cb);
-    if (!cb.hasHit()) return false;
-    const float distance = from + cb.m_closestHitFraction * (to - from);
+    float distance = 0;
+    btVector3 normal;
+    switch (rayAgainstShape(*st.shape, pose, toBt(origin), toBt(dir), distance, normal)) {
+        case ShapeRay::Miss:
+            return false;
+        case ShapeRay::Hit:
+            break;
+        case ShapeRay::NoFormula: {
+            // Bullet's cast, over the part of the ray inside the bounds (and a little more).
+            const float from = std::max(0.0f, t0 - 0.05f);
+            const float to = t1 + 0.05f;
+            ClosestRay cb;
+            cb.basis = pose.getBasis();
+            cb.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces |
+                         btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+            const btVector3 p0 = toBt(origin + dir * from), p1 = toBt(origin + dir * to);
+            btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), p0),
+                                            btTransform(btQuaternion::getIdentity(), p1),
+                                            const_cast<btCollisionObject*>(obj), st.shape.get(), pose, cb);
+            if (!cb.hasHit()) return false;
+            distance = from + cb.m_closestHitFraction * (to - from);
+            normal = cb.normal.length2() > 0 ? cb.normal.normalized() : cb.normal;
+            break;
+        }
+    }
     if (distance > maxDistance) return false;
     hit.distance = distance;
     hit.point = origin + dir * distance;
-    hit.normal = fromBt(cb.normal.length2() > 0 ? cb.normal.normalized() : cb.normal);
+    hit.normal = fromBt(normal);
     hit.collider = &c;
     hit.rigidbody = st.body;
     return true;

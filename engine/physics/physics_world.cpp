@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "engine/log/log.h"
+#include "engine/physics/dynamics_world.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/phase_order.h"
@@ -130,8 +131,8 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(&engine) {
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       config_.get());
+    world_ =
+        std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
     filter_ = std::make_unique<FilterCallback>();
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
     world_->setGravity(toBt(gravity_));
@@ -215,10 +216,14 @@ void PhysicsWorld::addBody(Rigidbody& rb) {
         collidersBelow(rb, [&](const Collider& c) { return ownerBody(c) == &rb; });
     for (Collider* c : moving)
         detachCollider(*c, true);
+    // The solid ones make up the body's shape before it enters Bullet, so it enters once (each removal
+    // from Bullet searches its list of moving bodies); triggers get objects of their own after it.
+    for (Collider* c : moving)
+        if (!c->isTrigger()) attachCollider(*c, false);
     rebuildBody(rb);
     addBodyToBullet(rb);
     for (Collider* c : moving)
-        attachCollider(*c);
+        if (c->isTrigger()) attachCollider(*c);
     teleportBody(rb);
 }
 
@@ -411,7 +416,7 @@ void PhysicsWorld::bodyChanged(Rigidbody& rb) {
         for (Collider* p : parts)
             detachCollider(*p, false);
         for (Collider* p : parts)
-            attachCollider(*p);
+            attachCollider(*p, false);
     }
     rebuildBody(rb);
     bodyJointsChanged(rb);
@@ -478,7 +483,7 @@ void PhysicsWorld::removeCollider(Collider& c) {
     st.world.reset();
 }
 
-void PhysicsWorld::attachCollider(Collider& c) {
+void PhysicsWorld::attachCollider(Collider& c, bool rebuildNow) {
     auto& st = c.state();
     Rigidbody* rb = ownerBody(c);
     const Transform& t = c.transform();
@@ -499,7 +504,7 @@ void PhysicsWorld::attachCollider(Collider& c) {
     st.info = ObjectInfo{};
     if (part) {
         rb->state().parts.push_back(&c);
-        rebuildBody(*rb);
+        if (rebuildNow) rebuildBody(*rb);
         return;
     }
     st.object = std::make_unique<btCollisionObject>();

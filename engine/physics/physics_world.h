@@ -176,7 +176,9 @@ class PhysicsWorld : public std::enable_shared_from_this<PhysicsWorld> {
         EventKind kind;
     };
 
-    void attachCollider(Collider& c);
+    // Puts the collider into the world: into its body's shape (rebuilt at once unless the caller
+    // rebuilds it later), or as an object of its own.
+    void attachCollider(Collider& c, bool rebuildNow = true);
     // The colliders in the world on rb's object and below whose state matches `belongs`, in serial order
     // (a walk of rb's own subtree, not of every collider).
     template <class Belongs>

@@ -80,11 +80,42 @@ void Rasterizer::begin(FrameBuffer& target, const PixelRect& viewport) {
     pixels_ = 0;
     if (threads_ > 1) {
         // A few bands per thread, so a band of dense geometry does not hold the others up.
-        const int bands = std::clamp(threads_ * 4, 1, std::max(1, scissor_.height));
-        bandRows_ = (scissor_.height + bands - 1) / std::max(1, bands);
-        bands_.resize(size_t(bands));
-        bandPixels_.assign(size_t(bands), 0);
+        bandCount_ = std::clamp(threads_ * 4, 1, std::max(1, scissor_.height));
+        bandRows_ = (scissor_.height + bandCount_ - 1) / std::max(1, bandCount_);
+        bandPixels_.assign(size_t(bandCount_), 0);
+        addLists(1);
     }
+}
+
+void Rasterizer::clear(Color32 colour, bool depthOnly) {
+    if (!target_) return;
+    if (listsOpen_ == 0) {
+        if (depthOnly)
+            target_->clearDepth(viewport_);
+        else
+            target_->clear(viewport_, colour);
+        return;
+    }
+    // Triangles queued before the clear would be drawn after it: draw them first.
+    if (std::any_of(lists_.begin(), lists_.begin() + std::ptrdiff_t(listsOpen_),
+                    [](const List& l) { return !l.queued.empty(); })) {
+        finish();
+        addLists(1);
+    }
+    if (clearPending_ && depthOnly) return;  // the clear waiting clears the depth already
+    clearPending_ = true;
+    clearDepthOnly_ = depthOnly;
+    clearColour_ = colour;
+}
+
+int Rasterizer::addLists(int count) {
+    const size_t first = listsOpen_;
+    if (threads_ <= 1 || !target_ || count <= 0) return int(first);
+    listsOpen_ += size_t(count);
+    if (lists_.size() < listsOpen_) lists_.resize(listsOpen_);
+    for (size_t i = first; i < listsOpen_; ++i)
+        lists_[i].bands.resize(size_t(bandCount_));
+    return int(first);
 }
 
 namespace {
@@ -102,33 +133,64 @@ void Rasterizer::drawBand(void* self, int band) {
     auto& r = *static_cast<Rasterizer*>(self);
     const int rowBegin = r.scissor_.y + band * r.bandRows_;
     const int rowEnd = std::min(rowBegin + r.bandRows_, r.scissor_.yMax());
+    if (r.clearPending_ && rowBegin < rowEnd) {
+        // Buffer rows run down from the top; the rectangle's y up from the bottom.
+        const PixelRect rows{r.scissor_.x, r.target_->height() - rowEnd, r.scissor_.width, rowEnd - rowBegin};
+        if (r.clearDepthOnly_)
+            r.target_->clearDepth(rows);
+        else
+            r.target_->clear(rows, r.clearColour_);
+    }
     int64_t written = 0;
-    for (uint32_t i : r.bands_[size_t(band)]) {
-        const Queued& q = r.queued_[i];
-        written += (r.*q.fill)(q.a, q.b, q.c, q.f, r.states_[q.state], rowBegin, rowEnd);
+    for (size_t l = 0; l < r.listsOpen_; ++l) {
+        const List& list = r.lists_[l];
+        for (uint32_t i : list.bands[size_t(band)]) {
+            const Queued& q = list.queued[i];
+            written += (r.*q.fill)(q.a, q.b, q.c, q.f, list.states[q.state], rowBegin, rowEnd);
+        }
     }
     r.bandPixels_[size_t(band)] = written;
 }
 
 void Rasterizer::finish() {
-    if (queued_.empty()) return;
-    RasterWorkers::instance().run(threads_, int(bands_.size()), &Rasterizer::drawBand, this);
-    for (size_t b = 0; b < bands_.size(); ++b) {
-        pixels_ += bandPixels_[b];
-        bandPixels_[b] = 0;
-        bands_[b].clear();
+    if (listsOpen_ == 0) return;
+    const auto open = lists_.begin() + std::ptrdiff_t(listsOpen_);
+    if (clearPending_ || std::any_of(lists_.begin(), open, [](const List& l) { return !l.queued.empty(); })) {
+        RasterWorkers::instance().run(threads_, bandCount_, &Rasterizer::drawBand, this);
+        for (int64_t& written : bandPixels_) {
+            pixels_ += written;
+            written = 0;
+        }
     }
-    queued_.clear();
-    states_.clear();
+    clearPending_ = false;
+    for (auto l = lists_.begin(); l != open; ++l) {
+        if (l->queued.empty()) continue;
+        l->queued.clear();
+        l->states.clear();
+        for (std::vector<uint32_t>& band : l->bands)
+            band.clear();
+    }
+    listsOpen_ = 0;
 }
 
 void Rasterizer::drawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
                               const RasterState& s) {
+    clipAndFill(a, b, c, s, listsOpen_ > 0 ? &lists_[listsOpen_ - 1] : nullptr);
+}
+
+void Rasterizer::drawTriangle(int list, const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
+                              const RasterState& s) {
+    const bool queued = list >= 0 && size_t(list) < listsOpen_;
+    clipAndFill(a, b, c, s, queued ? &lists_[size_t(list)] : nullptr);
+}
+
+void Rasterizer::clipAndFill(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
+                             const RasterState& s, List* list) {
     if (!target_ || scissor_.empty()) return;
     const unsigned ca = outcode(a), cb = outcode(b), cc = outcode(c);
     if (ca & cb & cc) return;  // wholly outside one plane
     const RasterVertex tri[3] = {a, b, c};
-    if ((ca | cb | cc) == 0) return drawClipped(tri, 3, s);
+    if ((ca | cb | cc) == 0) return drawClipped(tri, 3, s, list);
 
     // Sutherland-Hodgman against the planes the triangle crosses.
     RasterVertex bufA[12], bufB[12];
@@ -151,10 +213,10 @@ void Rasterizer::drawTriangle(const RasterVertex& a, const RasterVertex& b, cons
         n = m;
         if (n < 3) return;
     }
-    drawClipped(in, n, s);
+    drawClipped(in, n, s, list);
 }
 
-void Rasterizer::drawClipped(const RasterVertex* poly, int count, const RasterState& s) {
+void Rasterizer::drawClipped(const RasterVertex* poly, int count, const RasterState& s, List* list) {
     ScreenVertex sv[12];
     const float vx = float(viewport_.x), vw = float(viewport_.width), vh = float(viewport_.height);
     const float top = float(target_->height() - viewport_.yMax());  // buffer row of the viewport's top
@@ -173,11 +235,11 @@ void Rasterizer::drawClipped(const RasterVertex* poly, int count, const RasterSt
                  p.v};
     }
     for (int i = 1; i + 1 < count; ++i)
-        fill(sv[0], sv[i], sv[i + 1], s);
+        fill(sv[0], sv[i], sv[i + 1], s, list);
 }
 
 void Rasterizer::fill(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2,
-                      const RasterState& s) {
+                      const RasterState& s, List* list) {
     const int64_t x0 = snap(v0.x), y0 = snap(v0.y), x1 = snap(v1.x), y1 = snap(v1.y), x2 = snap(v2.x),
                   y2 = snap(v2.y);
     const int64_t area = (x1 - x0) * (y2 - y0) - (y1 - y0) * (x2 - x0);
@@ -193,7 +255,7 @@ void Rasterizer::fill(const ScreenVertex& v0, const ScreenVertex& v1, const Scre
     const bool smooth = !(a.r == b.r && a.r == c.r && a.g == b.g && a.g == c.g && a.b == b.b && a.b == c.b &&
                           a.a == b.a && a.a == c.a);
     const SpanFill fillRows = spanFill(textured, s.blend, smooth);
-    if (threads_ <= 1) {
+    if (!list) {
         pixels_ += (this->*fillRows)(a, b, c, f, s, scissor_.y, scissor_.yMax());
         return;
     }
@@ -201,12 +263,12 @@ void Rasterizer::fill(const ScreenVertex& v0, const ScreenVertex& v1, const Scre
     const int py0 = std::max(firstPixel(std::min({f.y0, f.y1, f.y2})), scissor_.y);
     const int py1 = std::min(lastPixel(std::max({f.y0, f.y1, f.y2})), scissor_.yMax() - 1);
     if (py0 > py1 || bandRows_ <= 0) return;
-    if (states_.empty() || !(states_.back() == s)) states_.push_back(s);
-    const auto index = uint32_t(queued_.size());
-    queued_.push_back({a, b, c, f, fillRows, uint32_t(states_.size() - 1)});
+    if (list->states.empty() || !(list->states.back() == s)) list->states.push_back(s);
+    const auto index = uint32_t(list->queued.size());
+    list->queued.push_back({a, b, c, f, fillRows, uint32_t(list->states.size() - 1)});
     const int first = (py0 - scissor_.y) / bandRows_, last = (py1 - scissor_.y) / bandRows_;
     for (int band = first; band <= last; ++band)
-        bands_[size_t(band)].push_back(index);
+        list->bands[size_t(band)].push_back(index);
 }
 
 Rasterizer::SpanFill Rasterizer::spanFill(bool textured, bool blend, bool smooth) {

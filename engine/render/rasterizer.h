@@ -11,6 +11,11 @@
 // are split into bands, each drawn by one of a fixed pool of workers (raster_workers.h) in submission
 // order. A pixel's value depends only on its triangle and on what was drawn before it, so the result is
 // identical to the one-thread result.
+//
+// Queued triangles are kept in ordered lists. Plain drawTriangle calls go to the last list; addLists(n)
+// opens n more, and each of them may be filled (clipped, set up and sorted into bands) by a thread of
+// its own at the same time as the others. finish() draws the lists in order, each in the order its
+// triangles came, so the pixels are those of drawing every triangle one by one in that order.
 #pragma once
 
 #include <cstdint>
@@ -49,6 +54,17 @@ class Rasterizer {
     void begin(FrameBuffer& target, const PixelRect& viewport);
     void drawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
                       const RasterState& s);
+    // Clears the viewport (colour and depth, or depth only) ahead of the triangles. With one thread at
+    // once; with more, each band just before its triangles are drawn, while its rows are in the cache
+    // (the target is not to be read or written meanwhile).
+    void clear(Color32 colour, bool depthOnly);
+    // Opens `count` empty lists after those open now and returns the index of the first (see above; with
+    // one thread there are no lists and triangles are drawn at once, so fill them from one thread only).
+    // Lists are open until finish(); call this and plain drawTriangle only while no list is being filled.
+    int addLists(int count);
+    // Queues a triangle in an open list. Different lists may be filled on different threads at once.
+    void drawTriangle(int list, const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
+                      const RasterState& s);
     // Draws what is queued; the target is complete after it. (Textures used must live until then.)
     void finish();
 
@@ -60,8 +76,10 @@ class Rasterizer {
         float x, y, z;  // buffer pixels (y down) and depth 0..1
         float r, g, b, a, u, v;
     };
-    void drawClipped(const RasterVertex* poly, int count, const RasterState& s);
-    void fill(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2, const RasterState& s);
+    struct List;
+    void drawClipped(const RasterVertex* poly, int count, const RasterState& s, List* list);
+    void fill(const ScreenVertex& v0, const ScreenVertex& v1, const ScreenVertex& v2, const RasterState& s,
+              List* list);
     struct Fixed {
         int64_t x0, y0, x1, y1, x2, y2;  // 1/256 pixel
     };
@@ -86,11 +104,21 @@ class Rasterizer {
         SpanFill fill;
         uint32_t state;
     };
+    struct List {
+        std::vector<Queued> queued;
+        std::vector<RasterState> states;
+        std::vector<std::vector<uint32_t>> bands;  // queued triangles touching each band, in order
+    };
+    // Clips, sets up and draws or queues (in `list`, when not null) one triangle.
+    void clipAndFill(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
+                     const RasterState& s, List* list);
     int threads_ = 1;
+    int bandCount_ = 0;
     int bandRows_ = 0;
-    std::vector<Queued> queued_;
-    std::vector<RasterState> states_;
-    std::vector<std::vector<uint32_t>> bands_;  // queued triangles touching each band, in order
+    std::vector<List> lists_;  // kept between frames for their capacity; the first listsOpen_ are in use
+    size_t listsOpen_ = 0;
+    bool clearPending_ = false, clearDepthOnly_ = false;
+    Color32 clearColour_;
     std::vector<int64_t> bandPixels_;
 };
 

@@ -231,36 +231,42 @@ bool prepareBatch(const GeometryBatch& batch, const Matrix4x4& viewProjection, c
     return true;
 }
 
-void submitBatch(const GeometryBatch& batch, const std::vector<RasterVertex>& vertices,
-                 const RasterState& rs) {
-    State& s = state();
+// The batch's triangles to the rasteriser: drawn at once, or queued in `list` (see Rasterizer::addLists).
+void submitTriangles(Rasterizer& rasterizer, int list, const GeometryBatch& batch,
+                     const std::vector<RasterVertex>& vertices, const RasterState& rs) {
     const size_t n = vertices.size();
     const std::vector<int>& idx = *batch.indices;
     for (size_t t = 0; t + 2 < idx.size(); t += 3) {
         const size_t a = size_t(idx[t]), b = size_t(idx[t + 1]), c = size_t(idx[t + 2]);
         if (a >= n || b >= n || c >= n) continue;
-        s.rasterizer.drawTriangle(vertices[a], vertices[b], vertices[c], rs);
+        rasterizer.drawTriangle(list, vertices[a], vertices[b], vertices[c], rs);
     }
-    s.stats.batchesDrawn += 1;
-    s.stats.trianglesSubmitted += int64_t(idx.size() / 3);
+}
+
+void countBatch(RenderStats& stats, const GeometryBatch& batch) {
+    stats.batchesDrawn += 1;
+    stats.trianglesSubmitted += int64_t(batch.indices->size() / 3);
 }
 
 void drawBatch(const GeometryBatch& batch, const Matrix4x4& viewProjection, const RenderView& view) {
     State& s = state();
     RasterState rs;
-    if (prepareBatch(batch, viewProjection, view, s.lights, s.vertices, rs))
-        submitBatch(batch, s.vertices, rs);
+    if (!prepareBatch(batch, viewProjection, view, s.lights, s.vertices, rs)) return;
+    submitTriangles(s.rasterizer, 0, batch, s.vertices, rs);
+    countBatch(s.stats, batch);
 }
 
-// With raster threads, every batch's vertices are shaded first, shared out among the threads, then the
-// triangles go to the rasteriser in draw order as before.
+// With raster threads, each batch is shaded, clipped, set up and sorted into the rasteriser's bands by
+// one of the threads, into a list of its own; the rasteriser then draws the lists in draw order, so the
+// pixels are those of drawing the batches one after the other.
 void drawItemsThreaded(const Matrix4x4& viewProjection, const RenderView& view) {
     State& s = state();
     if (s.prepared.size() < s.items.size()) s.prepared.resize(s.items.size());
     struct Job {
         const Matrix4x4& viewProjection;
         const RenderView& view;
-    } job{viewProjection, view};
+        int firstList;
+    } job{viewProjection, view, s.rasterizer.addLists(int(s.items.size()))};
     s.preparedJob = &job;
     RasterWorkers::instance().run(
         s.rasterizer.threads(), int(s.items.size()),
@@ -268,13 +274,14 @@ void drawItemsThreaded(const Matrix4x4& viewProjection, const RenderView& view) 
             State& st = *static_cast<State*>(context);
             const Job& j = *static_cast<const Job*>(st.preparedJob);
             Prepared& p = st.prepared[size_t(i)];
-            p.draw = prepareBatch(st.items[size_t(i)].batch, j.viewProjection, j.view, st.lights, p.vertices,
-                                  p.state);
+            const GeometryBatch& batch = st.items[size_t(i)].batch;
+            p.draw = prepareBatch(batch, j.viewProjection, j.view, st.lights, p.vertices, p.state);
+            if (p.draw) submitTriangles(st.rasterizer, j.firstList + i, batch, p.vertices, p.state);
         },
         &s);
     s.preparedJob = nullptr;
     for (size_t i = 0; i < s.items.size(); ++i)
-        if (s.prepared[i].draw) submitBatch(s.items[i].batch, s.prepared[i].vertices, s.prepared[i].state);
+        if (s.prepared[i].draw) countBatch(s.stats, s.items[i].batch);
 }
 
 RenderView viewOf(const Camera& camera) {
@@ -296,64 +303,30 @@ void cull(Camera& camera, const Matrix4x4& viewProjection, const RenderView& vie
     }
 }
 
-// Clears the viewport (colour and depth, or depth only), in bands of rows shared out among the raster
-// threads.
-void clearInBands(FrameBuffer& target, const PixelRect& viewport, Color32 colour, bool depthOnly) {
-    struct Clear {
-        FrameBuffer& target;
-        const PixelRect& viewport;
-        Color32 colour;
-        bool depthOnly;
-        int rows;
-    };
-    const int threads = state().rasterizer.threads();
-    if (threads <= 1) {
-        if (depthOnly)
-            target.clearDepth(viewport);
-        else
-            target.clear(viewport, colour);
-        return;
-    }
-    const int bands = std::max(1, std::min(threads * 2, viewport.height));
-    Clear job{target, viewport, colour, depthOnly, (viewport.height + bands - 1) / bands};
-    RasterWorkers::instance().run(
-        threads, bands,
-        [](void* context, int band) {
-            const Clear& c = *static_cast<const Clear*>(context);
-            const int y0 = c.viewport.y + band * c.rows;
-            const int y1 = std::min(c.viewport.yMax(), y0 + c.rows);
-            if (y0 >= y1) return;
-            const PixelRect part{c.viewport.x, y0, c.viewport.width, y1 - y0};
-            if (c.depthOnly)
-                c.target.clearDepth(part);
-            else
-                c.target.clear(part, c.colour);
-        },
-        &job);
-}
-
 void drawCamera(Camera& camera, FrameBuffer& target) {
     State& s = state();
     Camera* previous = s.current;
     s.current = &camera;
     const PixelRect viewport = viewportOf(camera, target);
-    switch (camera.clearFlags) {
-        case CameraClearFlags::SolidColor:
-            clearInBands(target, viewport, Color32::fromColor(camera.backgroundColor), false);
-            break;
-        case CameraClearFlags::Skybox: {
-            Color sky = RenderSettings::skyColor();
-            sky.a = 1;
-            clearInBands(target, viewport, Color32::fromColor(sky), false);
-            break;
-        }
-        case CameraClearFlags::Depth:
-            clearInBands(target, viewport, Color32{}, true);
-            break;
-        case CameraClearFlags::Nothing:
-            break;
-    }
     if (!viewport.empty()) {
+        // With raster threads the rasteriser clears each band of rows just before drawing into it.
+        s.rasterizer.begin(target, viewport);
+        switch (camera.clearFlags) {
+            case CameraClearFlags::SolidColor:
+                s.rasterizer.clear(Color32::fromColor(camera.backgroundColor), false);
+                break;
+            case CameraClearFlags::Skybox: {
+                Color sky = RenderSettings::skyColor();
+                sky.a = 1;
+                s.rasterizer.clear(Color32::fromColor(sky), false);
+                break;
+            }
+            case CameraClearFlags::Depth:
+                s.rasterizer.clear(Color32{}, true);
+                break;
+            case CameraClearFlags::Nothing:
+                break;
+        }
         const Matrix4x4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
         const RenderView view = viewOf(camera);
         cull(camera, viewProjection, view, true);
@@ -380,7 +353,6 @@ void drawCamera(Camera& camera, FrameBuffer& target) {
             }
             return a.order < b.order;
         });
-        s.rasterizer.begin(target, viewport);
         if (s.rasterizer.threads() > 1) {
             drawItemsThreaded(viewProjection, view);
         } else {

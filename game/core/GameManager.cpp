@@ -200,7 +200,7 @@ engine::Task GameManager::doLoadLevel(LevelDefinition* optionalLevelDefinition, 
         co_return;
     }
 
-    level = TransformUtils::findInScene<Level>(1);
+    level = findLevelInScene();
     if (Level* forced = forceLoadLevelOnStart.get()) {
         forced->gameObject().setActive(true);
         forced->setLevelDefinition(nullptr);
@@ -283,6 +283,17 @@ engine::Task GameManager::doLoadLevel(LevelDefinition* optionalLevelDefinition, 
     showGameplayUi();
     issueLevelStartedAnalyticsEvent();
     if (Level* loaded = level.get()) co_await loaded->preload();
+}
+
+Level* GameManager::findLevelInScene() {
+    std::vector<Level*> found;
+    TransformUtils::findAllInScene<Level>(found, 1);
+    // A level on its way out stays in the scene until the frame's destruction pass; a load that starts
+    // before then (a reload begun between frames) must not take it for the loaded level.
+    for (Level* candidate : found)
+        if (!candidate->isDestroyRequested() && !candidate->gameObject().isDestroyRequested())
+            return candidate;
+    return nullptr;
 }
 
 void GameManager::showNoPlayableLevel() {

@@ -205,6 +205,8 @@ class GameManager : public engine::Behaviour {
 
     // Ends the search for a level to load: stores index 1 and shows the screen that says none can load.
     void showNoPlayableLevel();
+    // The first active level among the scene's roots that is not being destroyed.
+    static Level* findLevelInScene();
     // Logs, once per template, a level in which no touch can act.
     void reportIfNothingToTap(Level& instance, LevelDefinition* definition);
 

@@ -1,5 +1,5 @@
 // What the hexagon level starts: the hexagon family's game manager derives from this, so the level can
-// start it without knowing the family.
+// start it and copy the family's character template without knowing the family.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -11,4 +11,6 @@ class HexaGameHost : public engine::Behaviour {
     virtual void playGame() = 0;
     // Lets the board take touches.
     virtual void enterPlaying() = 0;
+    // The template the level copies for each marching character, nullptr when there is none.
+    virtual const engine::GameObject* characterTemplate() const { return nullptr; }
 };

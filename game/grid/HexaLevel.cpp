@@ -2,7 +2,11 @@
 
 #include <functional>
 
+#include "engine/math/quaternion.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/instantiate.h"
 #include "engine/scene/transform.h"
+#include "engine/time/time.h"
 #include "game/grid/HexaGameHost.h"
 
 void HexaLevel::describe(engine::TypeBuilder<HexaLevel>& t) {
@@ -28,4 +32,62 @@ void HexaLevel::startLevel() {
         host->playGame();
         host->enterPlaying();
     }
+}
+
+bool HexaLevel::hasCharacterCloserThan(engine::Vector3 at, float distance,
+                                       const engine::GameObject* self) const {
+    for (const auto& handle : characters) {
+        const engine::GameObject* other = handle.get();
+        if (other && other != self && (other->transform().position() - at).magnitude() < distance)
+            return true;
+    }
+    return false;
+}
+
+void HexaLevel::spawnCharacter(engine::Vector3 position) {
+    const HexaGameHost* host = findGameHost();
+    const engine::GameObject* source = host ? host->characterTemplate() : nullptr;
+    if (!source) return;
+    // The oldest go first, so the marching column (and its per-frame spacing checks) stays bounded.
+    while (characters.size() >= kMaxCharacters) {
+        if (engine::GameObject* oldest = characters.front().get()) engine::destroy(oldest);
+        characters.erase(characters.begin());
+    }
+    engine::GameObject* made =
+        engine::instantiate(*source, position, engine::Quaternion::identity(), &transform());
+    if (!made) return;
+    const auto scatter = [&] {
+        const float u = -kScatter + random.nextFloat() * 2 * kScatter;
+        const float v = -kScatter + random.nextFloat() * 2 * kScatter;
+        made->transform().setPosition({position.x + u, position.y, position.z + v});
+    };
+    int attempt = 0;
+    for (; attempt < kPlacementAttempts; ++attempt) {
+        if (!hasCharacterCloserThan(made->transform().position(), kCloseDistance, made)) break;
+        scatter();
+    }
+    if (attempt == kPlacementAttempts) scatter();
+    characters.emplace_back(made);
+    spotsFrame_ = -1;
+    // Templates are kept inactive; the copy wakes where it stands.
+    made->setActive(true);
+}
+
+void HexaLevel::clearCharacters() {
+    for (const auto& handle : characters)
+        if (engine::GameObject* character = handle.get()) engine::destroy(character);
+    characters.clear();
+    spotsFrame_ = -1;
+}
+
+std::vector<CharacterSpot>& HexaLevel::characterSpots() {
+    const int64_t frame = engine::Time::frameCount();
+    if (frame != spotsFrame_) {
+        spotsFrame_ = frame;
+        spots_.clear();
+        for (const auto& handle : characters)
+            if (const engine::GameObject* character = handle.get())
+                spots_.push_back({character, character->transform().position()});
+    }
+    return spots_;
 }

@@ -1,23 +1,57 @@
 // The level that hosts the hexagon family: starting it starts the family's game manager found among the
-// level's active descendants (up to 5 levels down), then lets the board take touches.
+// level's active descendants (up to 5 levels down), then lets the board take touches. It also holds the
+// marching characters the board's clears make: each is a copy of the family's character template, moved
+// off any character closer than 0.35; at most 200 live, the oldest removed first.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/vector3.h"
+#include "engine/random/random.h"
 #include "engine/scene/handle.h"
 #include "game/core/Level.h"
 #include "game/grid/Castle.h"
 
 class HexaGameHost;
 
+// A character and where it stands.
+struct CharacterSpot {
+    const engine::GameObject* object = nullptr;
+    engine::Vector3 position;
+};
+
 class HexaLevel : public Level {
     PP_TYPE(HexaLevel, Level)
   public:
     static constexpr int kHostSearchDepth = 5;
+    static constexpr size_t kMaxCharacters = 200;
+    static constexpr float kCloseDistance = 0.35f;
+    static constexpr int kPlacementAttempts = 10;
+    static constexpr float kScatter = 0.75f;
 
+    std::vector<engine::Handle<engine::GameObject>> characters;
     engine::Handle<Castle> castle;
+    // The scatter of new characters; seed it for a repeatable run.
+    engine::Random random;
 
     static void describe(engine::TypeBuilder<HexaLevel>& t);
 
     void startLevel() override;
     // The family's game manager under this level, nullptr when none.
     HexaGameHost* findGameHost() const;
+    // A copy of the character template at `position` (no rotation), a child of the level, moved to a free
+    // spot near it and appended to characters.
+    void spawnCharacter(engine::Vector3 position);
+    // Every character is destroyed (the board they came from has ended).
+    void clearCharacters();
+    // The live characters and where they stand, gathered once a frame (and again after a spawn or a
+    // clear); a character that moves during the frame writes its new place into its own spot.
+    std::vector<CharacterSpot>& characterSpots();
+
+  private:
+    std::vector<CharacterSpot> spots_;
+    int64_t spotsFrame_ = -1;  // -1 after a spawn or a clear
+
+    bool hasCharacterCloserThan(engine::Vector3 at, float distance, const engine::GameObject* self) const;
 };

@@ -108,10 +108,10 @@ void BoardGenerator::setCam() {
         holder->setLocalPosition({0, 0, tall ? kTallHolderDepth : kHolderDepth});
 }
 
-void BoardGenerator::clearMap() {
+void BoardGenerator::clearCells(const std::vector<engine::Handle<BottomCell>>& cells) {
     GameManager* game = GameManager::Instance();
     PoolManager* pool = game ? game->poolManager.get() : nullptr;
-    for (const auto& handle : bottomCellList) {
+    for (const auto& handle : cells) {
         BottomCell* cell = handle.get();
         if (!cell) continue;
         if (HexaColumn* stack = cell->hexaColumn.get()) {
@@ -123,6 +123,10 @@ void BoardGenerator::clearMap() {
         cell->clearBottomCell();
         if (pool) pool->removeBottomCell(cell);
     }
+}
+
+void BoardGenerator::clearMap() {
+    clearCells(bottomCellList);
     bottomCellList.clear();
 }
 

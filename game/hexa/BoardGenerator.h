@@ -53,6 +53,8 @@ class BoardGenerator : public engine::Behaviour {
     void resetLevelCounters();
     // Every board cell and its stack back to the pool; the list emptied.
     void clearMap();
+    // The given board cells and their stacks back to the pool (a board that is no longer the list's).
+    static void clearCells(const std::vector<engine::Handle<BottomCell>>& cells);
 
     static std::string recordPath(int level) { return kRecordPathPrefix + std::to_string(level); }
     // The record of level `level`, or nullptr; `problem` names the failing field when it is not usable.

@@ -72,11 +72,11 @@ void BottomCell::openCell() {
     if (engine::GameObject* sign = lockObj.get()) sign->setActive(false);
 }
 
-void BottomCell::getNearCells() {
+void BottomCell::getNearCells(bool syncTransforms) {
     nearCellList.clear();
     HexaColumn* own = hexaColumn.get();
     if (!own || own->topColorID == -1 || !own->hasCells()) return;
-    engine::Physics::syncTransforms();
+    if (syncTransforms) engine::Physics::syncTransforms();
     const engine::Vector3 origin = transform().position();
     for (int i = 0; i < 6; ++i) {
         const engine::Vector3 direction =

@@ -11,6 +11,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
+#include "game/core/GameLayers.h"
 
 namespace Hexa {
 
@@ -32,7 +33,7 @@ class BottomCell : public engine::Behaviour {
     std::shared_ptr<engine::Material> lockMaterial;
     engine::Handle<engine::GameObject> lockObj;
     bool isLock = false;
-    int bottomMask = engine::Physics::kDefaultRaycastLayers;
+    int bottomMask = int(game::GameLayers::mask(game::GameLayers::kBottomCell));
     std::vector<engine::Handle<BottomCell>> nearCellList;
 
     static void describe(engine::TypeBuilder<BottomCell>& t);
@@ -44,7 +45,8 @@ class BottomCell : public engine::Behaviour {
     void unSelectCell();
     void lockCell();
     void openCell();
-    void getNearCells();
+    // The physics scene is brought up to date first unless the caller has just done so for many cells.
+    void getNearCells(bool syncTransforms = true);
     void clearBottomCell() { hexaColumn = {}; }
     // A locked cell has no way to open yet.
     void unLockCell() {}

@@ -182,6 +182,19 @@ void HexaColumn::clearAllElements() {
     emptyColumnData();
 }
 
+void HexaColumn::removeTopGroup() {
+    auto& groups = currentHexaColumnData.columnDataList;
+    if (groups.empty()) return;
+    const size_t n = std::min<size_t>(size_t(std::max(groups.back().columnValue, 0)), hexaCellList.size());
+    PoolManager* cells = pool();
+    for (size_t k = hexaCellList.size() - n; k < hexaCellList.size(); ++k)
+        if (cells) cells->removeHexaCell(hexaCellList[k].get());
+    hexaCellList.resize(hexaCellList.size() - n);
+    cellColorList.resize(cellColorList.size() - std::min(n, cellColorList.size()));
+    groups.pop_back();
+    topColorID = groups.empty() || hexaCellList.empty() ? -1 : groups.back().colorID;
+}
+
 void HexaColumn::emptyColumnData() {
     hexaCellList.clear();
     currentHexaColumnData.columnDataList.clear();

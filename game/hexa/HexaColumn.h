@@ -11,6 +11,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
+#include "game/core/GameLayers.h"
 #include "game/hexa/ColumnData.h"
 
 namespace Hexa {
@@ -46,7 +47,7 @@ class HexaColumn : public engine::Behaviour {
     bool isSelected = false;
     float offsetRaycast = 0;
     COLUMN_STATE currentColumnState = COLUMN_STATE::IDLE;
-    int bottomCellMaksk = engine::Physics::kDefaultRaycastLayers;
+    int bottomCellMaksk = int(game::GameLayers::mask(game::GameLayers::kBottomCell));
     engine::RaycastHit hit;
     engine::Handle<BottomCell> hitBottomCell;
 
@@ -69,6 +70,8 @@ class HexaColumn : public engine::Behaviour {
     void moveToLastBottom();
     void moveToTarget(engine::Vector3 targetPos);
     void clearAllElements();
+    // The top group's cells go back to the pool and the group leaves the lists (the end of a clear).
+    void removeTopGroup();
     void emptyColumnData();
     void getBottomCell();
 

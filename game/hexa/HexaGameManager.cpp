@@ -1,10 +1,19 @@
 #include "game/hexa/HexaGameManager.h"
 
+#include <algorithm>
+
+#include "engine/app/application.h"
+#include "engine/audio/audio_source.h"
+#include "engine/input/input.h"
 #include "engine/settings/settings.h"
 #include "engine/time/time.h"
+#include "game/grid/HexaLevel.h"
 #include "game/hexa/BoardController.h"
 #include "game/hexa/BoardGenerator.h"
 #include "game/hexa/CellHolder.h"
+#include "game/hexa/HexaAudioManager.h"
+#include "game/hexa/HexaPrefRefs.h"
+#include "game/hexa/LivesManager.h"
 #include "game/hexa/PoolManager.h"
 
 namespace Hexa {
@@ -16,12 +25,18 @@ void GameManager::describe(engine::TypeBuilder<GameManager>& t) {
         .field("colorConfig", &GameManager::colorConfig)
         .field("rewardConfig", &GameManager::rewardConfig)
         .field("poolManager", &GameManager::poolManager)
+        .field("livesManager", &GameManager::livesManager)
+        .field("confetiVfx", &GameManager::confetiVfx)
+        .field("hammerExplosionVfx", &GameManager::hammerExplosionVfx)
         .field("levelIndex", &GameManager::levelIndex)
         .field("levelTest", &GameManager::levelTest)
         .field("isTestMode", &GameManager::isTestMode)
         .field("loadGameOnAwake", &GameManager::loadGameOnAwake)
         .operation("LoadGame", &GameManager::loadGame)
-        .operation("PlayGame", &GameManager::playGame);
+        .operation("PlayGame", &GameManager::playGame)
+        .operation("Replay", &GameManager::replay)
+        .operation("NextLevel", &GameManager::nextLevel)
+        .operation("BackToHome", &GameManager::backToHome);
 }
 
 void GameManager::awake() {
@@ -60,6 +75,7 @@ void GameManager::loadGameData() {
         store.setInt("CurrentLuckyWheel", currentLuckyWheel);
     }
     if (isTestMode) levelIndex = levelTest;
+    shownCoinValue = coinValue;
 }
 
 void GameManager::showHome() {
@@ -74,6 +90,91 @@ void GameManager::initGame() {
         generator->genMap();
     }
     if (BoardController* controller = boardController.get()) controller->initBoardController();
+}
+
+}  // namespace Hexa
+
+namespace Hexa {
+
+const engine::GameObject* GameManager::characterTemplate() const {
+    HexaPrefRefs* refs = HexaPrefRefs::Instance();
+    return refs ? refs->character.get() : nullptr;
+}
+
+void GameManager::update() {
+    if (engine::Application::isDeveloperBuild() && engine::Input::getKeyDown(engine::KeyCode::G))
+        addCoin(kDeveloperCoins);
+}
+
+void GameManager::showGameWin() {
+    currentGameState = GAME_STATE::GAME_WIN;
+    AudioManager::play(&AudioManager::winSound);
+    if (CellHolder* holder = cellHolder.get()) holder->clearCellHolder();
+    if (BoardController* controller = boardController.get()) {
+        controller->clearBoard();
+        controller->rotateAnim();
+    }
+    if (engine::ParticleSystem* confetti = confetiVfx.get()) confetti->play();
+    if (isTestMode) return;
+    levelIndex += 1;
+    if (currentLuckyWheel < kLuckyWheelSteps) currentLuckyWheel += 1;
+    engine::Settings& store = engine::Settings::instance();
+    store.setInt("CurrentLuckyWheel", currentLuckyWheel);
+    store.setInt("CurrentLevel", levelIndex);
+}
+
+void GameManager::showGameLose() {
+    currentGameState = GAME_STATE::GAME_OVER;
+    // The family has one result sound.
+    AudioManager::play(&AudioManager::winSound);
+}
+
+void GameManager::backToHome() {
+    currentGameState = GAME_STATE::HOME;
+    if (BoardController* controller = boardController.get()) controller->stopChain();
+    if (CellHolder* holder = cellHolder.get()) holder->clearCellHolder();
+    if (BoardGenerator* generator = boardGenerator.get()) generator->clearMap();
+    if (auto* level = gameObject().getComponentInParent<HexaLevel>()) level->clearCharacters();
+}
+
+void GameManager::addCoin(int moreCoin) {
+    coinValue += moreCoin;
+    engine::Settings::instance().setInt("Coin", coinValue);
+    startTask(addCoinIE(moreCoin));
+}
+
+engine::Task GameManager::addCoinIE(int moreCoin) {
+    AudioManager::play(&AudioManager::coinFlySound);
+    co_await engine::waitSeconds(kCoinFlySeconds);
+    if (AudioManager* audio = AudioManager::Instance())
+        if (engine::AudioSource* fly = audio->coinFlySound.get()) fly->stop();
+    AudioManager::play(&AudioManager::coinCollectSound);
+    shownCoinValue += moreCoin;
+}
+
+bool GameManager::addStored(int& value, int change, const char* key) {
+    if (value + change < 0) return false;
+    value += change;
+    engine::Settings::instance().setInt(key, value);
+    return true;
+}
+
+bool GameManager::subCoin(int subCoin) {
+    if (!addStored(coinValue, -subCoin, "Coin")) return false;
+    shownCoinValue = std::max(shownCoinValue - subCoin, 0);
+    return true;
+}
+
+bool GameManager::addHammerBooster(int moreValue) {
+    return addStored(hammerBoosterValue, moreValue, "Hammer");
+}
+
+bool GameManager::addMoveBooster(int moreValue) {
+    return addStored(moveBoosterValue, moreValue, "Move");
+}
+
+bool GameManager::addShuffleBooster(int moreValue) {
+    return addStored(shuffleBoosterValue, moreValue, "Shuffle");
 }
 
 }  // namespace Hexa

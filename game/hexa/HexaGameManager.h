@@ -1,9 +1,14 @@
 // The single controller of the hexagon family (Hexa::GameManager::Instance()): its state, the stored
-// level number and counters, and the start of a level (the board is built and the holder filled).
+// level number and counters, the start of a level (the board is built and the holder filled) and the
+// board's win and loss. Every change of a stored value is written at once: a win stores the next level
+// and lucky wheel while the board still spins, a coin gain is credited before its sounds play, and a
+// spend that would go below zero is refused.
 #pragma once
 
 #include "engine/content/asset_ref.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/handle.h"
+#include "engine/task/task.h"
 #include "game/grid/HexaGameHost.h"
 #include "game/hexa/ColorConfig.h"
 #include "game/hexa/RewardConfig.h"
@@ -13,6 +18,7 @@ namespace Hexa {
 class BoardController;
 class BoardGenerator;
 class CellHolder;
+class LivesManager;
 class PoolManager;
 
 class GameManager : public HexaGameHost {
@@ -22,6 +28,9 @@ class GameManager : public HexaGameHost {
 
     static constexpr int kTargetFrameRate = 60;
     static constexpr int kFirstCoins = 50;
+    static constexpr int kLuckyWheelSteps = 5;
+    static constexpr float kCoinFlySeconds = 0.75f;
+    static constexpr int kDeveloperCoins = 1000;
 
     static GameManager* Instance() { return instance_.get(); }
 
@@ -31,6 +40,9 @@ class GameManager : public HexaGameHost {
     engine::AssetRef<ColorConfig> colorConfig;
     engine::AssetRef<RewardConfig> rewardConfig;
     engine::Handle<PoolManager> poolManager;
+    engine::Handle<LivesManager> livesManager;
+    engine::Handle<engine::ParticleSystem> confetiVfx;
+    engine::Handle<engine::ParticleSystem> hammerExplosionVfx;
     int levelIndex = 1;
     int levelTest = 1;
     bool isTestMode = false;
@@ -40,6 +52,8 @@ class GameManager : public HexaGameHost {
     int moveBoosterValue = 0;
     int shuffleBoosterValue = 0;
     GAME_STATE currentGameState = GAME_STATE::HOME;
+    // The coins the counters show: they catch up with coinValue when a gain's coins have flown.
+    int shownCoinValue = 0;
     // The scene's launch: loadGame runs once when the manager wakes.
     bool loadGameOnAwake = false;
 
@@ -51,14 +65,33 @@ class GameManager : public HexaGameHost {
     void replay() { initGame(); }
     void nextLevel() { initGame(); }
     void enterPlaying() override { currentGameState = GAME_STATE::PLAYING; }
+    const engine::GameObject* characterTemplate() const override;
+
+    // The board reached its goal: holder and board emptied, the board spins away; the next level and
+    // lucky wheel are stored at once (not in test mode).
+    void showGameWin();
+    // The board is full.
+    void showGameLose();
+    // Leaves the board at once: its chain and spin stop, holder and board are emptied.
+    void backToHome();
+    // Credits and stores at once; the coin sounds and the shown counter follow 0.75 s later.
+    void addCoin(int moreCoin);
+    // Spends coins or boosters; false (and nothing changes) when that would go below zero.
+    bool subCoin(int subCoin);
+    bool addHammerBooster(int moreValue);
+    bool addMoveBooster(int moreValue);
+    bool addShuffleBooster(int moreValue);
 
   protected:
     void awake() override;
+    void update() override;
 
   private:
     void loadGameData();
     void showHome();
     void initGame();
+    engine::Task addCoinIE(int moreCoin);
+    static bool addStored(int& value, int change, const char* key);
 
     static inline engine::Handle<GameManager> instance_;
 };

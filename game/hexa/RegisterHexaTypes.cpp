@@ -1,10 +1,12 @@
 #include "game/hexa/RegisterHexaTypes.h"
 
+#include "engine/animation/register_types.h"
 #include "engine/audio/register_types.h"
 #include "engine/physics/register_types.h"
 #include "engine/render/register_types.h"
 #include "engine/scene/register_types.h"
 #include "engine/scene/type_info.h"
+#include "engine/ui/register_types.h"
 #include "game/grid/RegisterGridTypes.h"
 #include "game/hexa/BoardController.h"
 #include "game/hexa/BoardGenerator.h"
@@ -12,10 +14,15 @@
 #include "game/hexa/CellHolder.h"
 #include "game/hexa/ColorConfig.h"
 #include "game/hexa/HexaAudioManager.h"
+#include "game/hexa/HexaBoardHud.h"
 #include "game/hexa/HexaCell.h"
+#include "game/hexa/HexaCharacter.h"
+#include "game/hexa/HexaCharacterBehaviors.h"
 #include "game/hexa/HexaColumn.h"
 #include "game/hexa/HexaGameManager.h"
+#include "game/hexa/HexaPrefRefs.h"
 #include "game/hexa/HexagonPrism.h"
+#include "game/hexa/LivesManager.h"
 #include "game/hexa/MapDataLevelConfigSO.h"
 #include "game/hexa/ParabolicMovement.h"
 #include "game/hexa/PoolManager.h"
@@ -32,6 +39,8 @@ void registerHexaTypes() {
     engine::registerPhysicsTypes();
     engine::registerRenderTypes();
     engine::registerAudioTypes();
+    engine::registerAnimationTypes();
+    engine::registerUITypes();
     registerGridTypes();
     engine::TypeRegistry::add<Hexa::BoardController>();
     engine::TypeRegistry::add<Hexa::BoardGenerator>();
@@ -39,7 +48,18 @@ void registerHexaTypes() {
     engine::TypeRegistry::add<Hexa::CellHolder>();
     engine::TypeRegistry::add<Hexa::ColorConfig>();
     engine::TypeRegistry::add<Hexa::AudioManager>();
+    engine::TypeRegistry::add<Hexa::HexaBoardHud>();
     engine::TypeRegistry::add<Hexa::HexaCell>();
+    engine::TypeRegistry::add<Hexa::HexaCharacter>();
+    engine::TypeRegistry::add<Hexa::HexaCharacterBehaviorManager>();
+    engine::TypeRegistry::add<Hexa::HexaCharacterBehavior>();
+    engine::TypeRegistry::add<Hexa::HexaCharacterIdleBehavior>();
+    engine::TypeRegistry::add<Hexa::HexaCharacterWalkStraightBehavior>();
+    engine::TypeRegistry::add<Hexa::HexaCharacterWalkToCastleBehavior>();
+    engine::TypeRegistry::add<Hexa::HexaCharacterAttackCastleBehavior>();
+    engine::TypeRegistry::add<Hexa::HexaCharacterAttackEnemyBehavior>();
+    engine::TypeRegistry::add<Hexa::HexaPrefRefs>();
+    engine::TypeRegistry::add<Hexa::LivesManager>();
     engine::TypeRegistry::add<Hexa::HexaColumn>();
     engine::TypeRegistry::add<Hexa::GameManager>();
     engine::TypeRegistry::add<Hexa::HexagonPrism>();

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/application.h"
+#include "engine/canvas_render/canvas_renderer.h"
 #include "engine/content/content_scenes.h"
 #include "engine/content/resources.h"
 #include "engine/input/screen.h"
 #include "engine/log/log.h"
+#include "engine/random/guid.h"
 #include "engine/register_all_types.h"
+#include "engine/render/display.h"
 #include "engine/scene/engine.h"
 #include "engine/services/publisher_sdk.h"
 #include "engine/services/service_clock.h"
@@ -22,6 +25,7 @@
 #include "game/hexa/HexaColumn.h"
 #include "game/hexa/HexaGameManager.h"
 #include "game/services/RegisterGameServices.h"
+#include "tests/engine/render/render_fixture.h"
 #include "tests/game/support/TempSettings.h"
 
 namespace {
@@ -72,6 +76,41 @@ TEST(HexaSceneTest, TheBootLoadsTheHexagonSceneWithItsBoardAndPieces) {
         }
         EXPECT_FALSE(log.containsLevel(engine::LogLevel::Error, "")) << "no error on the way";
     }
+    engine::PublisherSdk::reset();
+    engine::Resources::unloadAll();
+}
+
+// What the player sees once the board is ready: the board, the three pieces, the family's texts (level,
+// goal, coins) and its shuffle button over the game's HUD, compared with a stored reference frame
+// (regenerate it with PP_UPDATE_GOLDEN=1, then look at it).
+TEST(HexaSceneTest, TheReadyBoardMatchesItsReferenceFrame) {
+    engine::PublisherSdk::reset();
+    engine::ServiceClock::reset();
+    engine::ServiceLog::setFileEnabled(false);
+    engine::Resources::unloadAll();
+    engine::testing::resetRenderState();
+    engine::Guid::seedSource(20);  // the same pieces every run
+    gametest::TempSettings settings;
+    engine::LogCapture log;
+    {
+        engine::Engine engine;
+        engine::Screen::setSize(540, 960);
+        engine::CanvasRenderer::install();
+        engine::Display::setWantFrames(true);
+        engine::installContentScenes(engine.scenes());
+        engine::registerAllTypes();
+        game::registerAllTypes();
+        registerGameServices();
+        Common::GameLoader::setFamilyScene("Hexa");
+        ASSERT_TRUE(engine.scenes().loadScene("Boot"));
+        engine.runSeconds(3, 1.f / 60.f);
+        Common::GameLoader::setFamilyScene("");
+        ASSERT_TRUE(Hexa::GameManager::Instance());
+        EXPECT_TRUE(engine::testing::matchesGoldenFile(
+            engine::Display::screen(), std::string(PP_SOURCE_DIR) + "/tests/app/golden/hexa_board.png",
+            "hexa_board"));
+    }
+    engine::testing::resetRenderState();
     engine::PublisherSdk::reset();
     engine::Resources::unloadAll();
 }

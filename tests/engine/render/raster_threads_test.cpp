@@ -1,7 +1,10 @@
 // Drawing with several raster threads gives the one-thread pixels exactly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 #include "engine/render/light.h"
 #include "engine/render/rasterizer.h"
@@ -28,20 +31,24 @@ bool sameBuffers(const FrameBuffer& a, const FrameBuffer& b) {
            std::memcmp(a.depth(), b.depth(), n * sizeof(float)) == 0;
 }
 
+struct Triangle {
+    RasterVertex v[3];
+    RasterState state;
+};
+
 // Overlapping triangles of every kind (flat, smooth, textured, blended, cut out, without depth test,
-// culled, crossing the near plane and the viewport's edges) drawn into an odd-sized viewport.
-void drawMix(Rasterizer& r, FrameBuffer& fb, const PixelRect& viewport, const Texture2D& texture) {
-    fb.clear(Color32{10, 20, 30, 255});
-    r.begin(fb, viewport);
+// culled, crossing the near plane and the viewport's edges).
+std::vector<Triangle> mixedTriangles(const Texture2D& texture) {
+    std::vector<Triangle> out;
     Lcg rng{12345};
     for (int i = 0; i < 600; ++i) {
-        RasterVertex v[3];
+        Triangle t;
         const bool smooth = i % 3 != 0;
         const float cr = rng.next(0, 255), cg = rng.next(0, 255), cb = rng.next(0, 255),
                     ca = rng.next(0, 255);
         const float cx = rng.next(-1.3f, 1.3f), cy = rng.next(-1.3f, 1.3f);
         const float size = i % 50 == 0 ? 3.0f : rng.next(0.02f, 0.6f);
-        for (RasterVertex& p : v) {
+        for (RasterVertex& p : t.v) {
             p.x = cx + rng.next(-size, size);
             p.y = cy + rng.next(-size, size);
             p.z = i % 97 == 0 ? rng.next(-1.5f, 1.0f) : rng.next(-0.9f, 0.9f);
@@ -53,23 +60,37 @@ void drawMix(Rasterizer& r, FrameBuffer& fb, const PixelRect& viewport, const Te
             p.u = rng.next(-1, 2);
             p.v = rng.next(-1, 2);
         }
-        RasterState s;
+        RasterState& s = t.state;
         s.blend = i % 4 == 1;
         s.depthWrite = !s.blend;
         s.depthTest = i % 11 != 0;
         s.cullBackFaces = i % 2 == 0;
         s.texture = i % 5 == 2 ? &texture : nullptr;
         s.alphaCutoff = i % 7 == 3 ? 128.0f : -1.0f;
-        r.drawTriangle(v[0], v[1], v[2], s);
+        out.push_back(t);
     }
+    return out;
+}
+
+// The mixed triangles drawn one by one into an odd-sized viewport.
+void drawMix(Rasterizer& r, FrameBuffer& fb, const PixelRect& viewport, const Texture2D& texture) {
+    fb.clear(Color32{10, 20, 30, 255});
+    r.begin(fb, viewport);
+    for (const Triangle& t : mixedTriangles(texture))
+        r.drawTriangle(t.v[0], t.v[1], t.v[2], t.state);
     r.finish();
+}
+
+// A 5 x 3 texture of varied colours and alphas.
+void paintTexture(Texture2D& texture) {
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x)
+            texture.setPixel32(x, y, Color32{uint8_t(40 * x), uint8_t(80 * y), 200, uint8_t(60 + 40 * x)});
 }
 
 TEST(RasterThreads, BandsGiveTheOneThreadPixelsDepthsAndCounts) {
     Texture2D texture(5, 3);
-    for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 5; ++x)
-            texture.setPixel32(x, y, Color32{uint8_t(40 * x), uint8_t(80 * y), 200, uint8_t(60 + 40 * x)});
+    paintTexture(texture);
     const PixelRect viewports[] = {{0, 0, 97, 61}, {7, 3, 60, 41}, {0, 0, 97, 1}};
     for (const PixelRect& viewport : viewports) {
         FrameBuffer single(97, 61);
@@ -86,6 +107,81 @@ TEST(RasterThreads, BandsGiveTheOneThreadPixelsDepthsAndCounts) {
                 << viewport.width << "x" << viewport.height;
             EXPECT_EQ(many.pixelsWritten(), one.pixelsWritten()) << threads << " threads";
         }
+    }
+}
+
+// Plain calls, then lists filled by threads of their own all at once (uneven parts, one left empty), then
+// plain calls again: the lists are drawn in list order, so the pixels are those of one thread drawing
+// the triangles in that order.
+TEST(RasterThreads, ListsFilledOnSeveralThreadsAtOnceGiveTheOneThreadPixels) {
+    Texture2D texture(5, 3);
+    paintTexture(texture);
+    const std::vector<Triangle> triangles = mixedTriangles(texture);
+    const PixelRect viewport{3, 2, 90, 57};
+    FrameBuffer single(97, 61);
+    Rasterizer one;
+    drawMix(one, single, viewport, texture);
+    // Where each list's part of the triangles starts; the part of list 3 is empty.
+    const size_t starts[] = {0, 40, 41, 250, 250, 420, 560, 600};
+    constexpr int kLists = 7;
+    for (int threads : {2, 8}) {
+        FrameBuffer many(97, 61);
+        many.clear(Color32{10, 20, 30, 255});
+        Rasterizer r;
+        r.setThreads(threads);
+        r.begin(many, viewport);
+        auto plain = [&](size_t from, size_t to) {
+            for (size_t i = from; i < to; ++i)
+                r.drawTriangle(triangles[i].v[0], triangles[i].v[1], triangles[i].v[2], triangles[i].state);
+        };
+        plain(0, 30);
+        const int first = r.addLists(kLists);
+        std::vector<std::thread> fillers;
+        for (int l = 0; l < kLists; ++l)
+            fillers.emplace_back([&, l] {
+                for (size_t i = std::max<size_t>(starts[l], 30); i < std::min<size_t>(starts[l + 1], 580);
+                     ++i)
+                    r.drawTriangle(first + l, triangles[i].v[0], triangles[i].v[1], triangles[i].v[2],
+                                   triangles[i].state);
+            });
+        for (std::thread& t : fillers)
+            t.join();
+        plain(580, 600);
+        r.finish();
+        EXPECT_TRUE(sameBuffers(single, many)) << threads << " threads";
+        EXPECT_EQ(r.pixelsWritten(), one.pixelsWritten()) << threads << " threads";
+    }
+}
+
+// Clears ahead of the triangles, between them (depth only), and one after another, as one thread does
+// them at once.
+TEST(RasterThreads, ClearsTakeEffectWhereTheyWereAsked) {
+    Texture2D texture(5, 3);
+    paintTexture(texture);
+    const std::vector<Triangle> triangles = mixedTriangles(texture);
+    const PixelRect viewport{5, 4, 80, 50};
+    auto draw = [&](int threads, FrameBuffer& fb) {
+        fb.clear(Color32{1, 2, 3, 255}, 0.25f);
+        Rasterizer r;
+        r.setThreads(threads);
+        r.begin(fb, viewport);
+        r.clear(Color32{200, 10, 10, 255}, false);
+        r.clear(Color32{}, true);  // after a colour clear: nothing more
+        for (size_t i = 0; i < triangles.size(); ++i) {
+            if (i == 300) r.clear(Color32{}, true);
+            const Triangle& t = triangles[i];
+            r.drawTriangle(t.v[0], t.v[1], t.v[2], t.state);
+        }
+        r.finish();
+        return r.pixelsWritten();
+    };
+    FrameBuffer single(97, 61);
+    const int64_t pixels = draw(1, single);
+    EXPECT_EQ(single.pixel(0, 0).r, 1) << "outside the viewport";
+    for (int threads : {3, 8}) {
+        FrameBuffer banded(97, 61);
+        EXPECT_EQ(draw(threads, banded), pixels) << threads << " threads";
+        EXPECT_TRUE(sameBuffers(single, banded)) << threads << " threads";
     }
 }
 

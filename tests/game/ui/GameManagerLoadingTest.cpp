@@ -260,6 +260,24 @@ TEST(GameManagerLoadingTest, PreloadingTheNextLevelLoadsItsTemplateInTheBackgrou
     EXPECT_EQ(levelNumber(scene), 1) << "only the template is loaded";
 }
 
+// A reload begun between frames (as the app's bots do) unloads in one frame; the old level is destroyed only
+// at the end of the next, when the load already runs. The load must build a new level, not adopt the old.
+TEST(GameManagerLoadingTest, AReloadBegunBetweenFramesLoadsANewLevel) {
+    RoadScene scene(2);
+    scene.start(1);
+    const engine::Handle<Level> old(scene.loaded());
+    ASSERT_NE(old.get(), nullptr);
+    scene.manager->startTask(scene.manager->reloadLevel());
+    ASSERT_TRUE(scene.runUntilStarted());
+    EXPECT_EQ(old.get(), nullptr);
+    Level* loaded = scene.loaded();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_FALSE(loaded->isDestroyRequested());
+    EXPECT_EQ(levelNumber(scene), 1);
+    scene.frames(3);
+    EXPECT_EQ(scene.loaded(), loaded) << "the new level stays loaded";
+}
+
 TEST(GameManagerLoadingTest, UnloadLevelAndCancelsUnloadsBehindTheCoverAndRunsTheAction) {
     RoadScene scene(2);
     gametest::ScopedTemplate counting{"tests/road/cancel_level", [](engine::GameObject& root) {

@@ -1,0 +1,64 @@
+// The player stand-in of the app's --game hexa --levels run. Between frames it looks at the hexagon
+// board and acts through the input injector, as a finger would: while the board takes touches and no
+// chain runs, it drags the holder piece that best fits an empty open cell (the most neighbouring stacks
+// whose top colour is the piece's top colour; on a tie the lower slot, then the earlier cell) onto that
+// cell: down on the piece, ten moves, up over the cell. It prints each drop and clear and the board's
+// outcome; after each board it has the game reload the level, which builds the stored level's board.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "engine/scene/handle.h"
+
+namespace Hexa {
+class GameManager;
+}
+
+class HexaBot {
+  public:
+    // Pins every unseeded random source of the run, so two runs play the same boards.
+    static constexpr uint64_t kDefaultSeed = 20;
+    // Frames a drag takes: down, ten moves, up, and a frame for the release to be handled.
+    static constexpr int kDragMoves = 10;
+    static constexpr int kDragFrames = kDragMoves + 3;
+    // Frames a board may take before the bot gives up on the run.
+    static constexpr int kBoardFrameLimit = 60 * 600;
+
+    HexaBot(int boards, std::FILE* out);
+
+    void step();
+    bool done() const { return done_; }
+    bool stuck() const { return stuck_; }
+    int boardsEnded() const { return ended_; }
+    int boardsWon() const { return won_; }
+
+  private:
+    struct Move {
+        int slot = -1;
+        int cell = -1;
+        int score = -1;
+    };
+
+    Move chooseMove(Hexa::GameManager& game) const;
+    bool drag(Hexa::GameManager& game, const Move& move);
+    void reportNewSteps(Hexa::GameManager& game);
+    void print(const std::string& line);
+
+    int boards_;
+    std::FILE* out_;
+    engine::Handle<Hexa::GameManager> board_;  // the manager of the board being played
+    int level_ = 0;
+    int drops_ = 0;
+    int clears_ = 0;
+    int gained_ = 0;
+    size_t stepsSeen_ = 0;
+    int waitFrames_ = 0;
+    int boardFrames_ = 0;
+    int ended_ = 0;
+    int won_ = 0;
+    bool reloading_ = false;
+    bool done_ = false;
+    bool stuck_ = false;
+};
