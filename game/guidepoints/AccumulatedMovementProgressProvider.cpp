@@ -1,19 +1,8 @@
 #include "game/guidepoints/AccumulatedMovementProgressProvider.h"
 
-#include <cmath>
-
 #include "engine/time/time.h"
 #include "game/guidepoints/ProgressCondition.h"
-
-namespace {
-
-// Centred on the transform, half-extents the turned half world scale.
-engine::Bounds boundsOf(const engine::Transform& t) {
-    const engine::Vector3 half = t.rotation() * (t.lossyScale() * 0.5f);
-    return {t.position(), {std::abs(half.x), std::abs(half.y), std::abs(half.z)}};
-}
-
-}  // namespace
+#include "game/util/TransformUtils.h"
 
 void AccumulatedMovementProgressProvider::describe(
     engine::TypeBuilder<AccumulatedMovementProgressProvider>& t) {
@@ -27,7 +16,7 @@ void AccumulatedMovementProgressProvider::describe(
 
 void AccumulatedMovementProgressProvider::initialize() {
     ProgressProvider::initialize();
-    bounds = boundsOf(transform());
+    bounds = TransformUtils::getBoundsFromTransform(transform());
     initialized = true;
     positions.insert(positions.end(), movedTransforms.size(), engine::Vector3{});
     if (waitForEndOfFrameToMeasure) startTask(measureAtEndOfFrames());

@@ -76,5 +76,7 @@ void CrossLineProgressProvider::evaluate() {
         lastProgress = 1;
         return;
     }
-    lastProgress = std::min(std::abs(threshold - v) / reference, 1.f);
+    // An object that must fall below the line starts above it, so its reference is negative: the share
+    // of the way left is measured against its size.
+    lastProgress = std::min(std::abs(threshold - v) / std::abs(reference), 1.f);
 }

@@ -5,7 +5,6 @@
 #include "engine/scene/handle.h"
 #include "engine/scene/transform.h"
 #include "game/core/LevelStartAwareBehavior.h"
-
 #include "game/guidepoints/TouchPlane.h"
 
 class GuidePoint : public LevelStartAwareBehavior {

@@ -3,15 +3,12 @@
 #include "engine/input/input.h"
 #include "engine/time/time.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameScreen.h"
 
 bool TouchTimestampMonitor::isGameplayScreenShown() {
     GameManager* manager = GameManager::Instance();
     const GameScreen* screen = manager ? manager->getUi() : nullptr;
-    if (!screen) return false;
-    // The screens live in a folder above this one: the gameplay screen is known by its type name.
-    for (const engine::TypeInfo* t = &screen->type(); t; t = t->base())
-        if (t->name() == kGameplayScreenType) return true;
-    return false;
+    return dynamic_cast<const GameplayScreen*>(screen) != nullptr;
 }
 
 void TouchTimestampMonitor::onEnable() {

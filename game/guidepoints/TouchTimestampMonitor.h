@@ -7,9 +7,6 @@
 class TouchTimestampMonitor : public engine::Behaviour {
     PP_TYPE(TouchTimestampMonitor, engine::Behaviour)
   public:
-    // The gameplay screen's content type name; screens derived from it count too.
-    static constexpr const char* kGameplayScreenType = "UIGameplay";
-
     float lastTouchTimestamp = 0;
     bool isTouchDuringGameplay = false;
 

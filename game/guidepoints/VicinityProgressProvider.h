@@ -7,12 +7,12 @@
 #include "engine/scene/transform.h"
 #include "engine/task/task.h"
 #include "game/core/ProgressProvider.h"
+#include "game/kit/SmoothFollowTransform.h"
 
 class VicinityProgressProvider : public ProgressProvider {
     PP_TYPE(VicinityProgressProvider, ProgressProvider)
   public:
-    // When it measures: every frame, every physics step, at the end of the frame, late in the frame.
-    enum class UpdateType { Update = 0, FixedUpdate = 1, EndOfFrame = 2, LateUpdate = 3 };
+    using UpdateType = SmoothFollowTransform::UpdateType;
 
     float originalDistanceFromTarget = 0;
     engine::Handle<engine::Transform> target;
@@ -48,8 +48,3 @@ class VicinityProgressProvider : public ProgressProvider {
     void measure();
     void tick();
 };
-
-PP_ENUM(VicinityProgressProvider::UpdateType, {VicinityProgressProvider::UpdateType::Update, "Update"},
-        {VicinityProgressProvider::UpdateType::FixedUpdate, "FixedUpdate"},
-        {VicinityProgressProvider::UpdateType::EndOfFrame, "EndOfFrame"},
-        {VicinityProgressProvider::UpdateType::LateUpdate, "LateUpdate"})

@@ -4,6 +4,6 @@
 
 #include "game/ui/UIManager.h"
 
-class UIGameplay : public UIManager {
+class UIGameplay : public UIManager, public GameplayScreen {
     PP_TYPE(UIGameplay, UIManager)
 };

@@ -18,6 +18,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/math/bounds.h"
 #include "engine/scene/component.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
@@ -90,6 +91,9 @@ class TransformUtils {
     // True when possibleParent is a strict ancestor of transform.
     static bool isParent(const engine::Transform* transform, const engine::Transform* possibleParent);
     static void setLayerRecursively(engine::Transform* t, int layer);
+    // An axis-aligned box centred on the object's world position, its extents the absolute components of
+    // its world rotation applied to half its world scale.
+    static engine::Bounds getBoundsFromTransform(const engine::Transform& t);
 
   private:
     static bool present(const engine::Transform* t) { return t && !t->gameObject().isDestroyed(); }

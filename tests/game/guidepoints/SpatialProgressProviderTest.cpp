@@ -121,6 +121,16 @@ TEST_F(CrossLineTest, ReadsTheShareOfTheWayLeftToTheLine) {
     EXPECT_FLOAT_EQ(p->getProgress(), 0);
 }
 
+TEST_F(CrossLineTest, AnObjectThatMustFallBelowTheLineReadsTheSameShare) {
+    CrossLineProgressProvider* p = make(5);
+    p->mustBeGreaterThan = false;
+    engine.runFrames(6);
+    ASSERT_FLOAT_EQ(p->originalDistanceBetweenMovedObjectAndTargetAxisPoint, -2);
+    EXPECT_FLOAT_EQ(readAt(p, 4), 0.5f);
+    EXPECT_FLOAT_EQ(readAt(p, 6), 1) << "farther than at the start: capped";
+    EXPECT_FLOAT_EQ(readAt(p, 2.5f), 0);
+}
+
 // The guarded divisions: each reads its documented value and is logged once.
 TEST_F(CrossLineTest, AReferenceOfZeroReadsOneUntilCrossed) {
     CrossLineProgressProvider* p = make(3);

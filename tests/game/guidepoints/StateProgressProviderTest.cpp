@@ -8,6 +8,7 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/log/log.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/rect_transform.h"
@@ -112,6 +113,31 @@ TEST_F(StateProgressTest, TheTriggerVolumeReadsZeroWhileAnyColliderIsInside) {
     p->onTriggerExit(collider);
     p->onTriggerEnter(collider);
     EXPECT_FLOAT_EQ(p->getProgress(), 0) << "a stray exit does not count below zero";
+}
+
+TEST_F(StateProgressTest, TheTriggerVolumeCountsTheCollidersThePhysicsStepsReport) {
+    auto* p = provider<CollisionTriggerProgressProvider>();
+    auto* zone = p->gameObject().addComponent<engine::BoxCollider>();
+    zone->setSize({4, 4, 4});
+    zone->setIsTrigger(true);
+    std::vector<engine::GameObject*> visitors;
+    for (float x : {-1.f, 1.f}) {
+        engine::GameObject* visitor = engine::GameObject::create("Visitor");
+        visitor->transform().setPosition({x, 0, 0});
+        visitor->addComponent<engine::BoxCollider>();
+        visitor->addComponent<engine::Rigidbody>()->setIsKinematic(true);
+        visitors.push_back(visitor);
+    }
+    engine.runFrames(3);
+    EXPECT_EQ(p->collidersInside, 2);
+    EXPECT_FLOAT_EQ(p->getProgress(), 0);
+    visitors[0]->transform().setPosition({20, 0, 0});
+    engine.runFrames(3);
+    EXPECT_FLOAT_EQ(p->getProgress(), 0) << "one of two left";
+    visitors[1]->setActive(false);
+    engine.runFrames(1);
+    EXPECT_FLOAT_EQ(p->getProgress(), 1) << "both gone";
+    EXPECT_EQ(p->collidersInside, 0);
 }
 
 TEST_F(StateProgressTest, TheBonePinFallsAsTheRectanglesMeet) {

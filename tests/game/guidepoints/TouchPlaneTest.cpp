@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <stdexcept>
+#include <vector>
+
 #include "engine/log/log.h"
+#include "engine/math/mathf.h"
 #include "engine/math/quaternion.h"
 #include "tests/game/guidepoints/TouchSceneFixture.h"
 
@@ -63,6 +68,21 @@ TEST_F(TouchPlaneTest, CumulativeDragMovesByTheCameraDistanceAlongItsRight) {
     EXPECT_NEAR(moves[0].position.x, 2.917f, 0.01f);
     EXPECT_NEAR(moves[0].position.y, 0, 1e-4f);
     EXPECT_NEAR(moves[0].position.z, 0, 1e-4f) << "kept on the plane";
+}
+
+TEST_F(TouchPlaneTest, ACumulativeDragSeenAtAnAngleMovesAlongTheCamerasRightProjectedOntoThePlane) {
+    // Turned 30 degrees about y and still 600 from the plane's origin, which it looks at.
+    engine::Transform& view = engine::Camera::main()->transform();
+    view.setRotation(engine::Quaternion::euler(0, 30, 0));
+    view.setPosition(view.forward() * -600.f);
+    plane->useCumulativeMovement = true;
+    startLevel();
+    touch(kCentre, TouchPhase::Began);
+    const engine::Vector3 start = plane->startTouchWorldPosition;
+    touch(kCentre + engine::Vector2{10, 0}, TouchPhase::Moved);
+    ASSERT_EQ(moves.size(), 1u);
+    // The camera's right is (cos 30, 0, -sin 30); on the plane only its x part remains.
+    expectNear(moves[0].position - start, {2.9167f * std::cos(engine::mathf::Deg2Rad * 30), 0, 0}, 0.01f);
 }
 
 TEST_F(TouchPlaneTest, DirectModeTrailsTheFingerByOneTouchEvent) {
@@ -136,6 +156,25 @@ TEST_F(TouchPlaneTest, AFailingListenerIsLoggedAndTheNextStillHears) {
     EXPECT_EQ(second.size(), 1u);
     EXPECT_TRUE(log.contains("listener broke"));
     EXPECT_TRUE(log.contains("toggle broke"));
+}
+
+TEST(TouchPlaneListenerTest, AThrowingFirstListenerIsLoggedWithThePlaneAndTheSecondStillHears) {
+    engine::Engine engine;
+    engine::LogCapture log;
+    auto* plane = engine::GameObject::create("DragPlane")->addComponent<TouchPlane>();
+    plane->addTouchMovementListener(
+        [](engine::Vector3, engine::Vector3) { throw std::runtime_error("first listener broke"); });
+    std::vector<gametest::ReportedMove> second;
+    plane->addTouchMovementListener([&](engine::Vector3 p, engine::Vector3 m) { second.push_back({p, m}); });
+    plane->forceMove({1, 0, 0});
+    plane->forceMove({3, 0, 0});
+    ASSERT_EQ(second.size(), 2u);
+    expectNear(second[1].position, {3, 0, 0});
+    expectNear(second[1].movement, {2, 0, 0});
+    EXPECT_EQ(log.count("first listener broke"), 2u);
+    const std::vector<engine::LogLine> lines = log.lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front().contextName, "DragPlane") << "the log names the plane's object";
 }
 
 TEST_F(TouchPlaneTest, CancelTouchReportsATouchUpWhileTheHubStillHoldsTheFinger) {
