@@ -7,6 +7,7 @@
 #include "game/guidepoints/RegisterGuidePointsTypes.h"
 #include "game/guidepoints/ik/RegisterGuidePointsIKTypes.h"
 #include "game/hexa/RegisterHexaTypes.h"
+#include "game/kit/RegisterKitTypes.h"
 #include "game/roadsort/board/RegisterRoadSortBoardTypes.h"
 #include "game/roadsort/levels/RegisterRoadSortLevelsTypes.h"
 #include "game/services/RegisterServiceTypes.h"
@@ -24,6 +25,7 @@ void registerAllTypes() {
     registerGuidePointsTypes();
     registerGuidePointsIKTypes();
     registerHexaTypes();
+    registerKitTypes();
     registerRoadSortBoardTypes();
     registerRoadSortLevelsTypes();
     registerServiceTypes();

@@ -3,7 +3,7 @@
 
 #include "engine/scene/handle.h"
 #include "game/core/ProgressProvider.h"
-#include "game/util/DrawLineRendererBetween.h"
+#include "game/kit/DrawLineRendererBetween.h"
 
 class LineRendererCollisionProgressProvider : public ProgressProvider {
     PP_TYPE(LineRendererCollisionProgressProvider, ProgressProvider)

@@ -48,6 +48,7 @@
 #include "game/guidepoints/TouchPlaneInitializeTouchDown.h"
 #include "game/guidepoints/TouchTimestampMonitor.h"
 #include "game/guidepoints/VicinityProgressProvider.h"
+#include "game/kit/RegisterKitTypes.h"
 #include "game/services/RegisterServiceTypes.h"
 #include "game/services/camera/RegisterCameraTypes.h"
 #include "game/util/RegisterUtilTypes.h"
@@ -64,6 +65,7 @@ void registerGuidePointsTypes() {
     registerCoreTypes();
     registerServiceTypes();
     registerCameraTypes();
+    registerKitTypes();
     engine::TypeRegistry::add<AndProgressProvider>();
     engine::TypeRegistry::add<AndProgressTrigger>();
     engine::TypeRegistry::add<CompositeProgressProvider>();

@@ -177,9 +177,10 @@ void TouchPlane::handleTouchDown(bool touchDown) {
     if (touchDown) {
         startTouchScreenPositionOffset = {};
         startTouchWorldPositionOffset = {};
-        // A miss keeps the last positions: the drag starts where the previous one ended.
-        if (std::optional<engine::Vector3> p = findHubTouchPosition())
-            lastTouchPosition = lastSmoothedTouchPosition = startTouchWorldPosition = *p;
+        // A miss keeps the last positions; a cumulative drag then has no start on the plane to sum from.
+        std::optional<engine::Vector3> p = findHubTouchPosition();
+        if (p) lastTouchPosition = lastSmoothedTouchPosition = startTouchWorldPosition = *p;
+        dragStartedOnPlane_ = p.has_value();
         startTouchScreenPosition = lastTouchScreenPosition;
         currentCumulativeTouchOffset = {};
     }
@@ -197,7 +198,7 @@ void TouchPlane::handleTouchMoved(engine::Vector2 touchDelta) {
         return;
     }
     engine::Camera* camera = mainCamera();
-    if (!camera) return;
+    if (!camera || !dragStartedOnPlane_) return;
     const engine::Transform& view = camera->transform();
     const float distance = engine::Vector3::distance(view.position(), transform().position());
     const float k = (kCumulativeWidthUnits / float(engine::Screen::width())) * (distance / scaleTest);

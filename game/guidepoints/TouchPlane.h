@@ -9,8 +9,8 @@
 // the plane. With maxMovementDistancePerSecond set, a per-frame follower reports instead, at that speed.
 //
 // A ray that misses the plane (parallel to it, or the plane behind the camera) is not a position: nothing
-// is reported and the last positions stay. Each listener call is guarded: a failing listener is logged and
-// the ones after it still hear the event.
+// is reported and the last positions stay; a cumulative drag whose touch-down missed reports nothing. Each
+// listener call is guarded: a failing listener is logged and the ones after it still hear the event.
 #pragma once
 
 #include <deque>
@@ -155,4 +155,6 @@ class TouchPlane : public engine::Behaviour {
     engine::Connection hubMovement_;
     engine::Handle<engine::Camera> mainCamera_;
     engine::Connection hubToggle_;
+    // Whether the current drag's touch-down hit the plane: cumulative movement sums from that point.
+    bool dragStartedOnPlane_ = false;
 };

@@ -4,7 +4,6 @@
 #include "engine/scene/type_info.h"
 #include "game/util/ChildrenSorter.h"
 #include "game/util/CollectiblePathSpawner.h"
-#include "game/util/DrawLineRendererBetween.h"
 #include "game/util/EffectModel.h"
 #include "game/util/EnableComponent.h"
 #include "game/util/GenerateAtRandomRate.h"
@@ -35,7 +34,6 @@ void registerUtilTypes() {
     registered = true;
     engine::registerSceneTypes();
     engine::TypeRegistry::add<ChildrenSorter>();
-    engine::TypeRegistry::add<DrawLineRendererBetween>();
     engine::TypeRegistry::add<CollectiblePathSpawner>();
     engine::TypeRegistry::add<EffectModel>();
     engine::TypeRegistry::add<EnableComponent>();

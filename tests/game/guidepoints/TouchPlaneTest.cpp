@@ -112,6 +112,7 @@ struct MissCase {
     const char* name;
     engine::Vector3 planePosition;
     engine::Vector3 planeEuler;
+    bool cumulative;
 };
 
 class TouchPlaneMissTest : public gametest::TouchScene<TouchPlane>,
@@ -121,12 +122,14 @@ TEST_P(TouchPlaneMissTest, AMissReportsNothingAndKeepsTheLastPositions) {
     planeObject->transform().setPosition(GetParam().planePosition);
     const engine::Vector3 e = GetParam().planeEuler;
     planeObject->transform().setRotation(engine::Quaternion::euler(e.x, e.y, e.z));
+    plane->useCumulativeMovement = GetParam().cumulative;
     startLevel();
     plane->lastTouchPosition = {1, 2, 3};
     plane->lastRawTouchPosition = {4, 5, 6};
     touch(kCentre, TouchPhase::Began);
+    // Right and up: a parallel plane keeps the up part of a cumulative drag.
     touch(kCentre + engine::Vector2{10, 0}, TouchPhase::Moved);
-    touch(kCentre + engine::Vector2{20, 0}, TouchPhase::Moved);
+    touch(kCentre + engine::Vector2{20, 30}, TouchPhase::Moved);
     EXPECT_FALSE(plane->findTouchPositionOnPlane(kCentre).has_value());
     EXPECT_TRUE(moves.empty());
     expectNear(plane->lastTouchPosition, {1, 2, 3});
@@ -135,8 +138,11 @@ TEST_P(TouchPlaneMissTest, AMissReportsNothingAndKeepsTheLastPositions) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rays, TouchPlaneMissTest,
-                         ::testing::Values(MissCase{"Parallel", {0, 0, 0}, {0, 90, 0}},
-                                           MissCase{"BehindTheCamera", {0, 0, -1000}, {0, 0, 0}}),
+                         ::testing::Values(MissCase{"Parallel", {0, 0, 0}, {0, 90, 0}, false},
+                                           MissCase{"BehindTheCamera", {0, 0, -1000}, {0, 0, 0}, false},
+                                           MissCase{"ParallelCumulative", {0, 0, 0}, {0, 90, 0}, true},
+                                           MissCase{
+                                               "BehindTheCameraCumulative", {0, 0, -1000}, {0, 0, 0}, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TouchPlaneTest, AFailingListenerIsLoggedAndTheNextStillHears) {

@@ -1,5 +1,5 @@
-// A line drawn between two objects; `colliding` is set while a ray from its start to its end hits a
-// collider.
+// A line drawn between two objects (a scene behaviour of level content); `colliding` is set while a ray from
+// its start to its end hits a collider.
 #pragma once
 
 #include "engine/scene/component.h"
