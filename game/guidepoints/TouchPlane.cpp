@@ -1,7 +1,6 @@
 #include "game/guidepoints/TouchPlane.h"
 
 #include <cmath>
-#include <exception>
 #include <limits>
 
 #include "engine/input/screen.h"
@@ -52,29 +51,11 @@ void TouchPlane::describe(engine::TypeBuilder<TouchPlane>& t) {
 
 engine::Connection TouchPlane::addTouchMovementListener(MovementListener listener,
                                                         const engine::Object* owner) {
-    const MovementListener* callable = &movementCallables_.emplace_back(std::move(listener));
-    return touchMovementListeners_.connect(
-        [this, callable](engine::Vector3 position, engine::Vector3 movement) {
-            try {
-                (*callable)(position, movement);
-            } catch (const std::exception& e) {
-                engine::Log::exception(e, this);
-            }
-        },
-        owner);
+    return touchMovementListeners_.add(std::move(listener), owner);
 }
 
 engine::Connection TouchPlane::addTouchToggleListener(ToggleListener listener, const engine::Object* owner) {
-    const ToggleListener* callable = &toggleCallables_.emplace_back(std::move(listener));
-    return touchToggleListeners_.connect(
-        [this, callable](engine::Vector3 position, bool down) {
-            try {
-                (*callable)(position, down);
-            } catch (const std::exception& e) {
-                engine::Log::exception(e, this);
-            }
-        },
-        owner);
+    return touchToggleListeners_.add(std::move(listener), owner);
 }
 
 engine::Camera* TouchPlane::mainCamera() {

@@ -13,7 +13,6 @@
 // listener call is guarded: a failing listener is logged and the ones after it still hear the event.
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <optional>
 
@@ -23,6 +22,7 @@
 #include "engine/scene/event.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/transform.h"
+#include "game/guidepoints/GuardedListenerList.h"
 
 class CameraMultiTarget;
 namespace engine {
@@ -112,7 +112,7 @@ class TouchPlane : public engine::Behaviour {
     bool isTouchDown() const;
     void fireTouchDown() { handleTouchDown(isTouchDown()); }
     void notifyToggleListeners(engine::Vector3 position, bool down) {
-        touchToggleListeners_.invoke(position, down);
+        touchToggleListeners_.invoke(this, position, down);
     }
     // The rest of the drag acts as if the finger were at that object's screen position.
     void setOffset(engine::Transform* worldObject);
@@ -132,7 +132,7 @@ class TouchPlane : public engine::Behaviour {
     void update() override;
 
     void notifyMovementListeners(engine::Vector3 position, engine::Vector3 movement) {
-        touchMovementListeners_.invoke(position, movement);
+        touchMovementListeners_.invoke(this, position, movement);
     }
     // The hit of the hub's endTouch, or nothing (also without a hub).
     std::optional<engine::Vector3> findHubTouchPosition(engine::Vector2 screenOffset = {});
@@ -146,12 +146,8 @@ class TouchPlane : public engine::Behaviour {
     void followAtLimitedSpeed();
     void moveDebugMarker();
 
-    // The listeners themselves; the events hold small guarded calls of them, cheap to copy when an event
-    // takes its snapshot. A removed listener's callable stays until the plane goes.
-    std::deque<MovementListener> movementCallables_;
-    std::deque<ToggleListener> toggleCallables_;
-    engine::Event<engine::Vector3, engine::Vector3> touchMovementListeners_;
-    engine::Event<engine::Vector3, bool> touchToggleListeners_;
+    GuardedListenerList<engine::Vector3, engine::Vector3> touchMovementListeners_;
+    GuardedListenerList<engine::Vector3, bool> touchToggleListeners_;
     engine::Connection hubMovement_;
     engine::Handle<engine::Camera> mainCamera_;
     engine::Connection hubToggle_;
