@@ -21,11 +21,10 @@ class GuardedListenerList {
 
     // The connection removes the listener; `owner`, when given, ends it when that object is destroyed.
     engine::Connection add(Listener listener, const engine::Object* owner = nullptr) {
-        // The token event only mints the connection and its switch; its entries are never called.
-        engine::Connection connection = tokens_.connect([] {}, owner);
-        slots_.push_back(Slot{std::make_unique<Listener>(std::move(listener)), connection,
+        auto alive = std::make_shared<bool>(true);
+        slots_.push_back(Slot{std::make_unique<Listener>(std::move(listener)), alive,
                               owner ? owner->id() : engine::ObjectId{}, owner != nullptr});
-        return connection;
+        return engine::Connection(alive);
     }
 
     // Calls every listener; `context` names the holder in the log of a failing listener.
@@ -36,7 +35,7 @@ class GuardedListenerList {
         for (size_t i = 0; i < count; ++i) {
             if (scope.ownerDestroyed()) return;
             const Slot& slot = slots_[i];
-            if (!slot.connection.connected() || (slot.hasOwner && !engine::Object::isAlive(slot.owner))) {
+            if (!*slot.alive || (slot.hasOwner && !engine::Object::isAlive(slot.owner))) {
                 stale = true;
                 continue;
             }
@@ -54,19 +53,17 @@ class GuardedListenerList {
   private:
     struct Slot {
         std::unique_ptr<Listener> listener;
-        engine::Connection connection;
+        std::shared_ptr<bool> alive;  // cleared by the connection
         engine::ObjectId owner;
         bool hasOwner = false;
     };
 
     void prune() {
         std::erase_if(slots_, [](const Slot& s) {
-            return !s.connection.connected() || (s.hasOwner && !engine::Object::isAlive(s.owner));
+            return !*s.alive || (s.hasOwner && !engine::Object::isAlive(s.owner));
         });
-        tokens_.invoke();  // drops the tokens of removed listeners
     }
 
     std::vector<Slot> slots_;
-    engine::Event<> tokens_;
     engine::InvocationTracker invocations_;
 };
