@@ -1,7 +1,9 @@
 #include "game/grid/HexaLevel.h"
 
 #include <functional>
+#include <string>
 
+#include "engine/log/log.h"
 #include "engine/math/quaternion.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/instantiate.h"
@@ -28,10 +30,17 @@ HexaGameHost* HexaLevel::findGameHost() const {
 
 void HexaLevel::startLevel() {
     Level::startLevel();
-    if (HexaGameHost* host = findGameHost()) {
-        host->playGame();
-        host->enterPlaying();
+    HexaGameHost* host = findGameHost();
+    if (!host) {
+        // A content fault: the level's template lacks the family's game manager. The level stays up so
+        // the game flow can still leave it.
+        engine::Log::error("HexaLevel \"" + gameObject().name() + "\" has no Hexa.GameManager within " +
+                               std::to_string(kHostSearchDepth) + " levels below it; nothing is started",
+                           this);
+        return;
     }
+    host->playGame();
+    host->enterPlaying();
 }
 
 bool HexaLevel::hasCharacterCloserThan(engine::Vector3 at, float distance,

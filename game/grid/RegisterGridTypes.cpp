@@ -11,6 +11,7 @@
 #include "game/grid/GridPosition.h"
 #include "game/grid/GridToggle.h"
 #include "game/grid/HexaLevel.h"
+#include "game/grid/RavadRefs.h"
 #include "game/grid/RoadSortGrid.h"
 
 namespace game {
@@ -26,6 +27,7 @@ void registerGridTypes() {
     engine::TypeRegistry::add<HexaLevel>();
     engine::TypeRegistry::add<Jam::Grid>();
     engine::TypeRegistry::add<RoadSortGrid>();
+    engine::TypeRegistry::add<RavadRefs>();
     engine::TypeRegistry::add<Jam::GridPosition>();
     engine::TypeRegistry::add<Jam::BoardPiece>();
     engine::TypeRegistry::add<Jam::GridToggle>();

@@ -41,6 +41,7 @@
 #include "game/ui/ResizeTextRectTransformToFitText.h"
 #include "game/ui/SafeArea.h"
 #include "game/ui/SettingsDialogUI.h"
+#include "game/ui/ShowRedAlertUI.h"
 #include "game/ui/SpeechBubbleUI.h"
 #include "game/ui/SpriteSpeechBubbleSprite.h"
 #include "game/ui/StartLevelUI.h"
@@ -114,6 +115,7 @@ void registerUITypes() {
     engine::TypeRegistry::add<ResizeTextRectTransformToFitText>();
     engine::TypeRegistry::add<SafeArea>();
     engine::TypeRegistry::add<SettingsDialogUI>();
+    engine::TypeRegistry::add<ShowRedAlertUI>();
     engine::TypeRegistry::add<SpeechBubbleUI>();
     engine::TypeRegistry::add<SpriteSpeechBubbleSprite>();
     engine::TypeRegistry::add<StartLevelUI>();

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <typeinfo>
 
+#include "engine/render/camera.h"
+
 namespace {
 
 // Game code is everything outside namespace engine; the engine's own components (colliders, renderers,
@@ -47,6 +49,13 @@ bool TransformUtils::isParent(const engine::Transform* transform, const engine::
 engine::Bounds TransformUtils::getBoundsFromTransform(const engine::Transform& t) {
     const engine::Vector3 half = t.rotation() * (t.lossyScale() * 0.5f);
     return {t.position(), {std::abs(half.x), std::abs(half.y), std::abs(half.z)}};
+}
+
+bool TransformUtils::isOnScreen(engine::Vector3 point) {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return false;
+    const engine::Vector3 v = camera->worldToViewportPoint(point);
+    return v.x >= 0.0f && v.x <= 1.0f && v.y >= 0.0f && v.y <= 1.0f;
 }
 
 void TransformUtils::setLayerRecursively(engine::Transform* t, int layer) {

@@ -3,9 +3,14 @@
 #include "engine/scene/register_types.h"
 #include "engine/scene/type_info.h"
 #include "game/core/RegisterCoreTypes.h"
+#include "game/grid/roadmesh/RegisterGridRoadMeshTypes.h"
 #include "game/guidepoints/RegisterGuidePointsTypes.h"
+#include "game/roadsort/board/RegisterRoadSortBoardTypes.h"
 #include "game/roadsort/levels/BoostersPanel.h"
+#include "game/roadsort/levels/RoadSortLevel.h"
 #include "game/roadsort/levels/RoadSortPrefRefs.h"
+#include "game/roadsort/levels/RoadSortTestLevels.h"
+#include "game/roadsort/levels/visuals/SimpleRoadSortRoadView.h"
 #include "game/services/RegisterServiceTypes.h"
 #include "game/ui/RegisterUITypes.h"
 #include "game/util/RegisterUtilTypes.h"
@@ -23,8 +28,17 @@ void registerRoadSortLevelsTypes() {
     registerServiceTypes();
     registerGuidePointsTypes();
     registerUITypes();
+    registerGridRoadMeshTypes();
+    registerRoadSortBoardTypes();
     engine::TypeRegistry::add<RoadSort::BoostersPanel>();
     engine::TypeRegistry::add<RoadSort::RoadSortPrefRefs>();
+    engine::TypeRegistry::add<RoadSort::RoadSortLevel>();
+    engine::TypeRegistry::add<RoadSort::SimpleRoadSortRoadView>();
+    // Roads without a style of their own take this one.
+    RoadSort::RoadSortRoad::setDefaultViewMaker(
+        [](engine::GameObject& object) { return object.addComponent<RoadSort::SimpleRoadSortRoadView>(); });
+    // Built on first load, once the default style above is in place.
+    RoadSort::registerRoadSortTestLevels();
 }
 
 }  // namespace game

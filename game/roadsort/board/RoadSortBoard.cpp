@@ -1,0 +1,287 @@
+#include "game/roadsort/board/RoadSortBoard.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/math/mathf.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "game/core/GameManager.h"
+#include "game/roadsort/board/BoardLevel.h"
+#include "game/ui/ShowRedAlertUI.h"
+#include "game/util/EditorUtils.h"
+#include "game/util/PrefabUtils.h"
+#include "game/util/TransformUtils.h"
+
+namespace RoadSort {
+
+using engine::Vector3;
+
+void RoadSortBoard::describe(engine::TypeBuilder<RoadSortBoard>& t) {
+    t.field("grid", &RoadSortBoard::grid)
+        .field("boardWidth", &RoadSortBoard::boardWidth)
+        .field("boardHeight", &RoadSortBoard::boardHeight)
+        .field("boardToGridOffset", &RoadSortBoard::boardToGridOffset)
+        .field("segmentOnGrid", &RoadSortBoard::segmentOnGrid)
+        .field("active", &RoadSortBoard::active)
+        .field("completed", &RoadSortBoard::completed)
+        .field("hard", &RoadSortBoard::hard)
+        .field("sideVisuals", &RoadSortBoard::sideVisuals)
+        .field("goalManager", &RoadSortBoard::goalManager);
+}
+
+bool RoadSortBoard::isActive() const {
+    if (!completed) return active;
+    return TransformUtils::isOnScreen(getCenterWorldPosition());
+}
+
+Vector3 RoadSortBoard::getCenterWorldPosition() const {
+    if (!grid) return transform().position();
+    const float s = grid->totalCellSize();
+    const Vector3 corner = grid->transform().position() +
+                           Vector3{s * float(boardToGridOffset.x) - s * float(grid->gridWidth) / 2.0f, 0.0f,
+                                   s * float(boardToGridOffset.y) - s * float(grid->gridHeight) / 2.0f};
+    return corner + Vector3{s * float(boardWidth) / 2.0f, 0.0f, s * float(boardHeight) / 2.0f};
+}
+
+Vector3 RoadSortBoard::cellCentre(IntVec2 cell) const {
+    return grid->getWorldCellPosition(cell, true, true);
+}
+
+std::vector<Vector3> RoadSortBoard::getObservablePoints() const {
+    if (!grid) return {transform().position(), transform().position()};
+    return {cellCentre(boardToGridOffset),
+            cellCentre(boardToGridOffset + IntVec2{boardWidth - 1, boardHeight - 1})};
+}
+
+std::vector<IntVec2> RoadSortBoard::convertBoardCoordToGridCoord(std::span<const IntVec2> coords) const {
+    std::vector<IntVec2> result;
+    result.reserve(coords.size());
+    for (IntVec2 c : coords)
+        result.push_back(convertBoardCoordToGridCoord(c));
+    return result;
+}
+
+bool RoadSortBoard::isWithinBounds(int x, int y) const {
+    const int bx = x - boardToGridOffset.x;
+    const int by = y - boardToGridOffset.y;
+    return bx >= 0 && bx < boardWidth && by >= 0 && by < boardHeight;
+}
+
+Jam::Cell* RoadSortBoard::getCellOnBoard(IntVec2 v) const {
+    if (!grid || !isWithinBounds(v.x, v.y)) return nullptr;
+    return grid->getCell(v);
+}
+
+Jam::Cell* RoadSortBoard::getCellRelativeToBoard(IntVec2 v) const {
+    return grid ? grid->getCell(convertBoardCoordToGridCoord(v)) : nullptr;
+}
+
+IntVec2 RoadSortBoard::getGridOriginPaddingOnSegment() const {
+    return boardToGridOffset - segmentOnGrid.origin();
+}
+
+IntVec2 RoadSortBoard::getGridEndPaddingOnSegment() const {
+    return {segmentOnGrid.right() - boardToGridOffset.x - boardWidth + 1,
+            segmentOnGrid.top() - boardToGridOffset.y - boardHeight + 1};
+}
+
+bool RoadSortBoard::willPathPickUpAllPedestrians(std::span<const IntVec2> pathPath,
+                                                 Common::ColorType color) const {
+    for (const PedestrianPickUpCellBehavior* pickUp : getAllPedestrianPickUps()) {
+        if (pickUp->color != color) continue;
+        if (std::find(pathPath.begin(), pathPath.end(), pickUp->cell) == pathPath.end()) return false;
+    }
+    return true;
+}
+
+std::vector<PedestrianPickUpCellBehavior*> RoadSortBoard::getAllPedestrianPickUps() const {
+    std::vector<PedestrianPickUpCellBehavior*> result;
+    if (!grid) return result;
+    for (const auto& cell : grid->registeredCells) {
+        if (auto found = cell->getComponents<PedestrianPickUpCellBehavior>())
+            result.insert(result.end(), found->begin(), found->end());
+    }
+    return result;
+}
+
+std::vector<Vector3> RoadSortBoard::getPathPoints(std::span<const IntVec2> waypoints, float edgePadding,
+                                                  bool roundCorners, engine::Vector2 pivot) const {
+    (void)edgePadding;
+    std::vector<Vector3> points;
+    if (!grid) return points;
+    const float s = grid->totalCellSize();
+    const size_t n = waypoints.size();
+    for (size_t k = 1; k < n; ++k) {
+        const Vector3 pk = cellCentre(waypoints[k]);
+        const Vector3 prev = cellCentre(waypoints[k - 1]);
+        const Vector3 d = (pk - prev).normalized();
+        if (k == 1) points.push_back(prev);
+        if (k >= 2 && roundCorners) {
+            const IntVec2 turn = waypoints[k] - waypoints[k - 2];
+            if (turn.x != 0 && turn.y != 0) {
+                const Vector3 q = points.back();
+                points.resize(points.size() - 2);
+                const Vector3 e = (prev - cellCentre(waypoints[k - 2])).normalized();
+                points.push_back(q - 0.3f * s * e + 0.05f * s * d);
+                points.push_back(q + 0.3f * s * d - 0.05f * s * e);
+            }
+        }
+        const Vector3 end = k + 1 == n ? pk + Vector3{pivot.x * s, 0.0f, pivot.y * s} : pk;
+        points.push_back(end);
+        points.push_back(end);
+    }
+    return points;
+}
+
+std::vector<Vector3> RoadSortBoard::getPathPoints(std::span<const IntVec2> waypoints, bool extendToEdges,
+                                                  float edgePadding, bool roundCorners, bool useCellPivot,
+                                                  IntVec2 pivot) const {
+    std::vector<Vector3> points;
+    if (!grid) return points;
+    const float s = grid->totalCellSize();
+    const float x = 0.5f - edgePadding;
+    const size_t n = waypoints.size();
+    for (size_t k = 1; k < n; ++k) {
+        const Vector3 pk = cellCentre(waypoints[k]);
+        const Vector3 prev = cellCentre(waypoints[k - 1]);
+        const Vector3 d = (pk - prev).normalized();
+        if (k == 1) {
+            if (extendToEdges) points.push_back(prev - x * s * d);
+            points.push_back(prev);
+        }
+        if (k >= 2 && roundCorners) {
+            const IntVec2 turn = waypoints[k] - waypoints[k - 2];
+            if (turn.x != 0 && turn.y != 0) {
+                const Vector3 q = points.back();
+                points.resize(points.size() - 2);
+                const Vector3 e = (prev - cellCentre(waypoints[k - 2])).normalized();
+                points.push_back(q - 0.3f * s * e + 0.05f * s * d);
+                points.push_back(q + 0.3f * s * d - 0.05f * s * e);
+            }
+        }
+        if (k + 1 < n) {
+            points.push_back(pk);
+            points.push_back(pk);
+        } else if (useCellPivot) {
+            Vector3 shift;
+            if (!engine::mathf::approximately(d.x, 0.0f))
+                shift = {float(pivot.x) * s / 2.0f, 0.0f, 0.0f};
+            else if (!engine::mathf::approximately(d.z, 0.0f))
+                shift = {0.0f, 0.0f, float(pivot.y) * s / 2.0f};
+            points.push_back(pk + shift);
+            points.push_back(pk + shift);
+        } else if (extendToEdges) {
+            points.push_back(pk);
+            points.push_back(pk + x * s * d);
+        }
+    }
+    return points;
+}
+
+void RoadSortBoard::registerPathConnection(std::shared_ptr<PathConnection> connection) {
+    pathConnections.push_back(std::move(connection));
+}
+
+void RoadSortBoard::unregisterPathConnection(const PathConnection* connection) {
+    const auto it = std::find_if(pathConnections.begin(), pathConnections.end(),
+                                 [connection](const auto& c) { return c.get() == connection; });
+    if (it != pathConnections.end()) pathConnections.erase(it);
+}
+
+std::vector<DrawablePath*> RoadSortBoard::getPathConnectionWithPath(const DrawablePath* path) const {
+    std::vector<DrawablePath*> partners;
+    for (const auto& c : pathConnections) {
+        if (c->pathA.get() == path)
+            partners.push_back(c->pathB.get());
+        else if (c->pathB.get() == path)
+            partners.push_back(c->pathA.get());
+    }
+    return partners;
+}
+
+bool RoadSortBoard::isConnectable(const DrawablePath* pathA, const DrawablePath* pathB, IntVec2 cell) const {
+    (void)cell;
+    return std::any_of(pathConnections.begin(), pathConnections.end(), [&](const auto& c) {
+        return (c->pathA.get() == pathA && c->pathB.get() == pathB) ||
+               (c->pathA.get() == pathB && c->pathB.get() == pathA);
+    });
+}
+
+void RoadSortBoard::initialize() {
+    pauseConnection_ = inputPaused.toggleListeners().connect([this](bool) { refreshInput(); }, this);
+    touchController = gameObject().addComponent<RoadSortBoardTouchController>();
+    touchController->board = this;
+    if (grid) {
+        if (boardWidth == 0) boardWidth = grid->gridWidth;
+        if (boardHeight == 0) boardHeight = grid->gridHeight;
+        if (segmentOnGrid.size() == IntVec2{0, 0})
+            segmentOnGrid = IntRect(0, 0, grid->gridWidth, grid->gridHeight);
+        layOutSideVisuals();
+    }
+}
+
+void RoadSortBoard::layOutSideVisuals() {
+    const float s = grid->totalCellSize();
+    const Vector3 extent =
+        transform().inverseTransformVector(Vector3{s * float(boardWidth), 0.0f, s * float(boardHeight)});
+    const float w = extent.x;
+    const float depth = extent.z;
+    const Vector3 centre = transform().inverseTransformPoint(getCenterWorldPosition());
+    for (const auto& handle : sideVisuals) {
+        engine::Transform* side = handle.get();
+        if (!side) continue;
+        const Vector3 p = side->localPosition();
+        const Vector3 flat{p.x, 0.0f, p.z};
+        const float h = flat.magnitude();
+        const Vector3 u = h > 1e-5f ? flat / h : Vector3::zero();
+        const bool alongZ = engine::mathf::approximately(u.x, 0.0f);
+        side->setLocalPosition(u * ((alongZ ? depth : w) / 2.0f) + Vector3::up() * p.y + centre);
+        const float yaw = std::fabs(side->localEulerAngles().y);
+        const Vector3 scale = side->localScale();
+        side->setLocalScale({engine::mathf::approximately(yaw, 0.0f) ? w : depth, scale.y, scale.z});
+    }
+}
+
+void RoadSortBoard::refreshInput() {
+    if (touchController) touchController->inputEnabled = active && !completed && !inputPaused.isEnabled();
+}
+
+engine::Transform* RoadSortBoard::levelRoot() const {
+    if (Level* level = TransformUtils::findParent<Level>(&transform(), true)) return &level->transform();
+    if (GameManager* manager = GameManager::Instance(); manager && manager->level)
+        return &manager->level->transform();
+    return nullptr;
+}
+
+void RoadSortBoard::setActive(bool b) {
+    if (b == active) return;
+    active = b;
+    refreshInput();
+    if (!active || !hard || completed) return;
+    auto* alert = PrefabUtils::newGameObjectWithComponent<ShowRedAlertUI>(levelRoot(), "ShowRed");
+    alert->duration = 2.0f;
+    alert->message = "HARD LEVEL";
+    alert->boss = true;
+    alert->pulsateGlow = true;
+    alert->stripes = false;
+}
+
+void RoadSortBoard::markCompleted() {
+    completed = true;
+    refreshInput();
+    if (BoardLevel* level = TransformUtils::findParent<BoardLevel>(&transform(), true))
+        level->handleBoardComplete(this);
+}
+
+void RoadSortBoard::generate() {
+    if (!grid) return;
+    transform().setPosition(grid->transform().position());
+    transform().setLocalScale({float(boardWidth), 1.0f, float(boardHeight)});
+    if (auto* renderer = TransformUtils::find<engine::Renderer>(&transform(), 5))
+        if (auto material = renderer->sharedMaterial())
+            material->setMainTextureScale({float(boardWidth), float(boardHeight)});
+    EditorUtils::setDirty(this);
+}
+
+}  // namespace RoadSort

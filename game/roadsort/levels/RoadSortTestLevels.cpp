@@ -1,0 +1,84 @@
+#include "game/roadsort/levels/RoadSortTestLevels.h"
+
+#include <vector>
+
+#include "engine/content/resources.h"
+#include "engine/math/color.h"
+#include "engine/render/material.h"
+#include "engine/render/primitives.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/game_object.h"
+#include "game/core/InputManager.h"
+#include "game/grid/RoadSortGrid.h"
+#include "game/roadsort/board/RoadDrawer.h"
+#include "game/roadsort/board/RoadSortBoard.h"
+#include "game/roadsort/levels/RoadSortLevel.h"
+#include "game/util/IntVec2.h"
+#include "game/util/PrefabUtils.h"
+
+namespace RoadSort {
+
+namespace {
+
+constexpr int kBoardWidth = 6;
+constexpr int kBoardHeight = 8;
+// The primitive plane is 10 x 10 units; a tenth of it is one cell once the board is scaled to its cells.
+constexpr float kPlaneToCell = 0.1f;
+// Just below the roads, whose bands are swept through the cell centres.
+constexpr float kSurfaceDepth = -0.08f;
+
+struct TestRoad {
+    engine::Color color;
+    std::vector<IntVec2> cells;
+};
+
+void buildBoardLevel(engine::GameObject& root) {
+    root.addComponent<RoadSortLevel>();
+    // The level's touch hub, which the board's touch dispatch will listen to.
+    PrefabUtils::newGameObjectWithComponent<Vimbel::InputManager>(&root.transform(), "Input");
+
+    auto* grid = PrefabUtils::newGameObjectWithComponent<RoadSortGrid>(&root.transform(), "Grid");
+    grid->gridWidth = kBoardWidth;
+    grid->gridHeight = kBoardHeight;
+    grid->cellSize = 1.0f;
+    grid->gapSize = 0.0f;
+
+    auto* board = PrefabUtils::newGameObjectWithComponent<RoadSortBoard>(&root.transform(), "Board");
+    board->grid = grid;
+    board->boardWidth = kBoardWidth;
+    board->boardHeight = kBoardHeight;
+    board->active = true;
+    engine::GameObject* surface = PrefabUtils::newGameObject(&board->transform(), "Surface");
+    surface->transform().setLocalPosition({0.0f, kSurfaceDepth, 0.0f});
+    surface->transform().setLocalScale({kPlaneToCell, 1.0f, kPlaneToCell});
+    surface->addComponent<engine::MeshFilter>()->setSharedMesh(
+        engine::primitives::shared(engine::PrimitiveType::Plane));
+    auto surfaceMaterial = engine::Material::create("Standard", "Road Board");
+    surfaceMaterial->setColor({0.55f, 0.78f, 0.42f, 1.0f});
+    surface->addComponent<engine::MeshRenderer>()->setSharedMaterials({surfaceMaterial});
+    board->generate();
+
+    const std::vector<TestRoad> roads{
+        {{0.93f, 0.33f, 0.29f, 1.0f}, {{0, 1}, {1, 1}, {2, 1}, {2, 2}, {2, 3}, {3, 3}, {4, 3}, {5, 3}}},
+        {{0.25f, 0.5f, 0.9f, 1.0f}, {{0, 6}, {1, 6}, {2, 6}, {3, 6}, {3, 5}}},
+        {{0.98f, 0.8f, 0.2f, 1.0f}, {{5, 7}, {5, 6}, {5, 5}}},
+    };
+    for (size_t i = 0; i < roads.size(); ++i) {
+        auto* drawer = PrefabUtils::newGameObjectWithComponent<RoadDrawer>(&root.transform(),
+                                                                           "Road " + std::to_string(i + 1));
+        drawer->board = board;
+        drawer->color = roads[i].color;
+        drawer->drawRoad(roads[i].cells, false, engine::Vector2{}, true, true);
+    }
+}
+
+}  // namespace
+
+void registerRoadSortTestLevels() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    engine::Resources::registerTemplateFactory(kBoardTestLevelPath, buildBoardLevel);
+}
+
+}  // namespace RoadSort

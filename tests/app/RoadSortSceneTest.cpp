@@ -1,0 +1,96 @@
+// The road-sorting family's scene as `--game road` starts it: the boot loads "RoadSort", whose level list
+// starts with the board test level; its board stands on the grid, initialised, with its drawn roads.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/canvas_render/canvas_renderer.h"
+#include "engine/content/content_scenes.h"
+#include "engine/content/resources.h"
+#include "engine/input/screen.h"
+#include "engine/log/log.h"
+#include "engine/register_all_types.h"
+#include "engine/render/display.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/game_object.h"
+#include "engine/services/publisher_sdk.h"
+#include "engine/services/service_clock.h"
+#include "engine/services/service_log.h"
+#include "game/RegisterAllTypes.h"
+#include "game/core/GameLoader.h"
+#include "game/core/GameManager.h"
+#include "game/roadsort/board/RoadSortBoard.h"
+#include "game/roadsort/levels/RoadSortLevel.h"
+#include "game/services/RegisterGameServices.h"
+#include "tests/engine/render/render_fixture.h"
+#include "tests/game/support/TempSettings.h"
+
+namespace {
+
+class RoadSortSceneTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::PublisherSdk::reset();
+        engine::ServiceClock::reset();
+        engine::ServiceLog::setFileEnabled(false);
+        engine::Resources::unloadAll();
+        engine::testing::resetRenderState();
+    }
+    void TearDown() override {
+        engine::testing::resetRenderState();
+        engine::PublisherSdk::reset();
+        engine::Resources::unloadAll();
+    }
+
+    // Boots into the family's scene and lets its first level load.
+    static bool boot(engine::Engine& engine) {
+        engine::Screen::setSize(540, 960);
+        engine::installContentScenes(engine.scenes());
+        engine::registerAllTypes();
+        game::registerAllTypes();
+        registerGameServices();  // as the app does before its boot scene loads
+        Common::GameLoader::setFamilyScene("RoadSort");
+        const bool loaded = engine.scenes().loadScene("Boot");
+        engine.runSeconds(3, 1.f / 60.f);
+        Common::GameLoader::setFamilyScene("");
+        return loaded;
+    }
+
+    gametest::TempSettings settings;
+};
+
+TEST_F(RoadSortSceneTest, TheBootLoadsTheRoadSortingSceneWithItsBoardStandingOnTheGrid) {
+    engine::LogCapture log;
+    {
+        engine::Engine engine;
+        ASSERT_TRUE(boot(engine));
+        EXPECT_EQ(engine.scenes().activeScene().name(), "RoadSort");
+        GameManager* manager = GameManager::Instance();
+        ASSERT_TRUE(manager && manager->level);
+        auto* level = dynamic_cast<RoadSort::RoadSortLevel*>(manager->level.get());
+        ASSERT_NE(level, nullptr);
+        const engine::Transform* boardAt = level->transform().find("Board");
+        ASSERT_NE(boardAt, nullptr);
+        auto* board = boardAt->gameObject().getComponent<RoadSort::RoadSortBoard>();
+        ASSERT_NE(board, nullptr);
+        EXPECT_TRUE(board->touchController);
+        EXPECT_TRUE(board->isActive());
+        EXPECT_EQ(board->segmentOnGrid.size(), (IntVec2{6, 8}));
+        EXPECT_FALSE(log.containsLevel(engine::LogLevel::Error, "")) << "no error on the way";
+    }
+}
+
+// What the player sees: the board's surface over its cells and the three drawn roads in their colours,
+// under the game's HUD, compared with a stored reference frame (regenerate it with PP_UPDATE_GOLDEN=1, then
+// look at it).
+TEST_F(RoadSortSceneTest, TheBoardMatchesItsReferenceFrame) {
+    engine::Engine engine;
+    engine::CanvasRenderer::install();
+    engine::Display::setWantFrames(true);
+    ASSERT_TRUE(boot(engine));
+    EXPECT_TRUE(engine::testing::matchesGoldenFile(
+        engine::Display::screen(), std::string(PP_SOURCE_DIR) + "/tests/app/golden/road_board.png",
+        "road_board"));
+}
+
+}  // namespace
