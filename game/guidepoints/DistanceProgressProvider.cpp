@@ -47,9 +47,10 @@ float DistanceProgressProvider::getProgress() {
     if (originalDistanceToRadiusBounds == 0) return 0;
     const float depth = getDistanceToRadiusBounds();
     const float span = radius - originalDistanceToRadiusBounds;
-    if (span == 0) {
-        // Started at the target: there is no way in to measure; inside the radius counts as done.
-        faults_.warnOnce(*this, "DistanceProgressProvider reference depth equals its radius");
+    if (!(span > 0)) {
+        // Started at the target, or a fallback reference deeper than a small radius: there is no way in to
+        // measure; inside the radius counts as done.
+        faults_.warnOnce(*this, "DistanceProgressProvider reference depth reaches its radius");
         lastProgress = depth > 0 ? 1.f : 0.f;
         return lastProgress;
     }

@@ -155,7 +155,23 @@ TEST_F(SpatialProgressTest, DistanceStartedAtTheTargetReadsOneInsideAndZeroOutsi
     EXPECT_FLOAT_EQ(p->getProgress(), 1);
     moved->setPosition({1.5f, 0, 0});
     EXPECT_FLOAT_EQ(p->getProgress(), 0);
-    EXPECT_EQ(log.count("reference depth equals its radius"), 1u);
+    EXPECT_EQ(log.count("reference depth reaches its radius"), 1u);
+}
+
+TEST_F(SpatialProgressTest, ASmallRadiusStartedOutsideReadsZeroOutsideAndOneInside) {
+    // Radius 0.25: the fallback reference of 0.5 lies deeper than the radius allows.
+    moved->setPosition({3, 0, 0});
+    auto* p = provider<DistanceProgressProvider>();
+    p->transform().setLocalScale({0.5f, 0.5f, 0.5f});
+    p->target = target;
+    p->movedObject = moved;
+    p->forceInitialize();
+    engine.runFrames(3);
+    ASSERT_FLOAT_EQ(p->originalDistanceToRadiusBounds, 0.5f);
+    EXPECT_FLOAT_EQ(p->getProgress(), 0) << "far outside";
+    moved->setPosition({0.1f, 0, 0});
+    EXPECT_FLOAT_EQ(p->getProgress(), 1);
+    EXPECT_EQ(log.count("reference depth reaches its radius"), 1u);
 }
 
 class PathProgressTest : public SpatialProgressTest {
