@@ -1,5 +1,7 @@
 #include "game/RegisterAllTypes.h"
 
+#include "game/characters/animation/RegisterCharactersAnimationTypes.h"
+#include "game/characters/behaviours/RegisterCharactersBehavioursTypes.h"
 #include "game/core/RegisterCoreTypes.h"
 #include "game/grid/RegisterGridTypes.h"
 #include "game/grid/paths/RegisterGridPathsTypes.h"
@@ -18,6 +20,8 @@
 namespace game {
 
 void registerAllTypes() {
+    registerCharactersAnimationTypes();
+    registerCharactersBehavioursTypes();
     registerCoreTypes();
     registerGridTypes();
     registerGridPathsTypes();

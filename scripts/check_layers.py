@@ -28,6 +28,8 @@ LAYERS = [
     "game/guidepoints",
     "game/guidepoints/ik",
     "game/ui",
+    "game/characters/behaviours",
+    "game/characters/animation",
     "game/characters",
     "game/grid/roadmesh",
     "game/grid",

@@ -19,7 +19,9 @@
 #include "game/core/CutScene.h"
 #include "game/core/CutSceneAware.h"
 #include "game/core/CutSceneContainer.h"
+#include "game/core/DoWhileEnabled.h"
 #include "game/core/DynamicLevelStructureManager.h"
+#include "game/core/EventWhileEnabled.h"
 #include "game/core/FeatureFlagABTests.h"
 #include "game/core/FeatureFlagDefaults.h"
 #include "game/core/FeatureFlags.h"
@@ -79,8 +81,10 @@
 #include "game/core/SwapSpriteOnFeatureFlag.h"
 #include "game/core/ToggleObjectForFeature.h"
 #include "game/core/TransformCutScene.h"
+#include "game/core/TriggerEventOnLevelFailCount.h"
 #include "game/core/UnlockableItemLevel.h"
 #include "game/core/UnlockableItemModel.h"
+#include "game/util/PrefabUtils.h"
 #include "game/util/RegisterUtilTypes.h"
 
 namespace game {
@@ -97,6 +101,12 @@ void registerCoreTypes() {
     engine::registerAudioTypes();
     engine::registerUITypes();
     registerUtilTypes();
+    // Objects created from code without a parent go under the loaded level.
+    PrefabUtils::setDefaultParentProvider([]() -> engine::Transform* {
+        const GameManager* manager = GameManager::Instance();
+        Level* level = manager ? manager->level.get() : nullptr;
+        return level ? &level->transform() : nullptr;
+    });
     engine::TypeRegistry::add<AdLevelDefinition>();
     engine::TypeRegistry::add<AdSettings>();
     engine::TypeRegistry::add<AnalyticsHelper>();
@@ -111,7 +121,9 @@ void registerCoreTypes() {
     engine::TypeRegistry::add<CutScene>();
     engine::TypeRegistry::add<CutSceneAware>();
     engine::TypeRegistry::add<CutSceneContainer>();
+    engine::TypeRegistry::add<DoWhileEnabled>();
     engine::TypeRegistry::add<DynamicLevelStructureManager>();
+    engine::TypeRegistry::add<EventWhileEnabled>();
     engine::TypeRegistry::add<FeatureFlagABTests>();
     engine::TypeRegistry::add<FeatureFlagDefaults>();
     engine::TypeRegistry::add<FeatureFlags>();
@@ -170,6 +182,7 @@ void registerCoreTypes() {
     engine::TypeRegistry::add<SwapSpriteOnFeatureFlag>();
     engine::TypeRegistry::add<ToggleObjectForFeature>();
     engine::TypeRegistry::add<TransformCutScene>();
+    engine::TypeRegistry::add<TriggerEventOnLevelFailCount>();
     engine::TypeRegistry::add<UnlockableItemLevel>();
     engine::TypeRegistry::add<UnlockableItemModel>();
 }

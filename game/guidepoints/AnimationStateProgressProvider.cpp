@@ -1,9 +1,27 @@
 #include "game/guidepoints/AnimationStateProgressProvider.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
+#include "engine/animation/animation_clip.h"
 #include "engine/scene/game_object.h"
-#include "game/util/AnimationUtils.h"
+
+namespace {
+
+// The base layer's play position, read from the engine animator (the character animation helpers sit in a
+// folder above this one).
+float normalizedTime(const engine::Animator& animator) {
+    return animator.getCurrentAnimatorStateInfo(0).normalizedTime;
+}
+
+// The first clip the base layer plays, or the empty text.
+std::string clipName(const engine::Animator& animator) {
+    const std::vector<engine::AnimatorClipInfo> clips = animator.getCurrentAnimatorClipInfo(0);
+    return clips.empty() || !clips.front().clip ? std::string() : clips.front().clip->name();
+}
+
+}  // namespace
 
 void AnimationStateProgressProvider::describe(engine::TypeBuilder<AnimationStateProgressProvider>& t) {
     t.field("animator", &AnimationStateProgressProvider::animator)
@@ -17,21 +35,20 @@ void AnimationStateProgressProvider::describe(engine::TypeBuilder<AnimationState
 void AnimationStateProgressProvider::start() {
     ProgressProvider::start();
     const engine::Animator* a = animator.get();
-    if (a && AnimationUtils::getCurrentAnimatorClipName(*a) == animation)
-        initialOffset = AnimationUtils::getCurrentAnimatorNormalizedTime(*a);
+    if (a && clipName(*a) == animation) initialOffset = normalizedTime(*a);
 }
 
 float AnimationStateProgressProvider::getProgress() {
     if (!gameObject().activeInHierarchy() || !enabled()) return lastProgress;
     const engine::Animator* a = animator.get();
     if (!a) return lastProgress;
-    const std::string clip = AnimationUtils::getCurrentAnimatorClipName(*a);
+    const std::string clip = clipName(*a);
     if (clip == animation) {
-        const float played = AnimationUtils::getCurrentAnimatorNormalizedTime(*a) - initialOffset;
+        const float played = normalizedTime(*a) - initialOffset;
         lastProgress = std::clamp(1 - played * scale, 0.f, 1.f);
     } else if (automaticallyDetermineAnimation) {
         animation = clip;
-        initialOffset = AnimationUtils::getCurrentAnimatorNormalizedTime(*a);
+        initialOffset = normalizedTime(*a);
     } else {
         lastProgress = 1;
     }

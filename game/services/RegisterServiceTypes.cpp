@@ -24,6 +24,7 @@
 #include "game/services/SetAudioSourceTime.h"
 #include "game/services/SocialAnalyticsHelper.h"
 #include "game/services/SoundModel.h"
+#include "game/services/TriggerEventOnRv.h"
 #include "game/services/VibrationManager.h"
 #include "game/util/RegisterUtilTypes.h"
 
@@ -58,6 +59,7 @@ void registerServiceTypes() {
     engine::TypeRegistry::add<SetAudioSourceTime>();
     engine::TypeRegistry::add<SocialAnalyticsHelper>();
     engine::TypeRegistry::add<SoundModel>();
+    engine::TypeRegistry::add<TriggerEventOnRv>();
     engine::TypeRegistry::add<VibrationManager>();
 }
 

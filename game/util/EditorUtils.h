@@ -7,6 +7,7 @@
 class EditorUtils {
   public:
     static void setDirty(const engine::Object* obj) { (void)obj; }
+    static void saveChanges() {}
     // Instantiation that keeps a link to the template, a level-building step; gives no object in the game.
     static engine::GameObject* instantiatePrefab(const engine::GameObject& prefab,
                                                  engine::Transform* parent) {

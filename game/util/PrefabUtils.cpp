@@ -5,10 +5,24 @@
 
 namespace PrefabUtils {
 
+namespace {
+
+std::function<engine::Transform*()>& defaultParentProvider() {
+    static std::function<engine::Transform*()> provider;
+    return provider;
+}
+
+}  // namespace
+
+void setDefaultParentProvider(std::function<engine::Transform*()> provider) {
+    defaultParentProvider() = std::move(provider);
+}
+
 engine::GameObject* newGameObject(engine::Transform* parent, std::string name) {
     if (!parent) {
         engine::Log::error("NewGameObject parent is null!");
-        return engine::GameObject::create(std::move(name));
+        if (const auto& provider = defaultParentProvider()) parent = provider();
+        if (!parent) return engine::GameObject::create(std::move(name));
     }
     engine::GameObject* object = engine::GameObject::create(std::move(name), parent);
     object->transform().setPositionAndRotation(parent->position(), parent->rotation());

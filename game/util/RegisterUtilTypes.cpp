@@ -1,27 +1,72 @@
 #include "game/util/RegisterUtilTypes.h"
 
+#include "engine/physics/register_types.h"
+#include "engine/render/register_types.h"
 #include "engine/scene/register_types.h"
 #include "engine/scene/type_info.h"
+#include "engine/ui/register_types.h"
+#include "game/util/BreakDownBoolEvent.h"
 #include "game/util/ChildrenSorter.h"
+#include "game/util/ClampFloatEvent.h"
 #include "game/util/CollectiblePathSpawner.h"
+#include "game/util/DelayedDisable.h"
+#include "game/util/DelayedDisableGameObject.h"
+#include "game/util/DelayedEnable.h"
+#include "game/util/DelayedEnableChildren.h"
+#include "game/util/DelayedEnableGameObject.h"
+#include "game/util/DestroyGameObject.h"
+#include "game/util/DestroySelfAfterDelay.h"
+#include "game/util/DisableComponent.h"
+#include "game/util/DisableGameObject.h"
+#include "game/util/DisableObject.h"
+#include "game/util/DoNotDestroyObject.h"
 #include "game/util/EffectModel.h"
+#include "game/util/EmptyComponent.h"
+#include "game/util/EnableChildObjectByName.h"
+#include "game/util/EnableChildrenObjectsOverTime.h"
+#include "game/util/EnableCollider.h"
 #include "game/util/EnableComponent.h"
+#include "game/util/EnableFog.h"
+#include "game/util/EnableGameObject.h"
+#include "game/util/EnableGameObjectOnFrameUpdate.h"
+#include "game/util/EnableOnFrameUpdate.h"
+#include "game/util/EnableRandomComponent.h"
 #include "game/util/GenerateAtRandomRate.h"
 #include "game/util/GenerateInGrid.h"
 #include "game/util/Generator.h"
 #include "game/util/GridPrefabGenerator.h"
 #include "game/util/InstantiatePrefab.h"
+#include "game/util/LinearScaleFloatEvent.h"
 #include "game/util/OrientParentInCenterOfChildren.h"
 #include "game/util/PersistedFlagGameObjectSelector.h"
 #include "game/util/PersistedFlagTrigger.h"
+#include "game/util/RandomDelayedEnableGameObject.h"
 #include "game/util/RemoveDisabledObjects.h"
 #include "game/util/ReplaceObjectsUsingPrefabsWithSameName.h"
 #include "game/util/SeasonalEnableComponent.h"
+#include "game/util/SetButtonInteractable.h"
+#include "game/util/SetColliderEnabled.h"
 #include "game/util/SetPersistedFlag.h"
 #include "game/util/SortChildrenByVicinity.h"
 #include "game/util/SpecificTransformProvider.h"
+#include "game/util/ToggleEnabledStateOnFrameUpdate.h"
+#include "game/util/TossACoin.h"
 #include "game/util/TransformProvider.h"
 #include "game/util/TransientFlagTrigger.h"
+#include "game/util/TriggerEvent.h"
+#include "game/util/TriggerEventOnCollision.h"
+#include "game/util/TriggerEventOnCount.h"
+#include "game/util/TriggerEventOnCrossLine.h"
+#include "game/util/TriggerEventOnDestroy.h"
+#include "game/util/TriggerEventOnDisable.h"
+#include "game/util/TriggerEventOnDistanceExceeded.h"
+#include "game/util/TriggerEventOnRaycastCollisionBetweenTwoPoints.h"
+#include "game/util/TriggerEventOnRaycastCollisionFromScreen.h"
+#include "game/util/TriggerEventWhenAllComponentsDisabled.h"
+#include "game/util/TriggerEventWhenAllObjectsInactive.h"
+#include "game/util/TriggerEventWhenComponentsEnabled.h"
+#include "game/util/TriggerEventWhenDistanceClose.h"
+#include "game/util/TriggerEventWhenObjectsActive.h"
 #include "game/util/TweenAwareBehavior.h"
 #include "game/util/WiggleButton.h"
 
@@ -33,26 +78,71 @@ void registerUtilTypes() {
     // Set first: modules that depend on each other call each other's registration.
     registered = true;
     engine::registerSceneTypes();
+    engine::registerPhysicsTypes();
+    engine::registerRenderTypes();
+    engine::registerUITypes();
+    engine::TypeRegistry::add<BreakDownBoolEvent>();
     engine::TypeRegistry::add<ChildrenSorter>();
+    engine::TypeRegistry::add<ClampFloatEvent>();
     engine::TypeRegistry::add<CollectiblePathSpawner>();
+    engine::TypeRegistry::add<DelayedDisable>();
+    engine::TypeRegistry::add<DelayedDisableGameObject>();
+    engine::TypeRegistry::add<DelayedEnable>();
+    engine::TypeRegistry::add<DelayedEnableChildren>();
+    engine::TypeRegistry::add<DelayedEnableGameObject>();
+    engine::TypeRegistry::add<DestroyGameObject>();
+    engine::TypeRegistry::add<DestroySelfAfterDelay>();
+    engine::TypeRegistry::add<DisableComponent>();
+    engine::TypeRegistry::add<DisableGameObject>();
+    engine::TypeRegistry::add<DisableObject>();
+    engine::TypeRegistry::add<DoNotDestroyObject>();
     engine::TypeRegistry::add<EffectModel>();
+    engine::TypeRegistry::add<EmptyComponent>();
+    engine::TypeRegistry::add<EnableChildObjectByName>();
+    engine::TypeRegistry::add<EnableChildrenObjectsOverTime>();
+    engine::TypeRegistry::add<EnableCollider>();
     engine::TypeRegistry::add<EnableComponent>();
+    engine::TypeRegistry::add<EnableFog>();
+    engine::TypeRegistry::add<EnableGameObject>();
+    engine::TypeRegistry::add<EnableGameObjectOnFrameUpdate>();
+    engine::TypeRegistry::add<EnableOnFrameUpdate>();
+    engine::TypeRegistry::add<EnableRandomComponent>();
     engine::TypeRegistry::add<GenerateAtRandomRate>();
     engine::TypeRegistry::add<GenerateInGrid>();
     engine::TypeRegistry::add<Generator>();
     engine::TypeRegistry::add<GridPrefabGenerator>();
     engine::TypeRegistry::add<InstantiatePrefab>();
+    engine::TypeRegistry::add<LinearScaleFloatEvent>();
     engine::TypeRegistry::add<OrientParentInCenterOfChildren>();
     engine::TypeRegistry::add<PersistedFlagGameObjectSelector>();
     engine::TypeRegistry::add<PersistedFlagTrigger>();
+    engine::TypeRegistry::add<RandomDelayedEnableGameObject>();
     engine::TypeRegistry::add<RemoveDisabledObjects>();
     engine::TypeRegistry::add<ReplaceObjectsUsingPrefabsWithSameName>();
     engine::TypeRegistry::add<SeasonalEnableComponent>();
+    engine::TypeRegistry::add<SetButtonInteractable>();
+    engine::TypeRegistry::add<SetColliderEnabled>();
     engine::TypeRegistry::add<SetPersistedFlag>();
     engine::TypeRegistry::add<SortChildrenByVicinity>();
     engine::TypeRegistry::add<SpecificTransformProvider>();
+    engine::TypeRegistry::add<ToggleEnabledStateOnFrameUpdate>();
+    engine::TypeRegistry::add<TossACoin>();
     engine::TypeRegistry::add<TransformProvider>();
     engine::TypeRegistry::add<TransientFlagTrigger>();
+    engine::TypeRegistry::add<TriggerEvent>();
+    engine::TypeRegistry::add<TriggerEventOnCollision>();
+    engine::TypeRegistry::add<TriggerEventOnCount>();
+    engine::TypeRegistry::add<TriggerEventOnCrossLine>();
+    engine::TypeRegistry::add<TriggerEventOnDestroy>();
+    engine::TypeRegistry::add<TriggerEventOnDisable>();
+    engine::TypeRegistry::add<TriggerEventOnDistanceExceeded>();
+    engine::TypeRegistry::add<TriggerEventOnRaycastCollisionBetweenTwoPoints>();
+    engine::TypeRegistry::add<TriggerEventOnRaycastCollisionFromScreen>();
+    engine::TypeRegistry::add<TriggerEventWhenAllComponentsDisabled>();
+    engine::TypeRegistry::add<TriggerEventWhenAllObjectsInactive>();
+    engine::TypeRegistry::add<TriggerEventWhenComponentsEnabled>();
+    engine::TypeRegistry::add<TriggerEventWhenDistanceClose>();
+    engine::TypeRegistry::add<TriggerEventWhenObjectsActive>();
     engine::TypeRegistry::add<TweenAwareBehavior>();
     engine::TypeRegistry::add<WiggleButton>();
 }

@@ -7,6 +7,7 @@
 #include "game/guidepoints/ik/IKBoneOrientationCache.h"
 #include "game/guidepoints/ik/IKGuidePoint.h"
 #include "game/guidepoints/ik/IKHeadGuidePoint.h"
+#include "game/guidepoints/ik/IKProgressProvider.h"
 
 namespace game {
 
@@ -21,6 +22,7 @@ void registerGuidePointsIKTypes() {
     engine::TypeRegistry::add<IKBoneOrientationCache>();
     engine::TypeRegistry::add<IKGuidePoint>();
     engine::TypeRegistry::add<IKHeadGuidePoint>();
+    engine::TypeRegistry::add<IKProgressProvider>();
 }
 
 }  // namespace game

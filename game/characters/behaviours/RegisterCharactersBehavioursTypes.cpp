@@ -1,0 +1,20 @@
+#include "game/characters/behaviours/RegisterCharactersBehavioursTypes.h"
+
+#include "engine/scene/register_types.h"
+#include "engine/scene/type_info.h"
+#include "game/characters/behaviours/PinAnimatorBone.h"
+#include "game/util/RegisterUtilTypes.h"
+
+namespace game {
+
+void registerCharactersBehavioursTypes() {
+    static bool registered = false;
+    if (registered) return;
+    // Set first: modules that depend on each other call each other's registration.
+    registered = true;
+    engine::registerSceneTypes();
+    registerUtilTypes();
+    engine::TypeRegistry::add<PinAnimatorBone>();
+}
+
+}  // namespace game
