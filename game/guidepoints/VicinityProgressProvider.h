@@ -7,7 +7,7 @@
 #include "engine/scene/transform.h"
 #include "engine/task/task.h"
 #include "game/core/ProgressProvider.h"
-#include "game/kit/SmoothFollowTransform.h"
+#include "game/util/SmoothFollowTransform.h"
 
 class VicinityProgressProvider : public ProgressProvider {
     PP_TYPE(VicinityProgressProvider, ProgressProvider)
