@@ -11,7 +11,9 @@ set(cases
   "--seconds|-1|--seconds"
   "--scene||--scene"
   "--data||--data"
-  "--capture|${blocker}/frames|--capture")
+  "--capture|${blocker}/frames|--capture"
+  "--level-list|../levels/main_road|--level-list"
+  "--level-list|levels/no_such_list|--level-list")
 foreach(case ${cases})
   string(REPLACE "|" ";" parts "${case}")
   list(GET parts 0 option)

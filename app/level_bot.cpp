@@ -3,11 +3,17 @@
 #include "engine/input/input_injector.h"
 #include "engine/input/screen.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/GameManager.h"
 #include "game/core/Level.h"
 #include "game/ui/LevelCompleteUI.h"
 #include "game/ui/LevelFailedUI.h"
+#include "game/ui/SpeechBubble.h"
+#include "game/ui/SpeechCutScene.h"
 #include "game/ui/UITransition.h"
+#include "game/ui/UIUtils.h"
+#include "game/util/TransformUtils.h"
 
 LevelBot::LevelBot(int levels, std::FILE* out) : levels_(levels), out_(out) {}
 
@@ -19,6 +25,26 @@ void LevelBot::print(const std::string& line) {
 void LevelBot::tapMiddle() {
     engine::InputInjector::tap(0, {engine::Screen::width() / 2.f, engine::Screen::height() / 2.f});
     framesSinceTap_ = 0;
+}
+
+void LevelBot::tapAt(engine::Vector2 screenPoint) {
+    engine::InputInjector::tap(0, screenPoint);
+    framesSinceTap_ = 0;
+}
+
+bool LevelBot::answerChat(Level& level) {
+    SpeechCutScene* chat = TransformUtils::find<SpeechCutScene>(&level.transform(), 5, false);
+    if (!chat) return false;
+    if (!chat->isChoiceOpen()) return true;  // his message is on its way
+    for (int choice = 0; choice < 2; ++choice) {
+        const SpeechBubble* answer = chat->getChoice(choice);
+        engine::Button* button =
+            choice == 0 ? chat->topSelectionButton.get() : chat->bottomSelectionButton.get();
+        if (!answer || answer->failWhenSelected || !button) continue;
+        tapAt(UIUtils::getScreenPosition(engine::RectTransform::of(button->gameObject())));
+        return true;
+    }
+    return true;
 }
 
 void LevelBot::step() {
@@ -62,6 +88,6 @@ void LevelBot::step() {
     } else if (failed) {
         if (failed->inputEnabled) tapMiddle();
     } else if (playing && !playing->isFinished() && !screen) {
-        tapMiddle();
+        if (!answerChat(*playing)) tapMiddle();
     }
 }

@@ -1,14 +1,16 @@
 // The player stand-in of the app's --levels run. Once a frame (between frames) it looks at the game and
 // acts through the input injector, as a finger would: it taps the middle of the screen when the loaded
 // level waits for play, taps the level-failed screen's retry, and taps the level-complete screen's continue
-// once that screen accepts a click. It prints one line when each level starts and one when it ends, and
-// is done once the asked number of levels has ended and the last complete screen has stored the progress
-// and the analytics of that level have gone out.
+// once that screen accepts a click. In a level with a chat it taps the answer button of an answer that
+// does not fail the level whenever a choice is open, and otherwise waits for the chat. It prints one line
+// when each level starts and one when it ends, and is done once the asked number of levels has ended and
+// the last complete screen has stored the progress and the analytics of that level have gone out.
 #pragma once
 
 #include <cstdio>
 #include <string>
 
+#include "engine/math/vector2.h"
 #include "engine/scene/handle.h"
 
 class Level;
@@ -28,6 +30,9 @@ class LevelBot {
     static constexpr int kSettleFrames = 30;
 
     void tapMiddle();
+    void tapAt(engine::Vector2 screenPoint);
+    // Whether the level holds an active chat (answered when a choice is open).
+    bool answerChat(Level& level);
     void print(const std::string& line);
 
     int levels_;

@@ -5,12 +5,12 @@
 // --no-boot runs the bare engine. --content DIR reads the content from DIR instead of the folder found
 // by itself (engine/content/resource_path.h). --levels N plays the main road headless instead: a bot taps
 // through N levels, printing each level's start and end, and the run ends once the last one is
-// completed; --capture writes its frames too. With --game hexa the hexagon bot plays N boards of the
-// stored level instead, printing each drop, clear and outcome.
-// Runs the engine with a fixed step of 1/60 s: N frames (60 by default), or S seconds of game time, then
-// prints one summary line. DIR overrides the folder where stored settings live. In a window (when a
-// display exists and --headless is not given) frames run in real time until the window closes;
-// headless, --capture DIR writes the frames as PNG files.
+// completed; --capture writes its frames too. --level-list PATH plays the level list template at that
+// resource path instead of the main road (levels/main_road). With --game hexa the hexagon bot plays N boards
+// of the stored level instead, printing each drop, clear and outcome. Runs the engine with a fixed step of
+// 1/60 s: N frames (60 by default), or S seconds of game time, then prints one summary line. DIR overrides
+// the folder where stored settings live. In a window (when a display exists and --headless is not given)
+// frames run in real time until the window closes; headless, --capture DIR writes the frames as PNG files.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -38,6 +38,7 @@
 #include "engine/window/display_output.h"
 #include "game/RegisterAllTypes.h"
 #include "game/core/GameLoader.h"
+#include "game/core/LevelDefinitionListStructureProvider.h"
 #include "game/services/RegisterGameServices.h"
 
 namespace {
@@ -54,7 +55,7 @@ constexpr Family kFamilies[] = {{"road", "RoadSort"}, {"balance", "BalanceScale"
 void usage() {
     std::fprintf(stderr,
                  "usage: puzzle_parade [--frames N] [--seconds S] [--data DIR] [--content DIR] "
-                 "[--scene NAME | --no-boot] [--levels N] [--game road|balance|hexa]\n%s",
+                 "[--scene NAME | --no-boot] [--levels N] [--level-list PATH] [--game road|balance|hexa]\n%s",
                  engine::DisplayOptions::usage());
 }
 
@@ -129,6 +130,7 @@ int main(int argc, char** argv) {
     std::string bootScene = "Boot";
     int levels = 0;
     std::string family;
+    std::string levelList;
     for (int k = 1; k < argc; ++k) {
         std::string error;
         if (display.parseArgument(argc, argv, k, error)) {
@@ -180,6 +182,13 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "puzzle_parade: --levels takes a whole number of at least 1\n");
                 return 2;
             }
+        } else if (arg == "--level-list" && hasValue) {
+            levelList = argv[++k];
+            std::string why;
+            if (!engine::isValidResourcePath(levelList, &why)) {
+                std::fprintf(stderr, "puzzle_parade: --level-list takes a resource path (%s)\n", why.c_str());
+                return 2;
+            }
         } else if (arg == "--game" && hasValue) {
             family = argv[++k];
             const Family* found = nullptr;
@@ -205,6 +214,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "puzzle_parade: no content scene \"%s\" for --game %s\n", familyScene.c_str(),
                      family.c_str());
         return 2;
+    }
+    // Checked once every option is read: --content may come after --level-list.
+    if (!levelList.empty()) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(engine::ContentRoot::fileFor(levelList), ec)) {
+            std::fprintf(stderr, "puzzle_parade: --level-list: no level list \"%s\" in the content\n",
+                         levelList.c_str());
+            return 2;
+        }
+        LevelDefinitionListStructureProvider::setMainRoadReplacement(levelList);
     }
     const bool hexaBot = levels > 0 && family == "hexa";
     if (levels > 0 && !family.empty() && !hexaBot) {

@@ -1,5 +1,6 @@
 #include "game/RegisterAllTypes.h"
 
+#include "game/balancescale/RegisterBalanceScaleTypes.h"
 #include "game/characters/animation/RegisterCharactersAnimationTypes.h"
 #include "game/characters/behaviours/RegisterCharactersBehavioursTypes.h"
 #include "game/core/RegisterCoreTypes.h"
@@ -20,6 +21,7 @@
 namespace game {
 
 void registerAllTypes() {
+    registerBalanceScaleTypes();
     registerCharactersAnimationTypes();
     registerCharactersBehavioursTypes();
     registerCoreTypes();

@@ -247,6 +247,7 @@ void Rasterizer::fill(const ScreenVertex& v0, const ScreenVertex& v1, const Scre
     // Positive area is clockwise on screen (buffer rows grow downwards): a front face.
     const bool front = area > 0;
     if (!front && s.cullBackFaces) return;
+    if (front && s.cullFrontFaces) return;
     const ScreenVertex& a = v0;
     const ScreenVertex& b = front ? v1 : v2;
     const ScreenVertex& c = front ? v2 : v1;

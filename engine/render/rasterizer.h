@@ -38,6 +38,7 @@ struct RasterState {
     bool depthWrite = true;
     bool blend = false;  // source-over with the interpolated alpha; otherwise alpha is written opaque
     bool cullBackFaces = true;
+    bool cullFrontFaces = false;         // for outline hulls, whose back faces show around the mesh
     const Texture2D* texture = nullptr;  // multiplied with the colour, nearest sampling
     float alphaCutoff = -1;              // pixels with alpha (0..255) below it are discarded when >= 0
     friend bool operator==(const RasterState&, const RasterState&) = default;

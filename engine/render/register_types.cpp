@@ -5,6 +5,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_outline.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
@@ -26,6 +27,7 @@ void registerRenderTypes() {
     TypeRegistry::add<LineRenderer>();
     TypeRegistry::add<Material>();
     TypeRegistry::add<Mesh>();
+    TypeRegistry::add<MeshOutline>();
     TypeRegistry::add<ParticleSystem>();
     TypeRegistry::add<ParticleSystemRenderer>();
     TypeRegistry::add<RenderTexture>();

@@ -36,6 +36,10 @@ struct GeometryBatch {
     bool cullBackFaces = true;
     int sortingOrder = 0;
     Vector3 sortCenter;  // world-space point used for ordering
+    // Above 0: the batch is drawn as an outline hull instead, its back faces only, grown this far (world
+    // units) away from sortCenter, flat in outlineColor.
+    float outlineWidth = 0;
+    Color outlineColor;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/render/display.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_outline.h"
 #include "engine/render/overlay.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/raster_workers.h"
@@ -158,6 +159,27 @@ Color lightAt(const std::vector<LightInfo>& lights, Vector3 p, Vector3 n, Color 
     return sum;
 }
 
+// An outline hull: every vertex moved outlineWidth away from the mesh's centre (a closed mesh stays
+// closed, whatever its normals), flat in the outline colour, front faces culled.
+bool prepareOutline(const GeometryBatch& batch, const Matrix4x4& viewProjection,
+                    std::vector<RasterVertex>& out, RasterState& rs) {
+    const std::vector<Vector3>& positions = *batch.positions;
+    rs = RasterState{};
+    rs.cullBackFaces = false;
+    rs.cullFrontFaces = true;
+    const Color c = batch.outlineColor;
+    out.resize(positions.size());
+    for (size_t i = 0; i < positions.size(); ++i) {
+        Vector3 wp = batch.localToWorld.multiplyPoint3x4(positions[i]);
+        const Vector3 away = wp - batch.sortCenter;
+        const float length = away.magnitude();
+        if (length > 1e-6f) wp += away * (batch.outlineWidth / length);
+        const Vector4 clip = viewProjection * Vector4{wp.x, wp.y, wp.z, 1.0f};
+        out[i] = {clip.x, clip.y, clip.z, clip.w, c.r * 255.0f, c.g * 255.0f, c.b * 255.0f, 255.0f, 0, 0};
+    }
+    return true;
+}
+
 // Shades a batch's vertices into `out` and picks its raster state; false when there is nothing to draw.
 // Reads only the batch, its material, the lights and the render settings, so batches can be prepared
 // on several threads at once.
@@ -166,6 +188,7 @@ bool prepareBatch(const GeometryBatch& batch, const Matrix4x4& viewProjection, c
     const std::vector<Vector3>& positions = *batch.positions;
     const size_t n = positions.size();
     if (n == 0 || !batch.indices) return false;
+    if (batch.outlineWidth > 0) return prepareOutline(batch, viewProjection, out, rs);
     const Material* m = batch.material;
 
     Color base = Color::white();
@@ -289,17 +312,35 @@ RenderView viewOf(const Camera& camera) {
     return {t.position(), t.forward(), t.up(), t.right(), camera.orthographic};
 }
 
+// A hull for each mesh batch from `first` on when an outline covers the renderer.
+void appendOutlines(const Renderer& renderer, size_t first, std::vector<GeometryBatch>& batches) {
+    const MeshOutline* outline = MeshOutline::outlining(renderer.gameObject());
+    if (!outline) return;
+    const size_t end = batches.size();
+    for (size_t i = first; i < end; ++i) {
+        if (!batches[i].normals) continue;  // meshes only: particles, lines and trails have none
+        GeometryBatch hull = batches[i];
+        hull.outlineWidth = outline->outlineWidth;
+        hull.outlineColor = outline->outlineColor;
+        batches.push_back(hull);
+    }
+}
+
 // Marks what the camera sees; collects its batches when `draw` is set.
 void cull(Camera& camera, const Matrix4x4& viewProjection, const RenderView& view, bool draw) {
     State& s = state();
     const auto planes = frustumPlanes(viewProjection);
     s.batches.clear();
+    const bool outlines = draw && MeshOutline::anyShown();
     for (Renderer* r : Renderer::all()) {
         if (r->isDestroyRequested() || !r->isActiveAndEnabled()) continue;
         if (!inCullingMask(camera.cullingMask, r->gameObject())) continue;
         if (!boundsInside(planes, r->bounds())) continue;
         r->markVisible();
-        if (draw) r->appendBatches(view, s.batches);
+        if (!draw) continue;
+        const size_t first = s.batches.size();
+        r->appendBatches(view, s.batches);
+        if (outlines) appendOutlines(*r, first, s.batches);
     }
 }
 

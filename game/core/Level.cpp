@@ -52,7 +52,8 @@ void Level::describe(engine::TypeBuilder<Level>& t) {
                    [](Level& level, const engine::OperationArg&) { level.finishLevelWithSuccess(); })
         .operation("finishLevelWithFailure",
                    [](Level& level, const engine::OperationArg&) { level.finishLevelWithFailure(); })
-        .operation("finishLevelWithFailureAfterDelay", &Level::finishLevelWithFailureAfterDelay);
+        .operation("finishLevelWithFailureAfterDelay", &Level::finishLevelWithFailureAfterDelay)
+        .operation("finishLevelWithSuccessAfterDelay", &Level::finishLevelWithSuccessAfterDelay);
 }
 
 void Level::awake() {
@@ -135,6 +136,15 @@ void Level::finishLevelWithFailureAfterDelay(float delay) {
 engine::Task Level::doFinishLevelWithFailureAfterDelay(float delay) {
     co_await engine::waitSeconds(delay);
     finishLevelWithFailure();
+}
+
+void Level::finishLevelWithSuccessAfterDelay(float delay) {
+    startTask(doFinishLevelWithSuccessAfterDelay(delay));
+}
+
+engine::Task Level::doFinishLevelWithSuccessAfterDelay(float delay) {
+    co_await engine::waitSeconds(delay);
+    finishLevelWithSuccess();
 }
 
 // ---- life cycle ----

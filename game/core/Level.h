@@ -136,6 +136,8 @@ class Level : public engine::Behaviour {
 
     // Fails the level after `delay` seconds of game time (a task of the level).
     void finishLevelWithFailureAfterDelay(float delay);
+    // Completes the level after `delay` seconds of game time (a task of the level).
+    void finishLevelWithSuccessAfterDelay(float delay);
     bool forceFinishWithFailure() { return finishLevelWithFailure(); }
     // Answers false whatever isSpecialLevel holds (the continue buttons rely on it).
     bool isSpecial() const { return false; }
@@ -161,6 +163,7 @@ class Level : public engine::Behaviour {
     // Whole frames while the lock is held; warns once when that lasts kLockWarningSeconds.
     engine::Task doWaitWhileLocked(LevelLoadingContext* context);
     engine::Task doFinishLevelWithFailureAfterDelay(float delay);
+    engine::Task doFinishLevelWithSuccessAfterDelay(float delay);
 
     bool preloadingDone_ = false;
     std::vector<ListenerRef> lateJoiners_;

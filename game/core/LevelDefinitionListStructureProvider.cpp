@@ -9,6 +9,8 @@
 
 LevelDefinitionList* LevelDefinitionListStructureProvider::getLevels() {
     if (LevelDefinitionList* list = levelsInstance.get()) return list;
+    if (!mainRoadReplacement_.empty() && levelsPrefab.path() == kMainRoadList)
+        levelsPrefab = engine::AssetRef<engine::GameObject>(mainRoadReplacement_);
     engine::GameObject* prefab = levelsPrefab.get();
     engine::GameObject* copy = prefab ? engine::instantiate(*prefab, &transform()) : nullptr;
     LevelDefinitionList* list = copy ? copy->getComponent<LevelDefinitionList>() : nullptr;

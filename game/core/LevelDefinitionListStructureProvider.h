@@ -3,6 +3,8 @@
 // count is cached (-1: not computed yet) and recomputed after a level is disabled.
 #pragma once
 
+#include <string>
+
 #include "engine/content/asset_ref.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/handle.h"
@@ -18,6 +20,12 @@ class LevelDefinitionListStructureProvider : public LevelStructureProvider {
     engine::Handle<LevelDefinitionList> levelsInstance;
     int levelCount = -1;
     int transitionLevelCount = -1;
+
+    static constexpr const char* kMainRoadList = "levels/main_road";
+    // A level list played in place of the main road by every provider that names it (the app's
+    // --level-list option); empty for none. Read when a provider first builds its list.
+    static void setMainRoadReplacement(std::string path) { mainRoadReplacement_ = std::move(path); }
+    static const std::string& mainRoadReplacement() { return mainRoadReplacement_; }
 
     static void describe(engine::TypeBuilder<LevelDefinitionListStructureProvider>& t) {
         t.field("levelsPrefab", &LevelDefinitionListStructureProvider::levelsPrefab);
@@ -37,4 +45,5 @@ class LevelDefinitionListStructureProvider : public LevelStructureProvider {
 
   private:
     bool reportedMissingList_ = false;
+    static inline std::string mainRoadReplacement_;
 };

@@ -33,6 +33,7 @@
 #include "game/core/InputManager.h"
 #include "game/core/Level.h"
 #include "game/core/LevelCompletionAction.h"
+#include "game/core/LevelCompletionCutScene.h"
 #include "game/core/LevelCompletionHandler.h"
 #include "game/core/LevelDefinition.h"
 #include "game/core/LevelDefinitionList.h"
@@ -134,6 +135,7 @@ void registerCoreTypes() {
     engine::TypeRegistry::add<Vimbel::InputManager>();
     engine::TypeRegistry::add<Level>();
     engine::TypeRegistry::add<LevelCompletionAction>();
+    engine::TypeRegistry::add<LevelCompletionCutScene>();
     engine::TypeRegistry::add<LevelCompletionHandler>();
     engine::TypeRegistry::add<LevelDefinition>();
     engine::TypeRegistry::add<LevelDefinitionList>();

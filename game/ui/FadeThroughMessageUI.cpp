@@ -1,6 +1,10 @@
 #include "game/ui/FadeThroughMessageUI.h"
 
 #include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/tween_ui/ui_tweens.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
 void FadeThroughMessageUI::describe(engine::TypeBuilder<FadeThroughMessageUI>& t) {
@@ -8,22 +12,53 @@ void FadeThroughMessageUI::describe(engine::TypeBuilder<FadeThroughMessageUI>& t
         .field("subtitle", &FadeThroughMessageUI::subtitle)
         .field("duration", &FadeThroughMessageUI::duration)
         .field("text", &FadeThroughMessageUI::text)
-        .field("subtitleText", &FadeThroughMessageUI::subtitleText);
+        .field("subtitleText", &FadeThroughMessageUI::subtitleText)
+        .field("opaqueStart", &FadeThroughMessageUI::opaqueStart)
+        .field("dividerLineImage", &FadeThroughMessageUI::dividerLineImage);
 }
 
-namespace {
-
-void show(engine::Text* label, const std::string& value) {
-    if (!label) return;
-    label->text = value;
-    label->gameObject().setActive(!value.empty());
+void FadeThroughMessageUI::awake() {
+    awakeWithoutFadeIn();
 }
-
-}  // namespace
 
 void FadeThroughMessageUI::start() {
+    if (opaqueStart)
+        fadeIn = false;
+    else
+        fadeInAllImages(kFadeInSeconds);
     UIManager::start();
-    show(text.get(), message);
-    show(subtitleText.get(), subtitle);
+    fadeIn = true;
+
+    if (engine::Text* title = text.get()) {
+        title->gameObject().setActive(!message.empty());
+        if (!message.empty()) title->setText(message);
+    }
     hideAndDestroyAfterDelay(duration, kDefaultHideDuration);
+    showSubtitle();
+}
+
+void FadeThroughMessageUI::showSubtitle() {
+    engine::Text* label = subtitleText.get();
+    engine::Image* divider = dividerLineImage.get();
+    if (subtitle.empty()) {
+        if (label) label->gameObject().setActive(false);
+        if (divider) divider->gameObject().setActive(false);
+        return;
+    }
+    engine::SequenceHandle sequence = engine::Tweens::sequence();
+    sequence.setTarget(this).appendInterval(kSubtitleDelaySeconds);
+    if (divider) {
+        divider->gameObject().setActive(true);
+        engine::Transform* line = &divider->transform();
+        const engine::Vector3 size = line->localScale();
+        line->setLocalScale({0, 0, 0});
+        sequence.append(engine::tween::scale(line, size, kDividerGrowSeconds));
+    }
+    if (label) {
+        label->gameObject().setActive(true);
+        engine::Tweens::kill(label);  // the screen's own fade-in would bring it up at once
+        label->setText(subtitle);
+        label->setColor({1, 1, 1, 0});
+        sequence.append(engine::tween::fade(label, 1, kSubtitleFadeSeconds));
+    }
 }

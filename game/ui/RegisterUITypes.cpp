@@ -9,9 +9,11 @@
 #include "game/core/RegisterCoreTypes.h"
 #include "game/guidepoints/RegisterGuidePointsTypes.h"
 #include "game/services/RegisterServiceTypes.h"
+#include "game/services/camera/RegisterCameraTypes.h"
 #include "game/ui/AdNotReadyFeedback.h"
 #include "game/ui/CapitalizeLocalizedText.h"
 #include "game/ui/ContextualNotification.h"
+#include "game/ui/EmergencyAlertUI.h"
 #include "game/ui/EmojiSpeechBubbleSprite.h"
 #include "game/ui/EnableForLocale.h"
 #include "game/ui/ExclamationMarkSprite.h"
@@ -30,25 +32,46 @@
 #include "game/ui/LevelFailedUI.h"
 #include "game/ui/LevelIndexPanel.h"
 #include "game/ui/LevelMessageText.h"
+#include "game/ui/LevelSelectionButton.h"
+#include "game/ui/LevelSelectionUI.h"
+#include "game/ui/LevelThumbnail.h"
 #include "game/ui/LevelTitleText.h"
 #include "game/ui/LevelUI.h"
 #include "game/ui/LocalizedStringComponent.h"
 #include "game/ui/MessageFeedback.h"
 #include "game/ui/MessageFeedbackText.h"
 #include "game/ui/OverheadSpeechSprite.h"
+#include "game/ui/PageFlipBook.h"
+#include "game/ui/PremiumStoryGift.h"
+#include "game/ui/ProgressBarSpeechBubble.h"
 #include "game/ui/ProgressBarSpeechBubbleSprite.h"
+#include "game/ui/RandomTextMessagesUI.h"
+#include "game/ui/RedAlertEffectUI.h"
 #include "game/ui/RemoveExclamationMarksFromLocalizedText.h"
 #include "game/ui/ResizeTextRectTransformToFitText.h"
 #include "game/ui/SafeArea.h"
+#include "game/ui/SelfieSpeechBubble.h"
+#include "game/ui/SetSpeechBubbleText.h"
 #include "game/ui/SettingsDialogUI.h"
 #include "game/ui/ShowRedAlertUI.h"
+#include "game/ui/SimpleIconMessagePanel.h"
+#include "game/ui/SpeechBubble.h"
 #include "game/ui/SpeechBubbleUI.h"
+#include "game/ui/SpeechCutScene.h"
+#include "game/ui/SpriteSpeechBubble.h"
 #include "game/ui/SpriteSpeechBubbleSprite.h"
 #include "game/ui/StartLevelUI.h"
 #include "game/ui/StopInputManagerTouch.h"
+#include "game/ui/StoryBeginLevelUI.h"
+#include "game/ui/StoryBookUI.h"
+#include "game/ui/StoryCompleteLevelUI.h"
+#include "game/ui/StoryMilestoneBar.h"
+#include "game/ui/StoryMilestoneItem.h"
 #include "game/ui/TextChoiceSelectionUI.h"
+#include "game/ui/TextSpeechBubble.h"
 #include "game/ui/TextSpeechBubbleSprite.h"
 #include "game/ui/TextTransitionUI.h"
+#include "game/ui/ToastMessageUI.h"
 #include "game/ui/TransitionCloud.h"
 #include "game/ui/UIBehavior.h"
 #include "game/ui/UICircleCornerTransition.h"
@@ -58,7 +81,9 @@
 #include "game/ui/UIGameplay.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIModalTextDialog.h"
+#include "game/ui/UIReward.h"
 #include "game/ui/UISelectionBoxButtonText.h"
+#include "game/ui/UIStart.h"
 #include "game/ui/UITransition.h"
 #include "game/ui/UITransitionWithMessage.h"
 #include "game/ui/Validatable.h"
@@ -81,10 +106,12 @@ void registerUITypes() {
     registerUtilTypes();
     registerCoreTypes();
     registerServiceTypes();
+    registerCameraTypes();
     registerGuidePointsTypes();
     engine::TypeRegistry::add<AdNotReadyFeedback>();
     engine::TypeRegistry::add<CapitalizeLocalizedText>();
     engine::TypeRegistry::add<ContextualNotification>();
+    engine::TypeRegistry::add<EmergencyAlertUI>();
     engine::TypeRegistry::add<EmojiSpeechBubbleSprite>();
     engine::TypeRegistry::add<EnableForLocale>();
     engine::TypeRegistry::add<ExclamationMarkSprite>();
@@ -93,7 +120,6 @@ void registerUITypes() {
     engine::TypeRegistry::add<FadeThroughMessageUI>();
     engine::TypeRegistry::add<FastMovingTransitionCloud>();
     engine::TypeRegistry::add<IKGameplayUI>();
-    engine::TypeRegistry::add<UIGameplay>();
     engine::TypeRegistry::add<LanguageButton>();
     engine::TypeRegistry::add<LanguageIconButton>();
     engine::TypeRegistry::add<LanguageModel>();
@@ -104,34 +130,58 @@ void registerUITypes() {
     engine::TypeRegistry::add<LevelFailedUI>();
     engine::TypeRegistry::add<LevelIndexPanel>();
     engine::TypeRegistry::add<LevelMessageText>();
+    engine::TypeRegistry::add<LevelSelectionButton>();
+    engine::TypeRegistry::add<LevelSelectionUI>();
+    engine::TypeRegistry::add<LevelThumbnail>();
     engine::TypeRegistry::add<LevelTitleText>();
     engine::TypeRegistry::add<LevelUI>();
     engine::TypeRegistry::add<LocalizedStringComponent>();
     engine::TypeRegistry::add<MessageFeedback>();
     engine::TypeRegistry::add<MessageFeedbackText>();
     engine::TypeRegistry::add<OverheadSpeechSprite>();
+    engine::TypeRegistry::add<PageFlipBook>();
+    engine::TypeRegistry::add<PremiumStoryGift>();
+    engine::TypeRegistry::add<ProgressBarSpeechBubble>();
     engine::TypeRegistry::add<ProgressBarSpeechBubbleSprite>();
+    engine::TypeRegistry::add<RandomTextMessagesUI>();
+    engine::TypeRegistry::add<RedAlertEffectUI>();
     engine::TypeRegistry::add<RemoveExclamationMarksFromLocalizedText>();
     engine::TypeRegistry::add<ResizeTextRectTransformToFitText>();
     engine::TypeRegistry::add<SafeArea>();
+    engine::TypeRegistry::add<SelfieSpeechBubble>();
+    engine::TypeRegistry::add<SetSpeechBubbleText>();
     engine::TypeRegistry::add<SettingsDialogUI>();
     engine::TypeRegistry::add<ShowRedAlertUI>();
+    engine::TypeRegistry::add<SimpleIconMessagePanel>();
+    engine::TypeRegistry::add<SpeechBubble>();
     engine::TypeRegistry::add<SpeechBubbleUI>();
+    engine::TypeRegistry::add<SpeechCutScene>();
+    engine::TypeRegistry::add<SpriteSpeechBubble>();
     engine::TypeRegistry::add<SpriteSpeechBubbleSprite>();
     engine::TypeRegistry::add<StartLevelUI>();
     engine::TypeRegistry::add<StopInputManagerTouch>();
+    engine::TypeRegistry::add<StoryBeginLevelUI>();
+    engine::TypeRegistry::add<StoryBookUI>();
+    engine::TypeRegistry::add<StoryCompleteLevelUI>();
+    engine::TypeRegistry::add<StoryMilestoneBar>();
+    engine::TypeRegistry::add<StoryMilestoneItem>();
     engine::TypeRegistry::add<TextChoiceSelectionUI>();
+    engine::TypeRegistry::add<TextSpeechBubble>();
     engine::TypeRegistry::add<TextSpeechBubbleSprite>();
     engine::TypeRegistry::add<TextTransitionUI>();
+    engine::TypeRegistry::add<ToastMessageUI>();
     engine::TypeRegistry::add<TransitionCloud>();
     engine::TypeRegistry::add<UIBehavior>();
     engine::TypeRegistry::add<UICircleCornerTransition>();
     engine::TypeRegistry::add<UICircleTransition>();
     engine::TypeRegistry::add<UICloudTransition>();
     engine::TypeRegistry::add<UIComplete>();
+    engine::TypeRegistry::add<UIGameplay>();
     engine::TypeRegistry::add<UIManager>();
     engine::TypeRegistry::add<UIModalTextDialog>();
+    engine::TypeRegistry::add<UIReward>();
     engine::TypeRegistry::add<UISelectionBoxButtonText>();
+    engine::TypeRegistry::add<UIStart>();
     engine::TypeRegistry::add<UITransition>();
     engine::TypeRegistry::add<UITransitionWithMessage>();
     engine::TypeRegistry::add<Validatable>();

@@ -41,6 +41,13 @@ void UIManager::awake() {
     if (fadeIn) fadeInAllImages(kFadeInDuration);
 }
 
+void UIManager::awakeWithoutFadeIn() {
+    const bool fade = fadeIn;
+    fadeIn = false;
+    UIManager::awake();
+    fadeIn = fade;
+}
+
 void UIManager::start() {
     enabledTimestamp = engine::Time::time();
     evaluateWideAspectRatio();

@@ -82,6 +82,9 @@ class UIManager : public GameScreen {
   protected:
     void awake() override;
     void start() override;
+    // The creation steps of awake without its fade, for screens that fade themselves in when they start
+    // (a second fade begun before the first has run would read the graphics at 0 and keep them there).
+    void awakeWithoutFadeIn();
 
   private:
     // Runs the action of a one-shot handler when input is still enabled.

@@ -98,6 +98,13 @@ class TransformUtils {
     // edges included); false without a main camera.
     static bool isOnScreen(engine::Vector3 point);
 
+    // The axis-aligned box centred on the transform's world position whose size is its world scale.
+    static engine::Bounds getBounds(const engine::Transform& transform);
+    // The union of the world bounds of every mesh renderer (respectively every renderer) on the transform
+    // and below it, active or not; a zero box at the origin when there is none.
+    static engine::Bounds getBoundsFromMeshRenderers(const engine::Transform& transform);
+    static engine::Bounds getBoundsFromRenderers(const engine::Transform& transform);
+
   private:
     static bool present(const engine::Transform* t) { return t && !t->gameObject().isDestroyed(); }
     static std::string lowered(std::string_view text);

@@ -1,0 +1,52 @@
+#include "game/balancescale/BalanceScalePrefRefs.h"
+
+#include "engine/scene/game_object.h"
+#include "game/balancescale/BalanceScaleTemplates.h"
+
+namespace BalanceScale {
+
+void BalanceScalePrefRefs::describe(engine::TypeBuilder<BalanceScalePrefRefs>& t) {
+    t.field("weight", &BalanceScalePrefRefs::weight)
+        .field("weightCard", &BalanceScalePrefRefs::weightCard)
+        .field("predefinedWeight", &BalanceScalePrefRefs::predefinedWeight)
+        .field("weightConfigurator", &BalanceScalePrefRefs::weightConfigurator)
+        .field("weightStackHintArrow", &BalanceScalePrefRefs::weightStackHintArrow)
+        .field("weightStackHintCheckmark", &BalanceScalePrefRefs::weightStackHintCheckmark)
+        .field("weightStackHintCross", &BalanceScalePrefRefs::weightStackHintCross)
+        .field("scaleBalanceEffect", &BalanceScalePrefRefs::scaleBalanceEffect)
+        .field("weightPlacedEffect", &BalanceScalePrefRefs::weightPlacedEffect)
+        .field("weightCelebrationEffect", &BalanceScalePrefRefs::weightCelebrationEffect)
+        .field("blackWeightColor", &BalanceScalePrefRefs::blackWeightColor)
+        .field("affirmationTextEffect", &BalanceScalePrefRefs::affirmationTextEffect)
+        .field("handPointer", &BalanceScalePrefRefs::handPointer)
+        .field("levelCelebrationUi", &BalanceScalePrefRefs::levelCelebrationUi)
+        .field("adNotReadyFeedback", &BalanceScalePrefRefs::adNotReadyFeedback)
+        .field("menuUi", &BalanceScalePrefRefs::menuUi)
+        .field("LevelSelectionUi", &BalanceScalePrefRefs::levelSelectionUi);
+}
+
+void BalanceScalePrefRefs::awake() {
+    instance_ = this;
+    auto useDefault = [](Template& slot, const char* path) {
+        if (slot.empty()) slot = Template(path);
+    };
+    useDefault(weight, BalanceScaleTemplates::kWeight);
+    useDefault(weightCard, BalanceScaleTemplates::kWeightCard);
+    useDefault(predefinedWeight, BalanceScaleTemplates::kPredefinedWeight);
+    useDefault(weightStackHintArrow, BalanceScaleTemplates::kHintArrow);
+    useDefault(weightStackHintCheckmark, BalanceScaleTemplates::kHintCheckmark);
+    useDefault(weightStackHintCross, BalanceScaleTemplates::kHintCross);
+    useDefault(scaleBalanceEffect, BalanceScaleTemplates::kScaleBalanceEffect);
+    useDefault(weightPlacedEffect, BalanceScaleTemplates::kWeightPlacedEffect);
+    useDefault(weightCelebrationEffect, BalanceScaleTemplates::kWeightCelebrationEffect);
+    if (!getWeightConfigurator())
+        gameObject().addComponent<WeightConfigurator>()->configs =
+            BalanceScaleTemplates::defaultWeightKinds();
+}
+
+WeightConfigurator* BalanceScalePrefRefs::getWeightConfigurator() const {
+    if (WeightConfigurator* configurator = weightConfigurator.get()) return configurator;
+    return gameObject().getComponent<WeightConfigurator>();
+}
+
+}  // namespace BalanceScale

@@ -1,0 +1,55 @@
+// The balance-scale family's registry of shared templates and assets, one in the family's scene, reached
+// through Instance() once it has woken. The templates are resource paths of object templates (the
+// family's code factories register them under "balancescale/...").
+#pragma once
+
+#include "engine/content/asset_ref.h"
+#include "engine/math/color.h"
+#include "engine/scene/handle.h"
+#include "game/balancescale/WeightConfigurator.h"
+#include "game/core/PrefRefs.h"
+
+namespace BalanceScale {
+
+class BalanceScalePrefRefs : public PrefRefs {
+    PP_TYPE_NAMED(BalanceScalePrefRefs, PrefRefs, "BalanceScale.BalanceScalePrefRefs")
+  public:
+    using Template = engine::AssetRef<engine::GameObject>;
+
+    static BalanceScalePrefRefs* Instance() { return instance_.get(); }
+    static BalanceScalePrefRefs* getInstance() { return Instance(); }
+
+    Template weight;            // Weight
+    Template weightCard;        // Weight
+    Template predefinedWeight;  // PredefinedWeight
+    // The count-weight kinds; a component on the registry's own object when not set.
+    engine::Handle<WeightConfigurator> weightConfigurator;
+    Template weightStackHintArrow;
+    Template weightStackHintCheckmark;
+    Template weightStackHintCross;
+    Template scaleBalanceEffect;
+    Template weightPlacedEffect;
+    Template weightCelebrationEffect;
+    engine::Color blackWeightColor{0.08f, 0.08f, 0.1f, 1};
+    Template affirmationTextEffect;  // a text, shown on the HUD
+    Template handPointer;            // HandPointer
+    Template levelCelebrationUi;     // LevelCelebrationUI
+    Template adNotReadyFeedback;     // AdNotReadyFeedback
+    Template menuUi;                 // BalanceMenuUI
+    Template levelSelectionUi;       // BalanceLevelSelectionUI
+
+    static void describe(engine::TypeBuilder<BalanceScalePrefRefs>& t);
+
+    // The configurator field, else the first WeightConfigurator on the registry's object.
+    WeightConfigurator* getWeightConfigurator() const;
+
+  protected:
+    // Becomes the instance; templates left unset take the family's code-built ones, and without a
+    // configurator the registry's object gets one with the built-in weight kinds.
+    void awake() override;
+
+  private:
+    static inline engine::Handle<BalanceScalePrefRefs> instance_;
+};
+
+}  // namespace BalanceScale

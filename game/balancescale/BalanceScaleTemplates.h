@@ -1,0 +1,30 @@
+// The family's object templates built in code, registered under resource paths, and the registry's
+// built-in choice of them: block and card weights, count weights, the stack hint marks and the effects.
+#pragma once
+
+#include <vector>
+
+#include "game/balancescale/CountWeightConfig.h"
+
+namespace BalanceScale {
+
+class BalanceScaleTemplates {
+  public:
+    static inline const char* const kWeight = "balancescale/templates/weight";
+    static inline const char* const kWeightCard = "balancescale/templates/weight_card";
+    static inline const char* const kPredefinedWeight = "balancescale/templates/predefined_weight";
+    static inline const char* const kHintArrow = "balancescale/templates/weight_stack_hint_arrow";
+    static inline const char* const kHintCheckmark = "balancescale/templates/weight_stack_hint_checkmark";
+    static inline const char* const kHintCross = "balancescale/templates/weight_stack_hint_cross";
+    static inline const char* const kScaleBalanceEffect = "balancescale/templates/scale_balance_effect";
+    static inline const char* const kWeightPlacedEffect = "balancescale/templates/weight_placed_effect";
+    static inline const char* const kWeightCelebrationEffect =
+        "balancescale/templates/weight_celebration_effect";
+
+    // Registers every factory above; a second call does nothing.
+    static void registerFactories();
+    // The count-weight kinds: 2 Small, 3 Medium, 5 Big.
+    static std::vector<CountWeightConfig> defaultWeightKinds();
+};
+
+}  // namespace BalanceScale

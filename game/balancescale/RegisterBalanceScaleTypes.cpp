@@ -1,0 +1,92 @@
+#include "game/balancescale/RegisterBalanceScaleTypes.h"
+
+#include "engine/physics/register_types.h"
+#include "engine/render/register_types.h"
+#include "engine/scene/register_types.h"
+#include "engine/scene/type_info.h"
+#include "engine/ui/register_types.h"
+#include "game/balancescale/BalanceGameManager.h"
+#include "game/balancescale/BalanceLevelSelectionUI.h"
+#include "game/balancescale/BalanceLevelStructureManagers.h"
+#include "game/balancescale/BalanceMenuUI.h"
+#include "game/balancescale/BalanceScaleLevel.h"
+#include "game/balancescale/BalanceScaleLevelUI.h"
+#include "game/balancescale/BalanceScalePrefRefs.h"
+#include "game/balancescale/BalanceScaleTemplates.h"
+#include "game/balancescale/ColorGroupConfig.h"
+#include "game/balancescale/CountScaleConfig.h"
+#include "game/balancescale/HandPointer.h"
+#include "game/balancescale/LevelConfigurator.h"
+#include "game/balancescale/PredefinedWeight.h"
+#include "game/balancescale/Scale.h"
+#include "game/balancescale/ScaleBox.h"
+#include "game/balancescale/ScaleController.h"
+#include "game/balancescale/ScalePlate.h"
+#include "game/balancescale/ScaleTouchController.h"
+#include "game/balancescale/SortScaleConfig.h"
+#include "game/balancescale/TouchableCubeObject.h"
+#include "game/balancescale/TouchableObject.h"
+#include "game/balancescale/TouchableRendererObject.h"
+#include "game/balancescale/Weight.h"
+#include "game/balancescale/WeightConfigurator.h"
+#include "game/balancescale/WeightPlacedEffect.h"
+#include "game/balancescale/WeightSpawner.h"
+#include "game/balancescale/WeightStack.h"
+#include "game/balancescale/WeightStackHintArrow.h"
+#include "game/balancescale/WeightStackPacker.h"
+#include "game/core/RegisterCoreTypes.h"
+#include "game/ui/RegisterUITypes.h"
+
+namespace game {
+
+void registerBalanceScaleTypes() {
+    static bool registered = false;
+    if (registered) return;
+    // Set first: modules that depend on each other call each other's registration.
+    registered = true;
+    engine::registerSceneTypes();
+    engine::registerPhysicsTypes();
+    engine::registerRenderTypes();
+    engine::registerUITypes();
+    registerCoreTypes();
+    registerUITypes();
+    using namespace BalanceScale;
+    engine::TypeRegistry::add<BalanceGameManager>();
+    engine::TypeRegistry::add<BalanceLevelSelectionUI>();
+    engine::TypeRegistry::add<BalanceMenuUI>();
+    engine::TypeRegistry::add<BalanceScaleLevel>();
+    engine::TypeRegistry::add<BalanceScaleLevelUI>();
+    engine::TypeRegistry::add<BalanceScalePrefRefs>();
+    engine::TypeRegistry::add<CountBalanceLevelStructureManager>();
+    engine::TypeRegistry::add<CountLevelConfigurator>();
+    engine::TypeRegistry::add<CountScaleLevelDefinition>();
+    engine::TypeRegistry::add<LevelConfigurator>();
+    engine::TypeRegistry::add<SortBalanceLevelStructureManager>();
+    engine::TypeRegistry::add<SortLevelConfigurator>();
+    engine::TypeRegistry::add<ColorGroupConfig>();
+    engine::TypeRegistry::add<CountScaleConfig>();
+    engine::TypeRegistry::add<HandPointer>();
+    engine::TypeRegistry::add<PredefinedWeight>();
+    engine::TypeRegistry::add<Scale>();
+    engine::TypeRegistry::add<ScaleBox>();
+    engine::TypeRegistry::add<ScaleController>();
+    engine::TypeRegistry::add<ScaleTouchController>();
+    engine::TypeRegistry::add<ScaleWeightTouchController>();
+    engine::TypeRegistry::add<ScalePlate>();
+    engine::TypeRegistry::add<SortScaleConfig>();
+    engine::TypeRegistry::add<SortScaleConfigSet>();
+    engine::TypeRegistry::add<TouchableCubeObject>();
+    engine::TypeRegistry::add<TouchableObject>();
+    engine::TypeRegistry::add<TouchableRendererObject>();
+    engine::TypeRegistry::add<Weight>();
+    engine::TypeRegistry::add<WeightConfigurator>();
+    engine::TypeRegistry::add<WeightPlacedEffect>();
+    engine::TypeRegistry::add<WeightStack>();
+    engine::TypeRegistry::add<Hint::WeightStackHintArrow>();
+    engine::TypeRegistry::add<WeightStackPacker>();
+    engine::TypeRegistry::add<WeightSpawner>();
+    engine::TypeRegistry::add<Hint::UndoHint>();
+    BalanceScaleTemplates::registerFactories();
+}
+
+}  // namespace game

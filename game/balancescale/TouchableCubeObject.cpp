@@ -1,0 +1,11 @@
+#include "game/balancescale/TouchableCubeObject.h"
+
+#include "game/util/TransformUtils.h"
+
+namespace BalanceScale {
+
+engine::Bounds TouchableCubeObject::getTouchBounds() {
+    return TransformUtils::getBounds(transform());
+}
+
+}  // namespace BalanceScale

@@ -1,0 +1,133 @@
+// The balance family's scene as `--game balance` starts it: the boot loads "BalanceScale", whose game
+// manager, finding no level at the scene's root, shows the family's home screen with the count sequence
+// active.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/canvas_render/canvas_renderer.h"
+#include "engine/content/content_scenes.h"
+#include "engine/content/resources.h"
+#include "engine/input/screen.h"
+#include "engine/log/log.h"
+#include "engine/register_all_types.h"
+#include "engine/render/display.h"
+#include "engine/scene/engine.h"
+#include "engine/services/publisher_sdk.h"
+#include "engine/services/service_clock.h"
+#include "engine/services/service_log.h"
+#include "game/RegisterAllTypes.h"
+#include "game/balancescale/BalanceGameManager.h"
+#include "game/balancescale/BalanceMenuUI.h"
+#include "game/balancescale/BalanceScalePrefRefs.h"
+#include "game/balancescale/ColorGroupConfig.h"
+#include "game/core/GameLoader.h"
+#include "game/services/RegisterGameServices.h"
+#include "tests/engine/render/render_fixture.h"
+#include "tests/game/support/TempSettings.h"
+
+namespace {
+
+TEST(BalanceSceneTest, TheBootLoadsTheBalanceSceneAndItsHomeScreen) {
+    engine::PublisherSdk::reset();
+    engine::ServiceClock::reset();
+    engine::ServiceLog::setFileEnabled(false);
+    engine::Resources::unloadAll();
+    gametest::TempSettings settings;
+    engine::LogCapture log;
+    {
+        engine::Engine engine;
+        engine::Screen::setSize(540, 960);
+        engine::installContentScenes(engine.scenes());
+        engine::registerAllTypes();
+        game::registerAllTypes();
+        registerGameServices();
+        Common::GameLoader::setFamilyScene("BalanceScale");
+        ASSERT_TRUE(engine.scenes().loadScene("Boot"));
+        engine.runSeconds(3, 1.f / 60.f);
+        Common::GameLoader::setFamilyScene("");
+
+        EXPECT_EQ(engine.scenes().activeScene().name(), "BalanceScale");
+        BalanceScale::BalanceGameManager* game = BalanceScale::BalanceGameManager::Instance();
+        ASSERT_TRUE(game);
+        EXPECT_FALSE(game->level);
+        EXPECT_TRUE(dynamic_cast<BalanceScale::BalanceMenuUI*>(game->ui.get()));
+        EXPECT_EQ(game->levelStructure.get(), game->countLevelStructure.get());
+        ASSERT_TRUE(game->countLevelStructure && game->sortLevelStructure);
+        EXPECT_NE(game->countLevelStructure->levelIndex->key, game->sortLevelStructure->levelIndex->key)
+            << "count and sort progress are stored apart";
+        BalanceScale::BalanceScalePrefRefs* refs = BalanceScale::BalanceScalePrefRefs::Instance();
+        ASSERT_TRUE(refs);
+        EXPECT_TRUE(refs->levelCelebrationUi.get());
+        EXPECT_TRUE(refs->adNotReadyFeedback.get());
+        EXPECT_TRUE(refs->levelSelectionUi.get());
+        EXPECT_TRUE(game->countLevelStructure->getLevel(1));
+        EXPECT_FALSE(log.containsLevel(engine::LogLevel::Error, "")) << "no error on the way";
+    }
+    engine::PublisherSdk::reset();
+    engine::Resources::unloadAll();
+}
+
+// What the player sees: the home screen's panel fills the frame and its title shows in white near the top.
+TEST(BalanceSceneTest, TheHomeScreenShowsInTheFrame) {
+    engine::PublisherSdk::reset();
+    engine::ServiceClock::reset();
+    engine::ServiceLog::setFileEnabled(false);
+    engine::Resources::unloadAll();
+    engine::testing::resetRenderState();
+    gametest::TempSettings settings;
+    {
+        engine::Engine engine;
+        engine::Screen::setSize(540, 960);
+        engine::CanvasRenderer::install();
+        engine::Display::setWantFrames(true);
+        engine::installContentScenes(engine.scenes());
+        engine::registerAllTypes();
+        game::registerAllTypes();
+        registerGameServices();
+        Common::GameLoader::setFamilyScene("BalanceScale");
+        ASSERT_TRUE(engine.scenes().loadScene("Boot"));
+        engine.runSeconds(3, 1.f / 60.f);
+        Common::GameLoader::setFamilyScene("");
+
+        const engine::FrameBuffer& frame = engine::Display::screen();
+        ASSERT_EQ(frame.width(), 540);
+        ASSERT_EQ(frame.height(), 960);
+        // The panel's colour (0.16, 0.22, 0.38) and the title's white, counted over the frame and over
+        // the title's band (220 to 310 pixels from the top).
+        auto isPanel = [](engine::Color32 c) {
+            return std::abs(c.r - 41) <= 3 && std::abs(c.g - 56) <= 3 && std::abs(c.b - 97) <= 3;
+        };
+        int panel = 0, whiteInTitle = 0;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x) {
+                const engine::Color32 c = frame.pixel(x, y);
+                if (isPanel(c)) ++panel;
+                const bool inTitle = y >= 960 - 310 && y < 960 - 220;
+                if (inTitle && c.r > 230 && c.g > 230 && c.b > 230) ++whiteInTitle;
+            }
+        EXPECT_GT(panel, frame.width() * frame.height() / 2) << "the home screen covers the frame";
+        EXPECT_GT(whiteInTitle, 500) << "the title is drawn";
+    }
+    engine::testing::resetRenderState();
+    engine::PublisherSdk::reset();
+    engine::Resources::unloadAll();
+}
+
+TEST(BalanceSceneTest, TheShippedPalettesHoldSixOrMoreDistinctColours) {
+    engine::Resources::unloadAll();
+    engine::Engine engine;
+    engine::registerAllTypes();
+    game::registerAllTypes();
+    for (const char* path : {"balancescale/palettes/bright", "balancescale/palettes/pastel"}) {
+        SCOPED_TRACE(path);
+        const auto* palette = engine::Resources::load<BalanceScale::ColorGroupConfig>(path);
+        ASSERT_TRUE(palette);
+        EXPECT_GE(palette->colors.size(), 6u);
+        for (size_t i = 0; i < palette->colors.size(); ++i)
+            EXPECT_EQ(palette->getColorIndex(palette->colors[i]), int(i)) << "colour " << i << " repeats";
+    }
+    engine::Resources::unloadAll();
+}
+
+}  // namespace
