@@ -1,5 +1,6 @@
-# The hexagon bot plays ten boards of the stored level from a new install: it wins levels 1 to 10 in
-# turn, and a second run prints the same lines. With OUT set, the first run also writes its frames.
+# The hexagon bot plays ten boards of the stored level from a new install, each started with Play on
+# the home view: it wins levels 1 to 10 in turn, and a second run prints the same lines. With OUT set,
+# the first run also writes its frames.
 foreach(run 1 2)
   file(REMOVE_RECURSE ${DATA}-${run})
   set(capture "")
@@ -20,6 +21,13 @@ foreach(run 1 2)
       message(FATAL_ERROR "run ${run}: board ${level} did not win level ${level}\n${out}")
     endif()
   endforeach()
+  # Every board starts from the home view's Play; before the first the bot glances at the settings.
+  string(REGEX MATCHALL "hexa home: level [0-9]+, taps Play" plays "${out}")
+  list(LENGTH plays play_count)
+  if(NOT play_count EQUAL BOARDS OR NOT out MATCHES "hexa home: opens the settings"
+     OR NOT out MATCHES "hexa home: closes the settings")
+    message(FATAL_ERROR "run ${run}: the boards did not start from the home view\n${out}")
+  endif()
   if(NOT out MATCHES "hexa board 1 drop 1: " OR NOT out MATCHES "hexa board 1 clear of ")
     message(FATAL_ERROR "run ${run}: no drops or clears printed\n${out}")
   endif()

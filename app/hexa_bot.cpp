@@ -8,13 +8,19 @@
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/GameManager.h"
 #include "game/hexa/BoardController.h"
 #include "game/hexa/BoardGenerator.h"
 #include "game/hexa/BottomCell.h"
 #include "game/hexa/CellHolder.h"
+#include "game/hexa/GameView.h"
 #include "game/hexa/HexaColumn.h"
 #include "game/hexa/HexaGameManager.h"
+#include "game/hexa/HexaUIManager.h"
+#include "game/hexa/HomeView.h"
 
 namespace {
 
@@ -31,6 +37,102 @@ std::string at(const Hexa::ChainBoard& board, int cell) {
 }  // namespace
 
 HexaBot::HexaBot(int boards, std::FILE* out) : boards_(boards), out_(out) {}
+
+Hexa::UIManager* HexaBot::screensOf(const Hexa::GameManager& game) {
+    const engine::Transform* level = game.transform().parent();
+    const engine::Transform* ui = level ? level->find("HexaUI") : nullptr;
+    return ui ? ui->gameObject().getComponent<Hexa::UIManager>() : nullptr;
+}
+
+// A finger on the middle of the control (screen-space canvases lie in screen pixels), once nothing
+// covers it (the opening transition, a fading view); false while something does.
+bool HexaBot::tap(const engine::RectTransform& control) {
+    const auto corners = control.worldCorners();
+    const engine::Vector2 middle{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+    const std::vector<engine::RaycastResult> hits = engine::EventSystem::current().raycastAll(middle);
+    const engine::GameObject* top = hits.empty() ? nullptr : hits.front().gameObject.get();
+    const engine::Transform* at = top ? &top->transform() : nullptr;
+    while (at && at != &control.transform())
+        at = at->parent();
+    if (!at) return false;
+    engine::InputInjector::tap(0, middle);
+    return true;
+}
+
+void HexaBot::stepHome(Hexa::GameManager& game) {
+    if (waitFrames_ > 0) {
+        --waitFrames_;
+        return;
+    }
+    const Hexa::UIManager* screens = screensOf(game);
+    const Hexa::HomeView* home = screens ? screens->homeView.get() : nullptr;
+    const engine::CanvasGroup* shown = home ? home->canvasGroup.get() : nullptr;
+    if (!home || !shown || !home->isShow || !shown->interactable) return;
+    const engine::Transform* root = &home->transform();
+    engine::Transform* settings = root->find("SettingsButton");
+    engine::Transform* close =
+        root->parent() ? root->parent()->find("SettingView/Panel/CloseButton") : nullptr;
+    if (settingsStep_ == 0 && settings && close) {
+        if (!tap(engine::RectTransform::of(settings->gameObject()))) return;
+        print("hexa home: opens the settings");
+        settingsStep_ = 1;
+        waitFrames_ = kSettingsFrames;
+        return;
+    }
+    if (settingsStep_ == 1 && close) {
+        if (!tap(engine::RectTransform::of(close->gameObject()))) return;
+        print("hexa home: closes the settings");
+        settingsStep_ = 2;
+        waitFrames_ = kTapFrames;
+        return;
+    }
+    if (engine::Transform* play = root->find("PlayButton")) {
+        if (!tap(engine::RectTransform::of(play->gameObject()))) return;
+        print("hexa home: level " + std::to_string(game.levelIndex) + ", taps Play");
+        waitFrames_ = kTapFrames;
+    }
+}
+
+bool HexaBot::useHammer(Hexa::GameManager& game, const Move& best) {
+    const Hexa::BoardController* controller = game.boardController.get();
+    Hexa::GameView* view = controller ? controller->gameView.get() : nullptr;
+    if (!controller || !view || best.score > 0) return false;
+    const Hexa::ChainBoard& board = controller->chainBoard();
+    int empty = 0, fullest = -1;
+    for (int cell = 0; cell < int(board.cells().size()); ++cell) {
+        if (board.canDrop(cell)) ++empty;
+        if (board.hasStack(cell)) {
+            const auto count = [&](int c) {
+                int n = 0;
+                for (const Hexa::ColumnData& group : board.cells()[size_t(c)].groups)
+                    n += group.columnValue;
+                return n;
+            };
+            if (fullest < 0 || count(cell) > count(fullest)) fullest = cell;
+        }
+    }
+    if (empty > 1 || fullest < 0) return false;
+    if (view->currentState == Hexa::GameView::BOOSTER_STATE::HAMMER) {
+        engine::Camera* camera = engine::Camera::main();
+        const Hexa::BottomCell* cell = controller->cellAt(fullest);
+        if (!camera || !cell) return false;
+        const engine::Vector3 point = camera->worldToScreenPoint(cell->transform().position());
+        ++hammers_;
+        print("hexa board " + std::to_string(ended_ + 1) + " hammer " + std::to_string(hammers_) + " at " +
+              at(board, fullest));
+        engine::InputInjector::tap(0, {point.x, point.y});
+        waitFrames_ = kTapFrames;
+        return true;
+    }
+    if (game.hammerBoosterValue <= 0 && game.coinValue < Hexa::GameView::kBoosterPrice) return false;
+    engine::Transform* button = view->transform().find("HammerButton");
+    if (!button) return false;
+    if (!tap(engine::RectTransform::of(button->gameObject()))) return true;
+    print(std::string("hexa board ") + std::to_string(ended_ + 1) +
+          (game.hammerBoosterValue > 0 ? " takes the hammer" : " buys a hammer for 50 coins"));
+    waitFrames_ = kTapFrames;
+    return true;
+}
 
 void HexaBot::print(const std::string& line) {
     std::fprintf(out_, "puzzle_parade: %s\n", line.c_str());
@@ -115,6 +217,10 @@ void HexaBot::step() {
     if (!game) return;
     Hexa::BoardGenerator* generator = game->boardGenerator.get();
     if (!board_.get()) {
+        if (game->currentGameState == State::HOME) {
+            stepHome(*game);
+            return;
+        }
         if (game->currentGameState != State::PLAYING || !generator || generator->bottomCellList.empty())
             return;
         board_ = game;
@@ -179,6 +285,10 @@ void HexaBot::step() {
             return;  // still appearing or gliding back
     }
     const Move move = chooseMove(*game);
+    if (useHammer(*game, move)) return;
+    if (const Hexa::GameView* view = controller->gameView.get();
+        view && view->currentState != Hexa::GameView::BOOSTER_STATE::NONE)
+        return;
     if (move.cell < 0 || !drag(*game, move)) return;
     ++drops_;
     waitFrames_ = kDragFrames;

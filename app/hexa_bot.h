@@ -4,6 +4,11 @@
 // whose top colour is the piece's top colour; on a tie the lower slot, then the earlier cell) onto that
 // cell: down on the piece, ten moves, up over the cell. It prints each drop and clear and the board's
 // outcome; after each board it has the game reload the level, which builds the stored level's board.
+//
+// Boards start from the home view: the bot taps Play there (on the first board it first opens the
+// settings view for a moment and closes it). When no drop scores above zero and at most one open cell is
+// empty, it taps the hammer button (buying a hammer for 50 coins when it owns none) and then the fullest
+// stack.
 #pragma once
 
 #include <cstdint>
@@ -12,9 +17,14 @@
 
 #include "engine/scene/handle.h"
 
+namespace engine {
+class RectTransform;
+}
+
 namespace Hexa {
 class GameManager;
-}
+class UIManager;
+}  // namespace Hexa
 
 class HexaBot {
   public:
@@ -23,6 +33,9 @@ class HexaBot {
     // Frames a drag takes: down, ten moves, up, and a frame for the release to be handled.
     static constexpr int kDragMoves = 10;
     static constexpr int kDragFrames = kDragMoves + 3;
+    // Frames a view is left to show after a tap (its fade, a glance at the settings).
+    static constexpr int kTapFrames = 20;
+    static constexpr int kSettingsFrames = 90;
     // Frames a board may take before the bot gives up on the run.
     static constexpr int kBoardFrameLimit = 60 * 600;
 
@@ -42,6 +55,12 @@ class HexaBot {
     };
 
     Move chooseMove(Hexa::GameManager& game) const;
+    // The home view: the settings glance of the first board, then Play.
+    void stepHome(Hexa::GameManager& game);
+    // The hammer when the board is nearly full and no drop scores; false when it does not apply.
+    bool useHammer(Hexa::GameManager& game, const Move& best);
+    static Hexa::UIManager* screensOf(const Hexa::GameManager& game);
+    static bool tap(const engine::RectTransform& control);
     bool drag(Hexa::GameManager& game, const Move& move);
     void reportNewSteps(Hexa::GameManager& game);
     void print(const std::string& line);
@@ -59,6 +78,8 @@ class HexaBot {
     int ended_ = 0;
     int won_ = 0;
     bool reloading_ = false;
+    int settingsStep_ = 0;  // 0: not opened yet, 1: open, 2: done
+    int hammers_ = 0;
     bool done_ = false;
     bool stuck_ = false;
 };

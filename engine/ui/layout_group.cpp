@@ -196,11 +196,18 @@ Vector2 GridLayoutGroup::preferredSize() const {
 
 void GridLayoutGroup::arrange() {
     const auto& children = layoutChildren();
-    const int cols = columns(RectTransform::of(gameObject()).rect().width, int(children.size()));
+    const Rect area = RectTransform::of(gameObject()).rect();
+    const int cols = columns(area.width, int(children.size()));
+    // The block of used cells is placed inside the padded area by childAlignment, like the other groups.
+    const Vector2 used = preferredSize();
+    const float startX =
+        float(padding.left) + std::max(0.0f, area.width - used.x) * alignFactor(childAlignment, false);
+    const float startY =
+        float(padding.top) + std::max(0.0f, area.height - used.y) * alignFactor(childAlignment, true);
     for (size_t i = 0; i < children.size(); ++i) {
         const int col = int(i) % cols, row = int(i) / cols;
-        place(*children[i], float(padding.left) + float(col) * (cellSize.x + spacing.x),
-              float(padding.top) + float(row) * (cellSize.y + spacing.y), cellSize.x, cellSize.y);
+        place(*children[i], startX + float(col) * (cellSize.x + spacing.x),
+              startY + float(row) * (cellSize.y + spacing.y), cellSize.x, cellSize.y);
     }
 }
 

@@ -8,7 +8,8 @@
 //   across the axis a controlled child fills the space when force-expanded, else takes its preferred
 //   size; childAlignment places what is left over (upper / middle / lower, left / centre / right).
 //   grid groups: cellSize cells row by row from the upper left, as many per row as fit (or
-//   constraintCount with a fixed column count; a fixed row count gives that many rows).
+//   constraintCount with a fixed column count; a fixed row count gives that many rows); childAlignment
+//   places the block of used cells in the space left over.
 #pragma once
 
 #include <tuple>

@@ -11,6 +11,8 @@ class HexaGameHost : public engine::Behaviour {
     virtual void playGame() = 0;
     // Lets the board take touches.
     virtual void enterPlaying() = 0;
+    // True when the family's own home screen starts the board: the level's start then leaves it alone.
+    virtual bool startsFromHome() const { return false; }
     // The template the level copies for each marching character, nullptr when there is none.
     virtual const engine::GameObject* characterTemplate() const { return nullptr; }
 };

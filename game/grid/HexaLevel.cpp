@@ -39,6 +39,8 @@ void HexaLevel::startLevel() {
                            this);
         return;
     }
+    // The family's own home screen starts its boards.
+    if (host->startsFromHome()) return;
     host->playGame();
     host->enterPlaying();
 }

@@ -1,5 +1,6 @@
 // The level that hosts the hexagon family: starting it starts the family's game manager found among the
-// level's active descendants (up to 5 levels down), then lets the board take touches. It also holds the
+// level's active descendants (up to 5 levels down), then lets the board take touches (unless the family
+// starts its boards from its own home screen). It also holds the
 // marching characters the board's clears make: each is a copy of the family's character template, moved
 // off any character closer than 0.35; at most 200 live, the oldest removed first.
 #pragma once

@@ -10,11 +10,14 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/transform_tweens.h"
+#include "engine/ui/event_system.h"
 #include "game/grid/HexaLevel.h"
 #include "game/hexa/BoardGenerator.h"
 #include "game/hexa/BottomCell.h"
 #include "game/hexa/CellHolder.h"
 #include "game/hexa/FlightCurve.h"
+#include "game/hexa/FlyingStarRoot.h"
+#include "game/hexa/GameView.h"
 #include "game/hexa/HexaAudioManager.h"
 #include "game/hexa/HexaCell.h"
 #include "game/hexa/HexaColumn.h"
@@ -30,6 +33,8 @@ void BoardController::describe(engine::TypeBuilder<BoardController>& t) {
         .field("cellHolder", &BoardController::cellHolder)
         .field("clearHexaColumVfx1", &BoardController::clearHexaColumVfx1)
         .field("clearHexaColumVfx2", &BoardController::clearHexaColumVfx2)
+        .field("flyingStar", &BoardController::flyingStar)
+        .field("gameView", &BoardController::gameView)
         .operation("DestroyThreeColums", &BoardController::destroyThreeColums);
 }
 
@@ -49,6 +54,13 @@ bool playing() {
 void impact(int preset) {
     AudioManager* audio = AudioManager::Instance();
     if (!audio || audio->hapticState == 1) VibrationManager::playPreset(preset);
+}
+
+// A touch that starts on a control of the HUD belongs to the control, not to the board.
+bool touchDownOnBoard() {
+    if (!engine::Input::getMouseButtonDown(0)) return false;
+    const engine::Vector3 at = engine::Input::mousePosition();
+    return engine::EventSystem::current().raycastAll(engine::Vector2{at.x, at.y}).empty();
 }
 
 std::vector<engine::Vector3> flightPoints(engine::Vector3 from, engine::Vector3 to) {
@@ -110,7 +122,17 @@ void BoardController::removeFromMap(HexaColumn* column) {
 // ---- touches
 
 void BoardController::update() {
-    if (engine::Input::getMouseButtonDown(0) && playing()) {
+    const GameView* view = gameView.get();
+    const GameView::BOOSTER_STATE mode = view ? view->currentState : GameView::BOOSTER_STATE::NONE;
+    if (mode == GameView::BOOSTER_STATE::HAMMER) {
+        updateHammer();
+        return;
+    }
+    if (mode == GameView::BOOSTER_STATE::MOVE) {
+        updateMove();
+        return;
+    }
+    if (touchDownOnBoard() && playing()) {
         pickHexaColumn();
         pickBottomCell();
     }
@@ -125,16 +147,114 @@ void BoardController::update() {
     }
 }
 
-void BoardController::pickHexaColumn() {
+// A booster acts only on an idle board: a chain's tweens are moving the stacks it would change.
+void BoardController::updateHammer() {
+    if (!playing() || currentState != BOARD_STATE::IDLE || !touchDownOnBoard()) return;
+    if (!clearColumn()) return;
+    if (GameView* view = gameView.get()) {
+        view->subHammerValue();
+        view->closeHammer();
+    }
+}
+
+void BoardController::updateMove() {
+    if (!playing()) return;
+    if (currentState == BOARD_STATE::IDLE && !currentHexaColumn.get() && touchDownOnBoard())
+        pickHexaColumnInMaps();
+    if (engine::Input::getMouseButton(0) && currentHexaColumn.get()) dragCurrentColumn();
+    if (engine::Input::getMouseButtonUp(0) && currentHexaColumn.get()) {
+        if (!putColumnInNewPlace()) {
+            releaseMovingCell();
+            return;
+        }
+        if (GameView* view = gameView.get()) {
+            view->subMoveValue();
+            view->closeMove();
+        }
+    }
+}
+
+HexaColumn* BoardController::columnUnderTouch() {
     engine::Camera* camera = engine::Camera::main();
-    if (!camera) return;
+    if (!camera) return nullptr;
     engine::Physics::syncTransforms();
     mousePos = engine::Input::mousePosition();
     engine::RaycastHit hit;
-    if (!engine::Physics::raycast(camera->screenPointToRay(mousePos), hit, kRayLength, columnMask)) return;
+    if (!engine::Physics::raycast(camera->screenPointToRay(mousePos), hit, kRayLength, columnMask))
+        return nullptr;
     engine::GameObject* object = hit.gameObject();
-    if (!object || !object->compareTag("CellColumn")) return;
-    HexaColumn* column = object->getComponent<HexaColumn>();
+    if (!object || !object->compareTag("CellColumn")) return nullptr;
+    return object->getComponent<HexaColumn>();
+}
+
+bool BoardController::pickHexaColumnInMaps() {
+    HexaColumn* column = columnUnderTouch();
+    if (!column || column->cellHoder.get() || !column->currentBottomCell.get() || !column->hasCells())
+        return false;
+    currentHexaColumn = column;
+    engine::Tweens::kill(&column->transform());
+    column->currentColumnState = HexaColumn::COLUMN_STATE::IDLE;
+    column->transform().setParent(nullptr, true);
+    column->extendColliderHeight();
+    column->isSelected = true;
+    moveToDragPos();
+    return true;
+}
+
+bool BoardController::putColumnInNewPlace() {
+    HexaColumn* moving = currentHexaColumn.get();
+    BottomCell* from = moving ? moving->currentBottomCell.get() : nullptr;
+    BottomCell* to = currentHitBottomCell.get();
+    HexaColumn* stack = to ? to->hexaColumn.get() : nullptr;
+    const int fromIndex = cellIndex(from);
+    const int toIndex = cellIndex(to);
+    if (!moving || !stack || stack == moving || to->isLock || stack->hasCells() || fromIndex < 0 ||
+        toIndex < 0)
+        return false;
+    AudioManager::play(&AudioManager::columnPlaceSfx);
+    impact(kMediumImpact);
+    stack->addMovingCells(moving);
+    to->unSelectCell();
+    // The emptied stack stays its cell's own, back in place.
+    moving->isSelected = false;
+    moving->emptyColumnData();
+    engine::Tweens::kill(&moving->transform());
+    moving->transform().setParent(&from->transform(), false);
+    moving->transform().setLocalPosition(engine::Vector3::zero());
+    moving->currentColumnState = HexaColumn::COLUMN_STATE::IDLE;
+    removeFromMap(moving);
+    hexaColumnsInMap.emplace_back(stack);
+    model_.moveStack(fromIndex, toIndex);
+    currentHexaColumn = {};
+    if (currentState == BOARD_STATE::PROCESSING) {
+        currentHitBottomCell = {};
+        return true;
+    }
+    startChainAt(*to, toIndex);
+    return true;
+}
+
+void BoardController::releaseMovingCell() {
+    if (HexaColumn* column = currentHexaColumn.get()) {
+        column->isSelected = false;
+        column->updateColliderHeight();
+        column->moveToLastBottom();
+    }
+    currentHexaColumn = {};
+    if (BottomCell* cell = currentHitBottomCell.get()) cell->unSelectCell();
+    currentHitBottomCell = {};
+}
+
+void BoardController::startChainAt(BottomCell& cell, int index) {
+    currentState = BOARD_STATE::PROCESSING;
+    cell.getNearCells();
+    model_.refreshNear(index);
+    currentHitBottomCell = {};
+    cleanHexaMap();
+}
+
+void BoardController::pickHexaColumn() {
+    HexaColumn* column = columnUnderTouch();
     if (!column || !column->cellHoder.get()) return;
     currentHexaColumn = column;
     // A glide back or the appearing scale of the piece stops here; the finger has it now.
@@ -216,6 +336,7 @@ void BoardController::putColumnInHolder() {
     hexaColumnsInMap.emplace_back(stack);
     stack->cellHoder = {};
     model_.place(index, groups);
+    if (GameView* view = gameView.get()) view->disableArrow();
 
     CellHolder* holder = cellHolder.get();
     if (holder) {
@@ -243,11 +364,7 @@ void BoardController::putColumnInHolder() {
         currentHitBottomCell = {};
         return;
     }
-    currentState = BOARD_STATE::PROCESSING;
-    cell->getNearCells();
-    model_.refreshNear(index);
-    currentHitBottomCell = {};
-    cleanHexaMap();
+    startChainAt(*cell, index);
 }
 
 // ---- the chain
@@ -353,9 +470,13 @@ void BoardController::removeElementInTop(HexaCell& element, int queue, int lastQ
                  if (!board) return;
                  AudioManager::play(&AudioManager::columnSellSfx);
                  if (queue == 0) {
-                     if (HexaCell* cell = tile.get())
+                     if (HexaCell* cell = tile.get()) {
                          board->playVfx(board->clearHexaColumVfx1, cell->transform().position());
+                         if (FlyingStarRoot* stars = board->flyingStar.get())
+                             stars->spawnStar(cell->transform().position());
+                     }
                      if (BoardGenerator* gen = generator()) gen->currentGoalNumber += step.count;
+                     if (GameView* view = board->gameView.get()) view->updateGoalBar();
                  }
                  if (queue == lastQueue) board->finishClear(step);
              }));
@@ -501,18 +622,20 @@ void BoardController::stopChain() {
     currentState = BOARD_STATE::IDLE;
 }
 
-void BoardController::clearColumn() {
+bool BoardController::clearColumn() {
     engine::Camera* camera = engine::Camera::main();
-    if (!camera) return;
+    if (!camera) return false;
     engine::RaycastHit hit;
     if (!engine::Physics::raycast(camera->screenPointToRay(engine::Input::mousePosition()), hit, kRayLength,
                                   bottomMask))
-        return;
+        return false;
     engine::GameObject* object = hit.gameObject();
     BottomCell* cell =
         object && object->compareTag(BottomCell::kTag) ? object->getComponent<BottomCell>() : nullptr;
     HexaColumn* stack = cell ? cell->hexaColumn.get() : nullptr;
-    if (stack && stack->hasCells()) destroyColumnByHammer(stack);
+    if (!stack || !stack->hasCells()) return false;
+    destroyColumnByHammer(stack);
+    return true;
 }
 
 void BoardController::destroyColumnByHammer(HexaColumn* column) {

@@ -6,6 +6,11 @@
 // far edge of the board, where the level makes a marching character of it. The goal wins the board; a
 // chain that ends with every open cell filled loses it. It also carries the hammer, the continue offer's
 // three hammers and the win spin.
+//
+// While the game view is in a booster mode, touches go to the booster instead of the holder, and only on
+// an idle board (no chain running): in HAMMER a touch hammers the stack under it; in MOVE a touch picks a
+// stack standing on the board, drags it and drops it whole on an empty open cell (where it starts a
+// chain as a drop would) or glides it back. The booster is spent only when it acted, and the mode ends.
 #pragma once
 
 #include <vector>
@@ -22,6 +27,8 @@ namespace Hexa {
 
 class BottomCell;
 class CellHolder;
+class FlyingStarRoot;
+class GameView;
 class HexaCell;
 class HexaColumn;
 
@@ -55,6 +62,9 @@ class BoardController : public engine::Behaviour {
     engine::Vector3 lastMousePos;
     engine::Handle<engine::ParticleSystem> clearHexaColumVfx1;
     engine::Handle<engine::ParticleSystem> clearHexaColumVfx2;
+    engine::Handle<FlyingStarRoot> flyingStar;
+    // The view whose booster mode routes the touches; its goal bar follows the clears.
+    engine::Handle<GameView> gameView;
 
     static void describe(engine::TypeBuilder<BoardController>& t);
 
@@ -68,8 +78,9 @@ class BoardController : public engine::Behaviour {
     void rotateAnim();
     // The continue offer: hammers the first three stacks that hold cells, in level-data order.
     void destroyThreeColums();
-    // Hammers the stack of the board cell under the touch point, if it holds cells.
-    void clearColumn();
+    // Hammers the stack of the board cell under the touch point, if it holds cells; false when nothing
+    // was hammered.
+    bool clearColumn();
     void destroyColumnByHammer(HexaColumn* column);
     // Leaving the board: the chain's and the spin's tweens are killed (none of their steps runs), a spinning
     // board is removed at once, state IDLE.
@@ -79,6 +90,12 @@ class BoardController : public engine::Behaviour {
 
     // Drops the held piece on the highlighted empty cell (the release over an empty cell).
     void putColumnInHolder();
+    // The move booster: picks the stack under the touch when it stands on a board cell and holds cells.
+    bool pickHexaColumnInMaps();
+    // Drops the picked board stack whole on the highlighted empty cell; false when no cell is lit.
+    bool putColumnInNewPlace();
+    // The picked board stack glides back onto its own cell.
+    void releaseMovingCell();
 
     const ChainBoard& chainBoard() const { return model_; }
     // Every chain step shown on this board so far, in order.
@@ -91,7 +108,12 @@ class BoardController : public engine::Behaviour {
     void update() override;
 
   private:
+    void updateHammer();
+    void updateMove();
     void pickHexaColumn();
+    // The stack of the column layer under the touch point, or nullptr.
+    HexaColumn* columnUnderTouch();
+    void startChainAt(BottomCell& cell, int index);
     void pickBottomCell();
     void moveToDragPos();
     void dragCurrentColumn();

@@ -68,6 +68,15 @@ void ChainBoard::place(int cell, std::vector<ColumnData> groups) {
     placed_.push_back(cell);
 }
 
+void ChainBoard::moveStack(int from, int to) {
+    if (from == to) return;
+    cells_[size_t(to)].groups = std::move(cells_[size_t(from)].groups);
+    cells_[size_t(from)].groups.clear();
+    near_[size_t(from)].clear();
+    removePlaced(from);
+    placed_.push_back(to);
+}
+
 void ChainBoard::refreshNear(int cell) {
     std::vector<int>& list = near_[size_t(cell)];
     list.clear();

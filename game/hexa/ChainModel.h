@@ -74,6 +74,9 @@ class ChainBoard {
 
     // A piece dropped on an empty open cell: the cell takes its groups and joins the placed stacks.
     void place(int cell, std::vector<ColumnData> groups);
+    // The move booster: the stack of `from` goes whole onto the empty open cell `to`, which joins the placed
+    // stacks as a drop would; `from` is left empty and leaves them.
+    void moveStack(int from, int to);
     void refreshNear(int cell);
     void refreshAll();
     // The transfer the next step makes, or none when no placed stack has a neighbour (the chain ends).

@@ -32,6 +32,11 @@ void GameManager::describe(engine::TypeBuilder<GameManager>& t) {
         .field("levelTest", &GameManager::levelTest)
         .field("isTestMode", &GameManager::isTestMode)
         .field("loadGameOnAwake", &GameManager::loadGameOnAwake)
+        .field("startFromHome", &GameManager::startFromHome)
+        .field("onGameLoaded", &GameManager::onGameLoaded)
+        .field("onShowHome", &GameManager::onShowHome)
+        .field("onCoinChanged", &GameManager::onCoinChanged)
+        .operation("EnterPlaying", &GameManager::enterPlaying)
         .operation("LoadGame", &GameManager::loadGame)
         .operation("PlayGame", &GameManager::playGame)
         .operation("Replay", &GameManager::replay)
@@ -47,6 +52,7 @@ void GameManager::awake() {
 
 void GameManager::loadGame() {
     loadGameData();
+    onGameLoaded.invoke();
     showHome();
 }
 
@@ -76,11 +82,13 @@ void GameManager::loadGameData() {
     }
     if (isTestMode) levelIndex = levelTest;
     shownCoinValue = coinValue;
+    onCoinChanged.invoke();
 }
 
 void GameManager::showHome() {
     currentGameState = GAME_STATE::HOME;
     if (PoolManager* pool = poolManager.get()) pool->initPool();
+    onShowHome.invoke();
 }
 
 void GameManager::initGame() {
@@ -135,6 +143,7 @@ void GameManager::backToHome() {
     if (CellHolder* holder = cellHolder.get()) holder->clearCellHolder();
     if (BoardGenerator* generator = boardGenerator.get()) generator->clearMap();
     if (auto* level = gameObject().getComponentInParent<HexaLevel>()) level->clearCharacters();
+    onShowHome.invoke();
 }
 
 void GameManager::addCoin(int moreCoin) {
@@ -150,6 +159,7 @@ engine::Task GameManager::addCoinIE(int moreCoin) {
         if (engine::AudioSource* fly = audio->coinFlySound.get()) fly->stop();
     AudioManager::play(&AudioManager::coinCollectSound);
     shownCoinValue += moreCoin;
+    onCoinChanged.invoke();
 }
 
 bool GameManager::addStored(int& value, int change, const char* key) {
@@ -162,6 +172,7 @@ bool GameManager::addStored(int& value, int change, const char* key) {
 bool GameManager::subCoin(int subCoin) {
     if (!addStored(coinValue, -subCoin, "Coin")) return false;
     shownCoinValue = std::max(shownCoinValue - subCoin, 0);
+    onCoinChanged.invoke();
     return true;
 }
 

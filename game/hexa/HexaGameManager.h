@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/content/asset_ref.h"
+#include "engine/content/persistent_event.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/handle.h"
 #include "engine/task/task.h"
@@ -56,6 +57,14 @@ class GameManager : public HexaGameHost {
     int shownCoinValue = 0;
     // The scene's launch: loadGame runs once when the manager wakes.
     bool loadGameOnAwake = false;
+    // The home view stands before play: the level's start leaves the board to the home view's Play.
+    bool startFromHome = false;
+    // Raised once loadGame has read the stored values.
+    engine::PersistentEvent<> onGameLoaded;
+    // Raised on every entry into HOME (the launch, backToHome), so the scene can show the home screen.
+    engine::PersistentEvent<> onShowHome;
+    // Raised when the coins the counters show change.
+    engine::PersistentEvent<> onCoinChanged;
 
     static void describe(engine::TypeBuilder<GameManager>& t);
 
@@ -66,6 +75,7 @@ class GameManager : public HexaGameHost {
     void nextLevel() { initGame(); }
     void enterPlaying() override { currentGameState = GAME_STATE::PLAYING; }
     const engine::GameObject* characterTemplate() const override;
+    bool startsFromHome() const override { return startFromHome; }
 
     // The board reached its goal: holder and board emptied, the board spins away; the next level and
     // lucky wheel are stored at once (not in test mode).

@@ -8,25 +8,32 @@
 #include "engine/scene/type_info.h"
 #include "engine/ui/register_types.h"
 #include "game/grid/RegisterGridTypes.h"
+#include "game/hexa/AdsControl.h"
 #include "game/hexa/BoardController.h"
 #include "game/hexa/BoardGenerator.h"
 #include "game/hexa/BottomCell.h"
 #include "game/hexa/CellHolder.h"
+#include "game/hexa/CoinView.h"
 #include "game/hexa/ColorConfig.h"
+#include "game/hexa/FlyingStarRoot.h"
+#include "game/hexa/FreeAdsTimer.h"
+#include "game/hexa/GameView.h"
 #include "game/hexa/HexaAudioManager.h"
-#include "game/hexa/HexaBoardHud.h"
 #include "game/hexa/HexaCell.h"
 #include "game/hexa/HexaCharacter.h"
 #include "game/hexa/HexaCharacterBehaviors.h"
 #include "game/hexa/HexaColumn.h"
 #include "game/hexa/HexaGameManager.h"
 #include "game/hexa/HexaPrefRefs.h"
+#include "game/hexa/HexaUIManager.h"
 #include "game/hexa/HexagonPrism.h"
+#include "game/hexa/HomeView.h"
 #include "game/hexa/LivesManager.h"
 #include "game/hexa/MapDataLevelConfigSO.h"
 #include "game/hexa/ParabolicMovement.h"
 #include "game/hexa/PoolManager.h"
 #include "game/hexa/RewardConfig.h"
+#include "game/hexa/SettingView.h"
 
 namespace game {
 
@@ -48,7 +55,6 @@ void registerHexaTypes() {
     engine::TypeRegistry::add<Hexa::CellHolder>();
     engine::TypeRegistry::add<Hexa::ColorConfig>();
     engine::TypeRegistry::add<Hexa::AudioManager>();
-    engine::TypeRegistry::add<Hexa::HexaBoardHud>();
     engine::TypeRegistry::add<Hexa::HexaCell>();
     engine::TypeRegistry::add<Hexa::HexaCharacter>();
     engine::TypeRegistry::add<Hexa::HexaCharacterBehaviorManager>();
@@ -67,6 +73,14 @@ void registerHexaTypes() {
     engine::TypeRegistry::add<Hexa::ParabolicMovement>();
     engine::TypeRegistry::add<Hexa::PoolManager>();
     engine::TypeRegistry::add<Hexa::RewardConfig>();
+    engine::TypeRegistry::add<Hexa::AdsControl>();
+    engine::TypeRegistry::add<Hexa::FreeAdsTimer>();
+    engine::TypeRegistry::add<Hexa::UIManager>();
+    engine::TypeRegistry::add<Hexa::HomeView>();
+    engine::TypeRegistry::add<Hexa::GameView>();
+    engine::TypeRegistry::add<Hexa::CoinView>();
+    engine::TypeRegistry::add<Hexa::SettingView>();
+    engine::TypeRegistry::add<Hexa::FlyingStarRoot>();
 }
 
 }  // namespace game

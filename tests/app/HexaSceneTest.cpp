@@ -1,5 +1,6 @@
 // The hexagon family's scene as `--game hexa` starts it: the boot loads "Hexa", whose level starts the
-// family's game manager once; the board of the first record and three pieces stand ready for play.
+// family's game manager once on its home view; Play there builds the board of the first record with
+// three pieces, ready for play, under the game view.
 #include <gtest/gtest.h>
 
 #include "engine/app/application.h"
@@ -15,20 +16,33 @@
 #include "engine/services/publisher_sdk.h"
 #include "engine/services/service_clock.h"
 #include "engine/services/service_log.h"
+#include "engine/ui/button.h"
 #include "game/RegisterAllTypes.h"
 #include "game/core/GameLoader.h"
 #include "game/hexa/BoardController.h"
 #include "game/hexa/BoardGenerator.h"
 #include "game/hexa/BottomCell.h"
 #include "game/hexa/CellHolder.h"
+#include "game/hexa/GameView.h"
 #include "game/hexa/HexaAudioManager.h"
 #include "game/hexa/HexaColumn.h"
 #include "game/hexa/HexaGameManager.h"
+#include "game/hexa/HexaUIManager.h"
+#include "game/hexa/HomeView.h"
+#include "game/hexa/LivesManager.h"
 #include "game/services/RegisterGameServices.h"
 #include "tests/engine/render/render_fixture.h"
 #include "tests/game/support/TempSettings.h"
 
 namespace {
+
+// Presses a control of the family's screens by its path under the screens' canvas.
+bool press(const Hexa::GameManager& game, std::string_view path) {
+    engine::Transform* ui = game.transform().parent() ? game.transform().parent()->find("HexaUI") : nullptr;
+    engine::Transform* control = ui ? ui->find(path) : nullptr;
+    engine::Button* button = control ? control->gameObject().getComponent<engine::Button>() : nullptr;
+    return button && button->press();
+}
 
 TEST(HexaSceneTest, TheBootLoadsTheHexagonSceneWithItsBoardAndPieces) {
     engine::PublisherSdk::reset();
@@ -52,8 +66,24 @@ TEST(HexaSceneTest, TheBootLoadsTheHexagonSceneWithItsBoardAndPieces) {
         EXPECT_EQ(engine.scenes().activeScene().name(), "Hexa");
         Hexa::GameManager* game = Hexa::GameManager::Instance();
         ASSERT_TRUE(game);
-        EXPECT_EQ(game->currentGameState, Hexa::GameManager::GAME_STATE::PLAYING);
+        EXPECT_EQ(game->currentGameState, Hexa::GameManager::GAME_STATE::HOME);
+        EXPECT_TRUE(game->boardGenerator->bottomCellList.empty());
         EXPECT_EQ(settings.store().getInt("FirstGame"), 1);
+        ASSERT_TRUE(game->livesManager);
+        EXPECT_EQ(game->livesManager->lives, 5);
+        EXPECT_EQ(settings.store().getInt("Lives"), 5);
+        const Hexa::UIManager* screens =
+            game->transform().parent()->find("HexaUI")->gameObject().getComponent<Hexa::UIManager>();
+        ASSERT_TRUE(screens);
+        EXPECT_TRUE(screens->homeView->isShow);
+        EXPECT_EQ(screens->homeView->currentLevelTxt->text, "Level 1");
+        EXPECT_FALSE(screens->gameView->isShow);
+
+        ASSERT_TRUE(press(*game, "HomeView/PlayButton"));
+        engine.runSeconds(1, 1.f / 60.f);
+        EXPECT_EQ(game->currentGameState, Hexa::GameManager::GAME_STATE::PLAYING);
+        EXPECT_FALSE(screens->homeView->isShow);
+        EXPECT_TRUE(screens->gameView->isShow);
         ASSERT_TRUE(Hexa::AudioManager::Instance());
         EXPECT_EQ(settings.store().getInt("Sound"), 1);
 
@@ -74,16 +104,17 @@ TEST(HexaSceneTest, TheBootLoadsTheHexagonSceneWithItsBoardAndPieces) {
             EXPECT_TRUE(piece->gameObject().activeInHierarchy());
             EXPECT_TRUE(piece->hasCells());
         }
+        EXPECT_EQ(screens->gameView->goalTxt->text, "0/" + std::to_string(generator->goalNumber));
         EXPECT_FALSE(log.containsLevel(engine::LogLevel::Error, "")) << "no error on the way";
     }
     engine::PublisherSdk::reset();
     engine::Resources::unloadAll();
 }
 
-// What the player sees once the board is ready: the board, the three pieces, the family's texts (level,
-// goal, coins) and its shuffle button over the game's HUD, compared with a stored reference frame
-// (regenerate it with PP_UPDATE_GOLDEN=1, then look at it).
-TEST(HexaSceneTest, TheReadyBoardMatchesItsReferenceFrame) {
+// What the player sees: the home view at launch, the settings view opened from it, and the ready board
+// under the game view (level, goal bar, boosters) and the coin-and-lives bar, each compared with a stored
+// reference frame (regenerate them with PP_UPDATE_GOLDEN=1, then look at them).
+TEST(HexaSceneTest, TheHomeSettingsAndBoardMatchTheirReferenceFrames) {
     engine::PublisherSdk::reset();
     engine::ServiceClock::reset();
     engine::ServiceLog::setFileEnabled(false);
@@ -105,10 +136,20 @@ TEST(HexaSceneTest, TheReadyBoardMatchesItsReferenceFrame) {
         ASSERT_TRUE(engine.scenes().loadScene("Boot"));
         engine.runSeconds(3, 1.f / 60.f);
         Common::GameLoader::setFamilyScene("");
-        ASSERT_TRUE(Hexa::GameManager::Instance());
-        EXPECT_TRUE(engine::testing::matchesGoldenFile(
-            engine::Display::screen(), std::string(PP_SOURCE_DIR) + "/tests/app/golden/hexa_board.png",
-            "hexa_board"));
+        Hexa::GameManager* game = Hexa::GameManager::Instance();
+        ASSERT_TRUE(game);
+        const std::string golden = std::string(PP_SOURCE_DIR) + "/tests/app/golden/";
+        EXPECT_TRUE(engine::testing::matchesGoldenFile(engine::Display::screen(), golden + "hexa_home.png",
+                                                       "hexa_home"));
+        ASSERT_TRUE(press(*game, "HomeView/SettingsButton"));
+        engine.runSeconds(0.5f, 1.f / 60.f);
+        EXPECT_TRUE(engine::testing::matchesGoldenFile(engine::Display::screen(),
+                                                       golden + "hexa_settings.png", "hexa_settings"));
+        ASSERT_TRUE(press(*game, "SettingView/Panel/CloseButton"));
+        ASSERT_TRUE(press(*game, "HomeView/PlayButton"));
+        engine.runSeconds(1.5f, 1.f / 60.f);
+        EXPECT_TRUE(engine::testing::matchesGoldenFile(engine::Display::screen(), golden + "hexa_board.png",
+                                                       "hexa_board"));
     }
     engine::testing::resetRenderState();
     engine::PublisherSdk::reset();

@@ -58,6 +58,20 @@ TEST_F(LayoutGroupTest, HorizontalGroupSharesSpaceAndGridWrapsRows) {
     EXPECT_EQ(cells[2]->worldCorners()[1], Vector3(375, 1090, 0));
     EXPECT_EQ(cells[4]->rect().size(), Vector2(100, 50));
     EXPECT_EQ(g->preferredSize(), Vector2(210, 170));
+
+    // The 210 x 170 block of cells is aligned in the 250 x 300 grid: (40, 130) left over.
+    struct Case {
+        TextAnchor alignment;
+        Vector3 firstCellTopLeft;
+    };
+    for (const Case& c : {Case{TextAnchor::UpperCenter, {375 + 20, 1150, 0}},
+                          Case{TextAnchor::MiddleCenter, {375 + 20, 1150 - 65, 0}},
+                          Case{TextAnchor::LowerRight, {375 + 40, 1150 - 130, 0}}}) {
+        g->childAlignment = c.alignment;
+        Canvas::forceUpdateCanvases();
+        EXPECT_EQ(cells[0]->worldCorners()[1], c.firstCellTopLeft) << int(c.alignment);
+        EXPECT_EQ(cells[4]->worldCorners()[1], c.firstCellTopLeft + Vector3(0, -120, 0)) << int(c.alignment);
+    }
 }
 
 TEST_F(LayoutGroupTest, ContentSizeFitterTakesTheTextsPreferredSize) {

@@ -1,0 +1,162 @@
+#!/usr/bin/env python3
+# Writes the hexagon family's screens (object "HexaUI" of content/hexa/level.json): the game view with
+# its goal bar, boosters and level-1 arrow, the home view, the coin-and-lives bar with its developer
+# buttons, the hammer and move guide panels, the settings view and the flying-star root. Component ids
+# are those the rest of level.json refers to (the game manager, the board, the holder, the lives).
+# Run it from anywhere after changing a layout: python3 content/hexa/make_views.py
+import json
+import os
+
+BOLD="DejaVuSans-Bold"; REG="DejaVuSans"
+WHITE=[1,1,1,1]; NAVY=[0.13,0.17,0.3,0.9]; GOLD=[1,0.85,0.3,1]
+def rt(size=None, pos=(0,0), amin=(0.5,0.5), amax=None, pivot=(0.5,0.5), stretch=False, id=None):
+    f={"anchorMin":list(amin),"anchorMax":list(amax or amin),"pivot":list(pivot)}
+    if stretch: f.update(anchorMin=[0,0],anchorMax=[1,1],sizeDelta=[0,0])
+    else: f.update(sizeDelta=list(size),anchoredPosition=list(pos))
+    c={"type":"RectTransform","fields":f}
+    if id: c["id"]=id
+    return c
+def img(color, ray=False, id=None, **extra):
+    f={"color":color,"raycastTarget":ray}; f.update(extra)
+    c={"type":"Image","fields":f}
+    if id: c["id"]=id
+    return c
+def txt(s, size, color=WHITE, font=BOLD, id=None, align="MiddleCenter"):
+    c={"type":"Text","fields":{"text":s,"font":font,"fontSize":size,"alignment":align,"horizontalOverflow":"Overflow","color":color,"raycastTarget":False}}
+    if id: c["id"]=id
+    return c
+def calls(*pairs):
+    return [{"target":{"ref":t},"operation":o} for t,o in pairs]
+def btn(onclick, id=None):
+    c={"type":"Button","fields":{"onClick":calls(*onclick)}}
+    if id: c["id"]=id
+    return c
+def obj(name, comps, children=None, active=True):
+    o={"name":name,"components":comps}
+    if children: o["children"]=children
+    if not active: o["active"]=False
+    return o
+def label(s, size, color=WHITE, font=BOLD, id=None):
+    return obj("Label",[rt(stretch=True), txt(s,size,color,font,id)])
+def button(name, size, pos, color, text, fsize, onclick, amin=(0.5,0.5), pivot=(0.5,0.5), id=None, children=None, tcolor=WHITE, textid=None):
+    return obj(name,[rt(size,pos,amin,pivot=pivot), img(color, True), btn(onclick, id)], [label(text,fsize,tcolor,id=textid)]+(children or []))
+
+# component ids
+GAMEVIEW, GAMEGROUP = 300, 301
+HOME, HOMEGROUP = 400, 401
+COIN, COINGROUP = 500, 501
+SETTING, SETGROUP = 600, 601
+STARS = 700
+LIVES = 900
+GM = 950
+HOLDER = 41
+SHUFFLEBTN = 54
+
+def game_view():
+    boosters=[]
+    for i,(name,op,countid,tagid) in enumerate([("Hammer","UseHammer",311,312),("Move","UseMove",313,314),("Shuffle","UseShuffle",315,316)]):
+        badge=obj("Badge",[rt((44,44),(-8,-8),(1,1),pivot=(0.5,0.5)), img([0.85,0.2,0.25,1])],[label("1",26,WHITE,id=countid)])
+        tag=obj("PriceTag",[rt((86,34),(0,-6),(0.5,0),pivot=(0.5,0.5)), img(GOLD)],[label("50",24,[0.13,0.17,0.3,1])],active=False)
+        tag["id"]=tagid
+        boosters.append(button(name+"Button",(150,84),(-170+170*i,36),NAVY[:3]+[0.92],name,30,[(GAMEVIEW,op)],amin=(0.5,0),pivot=(0.5,0),id=SHUFFLEBTN if name=="Shuffle" else None,children=[badge,tag]))
+    goal=obj("Goal",[rt((220,56),(0,140),(0.5,0),pivot=(0.5,0),id=320), img([0.13,0.17,0.3,0.9])],[
+        obj("Fill",[rt(stretch=True), img([0.95,0.75,0.25,1],id=321,type="Filled",fillMethod="Horizontal",fillAmount=0)]),
+        label("0/0",30,WHITE,id=322)])
+    level=obj("Level",[rt((150,56),(-185,140),(0.5,0),pivot=(0.5,0)), img(NAVY)],[label("Level 1",26,id=323)])
+    pause=button("PauseButton",(150,56),(185,140),NAVY,"Pause",26,[(GAMEVIEW,"PauseGame"),(SETTING,"ShowView")],amin=(0.5,0),pivot=(0.5,0))
+    arrow=obj("Level1Arrow",[rt((460,56),(0,392),(0.5,0),pivot=(0.5,0))],[
+        obj("Label",[rt(stretch=True), txt("\u25B2 Drag a stack onto the board",28,[1,1,1,1])])],active=False)
+    arrow["id"]=330
+    return obj("GameView",[rt(stretch=True), {"type":"CanvasGroup","id":GAMEGROUP,"fields":{"alpha":0,"interactable":False,"blocksRaycasts":False}},
+        {"type":"GameView","id":GAMEVIEW,"fields":{"canvasGroup":{"ref":GAMEGROUP},"levelTxt":{"ref":323},"goalTxt":{"ref":322},"goalValueBar":{"ref":321},
+         "hammerGuidePanel":{"ref":341},"moveGuidePanel":{"ref":351},"hammerCountTxt":{"ref":311},"moveCountTxt":{"ref":313},"shuffleCountTxt":{"ref":315},
+         "hammerPriceTag":{"ref":312},"movePriceTag":{"ref":314},"shufflePriceTag":{"ref":316},"lv1Arrow":{"ref":330}}}],
+        [level,goal,pause]+boosters+[arrow])
+
+def guide(name, tid, viewop, hint):
+    return obj(name,[{"type":"Transform","id":tid}, rt((500,150),(0,540),(0.5,1),pivot=(0.5,1)), img([0.1,0.13,0.25,0.95])],[
+        obj("Hint",[rt((480,60),(0,-14),(0.5,1),pivot=(0.5,1)), txt(hint,28)]),
+        button("Cancel",(180,56),(0,14),[0.75,0.25,0.25,1],"Cancel",26,[(GAMEVIEW,viewop)],amin=(0.5,0),pivot=(0.5,0))])
+
+def home_view():
+    return obj("HomeView",[rt(stretch=True), {"type":"CanvasGroup","id":HOMEGROUP,"fields":{"alpha":1}},
+        {"type":"HomeView","id":HOME,"fields":{"canvasGroup":{"ref":HOMEGROUP},"isShow":True,"currentLevelTxt":{"ref":410},"spinProgressTxt":{"ref":411},"spinProgressBar":{"ref":412},
+         "onGameStarted":calls((HOME,"HideView"),(GAMEVIEW,"ShowView"),(GAMEVIEW,"InitView"),(GM,"EnterPlaying"))}}],[
+        obj("Backdrop",[rt(stretch=True), img([0.1,0.2,0.35,0.82], True)]),
+        obj("Title",[rt((520,90),(0,-215),(0.5,1),pivot=(0.5,1)), txt("Hexa Stack",64,GOLD)]),
+        obj("Level",[rt((400,70),(0,-320),(0.5,1),pivot=(0.5,1)), txt("Level 1",48,WHITE,id=410)]),
+        button("PlayButton",(300,110),(0,-20),[0.2,0.7,0.3,1],"Play",56,[(HOME,"PlayGame")]),
+        obj("Wheel",[rt((300,120),(0,-190))],[
+            obj("Caption",[rt((300,40),(0,0),(0.5,1),pivot=(0.5,1)), txt("Lucky wheel",28)]),
+            obj("Bar",[rt((260,36),(0,-50),(0.5,1),pivot=(0.5,1)), img([0.13,0.17,0.3,1])],[
+                obj("Fill",[rt(stretch=True), img(GOLD,id=412,type="Filled",fillMethod="Horizontal",fillAmount=0.2)]),
+                label("1/5",26,WHITE,id=411)])]),
+        button("SettingsButton",(150,70),(-170,40),NAVY,"Settings",24,[(HOME,"ShowSetting"),(SETTING,"ShowView")],amin=(0.5,0),pivot=(0.5,0)),
+        button("QuestButton",(150,70),(0,40),NAVY,"Quests",24,[(HOME,"ShowQuest")],amin=(0.5,0),pivot=(0.5,0)),
+        button("DailyButton",(150,70),(170,40),NAVY,"Daily",24,[(HOME,"ShowDaily")],amin=(0.5,0),pivot=(0.5,0)),
+        button("LuckyWheelButton",(150,56),(0,-300),NAVY,"Spin",24,[(HOME,"ShowLuckyWheel")])])
+
+def coin_view():
+    dev=[("Spend",  "OnButtonConsumePressed"),("+1","OnButtonGiveOnePressed"),("Fill","OnButtonFillPressed"),("\u221E 30m","OnButtonInfinitePressed"),("Max+1","OnButtonIncreaseMaxPressed"),("Reset","OnButtonResetPressed")]
+    devbuttons=[button("Dev"+op[8:-7],(80,44),(-210+84*i,0),[0.4,0.15,0.45,0.95],t,18,[(COIN,op)]) for i,(t,op) in enumerate(dev)]
+    devpanel=obj("DeveloperButtons",[rt((520,50),(0,-196),(0.5,1),pivot=(0.5,1))],devbuttons,active=False)
+    devpanel["id"]=530
+    coins=obj("Coins",[rt((230,60),(-135,-128),(0.5,1),pivot=(0.5,1),id=510), img(NAVY)],[
+        obj("CoinIcon",[rt((44,44),(30,0),(0,0.5)), img(GOLD)],[],),
+        obj("CoinText",[rt((120,56),(112,0),(0,0.5)), txt("50",30,GOLD,id=512)]),
+        button("MoreCoin",(44,44),(-28,0),[0.2,0.7,0.3,1],"+",32,[(COIN,"MoreCoin")],amin=(1,0.5))])
+    coins["children"][0]["components"][0]["id"]=511
+    lives=obj("Lives",[rt((260,60),(120,-128),(0.5,1),pivot=(0.5,1),id=520), img(NAVY)],[
+        obj("Heart",[rt((48,44),(30,0),(0,0.5)), img([0.9,0.25,0.35,1])],[label("5",28,WHITE,id=521)]),
+        obj("Countdown",[rt((140,56),(126,0),(0,0.5)), txt("Full",28,WHITE,id=522)]),
+        button("AddHeart",(44,44),(-28,0),[0.2,0.7,0.3,1],"+",32,[(COIN,"ShowFillLives")],amin=(1,0.5),id=None)])
+    lives["children"][2]["id"]=523
+    return obj("CoinView",[rt(stretch=True), {"type":"CanvasGroup","id":COINGROUP,"fields":{"alpha":1,"blocksRaycasts":True}},
+        {"type":"CoinView","id":COIN,"fields":{"canvasGroup":{"ref":COINGROUP},"isShow":True,"coinContent":{"ref":510},"lifeContent":{"ref":520},
+         "coinTemplate":{"asset":"hexa/ui_coin"},"targetRoot":{"ref":511},"coinImage":{"ref":511},"coinTxt":{"ref":512},"heartTxt":{"ref":521},"heartFullTxt":{"ref":522},
+         "addHeart":{"ref":523},"developerButtons":{"ref":530}}}],[coins,lives,devpanel])
+
+def switch(name, y, op, onid, offid):
+    on=obj("On",[rt(stretch=True), img([0.2,0.7,0.3,1])],[label("ON",26)]); on["id"]=onid
+    off=obj("Off",[rt(stretch=True), img([0.45,0.45,0.5,1])],[label("OFF",26)],active=False); off["id"]=offid
+    return obj(name,[rt((420,64),(0,y),(0.5,1),pivot=(0.5,1))],[
+        obj("Caption",[rt((240,64),(-90,0))], [obj("Label",[rt(stretch=True), txt(name,30,WHITE,REG,None,"MiddleLeft")])]),
+        obj("Switch",[rt((130,56),(140,0)), img([0,0,0,0.01],True), btn([(SETTING,op)])],[on,off])])
+
+def setting_view():
+    links=[("Rate","Rate"),("Contact us","ContactUs"),("Terms","Term"),("Privacy","Policy")]
+    linkbtns=[button(t.replace(" ","")+"Button",(200,56),((-105 if i%2==0 else 105),-380-70*(i//2)),NAVY,t,24,[(SETTING,op)],amin=(0.5,1),pivot=(0.5,1)) for i,(t,op) in enumerate(links)]
+    return obj("SettingView",[rt(stretch=True), {"type":"CanvasGroup","id":SETGROUP,"fields":{"alpha":0,"interactable":False,"blocksRaycasts":False}},
+        {"type":"SettingView","id":SETTING,"fields":{"canvasGroup":{"ref":SETGROUP},"musicOn":{"ref":601+10},"musicOff":{"ref":612},"soundOn":{"ref":613},"soundOff":{"ref":614},
+         "vibrationOn":{"ref":615},"vibrationOff":{"ref":616},
+         "androidGameUrl":"https://www.puzzleparade.example/store","iosGameUrl":"https://www.puzzleparade.example/store-ios",
+         "termUrl":"https://www.puzzleparade.example/terms","privacyUrl":"https://www.puzzleparade.example/privacy","contactUrl":"https://www.puzzleparade.example/contact"}}],[
+        obj("Backdrop",[rt(stretch=True), img([0,0,0,0.6],True)]),
+        obj("Panel",[rt((480,640),(0,0)), img([0.13,0.2,0.36,0.98],True)],[
+            obj("Title",[rt((440,70),(0,-20),(0.5,1),pivot=(0.5,1)), txt("Settings",48,GOLD)]),
+            switch("Music",-120,"ToggleMusic",611,612),
+            switch("Sound",-200,"ToggleSound",613,614),
+            switch("Vibration",-280,"ToggleHaptic",615,616)]+linkbtns+[
+            button("QuitButton",(200,60),(-105,30),[0.75,0.25,0.25,1],"Quit",28,[(SETTING,"QuitGame")],amin=(0.5,0),pivot=(0.5,0)),
+            button("CloseButton",(200,60),(105,30),[0.2,0.7,0.3,1],"Close",28,[(SETTING,"HideView")],amin=(0.5,0),pivot=(0.5,0))])])
+
+def stars():
+    return obj("FlyingStars",[rt(stretch=True), {"type":"FlyingStarRoot","id":STARS,"fields":{"starTemplate":{"asset":"hexa/ui_star"},"targetRoot":{"ref":320}}}])
+
+ui=obj("HexaUI",[{"type":"Canvas","id":100,"fields":{"sortingOrder":20,"scaleMode":"ScaleWithScreenSize","referenceResolution":[540,960]}},
+    {"type":"Hexa.UIManager","fields":{"gameView":{"ref":GAMEVIEW},"homeView":{"ref":HOME},"coinView":{"ref":COIN}}}],
+    [game_view(), home_view(), coin_view(), guide("HammerGuide",341,"CloseHammer","Tap a stack to smash it"),
+     guide("MoveGuide",351,"CloseMove","Drag a stack to an empty cell"), setting_view(), stars()])
+ui["components"][1]["id"]=101
+
+if __name__ == "__main__":
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "level.json")
+    level = json.load(open(path))
+    children = level["children"]
+    at = [k for k, c in enumerate(children) if c["name"] == "HexaUI"]
+    if at:
+        children[at[0]] = ui
+    else:
+        children.insert(len(children) - 1, ui)
+    with open(path, "w") as out:
+        out.write(json.dumps(level, ensure_ascii=False, indent=1) + "\n")
