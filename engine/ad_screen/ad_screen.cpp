@@ -9,6 +9,7 @@
 #include "engine/input/screen.h"
 #include "engine/render/draw2d.h"
 #include "engine/render/overlay.h"
+#include "engine/scene/engine_state.h"
 #include "engine/services/publisher_sdk.h"
 
 namespace engine {
@@ -17,14 +18,14 @@ namespace {
 // After every canvas: the ad is above the whole game.
 constexpr int kDrawOrder = 1000000;
 
+// The engine's: its drawer is in that engine's overlay and its capture in that engine's input.
 struct AdScreenState {
     int drawer = -1;
     std::set<int> fingers;  // fingers that began on the ad
 };
 
 AdScreenState& state() {
-    static AdScreenState s;
-    return s;
+    return engineState<AdScreenState>();
 }
 
 bool inside(const Rect& r, Vector2 p) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/engine_state.h"
+
 namespace engine {
 namespace {
 
@@ -11,8 +13,7 @@ struct ListenerState {
 };
 
 ListenerState& state() {
-    static ListenerState s;
-    return s;
+    return engineState<ListenerState>();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The listener: the master volume (0..1) every source is heard at, and a global pause. Both are
-// process-wide, like the one ear of the game; the component marks where the listener sits.
+// The listener: the master volume (0..1) every source is heard at, and a global pause. Both belong to
+// the current engine, like the one ear of its game (a new engine starts at volume 1, not paused); the
+// component marks where the listener sits.
 #pragma once
 
 #include "engine/scene/component.h"

@@ -5,15 +5,18 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_listener.h"
+#include "engine/scene/enabled_list.h"
+#include "engine/scene/engine.h"
 #include "engine/time/time.h"
 
 namespace engine {
 namespace {
 
-std::vector<AudioSource*>& registry() {
-    static std::vector<AudioSource*> r;
-    return r;
-}
+// The enabled sources of one engine.
+struct SourceList final : Subsystem {
+    EnabledList<AudioSource> sources;
+    explicit SourceList(Engine&) {}
+};
 
 }  // namespace
 
@@ -30,8 +33,14 @@ void AudioSource::describe(TypeBuilder<AudioSource>& t) {
         .operation("stop", &AudioSource::stop);
 }
 
+AudioSource::~AudioSource() {
+    leaveEnabledList(this, enabledIn_);
+}
+
 const std::vector<AudioSource*>& AudioSource::all() {
-    return registry();
+    if (Engine* engine = Engine::tryCurrent()) return engine->subsystem<SourceList>().sources.items;
+    static const std::vector<AudioSource*> none;
+    return none;
 }
 
 void AudioSource::setVolume(float v) {
@@ -42,13 +51,12 @@ void AudioSource::setPitch(float p) {
 }
 
 void AudioSource::onEnable() {
-    registry().push_back(this);
+    joinEnabledList(Engine::current().subsystem<SourceList>().sources, this, enabledIn_);
     if (playOnAwake && clip) play();
 }
 
 void AudioSource::onDisable() {
-    auto& r = registry();
-    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+    leaveEnabledList(this, enabledIn_);
     stop();
     oneShots_.clear();
 }

@@ -16,6 +16,9 @@
 
 namespace engine {
 
+template <class T>
+struct EnabledList;
+
 class AudioClip;
 
 class AudioSource : public Behaviour {
@@ -53,7 +56,9 @@ class AudioSource : public Behaviour {
     // Counts plays, so the mixer can tell a restart from a continuation.
     uint64_t playId() const { return playId_; }
 
-    // Enabled sources on active objects.
+    ~AudioSource() override;
+
+    // Enabled sources on active objects, of the current engine.
     static const std::vector<AudioSource*>& all();
 
     struct OneShot {
@@ -77,6 +82,7 @@ class AudioSource : public Behaviour {
     bool paused_ = false;
     uint64_t playId_ = 0;
     std::vector<OneShot> oneShots_;
+    EnabledList<AudioSource>* enabledIn_ = nullptr;
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw2d.h"
 #include "engine/render/texture.h"
+#include "engine/scene/engine_state.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
@@ -25,13 +26,13 @@ namespace engine {
 
 namespace {
 
-struct State {
+// The engine's: its drawer joins that engine's overlay passes.
+struct CanvasRendererState {
     int drawerId = 0;
     long long drawn = 0;
 };
-State& state() {
-    static State s;
-    return s;
+CanvasRendererState& state() {
+    return engineState<CanvasRendererState>();
 }
 
 // Where canvas world positions land in the pass's target.
@@ -428,7 +429,7 @@ void CanvasRenderer::draw(const OverlayPass& pass) {
 }
 
 void CanvasRenderer::install() {
-    State& s = state();
+    CanvasRendererState& s = state();
     if (s.drawerId == 0 || !Overlay::hasDrawer(s.drawerId))
         s.drawerId = Overlay::addDrawer([](const OverlayPass& pass) { CanvasRenderer::draw(pass); });
     RectTransformUtility::setCameraBridge(

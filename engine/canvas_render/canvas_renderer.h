@@ -19,7 +19,8 @@
 // found, each visible character draws with the built-in bitmap font (bitmap_font.h), the glyph fitted
 // into the character's box keeping its aspect, centred on the line.
 //
-// The app calls install() at start-up; it may be called again and re-adds its drawer if it was removed.
+// The app calls install() once its engine exists (the drawer and its count belong to that engine); it
+// may be called again and re-adds its drawer if it was removed.
 #pragma once
 
 #include "engine/render/overlay.h"
@@ -31,7 +32,7 @@ class CanvasRenderer {
     static void install();
     // Draws the canvases belonging to one overlay pass (what the installed drawer runs).
     static void draw(const OverlayPass& pass);
-    // Graphics drawn since start-up (for tests and statistics).
+    // Graphics drawn by the current engine (for tests and statistics).
     static long long graphicsDrawn();
 };
 

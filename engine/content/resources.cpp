@@ -71,9 +71,15 @@ struct ResourceLoads final : Subsystem {
     }
 };
 
+// Code factories are registered for the whole program, like types.
+std::map<std::string, Resources::TemplateFactory, std::less<>>& factories() {
+    static std::map<std::string, Resources::TemplateFactory, std::less<>> registered;
+    return registered;
+}
+
+// What one engine has loaded (or, outside any engine, the stand-alone loader has).
 struct ResourcesState {
     std::map<std::string, Entry, std::less<>> entries;
-    std::map<std::string, Resources::TemplateFactory, std::less<>> factories;
     std::deque<AsyncJob> jobs;
     std::map<std::string, ContentDocument, std::less<>>* readAhead =
         nullptr;  // documents of the job building
@@ -82,11 +88,9 @@ struct ResourcesState {
     int filesPerFrame = 1;
     int nesting = 0;
 
-    static ResourcesState& get() {
-        // Never destroyed: assets must not outlive the object registry at exit.
-        static ResourcesState* state = new ResourcesState;
-        return *state;
-    }
+    static ResourcesState& get();
+    // Frees everything: pending loads end as done without a result (unloadAll, the engine's end).
+    void releaseAll();
 
     GameObject* holderObject() {
         if (GameObject* h = holder.get()) return h;
@@ -121,6 +125,38 @@ struct ResourcesState {
     Object* buildFromFactory(const std::string& path, const Resources::TemplateFactory& factory);
     void fail(const std::string& path) { entries[path].state = Entry::State::Failed; }
 };
+
+// An engine's loaded resources, freed with the engine (after its objects: templates are gone by then,
+// data assets get onUnloaded).
+struct EngineResources final : Subsystem {
+    ResourcesState state;
+    explicit EngineResources(Engine&) {}
+    ~EngineResources() override { state.releaseAll(); }
+};
+
+ResourcesState& ResourcesState::get() {
+    if (Engine* engine = Engine::tryCurrent()) return engine->subsystem<EngineResources>().state;
+    // Never destroyed: assets must not outlive the object registry at exit.
+    static ResourcesState* standAlone = new ResourcesState;
+    return *standAlone;
+}
+
+void ResourcesState::releaseAll() {
+    scenePins.clear();
+    for (auto& job : jobs) {
+        job.request->done_ = true;
+        job.request->progress_ = 1;
+    }
+    jobs.clear();
+    while (!entries.empty()) {
+        std::vector<Entry> all;
+        for (auto& [path, e] : entries)
+            all.push_back(std::move(e));
+        entries.clear();
+        for (auto& e : all)
+            release(e);
+    }
+}
 
 void ResourcesState::ensureTick() {
     if (Engine* engine = Engine::tryCurrent()) engine->subsystem<ResourceLoads>();
@@ -161,7 +197,7 @@ Object* Resources::loadObject(std::string_view pathView, LoadMode mode) {
 }
 
 Object* ResourcesState::build(const std::string& path, LoadMode mode) {
-    if (auto f = factories.find(path); f != factories.end()) {
+    if (auto f = factories().find(path); f != factories().end()) {
         Resources::TemplateFactory factory = f->second;  // the factory may register others
         return buildFromFactory(path, factory);
     }
@@ -398,21 +434,7 @@ size_t Resources::unloadUnused() {
 }
 
 void Resources::unloadAll() {
-    auto& s = ResourcesState::get();
-    s.scenePins.clear();
-    for (auto& job : s.jobs) {
-        job.request->done_ = true;
-        job.request->progress_ = 1;
-    }
-    s.jobs.clear();
-    while (!s.entries.empty()) {
-        std::vector<Entry> all;
-        for (auto& [path, e] : s.entries)
-            all.push_back(std::move(e));
-        s.entries.clear();
-        for (auto& e : all)
-            ResourcesState::release(e);
-    }
+    ResourcesState::get().releaseAll();
 }
 
 size_t Resources::loadedCount() {
@@ -428,11 +450,11 @@ void Resources::registerTemplateFactory(std::string path, TemplateFactory build)
         Log::error("Template factory path \"" + path + "\" refused: " + why);
         return;
     }
-    ResourcesState::get().factories[std::move(path)] = std::move(build);
+    factories()[std::move(path)] = std::move(build);
 }
 
 void Resources::unregisterTemplateFactory(std::string_view path) {
-    auto& f = ResourcesState::get().factories;
+    auto& f = factories();
     if (auto it = f.find(path); it != f.end()) f.erase(it);
 }
 
@@ -486,7 +508,7 @@ void Resources::update() {
             const std::string& next = job.queue.front();
             // Loaded, built in code, or already found unusable (and reported): nothing to read.
             auto known = s.entries.find(next);
-            const bool ready = isLoaded(next) || s.factories.count(next) ||
+            const bool ready = isLoaded(next) || factories().count(next) ||
                                (known != s.entries.end() && known->second.state == Entry::State::Failed);
             if (!ready) {
                 if (budget == 0) break;

@@ -21,8 +21,10 @@
 // nothing pins: a resource is pinned by live AssetRef values (asset_ref.h) that point at it, by loaded
 // resources that refer to it, by scenes loaded from files that refer to it while they stay loaded, and by
 // pin(path) tokens. Keep results in a Handle or an AssetRef: a Handle reads as none once the resource is
-// unloaded, an AssetRef loads it again. Data assets get onUnloaded before they are freed. Templates live
-// in the current engine's scenes: when that engine ends they are gone and load anew on the next request.
+// unloaded, an AssetRef loads it again. Data assets get onUnloaded before they are freed. What is loaded
+// belongs to the current engine: when that engine ends its resources are freed (templates with its
+// scenes), so the next engine loads them anew; outside any engine data assets load into a stand-alone
+// cache. Template factories are registered for the whole program.
 // Main thread only.
 #pragma once
 

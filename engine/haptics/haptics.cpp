@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/log/log.h"
+#include "engine/scene/engine_state.h"
 
 namespace engine {
 namespace {
@@ -15,8 +16,7 @@ struct HapticsState {
 };
 
 HapticsState& state() {
-    static HapticsState s;
-    return s;
+    return engineState<HapticsState>();
 }
 
 void record(HapticCall call) {

@@ -6,6 +6,8 @@
 // answers describe a simulated device, settable with setDevice; the default device is a capable
 // Android phone (SDK 33, advanced requirements met, amplitude control, supported version).
 // The player's vibration option is the game's business: this layer plays whatever it is asked to.
+// The record, the device and the switches belong to the current engine: a new engine starts with the
+// default device and no calls.
 #pragma once
 
 #include <exception>

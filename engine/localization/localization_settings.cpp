@@ -5,6 +5,7 @@
 #include "engine/content/resource_path.h"
 #include "engine/content/resources.h"
 #include "engine/log/log.h"
+#include "engine/scene/engine_state.h"
 #include "engine/scene/handle.h"
 #include "engine/settings/settings.h"
 
@@ -27,8 +28,7 @@ struct State {
 };
 
 State& state() {
-    static State s;
-    return s;
+    return engineState<State>();
 }
 
 void chooseSelection(State& s) {

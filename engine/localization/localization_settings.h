@@ -8,6 +8,7 @@
 // Tables are found by name: "Levels" is the content asset "localization/tables/Levels" (the folder is
 // settable for tests); a name that is not one safe path part is refused. Tables built in code can be
 // registered under their tableName.
+// All of it belongs to the current engine: a new engine starts from the content's locales again.
 #pragma once
 
 #include <string>

@@ -5,15 +5,20 @@
 
 #include "engine/input/screen.h"
 #include "engine/render/render_system.h"
+#include "engine/scene/enabled_list.h"
+#include "engine/scene/engine_state.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 
 namespace engine {
 
 namespace {
-std::vector<Camera*>& registry() {
-    static std::vector<Camera*> r;
-    return r;
+// The current engine's (each one's component joins the list of the engine current when it is made).
+EnabledList<Camera>& list() {
+    return engineState<EnabledList<Camera>>();
+}
+const std::vector<Camera*>& registry() {
+    return list().items;
 }
 
 constexpr float kDegToRad = 0.017453292519943295f;
@@ -39,13 +44,12 @@ void Camera::describe(TypeBuilder<Camera>& t) {
 }
 
 Camera::Camera() {
-    registry().push_back(this);
+    joinEnabledList(list(), this, listedIn_);
     RenderSystem::ensureInstalled();
 }
 
 Camera::~Camera() {
-    auto& r = registry();
-    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+    leaveEnabledList(this, listedIn_);
 }
 
 const std::vector<Camera*>& Camera::all() {

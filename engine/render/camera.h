@@ -31,6 +31,9 @@
 
 namespace engine {
 
+template <class T>
+struct EnabledList;
+
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 
 class Camera : public Behaviour {
@@ -94,11 +97,12 @@ class Camera : public Behaviour {
     static int allCamerasCount() { return int(allCameras().size()); }
     // The camera being drawn right now (nullptr outside drawing).
     static Camera* current();
-    // Every live camera in creation order, whatever its state.
+    // Every live camera of the current engine in creation order, whatever its state.
     static const std::vector<Camera*>& all();
 
   private:
     float aspect_ = 0.0f;  // 0: from the pixel rect
+    EnabledList<Camera>* listedIn_ = nullptr;
 };
 
 }  // namespace engine

@@ -1,13 +1,18 @@
 #include "engine/render/light.h"
+#include "engine/scene/enabled_list.h"
+#include "engine/scene/engine_state.h"
 
 #include <algorithm>
 
 namespace engine {
 
 namespace {
-std::vector<Light*>& registry() {
-    static std::vector<Light*> r;
-    return r;
+// The current engine's (each one's component joins the list of the engine current when it is made).
+EnabledList<Light>& list() {
+    return engineState<EnabledList<Light>>();
+}
+const std::vector<Light*>& registry() {
+    return list().items;
 }
 }  // namespace
 
@@ -23,13 +28,11 @@ void Light::describe(TypeBuilder<Light>& t) {
 }
 
 Light::Light() {
-    registrySlot_ = registry().size();
-    registry().push_back(this);
+    joinEnabledList(list(), this, listedIn_);
 }
 
 Light::~Light() {
-    auto& r = registry();
-    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+    leaveEnabledList(this, listedIn_);
 }
 
 const std::vector<Light*>& Light::all() {

@@ -10,6 +10,9 @@
 
 namespace engine {
 
+template <class T>
+struct EnabledList;
+
 enum class LightType { Spot = 0, Directional = 1, Point = 2, Area = 3 };
 enum class LightShadows { None = 0, Hard = 1, Soft = 2 };
 
@@ -30,11 +33,11 @@ class Light : public Behaviour {
     float shadowStrength = 1.0f;
     int cullingMask = -1;
 
-    // Every live light, in creation order (not filtered by state).
+    // Every live light of the current engine, in creation order (not filtered by state).
     static const std::vector<Light*>& all();
 
   private:
-    size_t registrySlot_ = 0;
+    EnabledList<Light>* listedIn_ = nullptr;
 };
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 
 #include "engine/render/material.h"
 #include "engine/render/render_system.h"
+#include "engine/scene/enabled_list.h"
+#include "engine/scene/engine_state.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
@@ -16,9 +18,12 @@ namespace {
 constexpr float kGravity = 9.81f;
 constexpr float kDegToRad = 0.017453292f;
 
-std::vector<ParticleSystem*>& registry() {
-    static std::vector<ParticleSystem*> r;
-    return r;
+// The current engine's (each one's component joins the list of the engine current when it is made).
+EnabledList<ParticleSystem>& list() {
+    return engineState<EnabledList<ParticleSystem>>();
+}
+const std::vector<ParticleSystem*>& registry() {
+    return list().items;
 }
 
 bool registered(const ParticleSystem* p) {
@@ -71,13 +76,12 @@ void ParticleSystem::describe(TypeBuilder<ParticleSystem>& t) {
 }
 
 ParticleSystem::ParticleSystem() {
-    registry().push_back(this);
+    joinEnabledList(list(), this, listedIn_);
     RenderSystem::ensureInstalled();
 }
 
 ParticleSystem::~ParticleSystem() {
-    auto& r = registry();
-    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+    leaveEnabledList(this, listedIn_);
 }
 
 void ParticleSystem::awake() {

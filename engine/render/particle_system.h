@@ -208,6 +208,7 @@ class ParticleSystem : public Component {
     bool ranOnce_ = false;
     float time_ = 0;
     float emitCarry_ = 0;
+    EnabledList<ParticleSystem>* listedIn_ = nullptr;
 };
 
 // Draws the particles of the ParticleSystem on its object, as squares facing the camera.

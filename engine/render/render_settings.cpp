@@ -5,11 +5,13 @@
 
 #include "engine/render/light.h"
 #include "engine/render/material.h"
+#include "engine/scene/engine_state.h"
 
 namespace engine {
 
 namespace {
-struct Settings {
+// The engine's: what its scenes' lighting set.
+struct RenderSettingsState {
     Color ambientLight{0.212f, 0.227f, 0.259f, 1};
     float ambientIntensity = 1;
     AmbientMode ambientMode = AmbientMode::Skybox;
@@ -27,9 +29,8 @@ struct Settings {
     float reflectionIntensity = 1;
     Handle<Light> sun;
 };
-Settings& s() {
-    static Settings settings;
-    return settings;
+RenderSettingsState& s() {
+    return engineState<RenderSettingsState>();
 }
 }  // namespace
 
@@ -108,7 +109,7 @@ void RenderSettings::setFogEndDistance(float d) {
 }
 
 float RenderSettings::fogFactor(float distance) {
-    const Settings& st = s();
+    const RenderSettingsState& st = s();
     if (!st.fog) return 0.0f;
     distance = std::max(0.0f, distance);
     float f = 0.0f;
@@ -165,7 +166,7 @@ void RenderSettings::setSun(Light* light) {
 }
 
 void RenderSettings::reset() {
-    s() = Settings{};
+    s() = RenderSettingsState{};
 }
 
 }  // namespace engine

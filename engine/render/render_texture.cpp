@@ -2,12 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/scene/engine_state.h"
+
 namespace engine {
 
 namespace {
+// The engine's: a target of one engine is never drawn into by another.
+struct ActiveTarget {
+    Handle<RenderTexture> target;
+};
 Handle<RenderTexture>& activeTarget() {
-    static Handle<RenderTexture> h;
-    return h;
+    return engineState<ActiveTarget>().target;
 }
 }  // namespace
 

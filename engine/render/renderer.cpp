@@ -3,15 +3,20 @@
 #include <algorithm>
 
 #include "engine/log/log.h"
+#include "engine/scene/enabled_list.h"
+#include "engine/scene/engine_state.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 
 namespace engine {
 
 namespace {
-std::vector<Renderer*>& registry() {
-    static std::vector<Renderer*> r;
-    return r;
+// The current engine's (each one's component joins the list of the engine current when it is made).
+EnabledList<Renderer>& list() {
+    return engineState<EnabledList<Renderer>>();
+}
+const std::vector<Renderer*>& registry() {
+    return list().items;
 }
 uint64_t& visibilityEpoch() {
     static uint64_t epoch = 1;
@@ -40,12 +45,13 @@ void Renderer::describe(TypeBuilder<Renderer>& t) {
 }
 
 Renderer::Renderer() {
-    registrySlot_ = registry().size();
-    registry().push_back(this);
+    listedIn_ = &list();
+    registrySlot_ = listedIn_->items.size();
+    listedIn_->items.push_back(this);
 }
 
 Renderer::~Renderer() {
-    auto& r = registry();
+    auto& r = listedIn_->items;
     // Swap-remove keeps removal O(1); creation order is only a tie-breaker for drawing.
     if (registrySlot_ < r.size() && r[registrySlot_] == this) {
         r[registrySlot_] = r.back();

@@ -23,6 +23,9 @@
 
 namespace engine {
 
+template <class T>
+struct EnabledList;
+
 class Renderer : public Component {
     PP_TYPE(Renderer, Component)
   public:
@@ -81,6 +84,7 @@ class Renderer : public Component {
     std::vector<std::weak_ptr<Material>> instances_;  // copies made by material() / materials()
     uint64_t visibleEpoch_ = 0;
     size_t registrySlot_ = 0;
+    EnabledList<Renderer>* listedIn_ = nullptr;  // the current engine's when made
 };
 
 class MeshFilter : public Component {

@@ -4,6 +4,8 @@
 
 #include "engine/render/material.h"
 #include "engine/render/render_system.h"
+#include "engine/scene/enabled_list.h"
+#include "engine/scene/engine_state.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
@@ -11,9 +13,12 @@
 namespace engine {
 
 namespace {
-std::vector<TrailRenderer*>& registry() {
-    static std::vector<TrailRenderer*> r;
-    return r;
+// The current engine's (each one's component joins the list of the engine current when it is made).
+EnabledList<TrailRenderer>& list() {
+    return engineState<EnabledList<TrailRenderer>>();
+}
+const std::vector<TrailRenderer*>& registry() {
+    return list().items;
 }
 }  // namespace
 
@@ -26,13 +31,12 @@ void TrailRenderer::describe(TypeBuilder<TrailRenderer>& t) {
 }
 
 TrailRenderer::TrailRenderer() {
-    registry().push_back(this);
+    joinEnabledList(list(), this, listedIn_);
     RenderSystem::ensureInstalled();
 }
 
 TrailRenderer::~TrailRenderer() {
-    auto& r = registry();
-    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+    leaveEnabledList(this, listedIn_);
 }
 
 Vector3 TrailRenderer::getPosition(int index) const {

@@ -11,6 +11,9 @@
 
 namespace engine {
 
+template <class T>
+struct EnabledList;
+
 class TrailRenderer : public Renderer {
     PP_TYPE(TrailRenderer, Renderer)
   public:
@@ -66,6 +69,7 @@ class TrailRenderer : public Renderer {
     std::vector<Color> meshColors_;
     std::vector<Vector2> meshUv_;
     std::vector<int> meshIndices_;
+    EnabledList<TrailRenderer>* listedIn_ = nullptr;
 };
 
 }  // namespace engine

@@ -11,8 +11,6 @@
 namespace engine {
 namespace {
 
-Engine* gCurrent = nullptr;
-
 void notifyTaskPhase(Engine::Impl& e, FramePhase phase) {
     for (size_t k = 0; k < e.observers.size(); ++k)
         e.observers[k]->taskPhase(phase);
@@ -24,8 +22,8 @@ constexpr double kFixedTolerance = 1e-9;
 }  // namespace
 
 Engine::Engine() : impl_(std::make_unique<Impl>()) {
-    impl_->previous = gCurrent;
-    gCurrent = this;
+    impl_->previous = current_;
+    current_ = this;
     Time::use(&impl_->time);
     Impl& e = *impl_;
     addPhaseHandler(FramePhase::Starts, [&e] { ComponentLifecycle::runPendingStarts(e); });
@@ -47,15 +45,15 @@ Engine::~Engine() {
     Impl& e = *impl_;
     // The objects go first, with their hooks, while the subsystems (the task scheduler among them) still
     // exist.
-    Engine* saved = gCurrent;
-    gCurrent = this;
+    Engine* saved = current_;
+    current_ = this;
     Time::use(&e.time);
     e.tearingDown = true;
     e.scenes.teardown();
     destroySubsystems();
-    gCurrent = saved == this ? e.previous : saved;
+    current_ = saved == this ? e.previous : saved;
     // The clock read from now on is the current engine's.
-    Time::use(gCurrent ? &gCurrent->impl_->time : nullptr);
+    Time::use(current_ ? &current_->impl_->time : nullptr);
 }
 
 void Engine::destroySubsystems() {
@@ -101,12 +99,8 @@ void Subsystem::phaseHandler(Engine& engine, FramePhase phase, std::function<voi
 }
 
 Engine& Engine::current() {
-    if (!gCurrent) throw std::logic_error("No engine is running: create an engine::Engine first");
-    return *gCurrent;
-}
-
-Engine* Engine::tryCurrent() {
-    return gCurrent;
+    if (!current_) throw std::logic_error("No engine is running: create an engine::Engine first");
+    return *current_;
 }
 
 SceneManager& Engine::scenes() {

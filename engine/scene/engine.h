@@ -107,7 +107,7 @@ class Engine {
 
     // The newest live engine; destroying it makes the one before current again.
     static Engine& current();  // throws std::logic_error when none
-    static Engine* tryCurrent();
+    static Engine* tryCurrent() { return current_; }
 
     // Runs one frame with dt seconds of unscaled time (negative or NaN dt counts as 0). A call made
     // during a frame is refused with a logged error.
@@ -160,6 +160,7 @@ class Engine {
     void adoptSubsystem(size_t slot, std::unique_ptr<Subsystem> made);
     void destroySubsystems();
 
+    static inline Engine* current_ = nullptr;
     std::unique_ptr<Impl> impl_;
     std::vector<Subsystem*> subsystems_;               // by slot
     std::vector<std::unique_ptr<Subsystem>> created_;  // in the order made

@@ -2,6 +2,7 @@
 
 #include "engine/log/log.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/engine_state.h"
 #include "engine/services/service_clock.h"
 #include "engine/services/service_log.h"
 
@@ -22,8 +23,7 @@ struct AnalyticsState {
 };
 
 AnalyticsState& state() {
-    static AnalyticsState s;
-    return s;
+    return engineState<AnalyticsState>();
 }
 
 }  // namespace

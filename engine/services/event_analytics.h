@@ -2,6 +2,7 @@
 // remote configuration texts (ready a moment after initialisation) and A/B test ids. Every call is
 // recorded in the ServiceLog under "EventAnalytics" with its arguments; nothing leaves the machine.
 // Remote values and A/B ids are what a test or the app's command line set on the simulated server.
+// The state belongs to the current engine: a new engine starts with a service not yet initialised.
 #pragma once
 
 #include <functional>

@@ -1,5 +1,6 @@
 #include "engine/services/mobile_analytics.h"
 
+#include "engine/scene/engine_state.h"
 #include "engine/services/service_clock.h"
 #include "engine/services/service_log.h"
 
@@ -16,8 +17,7 @@ struct MobileState {
 };
 
 MobileState& state() {
-    static MobileState s;
-    return s;
+    return engineState<MobileState>();
 }
 
 }  // namespace

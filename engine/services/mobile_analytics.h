@@ -1,6 +1,6 @@
 // Stand-in for the second (mobile) analytics service: initialisation with a finished notice, user
 // attributes and progression events with a type, an environment and a stage. Every call is recorded in
-// the ServiceLog under "MobileAnalytics".
+// the ServiceLog under "MobileAnalytics". The state belongs to the current engine.
 #pragma once
 
 #include <map>

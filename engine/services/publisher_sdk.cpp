@@ -5,6 +5,7 @@
 
 #include "engine/log/log.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/engine_state.h"
 #include "engine/services/service_clock.h"
 #include "engine/services/service_log.h"
 
@@ -24,8 +25,7 @@ struct SdkState {
 };
 
 SdkState& state() {
-    static SdkState s;
-    return s;
+    return engineState<SdkState>();
 }
 
 AdSimulator* simulator(AdKind kind) {

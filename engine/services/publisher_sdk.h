@@ -8,6 +8,8 @@
 // delay, never, or the notification can throw PublisherSdkError (the continuation then does not run),
 // so the game's guards can be tested. Time is the service clock (unscaled seconds).
 // While displayedFullScreenAd() is set, the ad screen (engine/ad_screen) draws it over the game.
+// Configuration and state belong to the current engine: a new engine starts with an SDK not yet
+// initialised, with the default configuration.
 #pragma once
 
 #include <cstdint>

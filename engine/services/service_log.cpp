@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "engine/log/log.h"
+#include "engine/scene/engine_state.h"
 #include "engine/settings/data_folder.h"
 #include "engine/time/time.h"
 
@@ -38,8 +39,7 @@ struct LogState {
 };
 
 LogState& state() {
-    static LogState s;
-    return s;
+    return engineState<LogState>();
 }
 
 void reportFailure(const std::string& what) {

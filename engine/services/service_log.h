@@ -10,6 +10,8 @@
 // opened, so every line stays one JSON record. A write that fails is reported once and recording goes on.
 //
 // In memory only the latest keptCalls() records are kept (4096 unless set), so a long run does not grow.
+// The record and its switches belong to the current engine: a new engine starts with an empty record
+// and the file on.
 #pragma once
 
 #include <cstddef>

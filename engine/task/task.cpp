@@ -38,37 +38,38 @@ int64_t currentFrame() {
 
 }  // namespace
 
-// One started task: its chain of coroutine frames (root and awaited children) and its owner.
-struct TaskState {
-    // What each resumption reads comes first, in one cache line.
-    Task::Handle current = nullptr;  // innermost frame, the one suspended on a wait
-    Task::Handle root = nullptr;
-    bool running = false;  // a step or a check of this task is on the call stack
-    bool ended = false;
-    TaskScheduler::Impl* scheduler = nullptr;
-    Behaviour* owner = nullptr;
-    ObjectId ownerId;
-    const GameObject* ownerObject = nullptr;
-    uint64_t seq = 0;  // start order
-    size_t liveIndex = 0;
+const Object* TaskRecord::context() const {
+    return Object::resolve(ownerId) ? owner : nullptr;
+}
 
-    const Object* context() const { return Object::resolve(ownerId) ? owner : nullptr; }
+// One entry of a phase list: the task waiting there (null once it ended) and its start order.
+struct TaskListEntry {
+    TaskRecord* task = nullptr;
+    uint64_t seq = 0;
+};
+
+// The tasks waiting for one phase, in start order; the wait kind is read from the task's frame, so
+// one pass keeps start order across kinds. Each task knows its place (TaskRecord::list, pos), so an
+// ended task's entry is cleared in place.
+struct TaskList {
+    std::vector<TaskListEntry> entries;
+    bool unsorted = false;
+    bool inPass = false;
+};
+
+// What a TaskHandle names: a slot that is current while its generation matches. Shared with the
+// handles (weakly), so a handle outliving its scheduler reads as not running.
+struct TaskSlots {
+    struct Slot {
+        TaskRecord* task = nullptr;
+        uint32_t generation = 1;
+    };
+    TaskScheduler::Impl* scheduler = nullptr;
+    std::vector<Slot> slots;
+    std::vector<uint32_t> free;
 };
 
 struct TaskScheduler::Impl {
-    struct Entry {
-        std::shared_ptr<TaskState> state;
-        uint64_t seq = 0;
-        double until = 0;
-        int64_t frame = 0;  // frame in which the wait began
-        WaitKind kind = WaitKind::None;
-    };
-    // One dense list per phase; the wait kind is a tag so one pass keeps start order across kinds.
-    struct List {
-        std::vector<Entry> entries;
-        bool unsorted = false;
-        bool inPass = false;
-    };
     struct Invoke {
         Behaviour* owner = nullptr;
         ObjectId ownerId;
@@ -82,8 +83,9 @@ struct TaskScheduler::Impl {
         bool done = false;
     };
 
-    List fixed, frame, endOfFrame;
-    std::vector<TaskState*> live;  // running tasks, any order
+    TaskList fixed, frame, endOfFrame;
+    std::shared_ptr<TaskSlots> table = std::make_shared<TaskSlots>();
+    size_t liveTasks = 0;
     std::vector<Invoke> invokes;
     size_t liveInvokes = 0;
     bool invokesInPass = false;
@@ -92,13 +94,22 @@ struct TaskScheduler::Impl {
     uint64_t nextSeq = 1;
     bool shuttingDown = false;
 
+    Impl() { table->scheduler = this; }
+    ~Impl() { table->scheduler = nullptr; }
+
     void addOwner(const GameObject* o) { ++owners[o]; }
     void removeOwner(const GameObject* o) {
         auto it = owners.find(o);
         if (it != owners.end() && --it->second <= 0) owners.erase(it);
     }
 
-    List& listFor(WaitKind kind) {
+    static WaitKind waitOf(const TaskRecord& t) {
+        // A foreign awaitable that suspended without telling us waits like a next frame.
+        const WaitKind k = t.current.promise().wait;
+        return k == WaitKind::None ? WaitKind::NextFrame : k;
+    }
+
+    TaskList& listFor(WaitKind kind) {
         switch (kind) {
             case WaitKind::FixedStep:
                 return fixed;
@@ -109,17 +120,47 @@ struct TaskScheduler::Impl {
         }
     }
 
-    void file(std::shared_ptr<TaskState>&& sp) {
-        Entry e;
-        e.seq = sp->seq;
-        e.state = std::move(sp);
-        readWait(e, currentFrame());
-        push(listFor(e.kind), std::move(e));
+    uint32_t takeSlot(TaskRecord* t) {
+        TaskSlots& tb = *table;
+        uint32_t index;
+        if (!tb.free.empty()) {
+            index = tb.free.back();
+            tb.free.pop_back();
+        } else {
+            index = uint32_t(tb.slots.size());
+            tb.slots.emplace_back();
+        }
+        tb.slots[index].task = t;
+        return index;
     }
 
-    static void destroyFrames(TaskState& s) {
-        Task::Handle h = s.current;
-        s.current = s.root = nullptr;
+    void releaseSlot(uint32_t index) {
+        TaskSlots::Slot& slot = table->slots[index];
+        slot.task = nullptr;
+        ++slot.generation;
+        table->free.push_back(index);
+    }
+
+    void push(TaskList& list, TaskRecord& t) {
+        // During a pass the list's tail is checked when the pass ends.
+        if (!list.inPass && !list.entries.empty() && list.entries.back().seq > t.seq) list.unsorted = true;
+        t.list = &list;
+        t.pos = uint32_t(list.entries.size());
+        list.entries.push_back({&t, t.seq});
+    }
+
+    // Files a task that goes on waiting into the list of its wait, which began in frame `frameNow`.
+    void file(TaskRecord& t, int64_t frameNow) {
+        t.waitFrame = frameNow;
+        push(listFor(waitOf(t)), t);
+    }
+
+    // Destroys the task's frames, its record (in the root frame) with them; its entry is cleared.
+    static void destroyFrames(TaskRecord& t) {
+        if (t.list) t.list->entries[t.pos].task = nullptr;
+        Task::Handle h = t.current;
+        t.list = nullptr;
+        t.current = t.root = nullptr;
         while (h) {
             Task::Handle parent = h.promise().parent;
             h.destroy();
@@ -128,74 +169,60 @@ struct TaskScheduler::Impl {
     }
 
     // Ends a task now; its frames go at once unless one of its steps is on the call stack.
-    void end(TaskState& s) {
-        if (s.ended) return;
-        s.ended = true;
-        TaskState* last = live.back();
-        live[s.liveIndex] = last;
-        last->liveIndex = s.liveIndex;
-        live.pop_back();
-        removeOwner(s.ownerObject);
-        if (!s.running) destroyFrames(s);
+    void end(TaskRecord& t) {
+        if (t.ended) return;
+        t.ended = true;
+        --liveTasks;
+        releaseSlot(t.slot);
+        removeOwner(t.ownerObject);
+        if (!t.running) destroyFrames(t);
     }
 
-    // Resumes the task's innermost frame; true when the task goes on waiting. The caller keeps the
-    // state alive across the step.
-    bool step(TaskState& s) {
-        s.current.promise().wait = WaitKind::None;
-        s.running = true;
-        s.current.resume();
-        s.running = false;
-        if (s.ended) {
-            destroyFrames(s);
+    // Resumes the task's innermost frame; true when the task goes on waiting. False when it ended:
+    // its record is gone then.
+    bool step(TaskRecord& t) {
+        t.current.promise().wait = WaitKind::None;
+        t.running = true;
+        t.current.resume();
+        t.running = false;
+        if (t.ended) {
+            destroyFrames(t);
             return false;
         }
-        if (s.root.done()) {
-            end(s);
+        if (t.root.done()) {
+            end(t);
             return false;
         }
         return true;
     }
 
-    // Fills an entry's wait from the task's innermost frame.
-    static void readWait(Entry& e, int64_t frameNow) {
-        const Task::promise_type& p = e.state->current.promise();
-        e.until = p.until;
-        e.frame = frameNow;
-        // A foreign awaitable that suspended without telling us waits like a next frame.
-        e.kind = p.wait == WaitKind::None ? WaitKind::NextFrame : p.wait;
-    }
-
-    void push(List& list, Entry&& e) {
-        // During a pass the list's tail is checked when the pass ends.
-        if (!list.inPass && !list.entries.empty() && list.entries.back().seq > e.seq) list.unsorted = true;
-        list.entries.push_back(std::move(e));
-    }
-
     enum class Check { Wait, Resume, Drop };
 
-    // Polls a condition or wait object; an exception from it ends the task.
-    Check poll(TaskState& s) {
-        Task::promise_type& p = s.current.promise();
+    // Polls a condition or wait object; an exception from it ends the task (Drop: the record is gone).
+    Check poll(TaskRecord& t, WaitKind kind) {
+        Task::promise_type& p = t.current.promise();
         bool done = false;
         bool threw = false;
-        s.running = true;
+        t.running = true;
         try {
-            done = !p.poll || p.poll(p.pollTarget);
+            if (kind == WaitKind::Object)
+                done = !static_cast<WaitObject*>(p.pollTarget)->keepWaiting();
+            else
+                done = !p.poll || p.poll(p.pollTarget);
         } catch (const std::exception& e) {
-            Log::exception(e, s.context());
+            Log::exception(e, t.context());
             threw = true;
         } catch (...) {
-            Log::error("A task's wait condition threw an unknown exception", s.context());
+            Log::error("A task's wait condition threw an unknown exception", t.context());
             threw = true;
         }
-        s.running = false;
-        if (s.ended) {
-            destroyFrames(s);
+        t.running = false;
+        if (t.ended) {
+            destroyFrames(t);
             return Check::Drop;
         }
         if (threw) {
-            end(s);
+            end(t);
             return Check::Drop;
         }
         if (!done) return Check::Wait;
@@ -203,32 +230,57 @@ struct TaskScheduler::Impl {
         return Check::Resume;
     }
 
-    Check check(const Entry& e, int64_t frameNow, double now, double unscaled) {
-        switch (e.kind) {
+    Check check(TaskRecord& t, int64_t frameNow, double now, double unscaled) {
+        const Task::promise_type& p = t.current.promise();
+        switch (p.wait) {
             case WaitKind::FixedStep:
             case WaitKind::EndOfFrame:
                 return Check::Resume;
             case WaitKind::Seconds:
-                return (e.frame < frameNow && now >= e.until - kDeadlineSlack) ? Check::Resume : Check::Wait;
+                return (t.waitFrame < frameNow && now >= p.until - kDeadlineSlack) ? Check::Resume
+                                                                                   : Check::Wait;
             case WaitKind::SecondsRealtime:
-                return (e.frame < frameNow && unscaled >= e.until - kDeadlineSlack) ? Check::Resume
-                                                                                    : Check::Wait;
+                return (t.waitFrame < frameNow && unscaled >= p.until - kDeadlineSlack) ? Check::Resume
+                                                                                        : Check::Wait;
             case WaitKind::Until:
-                return e.frame < frameNow ? poll(*e.state) : Check::Wait;
+            case WaitKind::Object:
+                return t.waitFrame < frameNow ? poll(t, p.wait) : Check::Wait;
             default:
-                return e.frame < frameNow ? Check::Resume : Check::Wait;
+                return t.waitFrame < frameNow ? Check::Resume : Check::Wait;
         }
+    }
+
+    // Puts the list back in start order (after tasks were filed out of order) and drops cleared entries.
+    static void sortList(TaskList& list) {
+        std::erase_if(list.entries, [](const TaskListEntry& e) { return !e.task; });
+        std::sort(list.entries.begin(), list.entries.end(),
+                  [](const TaskListEntry& a, const TaskListEntry& b) { return a.seq < b.seq; });
+        for (size_t i = 0; i < list.entries.size(); ++i)
+            list.entries[i].task->pos = uint32_t(i);
+        list.unsorted = false;
+    }
+
+    static constexpr size_t kPrefetchAhead = 4;
+    // What a resumption touches in a task's root frame: the resume pointer (in g++'s layout just before
+    // the promise), the wait fields the check reads first, the record, and the coroutine's locals after
+    // the promise. A wrong guess costs nothing but the prefetch.
+    static void prefetchFrame(const TaskRecord* t) {
+        if (!t) return;
+        static const Task::promise_type layout;
+        static const ptrdiff_t waitBefore =
+            reinterpret_cast<const char*>(&layout.record) - reinterpret_cast<const char*>(&layout.wait);
+        const char* wait = reinterpret_cast<const char*>(t) - waitBefore;
+        __builtin_prefetch(wait - 2 * sizeof(void*));  // the frame's resume pointer
+        __builtin_prefetch(wait);
+        __builtin_prefetch(t);
+        __builtin_prefetch(reinterpret_cast<const char*>(t + 1));  // the coroutine's own locals follow
     }
 
     // Resumes the ready tasks of one list once each, in start order. Tasks that go on waiting in the same
     // list are compacted in place; tasks filed into it during the pass (new ones) wait for the next pass.
-    void pass(List& list) {
+    void pass(TaskList& list) {
         if (list.inPass || list.entries.empty()) return;
-        if (list.unsorted) {
-            std::sort(list.entries.begin(), list.entries.end(),
-                      [](const Entry& a, const Entry& b) { return a.seq < b.seq; });
-            list.unsorted = false;
-        }
+        if (list.unsorted) sortList(list);
         list.inPass = true;
         const int64_t frameNow = currentFrame();
         const double now = scaledNow();
@@ -236,37 +288,47 @@ struct TaskScheduler::Impl {
         const size_t n = list.entries.size();
         size_t kept = 0;
         for (size_t i = 0; i < n; ++i) {
-            // Entry i keeps its task alive throughout; game code run below may grow (move) the list, so
-            // the entry is looked up again after each call out.
-            TaskState& s = *list.entries[i].state;
-            const Check c = s.ended ? Check::Drop : check(list.entries[i], frameNow, now, unscaled);
-            if (c == Check::Resume && step(s)) {
-                Entry& e = list.entries[i];
-                readWait(e, frameNow);
-                List& next = listFor(e.kind);
-                if (&next == &list) {
-                    if (kept != i) list.entries[kept] = std::move(e);
-                    ++kept;
-                } else {
-                    push(next, std::move(e));
-                    list.entries[i].state.reset();
+            // The frames are apart in memory: ask for one a few entries ahead while this one runs.
+            if (i + kPrefetchAhead < n) prefetchFrame(list.entries[i + kPrefetchAhead].task);
+            // Game code run below may grow (move) the list or end tasks, clearing their entries: the
+            // entry is read again after each call out.
+            TaskRecord* t = list.entries[i].task;
+            if (!t) continue;
+            const Check c = check(*t, frameNow, now, unscaled);
+            if (c == Check::Wait) {
+                if (kept != i) {
+                    list.entries[kept] = list.entries[i];
+                    t->pos = uint32_t(kept);
                 }
-            } else if (c == Check::Wait) {
-                if (kept != i) list.entries[kept] = std::move(list.entries[i]);
+                ++kept;
+                continue;
+            }
+            if (c == Check::Drop || !step(*t)) continue;
+            t->waitFrame = frameNow;
+            TaskList& next = listFor(waitOf(*t));
+            if (&next == &list) {
+                if (kept != i) {
+                    list.entries[kept] = list.entries[i];
+                    t->pos = uint32_t(kept);
+                }
                 ++kept;
             } else {
-                list.entries[i].state.reset();
+                list.entries[i].task = nullptr;
+                push(next, *t);
             }
         }
         // Move the tasks filed during the pass down behind the kept ones.
         const size_t size = list.entries.size();
-        if (size > n) {
-            if (kept > 0 && list.entries[kept - 1].seq > list.entries[n].seq) list.unsorted = true;
-            for (size_t j = n + 1; j < size && !list.unsorted; ++j)
-                if (list.entries[j - 1].seq > list.entries[j].seq) list.unsorted = true;
-            std::move(list.entries.begin() + n, list.entries.end(), list.entries.begin() + kept);
+        size_t w = kept;
+        for (size_t j = n; j < size; ++j) {
+            const TaskListEntry e = list.entries[j];
+            if (!e.task) continue;
+            if (w > 0 && list.entries[w - 1].seq > e.seq) list.unsorted = true;
+            list.entries[w] = e;
+            e.task->pos = uint32_t(w);
+            ++w;
         }
-        list.entries.resize(kept + (size - n));
+        list.entries.resize(w);
         list.inPass = false;
     }
 
@@ -332,29 +394,32 @@ struct TaskScheduler::Impl {
         auto matches = [&](const GameObject* o) {
             return std::binary_search(objects.begin(), objects.end(), o);
         };
-        if (tasks) {
-            std::vector<TaskState*> doomed;
-            for (TaskState* s : live)
-                if (matches(s->ownerObject)) doomed.push_back(s);
-            std::sort(doomed.begin(), doomed.end(),
-                      [](TaskState* a, TaskState* b) { return a->seq < b->seq; });
-            for (TaskState* s : doomed)
-                end(*s);
-        }
+        if (tasks) endTasksWhere([&](const TaskRecord& t) { return matches(t.ownerObject); });
         if (calls) {
             for (Invoke& v : invokes)
                 if (!v.done && matches(v.ownerObject)) retire(v);
         }
     }
 
+    // Ends the matching tasks in start order. Ending one destroys its frames, which may end others, so
+    // each is looked up again by its slot before it is ended.
     template <class Pred>
     void endTasksWhere(Pred pred) {
-        std::vector<TaskState*> doomed;
-        for (TaskState* s : live)
-            if (pred(*s)) doomed.push_back(s);
-        std::sort(doomed.begin(), doomed.end(), [](TaskState* a, TaskState* b) { return a->seq < b->seq; });
-        for (TaskState* s : doomed)
-            end(*s);
+        struct Doomed {
+            uint64_t seq;
+            uint32_t slot, generation;
+        };
+        std::vector<Doomed> doomed;
+        const std::vector<TaskSlots::Slot>& slots = table->slots;
+        for (uint32_t i = 0; i < slots.size(); ++i)
+            if (const TaskRecord* t = slots[i].task; t && pred(*t))
+                doomed.push_back({t->seq, i, slots[i].generation});
+        std::sort(doomed.begin(), doomed.end(),
+                  [](const Doomed& a, const Doomed& b) { return a.seq < b.seq; });
+        for (const Doomed& d : doomed) {
+            const TaskSlots::Slot& slot = table->slots[d.slot];
+            if (slot.generation == d.generation && slot.task) end(*slot.task);
+        }
     }
 
     void addInvoke(Behaviour& owner, std::string operation, const OperationInfo* op,
@@ -410,7 +475,7 @@ std::coroutine_handle<> Task::await_suspend(Handle awaiting) {
     p.parent = awaiting;
     p.state = parent.state;
     parent.wait = WaitKind::Child;
-    if (TaskState* s = parent.state) {
+    if (TaskRecord* s = parent.state) {
         s->current = child;
         if (s->ended) return std::noop_coroutine();
     }
@@ -422,7 +487,7 @@ std::coroutine_handle<> Task::promise_type::FinalAwaiter::await_suspend(Handle h
     p.finished = true;
     Handle parent = p.parent;
     if (!parent) return std::noop_coroutine();  // the root: the scheduler ends the task
-    TaskState* s = p.state;
+    TaskRecord* s = p.state;
     parent.promise().wait = WaitKind::None;
     if (s) s->current = parent;
     h.destroy();
@@ -441,21 +506,22 @@ void Task::promise_type::unhandled_exception() {
     }
 }
 
-void SecondsAwaiter::await_suspend(Task::Handle h) const noexcept {
-    Task::promise_type& p = h.promise();
-    p.wait = realtime ? WaitKind::SecondsRealtime : WaitKind::Seconds;
-    p.until = (realtime ? unscaledNow() : waitBegin()) + std::max(0.f, seconds);
-}
-
 // TaskHandle
 
+TaskRecord* TaskHandle::resolve() const {
+    auto slots = slots_.lock();
+    if (!slots || slot_ >= slots->slots.size()) return nullptr;
+    const TaskSlots::Slot& slot = slots->slots[slot_];
+    return slot.generation == generation_ ? slot.task : nullptr;
+}
+
 bool TaskHandle::isRunning() const {
-    auto s = state_.lock();
-    return s && !s->ended;
+    return resolve() != nullptr;
 }
 
 void TaskHandle::stop() {
-    if (auto s = state_.lock(); s && !s->ended) s->scheduler->end(*s);
+    TaskRecord* t = resolve();
+    if (t && !t->ended) static_cast<TaskScheduler::Impl*>(t->scheduler)->end(*t);
 }
 
 // TaskScheduler
@@ -468,7 +534,7 @@ TaskScheduler::~TaskScheduler() {
     engine_.removeLifecycleObserver(this);
     Impl& im = *impl_;
     im.shuttingDown = true;
-    im.endTasksWhere([](const TaskState&) { return true; });
+    im.endTasksWhere([](const TaskRecord&) { return true; });
     for (Impl::Invoke& v : im.invokes)
         im.retire(v);
 }
@@ -486,28 +552,30 @@ TaskHandle TaskScheduler::start(Behaviour& owner, Task task) {
                    &owner);
         return {};
     }
-    auto sp = std::make_shared<TaskState>();
-    sp->scheduler = &im;
-    sp->owner = &owner;
-    sp->ownerId = owner.id();
-    sp->ownerObject = &owner.gameObject();
-    sp->root = sp->current = task.release();
-    sp->seq = im.nextSeq++;
-    sp->liveIndex = im.live.size();
-    sp->root.promise().state = sp.get();
-    im.live.push_back(sp.get());
-    im.addOwner(sp->ownerObject);
-    TaskHandle handle{std::weak_ptr<TaskState>(sp)};
-    if (im.step(*sp)) im.file(std::move(sp));
+    Task::Handle root = task.release();
+    TaskRecord& t = root.promise().record;
+    t.scheduler = &im;
+    t.owner = &owner;
+    t.ownerId = owner.id();
+    t.ownerObject = &owner.gameObject();
+    t.root = t.current = root;
+    t.seq = im.nextSeq++;
+    t.slot = im.takeSlot(&t);
+    root.promise().state = &t;
+    ++im.liveTasks;
+    im.addOwner(t.ownerObject);
+    TaskHandle handle{im.table, t.slot, im.table->slots[t.slot].generation};
+    if (im.step(t)) im.file(t, currentFrame());
     return handle;
 }
 
 void TaskScheduler::stop(const TaskHandle& handle) {
-    if (auto s = handle.state_.lock(); s && !s->ended) s->scheduler->end(*s);
+    TaskRecord* t = handle.resolve();
+    if (t && !t->ended) static_cast<Impl*>(t->scheduler)->end(*t);
 }
 
 void TaskScheduler::stopAll(const Behaviour& owner) {
-    impl_->endTasksWhere([&](const TaskState& s) { return s.ownerId == owner.id(); });
+    impl_->endTasksWhere([&](const TaskRecord& t) { return t.ownerId == owner.id(); });
 }
 
 void TaskScheduler::stopAllUnder(const GameObject& object) {
@@ -544,7 +612,7 @@ void TaskScheduler::taskPhase(FramePhase phase) {
 }
 
 size_t TaskScheduler::runningCount() const {
-    return impl_->live.size();
+    return impl_->liveTasks;
 }
 
 void TaskScheduler::resumeFixed() {

@@ -30,13 +30,16 @@
 
 #include "engine/scene/engine.h"
 #include "engine/scene/handle.h"
+#include "engine/time/time.h"
 
 namespace engine {
 
 class Behaviour;
 class GameObject;
+class Object;
 class WaitObject;
-struct TaskState;
+struct TaskSlots;
+struct TaskList;
 
 class Task {
   public:
@@ -70,7 +73,38 @@ class Task {
 };
 
 // What a suspended task waits for. Set by the awaitables below; read by the scheduler.
-enum class WaitKind { None, NextFrame, Seconds, SecondsRealtime, EndOfFrame, FixedStep, Until, Child };
+enum class WaitKind {
+    None,
+    NextFrame,
+    Seconds,
+    SecondsRealtime,
+    EndOfFrame,
+    FixedStep,
+    Until,
+    Object,
+    Child
+};
+
+// The scheduler's record of one started task. It lives in the promise of the task's root coroutine
+// frame, so a task costs no allocation beyond its frames and a resumption reads the frame it resumes.
+// Only the scheduler (engine/task/task.cpp) reads or writes it.
+struct TaskRecord {
+    Task::Handle current = nullptr;  // innermost frame, the one suspended on a wait
+    Task::Handle root = nullptr;
+    TaskList* list = nullptr;  // the phase list holding this task's entry, at `pos`
+    uint32_t pos = 0;
+    uint32_t slot = 0;          // in the scheduler's slot table (what a TaskHandle names)
+    int64_t waitFrame = 0;      // frame in which the current wait began
+    uint64_t seq = 0;           // start order
+    void* scheduler = nullptr;  // TaskScheduler::Impl
+    Behaviour* owner = nullptr;
+    ObjectId ownerId;
+    const GameObject* ownerObject = nullptr;
+    bool running = false;  // a step or a check of this task is on the call stack
+    bool ended = false;
+
+    const Object* context() const;
+};
 
 struct Task::promise_type {
     Task get_return_object() { return Task(Handle::from_promise(*this)); }
@@ -84,16 +118,17 @@ struct Task::promise_type {
     void return_void() {}
     void unhandled_exception();
 
-    // Scheduler bookkeeping.
-    TaskState* state = nullptr;  // the root task record this coroutine belongs to
-    Handle parent = nullptr;     // awaiting coroutine when this is a child
+    // The wait, written by the awaitable, read by the scheduler.
     WaitKind wait = WaitKind::None;
     double until = 0;  // seconds deadline (scaled or unscaled clock)
-    // Until: resume once poll(pollTarget) returns true. The target is the awaiter of the wait (a condition,
-    // a wait object), which lives in the coroutine frame until the wait ends.
+    // Until: resume once poll(pollTarget) returns true; Object: once the WaitObject at pollTarget stops
+    // waiting. The target is the awaiter's (a condition, a wait object), alive until the wait ends.
     bool (*poll)(void*) = nullptr;
     void* pollTarget = nullptr;
+    Handle parent = nullptr;      // awaiting coroutine when this is a child
+    TaskRecord* state = nullptr;  // the record of the task this coroutine belongs to
     bool finished = false;
+    TaskRecord record;  // used in the root frame only
 };
 
 // Handle to a started task: reads as not running once it ended or was stopped.
@@ -106,8 +141,12 @@ class TaskHandle {
 
   private:
     friend class TaskScheduler;
-    explicit TaskHandle(std::weak_ptr<TaskState> s) : state_(std::move(s)) {}
-    std::weak_ptr<TaskState> state_;
+    TaskHandle(std::weak_ptr<TaskSlots> slots, uint32_t slot, uint32_t generation)
+        : slots_(std::move(slots)), slot_(slot), generation_(generation) {}
+    TaskRecord* resolve() const;
+    std::weak_ptr<TaskSlots> slots_;  // expires with the scheduler
+    uint32_t slot_ = 0;
+    uint32_t generation_ = 0;
 };
 
 // Awaitables.
@@ -125,7 +164,16 @@ struct SecondsAwaiter {
     float seconds;
     bool realtime;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Task::Handle h) const noexcept;
+    void await_suspend(Task::Handle h) const noexcept {
+        Task::promise_type& p = h.promise();
+        const Time::State& t = Time::state();
+        p.wait = realtime ? WaitKind::SecondsRealtime : WaitKind::Seconds;
+        // What Time::time() reads, in double: the fixed step's time during a fixed step, else the frame's.
+        p.until = (realtime        ? t.unscaledTime
+                   : t.inFixedStep ? t.fixedTime
+                                   : t.time) +
+                  (seconds > 0 ? seconds : 0.f);
+    }
     void await_resume() const noexcept {}
 };
 // Scaled seconds from Time::time() at the wait (the fixed step's time when begun in a fixed step), checked
@@ -210,8 +258,7 @@ struct WaitObjectAwaiter {
     bool await_ready() const { return !object || !object->keepWaiting(); }
     void await_suspend(Task::Handle h) {
         Task::promise_type& p = h.promise();
-        p.wait = WaitKind::Until;
-        p.poll = [](void* o) { return !static_cast<WaitObject*>(o)->keepWaiting(); };
+        p.wait = WaitKind::Object;
         p.pollTarget = object.get();
     }
     void await_resume() const noexcept {}

@@ -517,7 +517,6 @@ void setPunchPlugin(TweenerDef& def, float duration, Vector3 punch, int vibrato,
 void Tweens::init(const TweenSettings& settings) {
     reg().settings = settings;
     reg().reserve(settings.capacity);
-    reg().attachToEngine();
 }
 
 TweenSettings& Tweens::settings() {

@@ -19,7 +19,8 @@
 // safe mode (its getter and setter reach into it); one set later with setTarget is checked in safe mode. Kill
 // stops a tween where it is and runs none of its callbacks; complete() jumps to the end and runs them.
 // Callbacks and setters run guarded: an exception is logged with the target's name and the game goes on.
-// When the engine that drove them is destroyed, all tweens are killed with it.
+// Tweens and settings belong to the engine current when they are made (a new engine starts with the
+// default settings); when that engine is destroyed, all its tweens are killed with it.
 //
 // Sequences (Tweens::sequence()) place tweens, intervals and callbacks on one timeline; each update moves
 // the sequence's playhead and every entry it passes is brought exactly to its own time, so no time is lost
@@ -254,7 +255,7 @@ using GetterValue = std::decay_t<std::invoke_result_t<G&>>;
 
 class Tweens {
   public:
-    // Applies global settings (and prepares settings.capacity slots). Safe to call again.
+    // Applies the engine's settings (and prepares settings.capacity slots). Safe to call again.
     static void init(const TweenSettings& settings = {});
     static TweenSettings& settings();
     // Kills every tween without callbacks and restores the default settings (tests, scene resets).

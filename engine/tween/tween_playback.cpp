@@ -10,7 +10,7 @@ namespace engine::tween_detail {
 namespace {
 
 Registry& reg() {
-    return Registry::get();
+    return Registry::lastFound();
 }
 
 // Callbacks are suppressed while a sequence silently re-lays a cycle it re-enters from its end.

@@ -14,11 +14,14 @@ double Slot::fullLength() const {
     return double(delay) + cycleLength() * double(loops);
 }
 
-Registry Registry::instance_;
-bool Registry::destroyed_ = false;
+Registry::Registry() {
+    static uint32_t nextFirstGeneration = 0;
+    nextFirstGeneration += 1u << 16;
+    firstGeneration_ = nextFirstGeneration;
+}
 
 Registry::~Registry() {
-    destroyed_ = true;
+    if (cached_ == this) cached_ = nullptr;
 }
 
 Slot* Registry::resolve(TweenRef ref) {
@@ -34,6 +37,7 @@ uint32_t Registry::newSlot() {
         chunks_.push_back(std::make_unique<Slot[]>(kChunkSize));
         table_[chunks_.size() - 1] = chunks_.back().get();
     }
+    at(count_).generation = firstGeneration_;
     return count_++;
 }
 
@@ -65,7 +69,6 @@ uint32_t Registry::allocate(bool sequence) {
     s.independent = settings.defaultIndependentOfTimeScale;
     s.ease = sequence ? Ease::Linear : kDefaultEase;
     listFor(index);
-    attachToEngine();
     return index;
 }
 
@@ -176,12 +179,11 @@ void Registry::update(UpdateType type, float dt, float unscaledDt) {
     endPass();
 }
 
-// The phases of the engine the tweens run in. When that engine goes, the tweens of its run are killed
-// (their setters may point into the objects just freed), and the next tween attaches to whichever engine
-// is current then.
-struct TweenPhases final : Subsystem {
-    explicit TweenPhases(Engine& engine) {
-        Registry::get().attachedTo_ = &engine;
+// An engine's tweens, stepped in its phases. When the engine goes, its tweens are killed without
+// callbacks (their setters may point into the objects just freed).
+struct TweenSystem final : Subsystem {
+    Registry registry;
+    explicit TweenSystem(Engine& engine) {
         phaseHandler(
             engine, FramePhase::Tweens,
             [] { Tweens::update(UpdateType::Normal, Time::deltaTime(), Time::unscaledDeltaTime()); },
@@ -201,17 +203,20 @@ struct TweenPhases final : Subsystem {
             },
             phase_order::kTweens);
     }
-    ~TweenPhases() override {
-        if (Registry::destroyed_) return;
-        Registry& r = Registry::get();
-        r.attachedTo_ = nullptr;
-        r.killEverything();
-    }
+    ~TweenSystem() override { registry.killEverything(); }
 };
 
-void Registry::attachToEngine() {
-    if (attachedTo_) return;
-    if (Engine* engine = Engine::tryCurrent()) engine->subsystem<TweenPhases>();
+Registry& Registry::lookUp(Engine* engine) {
+    Registry* found;
+    if (engine) {
+        found = &engine->subsystem<TweenSystem>().registry;
+    } else {
+        static Registry standAlone;
+        found = &standAlone;
+    }
+    cached_ = found;
+    cachedFor_ = engine;
+    return *found;
 }
 
 void Registry::info(const std::string& text) const {

@@ -1,5 +1,7 @@
 // Internal to the tween library: the pooled record behind every tween and sequence, and the registry
-// that owns the pool, the per-phase update lists and the global settings.
+// that owns the pool, the per-phase update lists and the settings. Each engine has its own registry
+// (made on first use, stepped in that engine's phases, its tweens killed with it); outside any engine a
+// stand-alone one is used, which nothing steps but an explicit Tweens::update.
 //
 // Slots live in fixed-size chunks, so a slot never moves while callbacks create more tweens. A killed
 // slot gets a new generation at once (its handles die) but returns to the free list only at the end of
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "engine/log/log.h"
+#include "engine/scene/engine.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_math.h"
 
@@ -122,8 +125,18 @@ struct Slot : SlotHot, SlotCalls, SlotCold {
 
 class Registry {
   public:
-    static Registry& get() { return instance_; }
+    // The current engine's registry. Called for every tween operation, so the last one found is kept.
+    static Registry& get() {
+        Engine* engine = Engine::tryCurrent();
+        return cached_ && engine == cachedFor_ ? *cached_ : lookUp(engine);
+    }
+    // The registry get() found last: what playback works on without looking the engine up again. Every
+    // way into playback (an update pass, a handle's operation) starts with get().
+    static Registry& lastFound() { return *cached_; }
+    Registry();
     ~Registry();
+    Registry(const Registry&) = delete;
+    Registry& operator=(const Registry&) = delete;
 
     TweenSettings settings;
 
@@ -147,9 +160,6 @@ class Registry {
     void endPass() {
         if (--passDepth_ == 0) flushReleases();
     }
-    // Makes the current engine step the tweens (its tween subsystem), unless an engine does already.
-    void attachToEngine();
-
     // Logging through the log behaviour.
     void info(const std::string& text) const;
     void warning(const std::string& text) const;
@@ -160,8 +170,9 @@ class Registry {
     void setSeed(uint64_t seed) { seed_ = seed, seedCounter_ = 0; }
 
   private:
-    static Registry instance_;
-    static bool destroyed_;
+    static Registry& lookUp(Engine* engine);
+    static inline Registry* cached_ = nullptr;
+    static inline Engine* cachedFor_ = nullptr;
     static constexpr uint32_t kChunkBits = 8;
     static constexpr uint32_t kChunkSize = 1u << kChunkBits;
     static constexpr uint32_t kChunkMask = kChunkSize - 1;
@@ -183,9 +194,9 @@ class Registry {
     std::array<std::vector<ListEntry>, 4> lists_;
     std::array<int, 4> listDepth_{};
     int passDepth_ = 0;
-    // The engine whose phases step the tweens; set and cleared by that engine's tween subsystem.
-    Engine* attachedTo_ = nullptr;
-    friend struct TweenPhases;
+    // Slots of this registry start at this generation, so a handle kept from an engine that is gone
+    // does not name a tween of the next one.
+    uint32_t firstGeneration_ = 0;
     uint64_t seed_ = 0x5EED5EED5EED5EEDull;
     uint64_t seedCounter_ = 0;
 };

@@ -15,8 +15,8 @@ namespace engine::tween {
 TweenHandle volume(AudioSource* source, float end, float duration);
 TweenHandle pitch(AudioSource* source, float end, float duration);
 
-// AudioListener::volume, which is process-wide: the tween has no target (give it one with setTarget to
-// tie it to a component) and ends with the engine that drives it.
+// AudioListener::volume, which belongs to the engine rather than a component: the tween has no target (give
+// it one with setTarget to tie it to a component) and ends with the engine that drives it.
 TweenHandle listenerVolume(float end, float duration);
 
 }  // namespace engine::tween

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/input/screen.h"
+#include "engine/scene/enabled_list.h"
+#include "engine/scene/engine_state.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/layout_group.h"
@@ -14,9 +16,12 @@ namespace engine {
 
 namespace {
 
-std::vector<Canvas*>& registry() {
-    static std::vector<Canvas*> r;
-    return r;
+// The current engine's (each one's component joins the list of the engine current when it is made).
+EnabledList<Canvas>& list() {
+    return engineState<EnabledList<Canvas>>();
+}
+const std::vector<Canvas*>& registry() {
+    return list().items;
 }
 
 }  // namespace
@@ -40,7 +45,7 @@ void Canvas::awake() {
 }
 
 void Canvas::onEnable() {
-    registry().push_back(this);
+    joinEnabledList(list(), this, listedIn_);
     auto& queue = LayoutQueue::instance();
     queue.structureChanged();
     placementChanged();
@@ -49,8 +54,7 @@ void Canvas::onEnable() {
 }
 
 void Canvas::onDisable() {
-    auto& r = registry();
-    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+    leaveEnabledList(this, listedIn_);
     auto& queue = LayoutQueue::instance();
     queue.structureChanged();
     queue.unwatch(*this);

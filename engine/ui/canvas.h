@@ -23,6 +23,9 @@
 
 namespace engine {
 
+template <class T>
+struct EnabledList;
+
 class Camera;
 class RectTransform;
 
@@ -78,6 +81,7 @@ class Canvas : public Behaviour {
     // Whether the fields and screen that decide its placement changed since the last call.
     bool placementChanged();
     std::tuple<CanvasRenderMode, CanvasScaleMode, float, float, float, float, int, int> seen_{};
+    EnabledList<Canvas>* listedIn_ = nullptr;
 };
 
 }  // namespace engine

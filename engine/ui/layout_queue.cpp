@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/engine_state.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_group.h"
@@ -19,9 +20,9 @@ bool dependsOnChildren(const GameObject& g) {
 
 }  // namespace
 
+// The current engine's: it holds that engine's components and elements.
 LayoutQueue& LayoutQueue::instance() {
-    static LayoutQueue queue;
-    return queue;
+    return engineState<LayoutQueue>();
 }
 
 void LayoutQueue::markChanged(const RectTransform& rect) {

@@ -13,9 +13,6 @@
 #include "engine/register_all_types.h"
 #include "engine/render/display.h"
 #include "engine/scene/engine.h"
-#include "engine/services/publisher_sdk.h"
-#include "engine/services/service_clock.h"
-#include "engine/services/service_log.h"
 #include "game/RegisterAllTypes.h"
 #include "game/balancescale/BalanceGameManager.h"
 #include "game/balancescale/BalanceMenuUI.h"
@@ -25,18 +22,16 @@
 #include "game/services/RegisterGameServices.h"
 #include "tests/engine/render/render_fixture.h"
 #include "tests/game/support/TempSettings.h"
+#include "tests/support/service_stand_ins.h"
 
 namespace {
 
 TEST(BalanceSceneTest, TheBootLoadsTheBalanceSceneAndItsHomeScreen) {
-    engine::PublisherSdk::reset();
-    engine::ServiceClock::reset();
-    engine::ServiceLog::setFileEnabled(false);
-    engine::Resources::unloadAll();
     gametest::TempSettings settings;
     engine::LogCapture log;
     {
         engine::Engine engine;
+        testsupport::resetServiceStandIns();  // the engine's stand-ins and resources start clean with it
         engine::Screen::setSize(540, 960);
         engine::installContentScenes(engine.scenes());
         engine::registerAllTypes();
@@ -64,20 +59,15 @@ TEST(BalanceSceneTest, TheBootLoadsTheBalanceSceneAndItsHomeScreen) {
         EXPECT_TRUE(game->countLevelStructure->getLevel(1));
         EXPECT_FALSE(log.containsLevel(engine::LogLevel::Error, "")) << "no error on the way";
     }
-    engine::PublisherSdk::reset();
-    engine::Resources::unloadAll();
 }
 
 // What the player sees: the home screen's panel fills the frame and its title shows in white near the top.
 TEST(BalanceSceneTest, TheHomeScreenShowsInTheFrame) {
-    engine::PublisherSdk::reset();
-    engine::ServiceClock::reset();
-    engine::ServiceLog::setFileEnabled(false);
-    engine::Resources::unloadAll();
     engine::testing::resetRenderState();
     gametest::TempSettings settings;
     {
         engine::Engine engine;
+        testsupport::resetServiceStandIns();  // the engine's stand-ins and resources start clean with it
         engine::Screen::setSize(540, 960);
         engine::CanvasRenderer::install();
         engine::Display::setWantFrames(true);
@@ -110,12 +100,9 @@ TEST(BalanceSceneTest, TheHomeScreenShowsInTheFrame) {
         EXPECT_GT(whiteInTitle, 500) << "the title is drawn";
     }
     engine::testing::resetRenderState();
-    engine::PublisherSdk::reset();
-    engine::Resources::unloadAll();
 }
 
 TEST(BalanceSceneTest, TheShippedPalettesHoldSixOrMoreDistinctColours) {
-    engine::Resources::unloadAll();
     engine::Engine engine;
     engine::registerAllTypes();
     game::registerAllTypes();
@@ -127,7 +114,6 @@ TEST(BalanceSceneTest, TheShippedPalettesHoldSixOrMoreDistinctColours) {
         for (size_t i = 0; i < palette->colors.size(); ++i)
             EXPECT_EQ(palette->getColorIndex(palette->colors[i]), int(i)) << "colour " << i << " repeats";
     }
-    engine::Resources::unloadAll();
 }
 
 }  // namespace

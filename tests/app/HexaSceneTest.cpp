@@ -3,19 +3,14 @@
 // three pieces, ready for play, under the game view.
 #include <gtest/gtest.h>
 
-#include "engine/app/application.h"
 #include "engine/canvas_render/canvas_renderer.h"
 #include "engine/content/content_scenes.h"
-#include "engine/content/resources.h"
 #include "engine/input/screen.h"
 #include "engine/log/log.h"
 #include "engine/random/guid.h"
 #include "engine/register_all_types.h"
 #include "engine/render/display.h"
 #include "engine/scene/engine.h"
-#include "engine/services/publisher_sdk.h"
-#include "engine/services/service_clock.h"
-#include "engine/services/service_log.h"
 #include "engine/ui/button.h"
 #include "game/RegisterAllTypes.h"
 #include "game/core/GameLoader.h"
@@ -33,6 +28,7 @@
 #include "game/services/RegisterGameServices.h"
 #include "tests/engine/render/render_fixture.h"
 #include "tests/game/support/TempSettings.h"
+#include "tests/support/service_stand_ins.h"
 
 namespace {
 
@@ -45,14 +41,11 @@ bool press(const Hexa::GameManager& game, std::string_view path) {
 }
 
 TEST(HexaSceneTest, TheBootLoadsTheHexagonSceneWithItsBoardAndPieces) {
-    engine::PublisherSdk::reset();
-    engine::ServiceClock::reset();
-    engine::ServiceLog::setFileEnabled(false);
-    engine::Resources::unloadAll();
     gametest::TempSettings settings;
     engine::LogCapture log;
     {
         engine::Engine engine;
+        testsupport::resetServiceStandIns();
         engine::Screen::setSize(540, 960);
         engine::installContentScenes(engine.scenes());
         engine::registerAllTypes();
@@ -107,24 +100,19 @@ TEST(HexaSceneTest, TheBootLoadsTheHexagonSceneWithItsBoardAndPieces) {
         EXPECT_EQ(screens->gameView->goalTxt->text, "0/" + std::to_string(generator->goalNumber));
         EXPECT_FALSE(log.containsLevel(engine::LogLevel::Error, "")) << "no error on the way";
     }
-    engine::PublisherSdk::reset();
-    engine::Resources::unloadAll();
 }
 
 // What the player sees: the home view at launch, the settings view opened from it, and the ready board
 // under the game view (level, goal bar, boosters) and the coin-and-lives bar, each compared with a stored
 // reference frame (regenerate them with PP_UPDATE_GOLDEN=1, then look at them).
 TEST(HexaSceneTest, TheHomeSettingsAndBoardMatchTheirReferenceFrames) {
-    engine::PublisherSdk::reset();
-    engine::ServiceClock::reset();
-    engine::ServiceLog::setFileEnabled(false);
-    engine::Resources::unloadAll();
     engine::testing::resetRenderState();
     engine::Guid::seedSource(20);  // the same pieces every run
     gametest::TempSettings settings;
     engine::LogCapture log;
     {
         engine::Engine engine;
+        testsupport::resetServiceStandIns();
         engine::Screen::setSize(540, 960);
         engine::CanvasRenderer::install();
         engine::Display::setWantFrames(true);
@@ -150,10 +138,9 @@ TEST(HexaSceneTest, TheHomeSettingsAndBoardMatchTheirReferenceFrames) {
         engine.runSeconds(1.5f, 1.f / 60.f);
         EXPECT_TRUE(engine::testing::matchesGoldenFile(engine::Display::screen(), golden + "hexa_board.png",
                                                        "hexa_board"));
+        testsupport::resetServiceStandIns();
     }
     engine::testing::resetRenderState();
-    engine::PublisherSdk::reset();
-    engine::Resources::unloadAll();
 }
 
 }  // namespace

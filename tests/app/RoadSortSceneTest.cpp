@@ -6,16 +6,12 @@
 
 #include "engine/canvas_render/canvas_renderer.h"
 #include "engine/content/content_scenes.h"
-#include "engine/content/resources.h"
 #include "engine/input/screen.h"
 #include "engine/log/log.h"
 #include "engine/register_all_types.h"
 #include "engine/render/display.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
-#include "engine/services/publisher_sdk.h"
-#include "engine/services/service_clock.h"
-#include "engine/services/service_log.h"
 #include "game/RegisterAllTypes.h"
 #include "game/core/GameLoader.h"
 #include "game/core/GameManager.h"
@@ -24,26 +20,22 @@
 #include "game/services/RegisterGameServices.h"
 #include "tests/engine/render/render_fixture.h"
 #include "tests/game/support/TempSettings.h"
+#include "tests/support/service_stand_ins.h"
 
 namespace {
 
 class RoadSortSceneTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        engine::PublisherSdk::reset();
-        engine::ServiceClock::reset();
-        engine::ServiceLog::setFileEnabled(false);
-        engine::Resources::unloadAll();
-        engine::testing::resetRenderState();
-    }
+    void SetUp() override { engine::testing::resetRenderState(); }
     void TearDown() override {
         engine::testing::resetRenderState();
-        engine::PublisherSdk::reset();
-        engine::Resources::unloadAll();
+        testsupport::resetServiceStandIns();
     }
 
     // Boots into the family's scene and lets its first level load.
+    // The engine's stand-ins and resources start clean with it.
     static bool boot(engine::Engine& engine) {
+        testsupport::resetServiceStandIns();
         engine::Screen::setSize(540, 960);
         engine::installContentScenes(engine.scenes());
         engine::registerAllTypes();

@@ -9,13 +9,9 @@
 #include <string>
 
 #include "engine/ad_screen/ad_screen.h"
-#include "engine/app/application.h"
-#include "engine/audio/audio_listener.h"
 #include "engine/canvas_render/canvas_renderer.h"
 #include "engine/content/content_scenes.h"
 #include "engine/content/resource_path.h"
-#include "engine/content/resources.h"
-#include "engine/haptics/haptics.h"
 #include "engine/input/input_injector.h"
 #include "engine/input/screen.h"
 #include "engine/log/log.h"
@@ -24,10 +20,8 @@
 #include "engine/services/event_analytics.h"
 #include "engine/services/mobile_analytics.h"
 #include "engine/services/publisher_sdk.h"
-#include "engine/services/service_clock.h"
 #include "engine/services/service_log.h"
 #include "engine/time/time.h"
-#include "engine/tween/tween.h"
 #include "game/core/FeatureFlags.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameServices.h"
@@ -41,24 +35,15 @@
 #include "game/ui/LevelUI.h"
 #include "game/ui/UITransition.h"
 #include "tests/game/support/TempSettings.h"
+#include "tests/support/service_stand_ins.h"
 
 namespace {
 
 constexpr float kStep = 1.f / 60.f;
 
 void resetServices() {
-    engine::Log::setEnabled(true);
-    engine::Haptics::reset();
-    engine::PublisherSdk::reset();
-    engine::EventAnalytics::reset();
-    engine::MobileAnalytics::reset();
-    engine::ServiceClock::reset();
-    engine::ServiceLog::reset();
-    engine::ServiceLog::setFileEnabled(false);
-    engine::AudioListener::reset();
-    engine::Application::reset();
+    testsupport::resetServiceStandIns();
     VibrationManager::reset();
-    engine::Resources::unloadAll();
 }
 
 // One run of the game: a fresh engine booted from the shipped content.

@@ -13,6 +13,7 @@
 
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
+#include "engine/scene/event.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/transform.h"
 #include "game/core/LevelLoadedAwareBehavior.h"
@@ -104,6 +105,9 @@ class RoadSortBoard : public LevelLoadedAwareBehavior, public Generatable {
     // Releasing the handle gives the pause back.
     std::shared_ptr<ReleaseFlag> pauseInput() { return inputPaused.enable(); }
     void markCompleted();
+    // Asks for the draw hint; the hint system listens to hintRequested (only one hand with onlyOne).
+    void showHint(bool onlyOne, float delay) { hintRequested.invoke(onlyOne, delay); }
+    engine::Event<bool, float> hintRequested;
     // Input is not refreshed.
     void reset() { completed = false; }
     void refreshInput();

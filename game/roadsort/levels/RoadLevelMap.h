@@ -1,14 +1,83 @@
-// The record of a multi-board map level that each of its boards holds.
+// A city level's arrangement of boards on one level grid: the grid is cut into equal segments, each
+// holding one board, and the boards are played segment by segment (up the first column, down the
+// second). Cells are level-grid cells, (0, 0) the lower left.
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/field_codec.h"
+#include "engine/scene/handle.h"
 #include "game/roadsort/board/BoardRecords.h"
+#include "game/roadsort/levels/BoardLayoutDefinition.h"
+#include "game/roadsort/levels/RoadLevelGenerator.h"
+#include "game/util/IntRect.h"
+#include "game/util/IntVec2.h"
+#include "game/util/RangedInt.h"
 
 namespace RoadSort {
 
+class RoadCityDefinition;
+
 struct RoadLevelMap {
-    struct MapMeta : BoardMapRecord {
-        int boardIndex = 0;
+    struct BoardOnMap {
+        // Level-grid cell of the board's lower-left cell.
+        IntVec2 position;
+        IntVec2 size;
+        // Empty when the board is to be generated.
+        BoardLayoutDefinition layout;
+
+        IntRect getRectOnBoard() const;
+        RangedInt getHorizontalRange() const { return {position.x, position.x + size.x - 1}; }
+        RangedInt getVerticalRange() const { return {position.y, position.y + size.y - 1}; }
+        static void describe(engine::StructBuilder<BoardOnMap>& b);
     };
+
+    struct SegmentOnMap {
+        IntVec2 coord;
+        // coord × segmentSize.
+        IntVec2 positionOnGrid;
+        BoardOnMap board;
+        static void describe(engine::StructBuilder<SegmentOnMap>& b);
+    };
+
+    struct ConnectionBetweenBoardsOnSegments {
+        SegmentOnMap fromSegment;
+        SegmentOnMap toSegment;
+        IntVec2 fromCellOnGrid;
+        IntVec2 toCellOnGrid;
+        IntVec2 segmentDirection;
+
+        IntVec2 getFromCellRelativeToBoard() const;
+        IntVec2 getToCellRelativeToBoard() const;
+    };
+
+    // The boards of one built map, in play order; a board's place in the list is its level step index.
+    struct MapMeta : BoardMapRecord {
+        std::vector<std::shared_ptr<RoadLevelGenerator::Meta>> levelMeta;
+        engine::Handle<RoadCityDefinition> city;
+        // Position of `meta` in levelMeta, -1 when absent.
+        int stepIndexOf(const BoardGenerationRecord* meta) const;
+    };
+
+    // The widest map whose segments can be walked in play order.
+    static constexpr int kMaxSegmentColumns = 2;
+
+    IntVec2 gridSize;
+    IntVec2 segmentGrid;
+    IntVec2 segmentSize;
+    // One per segment; found by coord.
+    std::vector<SegmentOnMap> segments;
+
+    const SegmentOnMap* segmentAt(IntVec2 coord) const;
+    // Play order from segment (0, 0); none (and an error logged) when the walk cannot cover the map.
+    std::optional<std::vector<SegmentOnMap>> getSegmentsInOrder() const;
+    // Empty when the map is sound, else the name of the first field that is not.
+    std::string validate() const;
+
+    static void describe(engine::StructBuilder<RoadLevelMap>& b);
 };
 
 }  // namespace RoadSort

@@ -1,42 +1,104 @@
-// The road-sorting level: holds the board being played and tells its listeners when boards change.
+// The road-sorting level: turns its display index into a tutorial board, a city map or a
+// vehicle-introduction level, holds the board being played and the car entrance points, answers drawing
+// permission and road order, and turns board and entrance completion into success.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "engine/scene/event.h"
 #include "engine/scene/handle.h"
 #include "game/roadsort/board/BoardLevel.h"
 #include "game/roadsort/board/RoadSortBoard.h"
+#include "game/util/IntVec2.h"
 
 namespace RoadSort {
+
+class CarEntrancePoint;
+class DrawablePath;
+class RoadCityDefinition;
 
 class RoadSortLevel : public BoardLevel {
     PP_TYPE_NAMED(RoadSortLevel, BoardLevel, "RoadSort.RoadSortLevel")
   public:
-    // 0 is the unset value.
-    enum class LevelType { Regular = 1, Tutorial = 2, Bonus = 3 };
+    enum class LevelType { Unknown = 0, Regular = 1, Tutorial = 2, Bonus = 3 };
+
+    // World height of the first entrance road's drawer; each later one lies kRoadStep above.
+    static constexpr float kFirstRoadHeight = -0.17f;
+    static constexpr float kRoadStep = 0.02f;
 
     static void describe(engine::TypeBuilder<RoadSortLevel>& t) {
-        t.field("levelType", &RoadSortLevel::levelType).field("board", &RoadSortLevel::board);
+        t.field("levelType", &RoadSortLevel::levelType)
+            .field("board", &RoadSortLevel::board)
+            .field("roadOffsetY", &RoadSortLevel::roadOffsetY);
     }
 
-    LevelType levelType = LevelType::Regular;
+    // In registration order, which is the stacking order of their roads (later = higher).
+    std::vector<engine::Handle<CarEntrancePoint>> entrancePoints;
     engine::Handle<RoadSortBoard> board;
+    // Set once every entrance road is complete and the cars have started.
+    bool simulating = false;
+    engine::Handle<RoadCityDefinition> city;
+    LevelType levelType = LevelType::Unknown;
+    // Height above the board of roads and agents.
+    float roadOffsetY = 0.25f;
 
     // Told the board entered (none when the level leaves its last one) and each board completed.
     engine::Event<RoadSortBoard*> boardChangeListeners;
 
     bool isBonusLevel() const override { return levelType == LevelType::Bonus; }
-    // Leaves the current board and enters `b`; the only caller of RoadSortBoard::setActive.
-    void setBoard(RoadSortBoard* b) {
-        if (board) board->setActive(false);
-        board = b;
-        if (b) b->setActive(true);
-        boardChangeListeners.invoke(b);
-    }
+    bool isTutorialLevel() const { return levelType == LevelType::Tutorial; }
+    // The stored 1-based index is one of the tutorials.
+    static bool isTutorial(int levelIndex);
+    // The city at this index plays a vehicle introduction first; asked anew each time.
+    bool shouldBeBonusLevel() const;
+    bool shouldAvoidSendingAnalytics() override { return shouldBeBonusLevel(); }
+
+    // Leaves the current board and enters `b` (also when it is the same one), reporting level steps of a
+    // changed board; the only caller of RoadSortBoard::setActive.
+    void setBoard(RoadSortBoard* b);
+    RoadSortBoard* getBoard() const { return board.get(); }
     void handleBoardComplete(RoadSortBoard* b) override { boardChangeListeners.invoke(b); }
+
+    void registerCarEntrancePoint(CarEntrancePoint* point);
+    void popRoadToTop(CarEntrancePoint* point);
+    void refreshRoadPositions();
+    int getEntranceIndex(const CarEntrancePoint* point) const;
+    bool canDrawRoad(const CarEntrancePoint* point, IntVec2 cell) const;
+    bool canDrawRoad(const DrawablePath* path, IntVec2 cell) const {
+        (void)path;
+        (void)cell;
+        return !simulating;
+    }
+    bool areAllPathsComplete() const;
+    void handlePathChanged(CarEntrancePoint* point);
+    void handleCarEntranceCompleted(CarEntrancePoint* point);
+    float getRoadOffsetY() const { return roadOffsetY; }
+    void setRoadOffsetY(float value) { roadOffsetY = value; }
+
+    // Builds the level's content from its display index; a build that leaves no board is retried once,
+    // then the level is skipped.
+    void loadLayout();
+    // The next tutorial, or the globe once the tutorials are done.
+    void handleLevelCompleteContinueClick();
+
+    void startLevel() override { loadLayout(); }
+    bool finishLevelWithSuccess() override;
+    bool finishLevelWithFailure() override;
+    void handleFinished() override;
+
+  protected:
+    // The first board below the level becomes the current one.
+    void start() override;
+
+  private:
+    // One build attempt; the text names what was built, for the log.
+    std::string buildContent(int displayIndex);
 };
 
 }  // namespace RoadSort
 
-PP_ENUM(RoadSort::RoadSortLevel::LevelType, {RoadSort::RoadSortLevel::LevelType::Regular, "Regular"},
+PP_ENUM(RoadSort::RoadSortLevel::LevelType, {RoadSort::RoadSortLevel::LevelType::Unknown, "Unknown"},
+        {RoadSort::RoadSortLevel::LevelType::Regular, "Regular"},
         {RoadSort::RoadSortLevel::LevelType::Tutorial, "Tutorial"},
         {RoadSort::RoadSortLevel::LevelType::Bonus, "Bonus"})

@@ -3,8 +3,13 @@
 // answers.
 #pragma once
 
+#include <vector>
+
+#include "engine/content/asset_ref.h"
 #include "engine/scene/handle.h"
 #include "game/core/ColorTypeRegistry.h"
+#include "game/core/LevelDefinition.h"
+#include "game/roadsort/levels/RoadLevelAssets.h"
 
 namespace RoadSort {
 
@@ -13,10 +18,27 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
   public:
     static RoadSortPrefRefs* Instance() { return instance_.get(); }
 
+    // The globe level between cities.
+    engine::Handle<LevelDefinition> menuLevelDefinition;
+    std::vector<engine::AssetRef<RoadLevelDefinition>> tutorialLevelDefinitions;
+    // Indexed by car body type.
+    std::vector<engine::AssetRef<RoadLevelDefinition>> unlockCarBodyTypeLevelDefinitions;
+    std::vector<engine::AssetRef<RoadMapDefinition>> cityDefinitions;
+
+    static void describe(engine::TypeBuilder<RoadSortPrefRefs>& t) {
+        t.field("menuLevelDefinition", &RoadSortPrefRefs::menuLevelDefinition)
+            .field("tutorialLevelDefinitions", &RoadSortPrefRefs::tutorialLevelDefinitions)
+            .field("unlockCarBodyTypeLevelDefinitions", &RoadSortPrefRefs::unlockCarBodyTypeLevelDefinitions)
+            .field("cityDefinitions", &RoadSortPrefRefs::cityDefinitions);
+    }
+    // One error per empty definition list, naming it; at start-up.
+    void reportEmptyLists() const;
+
   protected:
     void awake() override {
         ColorTypeRegistry::awake();
         instance_ = this;
+        reportEmptyLists();
     }
 
   private:

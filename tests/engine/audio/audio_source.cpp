@@ -7,7 +7,9 @@
 #include "engine/audio/audio_output.h"
 #include "engine/content/resources.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/game_object.h"
 #include "engine/time/time.h"
+#include "tests/support/engine_state_cases.h"
 
 namespace engine {
 namespace {
@@ -180,6 +182,19 @@ TEST_F(AudioSourceTest, ClipsLoadByResourcePathAndMissingOnesAreNone) {
     s.play();
     run(2);
     EXPECT_FALSE(s.isPlaying());
+}
+
+TEST(AudioState, BelongsToTheEngine) {
+    testsupport::expectStatePerEngine({
+        {"listener",
+         [] {
+             AudioListener::setVolume(0.25f);
+             AudioListener::setPaused(true);
+         },
+         [] { return AudioListener::volume() == 1 && !AudioListener::paused(); }},
+        {"enabled sources", [] { GameObject::create("Speaker")->addComponent<AudioSource>(); },
+         [] { return AudioSource::all().empty(); }},
+    });
 }
 
 }  // namespace

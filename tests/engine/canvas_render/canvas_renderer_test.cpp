@@ -24,6 +24,7 @@
 #include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/text.h"
 #include "tests/engine/render/render_fixture.h"
+#include "tests/support/engine_state_cases.h"
 
 namespace engine::testing {
 namespace {
@@ -237,6 +238,27 @@ TEST_F(CanvasRendererTest, SpritesFillsAndTextMatchTheGoldenImage) {
     text->alignment = TextAnchor::MiddleCenter;
     frame();
     EXPECT_TRUE(matchesGolden(Display::screen(), "canvas_sprites_fills_text"));
+}
+
+// The drawer and its count are the engine's: an engine that did not install it draws no canvas.
+TEST(CanvasRendererEngineTest, TheDrawerAndItsCountBelongToTheEngine) {
+    LogCapture log;
+    Screen::setSize(64, 64);
+    testsupport::expectStatePerEngine(
+        {{"canvas drawer",
+          [] {
+              CanvasRenderer::install();
+              Display::setWantFrames(true);
+              GameObject* go = GameObject::create("Canvas");
+              go->addComponent<Canvas>();
+              GameObject* panel = GameObject::create("Panel", &go->transform());
+              RectTransform::of(*panel).setSizeDelta({20, 20});
+              panel->addComponent<Image>()->setColor(Color::red());
+              Engine::current().step(1.f / 60);
+          },
+          [] { return CanvasRenderer::graphicsDrawn() == 0 && Overlay::drawerCount() == 0; }}});
+    Display::reset();
+    Screen::reset();
 }
 
 }  // namespace

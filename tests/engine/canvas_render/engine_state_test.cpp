@@ -9,11 +9,17 @@
 #include "engine/input/input.h"
 #include "engine/input/input_injector.h"
 #include "engine/log/log.h"
+#include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/render/light.h"
 #include "engine/render/overlay.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
+#include "engine/render/trail_renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/time/time.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 
 namespace engine {
@@ -57,6 +63,19 @@ std::vector<ModuleState> modules() {
          [] { return !Display::wantFrames() && !Display::framesWanted(); }},
         {"overlay", [] { Overlay::addDrawer([](const OverlayPass&) {}); },
          [] { return Overlay::drawerCount() == 0; }},
+        {"cameras", [] { GameObject::create("Camera")->addComponent<Camera>(); },
+         [] { return Camera::all().empty(); }},
+        {"lights", [] { GameObject::create("Light")->addComponent<Light>(); },
+         [] { return Light::all().empty(); }},
+        {"renderers", [] { GameObject::create("Mesh")->addComponent<MeshRenderer>(); },
+         [] { return Renderer::all().empty(); }},
+        {"particle systems (through their renderers)",
+         [] { GameObject::create("Sparks")->addComponent<ParticleSystem>(); },
+         [] { return Renderer::all().empty(); }},
+        {"trail renderers", [] { GameObject::create("Trail")->addComponent<TrailRenderer>(); },
+         [] { return Renderer::all().empty(); }},
+        {"canvases", [] { GameObject::create("Canvas")->addComponent<Canvas>(); },
+         [] { return Canvas::allCanvases().empty(); }},
         {"event system",
          [] {
              EventSystem::current().setSelectedGameObject(GameObject::create("Selected"));

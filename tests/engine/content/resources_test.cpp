@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "content_test_types.h"
+#include "tests/support/engine_state_cases.h"
 
 namespace contenttest {
 namespace {
@@ -381,6 +382,13 @@ TEST_F(AsyncLoading, LoadedMissingMistypedAndRefusedRequestsFinish) {
     EXPECT_NE(mistyped->object(), nullptr);
     EXPECT_EQ(refused->result(), nullptr);
     EXPECT_EQ(errors().size(), 1u);  // only the refused path
+}
+
+TEST_F(ResourcesTest, LoadedResourcesBelongToTheEngine) {
+    testsupport::expectStatePerEngine({
+        {"data asset", [] { ASSERT_NE(Resources::load<Config>("configs/easy"), nullptr); },
+         [] { return !Resources::isLoaded("configs/easy"); }},
+    });
 }
 
 }  // namespace

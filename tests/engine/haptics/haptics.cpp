@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "engine/log/log.h"
+#include "engine/scene/engine.h"
+#include "tests/support/engine_state_cases.h"
 
 namespace engine {
 namespace {
@@ -96,6 +98,21 @@ TEST_F(HapticsTest, PrintingSendsEachCallToTheLog) {
     Haptics::setPrintCalls(true);
     Haptics::playPreset(HapticPreset::Success);
     EXPECT_TRUE(log.contains("Haptics: Preset(Success)"));
+}
+
+TEST(HapticsState, BelongsToTheEngine) {
+    testsupport::expectStatePerEngine({
+        {"calls", [] { Haptics::playPreset(HapticPreset::Success); },
+         [] { return Haptics::calls().empty(); }},
+        {"device",
+         [] {
+             HapticDevice old;
+             old.androidSdkVersion = 21;
+             Haptics::setDevice(old);
+             Haptics::release();
+         },
+         [] { return Haptics::androidSdkVersion() == 33 && Haptics::isInitialized(); }},
+    });
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/scene/engine.h"
 #include "engine/settings/settings.h"
 #include "engine/ui/text.h"
+#include "tests/support/engine_state_cases.h"
 #include "tests/support/test_folder.h"
 
 namespace engine {
@@ -164,6 +165,18 @@ TEST(LocalizedStringFormat, Placeholders) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(formatLocalized(c.text, c.args), c.expected) << c.text;
+}
+
+TEST(LocalizationState, BelongsToTheEngine) {
+    LogCapture log;
+    testsupport::expectStatePerEngine({
+        {"locales",
+         [] {
+             LocalizationSettings::setPersistSelection(false);
+             LocalizationSettings::setLocales({{"tlh", "Klingon"}}, "tlh");
+         },
+         [] { return LocalizationSettings::findLocale("tlh") == nullptr; }},
+    });
 }
 
 }  // namespace

@@ -4,8 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "engine/render/material.h"
+#include "engine/render/render_texture.h"
+#include "engine/scene/engine.h"
+#include "tests/support/engine_state_cases.h"
 
 namespace engine::testing {
 namespace {
@@ -53,6 +58,25 @@ TEST_F(ResetSettings, SkyColourComesFromTheSkyboxMaterialWhenSet) {
     RenderSettings::reset();
     EXPECT_EQ(RenderSettings::skybox(), nullptr);
     EXPECT_EQ(RenderSettings::ambientIntensity(), 1.0f);
+}
+
+// A scene's lighting and the active render target belong to the engine that set them.
+TEST(RenderSettingsEngineTest, LightingAndTheActiveTargetAreTheEngines) {
+    std::vector<std::shared_ptr<RenderTexture>> targets;
+    testsupport::expectStatePerEngine({
+        {"lighting",
+         [] {
+             RenderSettings::setFog(true);
+             RenderSettings::setAmbientIntensity(0.25f);
+         },
+         [] { return !RenderSettings::fog() && RenderSettings::ambientIntensity() == 1.0f; }},
+        {"active render target",
+         [&targets] {
+             targets.push_back(std::make_shared<RenderTexture>(4, 4));
+             RenderTexture::setActive(targets.back().get());
+         },
+         [] { return RenderTexture::active() == nullptr; }},
+    });
 }
 
 }  // namespace

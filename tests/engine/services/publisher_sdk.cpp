@@ -1,7 +1,11 @@
 #include "engine/services/publisher_sdk.h"
 
 #include "engine/log/log.h"
+#include "engine/services/event_analytics.h"
+#include "engine/services/mobile_analytics.h"
+#include "engine/services/service_log.h"
 #include "services_fixture.h"
+#include "tests/support/engine_state_cases.h"
 
 namespace engine {
 namespace {
@@ -234,6 +238,31 @@ TEST_F(AdScheduleTest, AThrowingAdListenerIsLoggedAndTheScheduleGoesOn) {
     EXPECT_TRUE(log.contains("listener broke"));
     ASSERT_GE(seen.size(), 2u);
     EXPECT_EQ(seen[1].what, "hidden Interstitial");
+}
+
+TEST(ServiceStandIns, BelongToTheEngine) {
+    testsupport::expectStatePerEngine({
+        {"publisher SDK",
+         [] {
+             PublisherSdk::setConfigValue("lives", 7);
+             PublisherSdk::initialize();
+         },
+         [] { return !PublisherSdk::isInitialized() && PublisherSdk::getConfigValue("lives", -1) == -1; }},
+        {"event analytics",
+         [] {
+             EventAnalytics::setCustomDimension01("whale");
+             EventAnalytics::initialize();
+         },
+         [] { return !EventAnalytics::isInitialized() && EventAnalytics::customDimension(1).empty(); }},
+        {"mobile analytics", [] { MobileAnalytics::setUserAttribute("tier", "gold"); },
+         [] { return MobileAnalytics::userAttributes().empty(); }},
+        {"service record",
+         [] {
+             ServiceLog::setFileEnabled(false);
+             ServiceLog::record("Test", "call");
+         },
+         [] { return ServiceLog::calls().empty() && ServiceLog::fileEnabled(); }},
+    });
 }
 
 }  // namespace

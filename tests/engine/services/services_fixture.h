@@ -1,4 +1,5 @@
-// A fresh engine, service stand-ins and a temporary data folder for each test.
+// A fresh engine, and with it fresh service stand-ins (they belong to the engine), and a temporary data
+// folder for each test.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -22,19 +23,10 @@ class ServicesTest : public ::testing::Test {
         folder_ = testsupport::testTempPath("pp-services");
         std::filesystem::remove_all(folder_);
         setDataFolder(folder_);
-        resetAll();
     }
     void TearDown() override {
-        resetAll();
         setDataFolder({});
         std::filesystem::remove_all(folder_);
-    }
-    static void resetAll() {
-        PublisherSdk::reset();
-        EventAnalytics::reset();
-        MobileAnalytics::reset();
-        ServiceClock::reset();
-        ServiceLog::reset();
     }
     // Steps frames of dt (exact in binary, so times add up without drift) for `seconds`.
     void runSeconds(float seconds, float dt = 0.125f) { engine.runSeconds(seconds, dt); }

@@ -882,5 +882,69 @@ TEST(TaskScheduler, EngineTeardownWithSuspendedTasksIsClean) {
     EXPECT_TRUE(trace->marks.empty());
 }
 
+// Stops other tasks when its frame is destroyed, as a local's destructor in game code may.
+struct StopsOnDestroy {
+    std::vector<std::shared_ptr<TaskHandle>> victims;
+    ~StopsOnDestroy() {
+        for (auto& v : victims)
+            v->stop();
+    }
+};
+
+Task stopsOthersWhenDestroyed(std::vector<std::shared_ptr<TaskHandle>> victims, bool endsItself,
+                              std::shared_ptr<Trace> trace) {
+    StopsOnDestroy stopper{std::move(victims)};
+    co_await nextFrame();
+    trace->mark("stopper");
+    if (endsItself) co_return;
+    for (;;)
+        co_await nextFrame();
+}
+
+// A task whose frame, destroyed, stops tasks before and after it in the same pass or in the same
+// stopAllTasks: each stopped task's frames go exactly once and no stopped task resumes again.
+TEST_F(TaskStop, AFrameThatStopsOtherTasksAsItIsDestroyed) {
+    for (bool endsItself : {true, false}) {
+        SCOPED_TRACE(endsItself ? "the stopper ends in a pass" : "the owner's tasks are all stopped");
+        trace->marks.clear();
+        *destroyed = 0;
+        auto before = std::make_shared<TaskHandle>();
+        auto after = std::make_shared<TaskHandle>();
+        *before = runner->startTask(guardedLoop("before", destroyed, trace));
+        TaskHandle stopper = runner->startTask(stopsOthersWhenDestroyed({before, after}, endsItself, trace));
+        *after = runner->startTask(guardedLoop("after", destroyed, trace));
+        frames(1);
+        const int64_t frame = Time::frameCount();
+        if (endsItself) {
+            EXPECT_EQ(trace->labelsInFrame(frame), (std::vector<std::string>{"before", "stopper"}));
+        } else {
+            EXPECT_EQ(trace->labelsInFrame(frame), (std::vector<std::string>{"before", "stopper", "after"}));
+            runner->stopAllTasks();
+        }
+        EXPECT_EQ(*destroyed, 2);
+        EXPECT_FALSE(before->isRunning());
+        EXPECT_FALSE(after->isRunning());
+        EXPECT_FALSE(stopper.isRunning());
+        frames(2);
+        EXPECT_EQ(trace->marks.size(), endsItself ? 2u : 3u);
+        EXPECT_EQ(tasks().runningCount(), 0u);
+    }
+}
+
+TEST(TaskScheduler, AHandleOutlivingItsEngineReadsAsNotRunning) {
+    TaskHandle handle;
+    auto trace = std::make_shared<Trace>();
+    {
+        LogCapture log;
+        Engine engine;
+        auto* owner = GameObject::create("Owner")->addComponent<Runner>();
+        handle = owner->startTask(loop("loop", trace));
+        EXPECT_TRUE(handle.isRunning());
+    }
+    EXPECT_FALSE(handle.isRunning());
+    handle.stop();  // nothing left to stop
+    EXPECT_FALSE(handle.isRunning());
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -7,6 +7,7 @@
 
 #include "engine/scene/object.h"
 #include "tests/engine/tween/tween_fixture.h"
+#include "tests/support/engine_state_cases.h"
 
 namespace engine::testing {
 namespace {
@@ -626,6 +627,31 @@ TEST(TweenLifetime, TweensEndWithTheEngineTheyRanIn) {
     next.runFrames(30);
     EXPECT_EQ(g, 1);
     Tweens::reset();
+}
+
+TEST(TweenLifetime, TweensAndSettingsBelongToTheEngine) {
+    float f = 0;
+    testsupport::expectStatePerEngine({
+        {"tweens", [&f] { Tweens::to([&f] { return f; }, [&f](float v) { f = v; }, 1.0f, 10.0f); },
+         [] { return Tweens::activeCount() == 0; }},
+        {"settings", [] { Tweens::settings().defaultAutoKill = false; },
+         [] { return Tweens::settings().defaultAutoKill; }},
+    });
+}
+
+TEST(TweenLifetime, AHandleFromAnEngineThatEndedNamesNoTweenOfTheNext) {
+    float f = 0, g = 0;
+    TweenHandle old;
+    {
+        Engine first;
+        old = Tweens::to([&f] { return f; }, [&f](float v) { f = v; }, 1.0f, 10.0f);
+        ASSERT_TRUE(old.isActive());
+    }
+    Engine next;
+    TweenHandle fresh = Tweens::to([&g] { return g; }, [&g](float v) { g = v; }, 1.0f, 10.0f);
+    EXPECT_FALSE(old.isActive());
+    old.kill();
+    EXPECT_TRUE(fresh.isActive());
 }
 
 }  // namespace

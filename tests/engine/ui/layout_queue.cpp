@@ -2,8 +2,10 @@
 
 #include <functional>
 
+#include "engine/log/log.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
+#include "tests/support/engine_state_cases.h"
 #include "ui_fixture.h"
 
 namespace engine {
@@ -178,6 +180,22 @@ TEST_F(LayoutQueueTest, SettledLayoutQueuesNothingAndAChangeQueuesItsLayoutParen
     for (int i = 0; i < 4; ++i)
         Canvas::forceUpdateCanvases();
     EXPECT_EQ(LayoutQueue::instance().pendingCount(), 0u);
+}
+
+// What waits for the next pass belongs to the engine whose elements changed.
+TEST(LayoutQueueEngineTest, EachEngineLaysOutOnlyItsOwnElements) {
+    LogCapture log;
+    testsupport::expectStatePerEngine({{"layout queue",
+                                        [] {
+                                            GameObject* root = GameObject::create("Canvas");
+                                            root->addComponent<Canvas>();
+                                            GameObject* g = GameObject::create("Label", &root->transform());
+                                            RectTransform& rt = RectTransform::of(*g);
+                                            rt.setSizeDelta({50, 30});
+                                            g->addComponent<Text>()->text = "label";
+                                            LayoutQueue::instance().markChanged(rt);
+                                        },
+                                        [] { return LayoutQueue::instance().pendingCount() == 0; }}});
 }
 
 }  // namespace

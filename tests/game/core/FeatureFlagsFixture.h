@@ -19,30 +19,16 @@
 #include "engine/services/service_log.h"
 #include "game/core/FeatureFlags.h"
 #include "tests/game/support/TempSettings.h"
+#include "tests/support/service_stand_ins.h"
 
 namespace gametest {
-
-inline void resetOutsideWorld() {
-    engine::ServiceLog::reset();
-    engine::ServiceLog::setFileEnabled(false);
-    engine::ServiceClock::reset();
-    engine::EventAnalytics::reset();
-    engine::MobileAnalytics::reset();
-    engine::PublisherSdk::reset();
-    engine::Application::reset();
-    engine::AudioListener::reset();
-}
 
 class FeatureFlagsFixture : public ::testing::Test {
   protected:
     static constexpr const char* kDefaults = "tests/feature_flags/defaults";
 
-    FeatureFlagsFixture() { resetOutsideWorld(); }
-    ~FeatureFlagsFixture() override {
-        engine::Resources::unloadAll();
-        resetOutsideWorld();
-        engine::ServiceLog::setFileEnabled(true);
-    }
+    FeatureFlagsFixture() { testsupport::resetServiceStandIns(); }
+    ~FeatureFlagsFixture() override { testsupport::resetServiceStandIns(); }
 
     // Starts the registry as the game scene does, with the version set on the app and the defaults at
     // `defaultsPath` (none when empty).

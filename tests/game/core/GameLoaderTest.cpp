@@ -7,9 +7,9 @@
 #include "engine/scene/game_object.h"
 #include "engine/services/mobile_analytics.h"
 #include "engine/services/publisher_sdk.h"
-#include "engine/services/service_clock.h"
 #include "engine/time/time.h"
 #include "game/core/GameManager.h"
+#include "tests/support/service_stand_ins.h"
 
 namespace {
 
@@ -18,9 +18,7 @@ constexpr float kFrame = 1.f / 60.f;
 class GameLoaderTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        engine::PublisherSdk::reset();
-        engine::MobileAnalytics::reset();
-        engine::ServiceClock::reset();
+        testsupport::resetServiceStandIns();
         engine.scenes().registerScene("Game",
                                       [](engine::Scene&) { engine::GameObject::create("GameManager"); });
         engine.scenes().sceneLoaded = [this](engine::Scene& scene, engine::LoadSceneMode) {
@@ -31,11 +29,7 @@ class GameLoaderTest : public ::testing::Test {
         };
         engine::PublisherSdk::addReadyListener([this] { readyAt = engine::Time::unscaledTime(); });
     }
-    void TearDown() override {
-        engine::PublisherSdk::reset();
-        engine::MobileAnalytics::reset();
-        engine::ServiceClock::reset();
-    }
+    void TearDown() override { testsupport::resetServiceStandIns(); }
 
     Common::GameLoader& boot(float minimumDelay) {
         engine::GameObject* object = engine::GameObject::createInactive("Boot");

@@ -24,7 +24,6 @@ engine::Transform* child(const char* name, engine::Transform* parent) {
 class IKUtilsTest : public ::testing::Test {
   protected:
     IKUtilsTest() {
-        engine::Tweens::reset();
         ik = engine::GameObject::create("Character")->addComponent<engine::FullBodyIK>();
         ik->setEnabled(false);  // the weights are read back, not solved
         engine::Transform* root = &ik->transform();
@@ -43,7 +42,6 @@ class IKUtilsTest : public ::testing::Test {
         refs.rightFoot = child("RightFoot", refs.pelvis.get());
         ik->setReferences(refs);
     }
-    ~IKUtilsTest() override { engine::Tweens::reset(); }
 
     engine::Engine engine;
     engine::FullBodyIK* ik = nullptr;

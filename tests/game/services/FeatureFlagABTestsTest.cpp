@@ -15,13 +15,13 @@
 #include "game/services/HapticsConstants.h"
 #include "game/services/RegisterGameServices.h"
 #include "tests/game/core/FeatureFlagsFixture.h"
+#include "tests/support/service_stand_ins.h"
 
 namespace {
 
 class FeatureFlagABTestsTest : public gametest::FeatureFlagsFixture {
   protected:
     FeatureFlagABTestsTest() {
-        engine::Haptics::reset();
         HapticStorage::destroyInstance();
         HapticsConstants::reset();
         registerGameServices();
@@ -30,7 +30,6 @@ class FeatureFlagABTestsTest : public gametest::FeatureFlagsFixture {
         GameServices::install(nullptr);
         HapticStorage::destroyInstance();
         HapticsConstants::reset();
-        engine::Haptics::reset();
     }
 
     FeatureFlagABTests* addTests() {
@@ -85,7 +84,7 @@ TEST_F(FeatureFlagABTestsTest, AsksTheSdkThenTheRemoteValueThenTheForcedConfigur
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        gametest::resetOutsideWorld();
+        testsupport::restartServiceStandIns();
         settings.store().deleteAll();
         deliverRemoteConfig();
         c.setup();

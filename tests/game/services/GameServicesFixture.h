@@ -25,6 +25,7 @@
 #include "game/services/KestraneApiWrapper.h"
 #include "game/services/VibrationManager.h"
 #include "tests/game/support/TempSettings.h"
+#include "tests/support/service_stand_ins.h"
 
 namespace gametest {
 
@@ -45,15 +46,7 @@ class GameServicesTest : public ::testing::Test {
     }
 
     static void resetServices() {
-        engine::Log::setEnabled(true);
-        engine::Haptics::reset();
-        engine::PublisherSdk::reset();
-        engine::EventAnalytics::reset();
-        engine::MobileAnalytics::reset();
-        engine::ServiceClock::reset();
-        engine::ServiceLog::reset();
-        engine::ServiceLog::setFileEnabled(false);
-        engine::AudioListener::reset();
+        testsupport::resetServiceStandIns();
         VibrationManager::reset();
         HapticStorage::destroyInstance();
         HapticsConstants::reset();

@@ -42,6 +42,7 @@
 #include "game/ui/UITransition.h"
 #include "tests/game/support/LevelTestSupport.h"
 #include "tests/game/support/TempSettings.h"
+#include "tests/support/service_stand_ins.h"
 
 namespace gametest {
 
@@ -105,9 +106,7 @@ class RoadScene {
         }
     }
     ~RoadScene() {
-        engine::Log::setEnabled(true);
         resetWorld();
-        engine::ServiceLog::setFileEnabled(true);
         GameServices::install(nullptr);
     }
     RoadScene(const RoadScene&) = delete;
@@ -217,14 +216,7 @@ class RoadScene {
     ScopedTemplateHolder list;
 
     static void resetWorld() {
-        engine::Tweens::reset();
-        engine::Input::reset();
-        engine::ServiceLog::reset();
-        engine::ServiceLog::setFileEnabled(false);
-        engine::ServiceClock::reset();
-        engine::EventAnalytics::reset();
-        engine::PublisherSdk::reset();
-        engine::Application::reset();
+        testsupport::resetServiceStandIns();
         KestraneApiWrapper::avoidIssuingStartEventNextTime = false;
     }
 };

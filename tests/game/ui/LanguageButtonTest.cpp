@@ -44,11 +44,12 @@ class LanguageScreenTest : public ::testing::Test {
     }
     bool checked(LanguageButton& button) { return button.checkmarkImage->gameObject().activeSelf(); }
 
+    uitest::UiTestScene scene;
+    // Made after the scene, so the locales and tables go into its engine.
     uitest::LocalizationTestTables tables;
     std::unique_ptr<LanguageModel> english = model("english", "en");
     std::unique_ptr<LanguageModel> french = model("french", "fr");
     std::unique_ptr<LanguageModel> klingon = model("klingon", "tlh");
-    uitest::UiTestScene scene;
 };
 
 TEST_F(LanguageScreenTest, TheScreenMakesOneButtonPerLanguageWithItsFlagAndChecksTheSelectedOne) {

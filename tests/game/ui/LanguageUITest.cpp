@@ -28,10 +28,11 @@ class LanguageUITest : public ::testing::Test {
         });
     }
 
+    uitest::UiTestScene scene;
+    // Made after the scene, so the locales and tables go into its engine.
     uitest::LocalizationTestTables tables;
     std::unique_ptr<LanguageModel> english = std::make_unique<LanguageModel>();
     std::unique_ptr<LanguageModel> french = std::make_unique<LanguageModel>();
-    uitest::UiTestScene scene;
 };
 
 TEST_F(LanguageUITest, LeavingTheLanguageScreenAlsoClosesTheSettingsDialog) {

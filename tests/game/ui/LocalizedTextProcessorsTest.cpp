@@ -27,8 +27,9 @@ class LocalizedTextProcessorsTest : public ::testing::Test {
         return *o.getComponent<engine::LocalizedText>();
     }
 
-    uitest::LocalizationTestTables tables;
     uitest::UiTestScene scene;
+    // Made after the scene, so the locales and tables go into its engine.
+    uitest::LocalizationTestTables tables;
     engine::GameObject& canvas = scene.canvas();
 };
 

@@ -25,8 +25,9 @@ class LocalizedTitleTest : public ::testing::Test {
         return *text.getComponent<engine::LocalizedText>();
     }
 
-    uitest::LocalizationTestTables tables;
     uitest::UiTestScene scene;
+    // Made after the scene, so the locales and tables go into its engine.
+    uitest::LocalizationTestTables tables;
 };
 
 TEST_F(LocalizedTitleTest, ATitleWithoutAnEntryDisablesTheLocalizedTextAndLeavesTheTextAlone) {

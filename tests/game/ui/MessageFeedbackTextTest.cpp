@@ -28,8 +28,9 @@ class MessageFeedbackTextTest : public ::testing::Test {
         display->localizeStringEvent = localized;
     }
 
-    uitest::LocalizationTestTables tables;
     uitest::UiTestScene scene;
+    // Made after the scene, so the locales and tables go into its engine.
+    uitest::LocalizationTestTables tables;
     MessageFeedback* feedback = nullptr;
     engine::Text* text = nullptr;
     engine::LocalizedText* localized = nullptr;

@@ -32,17 +32,13 @@ engine::Color opaque(engine::Color c) {
 class MessagesAndAlertsTest : public ::testing::Test {
   protected:
     MessagesAndAlertsTest() {
-        engine::Haptics::reset();
         VibrationManager::reset();
         FeatureFlags::Instance()->vibration.setEnabled(true);
         scene.seconds(1);
         engine::Haptics::clearCalls();
         refs = engine::GameObject::create("PrefabRefs")->addComponent<PrefabRefs>();
     }
-    ~MessagesAndAlertsTest() override {
-        engine::Haptics::reset();
-        VibrationManager::reset();
-    }
+    ~MessagesAndAlertsTest() override { VibrationManager::reset(); }
 
     ToastMessageUI& toast(engine::Color color, float duration) {
         engine::GameObject& root = scene.canvas("Toast");

@@ -42,8 +42,9 @@ class ProgressBarSpeechBubbleSpriteTest : public ::testing::Test {
     }
     float fillWidth() { return bubble->progressBarFill->rect().width; }
 
-    uitest::LocalizationTestTables tables;
     uitest::BubbleTestScene scene;
+    // Made after the scene, so the locales and tables go into its engine.
+    uitest::LocalizationTestTables tables;
     ProgressBarSpeechBubbleSprite* bubble = nullptr;
     FixedProgress* provider = nullptr;
 };

@@ -144,13 +144,9 @@ class MessageScreenFramesTest : public ::testing::Test {
         engine::CanvasRenderer::install();
         engine::Display::setWantFrames(true);
         engine::Rand::initState(3);
-        engine::Tweens::reset();
         mainCamera();
     }
-    ~MessageScreenFramesTest() override {
-        engine::Tweens::reset();
-        engine::testing::resetRenderState();
-    }
+    ~MessageScreenFramesTest() override { engine::testing::resetRenderState(); }
 
     template <class T>
     T& show(const std::string& path) {
@@ -162,9 +158,6 @@ class MessageScreenFramesTest : public ::testing::Test {
     void frames(int n) { engine.runFrames(n, RoadScene::kFrame); }
     void seconds(float s) { frames(int(s / RoadScene::kFrame + 0.5f)); }
 
-    struct UnloadResources {
-        ~UnloadResources() { engine::Resources::unloadAll(); }
-    } unloadResources;
     engine::LogCapture log;
     engine::Engine engine;
 };

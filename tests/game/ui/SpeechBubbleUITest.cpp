@@ -44,8 +44,9 @@ class SpeechBubbleUITest : public ::testing::Test {
         return engine::findObjectsOfType<T>();
     }
 
-    uitest::LocalizationTestTables tables;
     uitest::BubbleTestScene scene;
+    // Made after the scene, so the locales and tables go into its engine.
+    uitest::LocalizationTestTables tables;
     SpeechBubbleUI* host = nullptr;
 };
 

@@ -19,16 +19,12 @@ using uitest::child;
 class StoryScreensTest : public ::testing::Test {
   protected:
     StoryScreensTest() {
-        engine::Haptics::reset();
         VibrationManager::reset();
         if (FeatureFlags* flags = FeatureFlags::Instance()) flags->vibration.setEnabled(true);
         scene.seconds(1);  // past the start of the haptics' shared cool-down
         engine::Haptics::clearCalls();
     }
-    ~StoryScreensTest() override {
-        engine::Haptics::reset();
-        VibrationManager::reset();
-    }
+    ~StoryScreensTest() override { VibrationManager::reset(); }
     std::vector<std::string> haptics() const {
         std::vector<std::string> out;
         for (const auto& call : engine::Haptics::calls())

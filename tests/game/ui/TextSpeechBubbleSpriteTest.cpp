@@ -41,8 +41,9 @@ class TextSpeechBubbleSpriteTest : public ::testing::Test {
     }
 
     std::shared_ptr<engine::Sprite> templatePicture = std::make_shared<engine::Sprite>();
-    uitest::LocalizationTestTables tables;
     uitest::BubbleTestScene scene;
+    // Made after the scene, so the locales and tables go into its engine.
+    uitest::LocalizationTestTables tables;
 };
 
 TEST_F(TextSpeechBubbleSpriteTest, ALongTextIsLaidOutOnTwoLinesAtFontSizeFortyAndSizesTheBubble) {

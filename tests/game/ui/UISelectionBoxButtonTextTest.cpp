@@ -10,8 +10,9 @@
 namespace {
 
 TEST(UISelectionBoxButtonTextTest, ItHoldsTheLabelsTextAndItsLocalizedTextsReference) {
-    uitest::LocalizationTestTables tables;
     uitest::UiTestScene scene;
+    // Made after the scene, so the locales and tables go into its engine.
+    uitest::LocalizationTestTables tables;
     engine::GameObject* object = engine::GameObject::create("Option");
     engine::Text* text = object->addComponent<engine::Text>();
     text->text = "Option A";

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/application.h"
 #include "engine/content/resources.h"
 #include "engine/input/screen.h"
 #include "engine/log/log.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "tests/support/service_stand_ins.h"
 
 namespace uitest {
 
@@ -26,18 +26,16 @@ inline constexpr float kFrame = 1.f / 64.f;
 
 class UiTestScene {
   public:
+    // The engine's tweens and loaded resources start and end with it.
     UiTestScene() {
-        engine::Tweens::reset();
         engine::Screen::reset();
-        engine::Application::reset();
+        testsupport::resetServiceStandIns();
     }
     ~UiTestScene() {
         for (const std::string& path : templates_)
             engine::Resources::unregisterTemplateFactory(path);
-        engine::Tweens::reset();
-        engine::Resources::unloadAll();
         engine::Screen::reset();
-        engine::Application::reset();
+        testsupport::resetServiceStandIns();
     }
     UiTestScene(const UiTestScene&) = delete;
     UiTestScene& operator=(const UiTestScene&) = delete;

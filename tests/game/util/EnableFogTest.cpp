@@ -15,7 +15,6 @@ using engine::RenderSettings;
 class EnableFogTest : public ::testing::Test {
   protected:
     EnableFogTest() {
-        engine::Tweens::reset();
         RenderSettings::reset();
         RenderSettings::setFogColor(kOriginalColor);
         RenderSettings::setFogDensity(kOriginalDensity);
@@ -23,10 +22,7 @@ class EnableFogTest : public ::testing::Test {
         RenderSettings::setFogStartDistance(10);
         RenderSettings::setFogEndDistance(200);
     }
-    ~EnableFogTest() override {
-        engine::Tweens::reset();
-        RenderSettings::reset();
-    }
+    ~EnableFogTest() override { RenderSettings::reset(); }
 
     EnableFog* fog(float start, float end, bool fade) {
         engine::GameObject* object = engine::GameObject::createInactive("Fog");

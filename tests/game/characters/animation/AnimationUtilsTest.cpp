@@ -31,7 +31,6 @@ class EvaluationRecorder : public engine::Behaviour, public engine::AnimatorMove
 class AnimationUtilsTest : public ::testing::Test {
   protected:
     AnimationUtilsTest() {
-        engine::Tweens::reset();
         idle = clip("Idle", 1, true);
         wave = clip("Wave", 0.5f, false);
         jump = clip("Jump", 0.5f, false);
@@ -48,7 +47,6 @@ class AnimationUtilsTest : public ::testing::Test {
         animator = character->addComponent<engine::Animator>();
         animator->setRuntimeAnimatorController(&controller);
     }
-    ~AnimationUtilsTest() override { engine::Tweens::reset(); }
 
     engine::AnimationClip* clip(const char* name, float length, bool loop) {
         auto c = std::make_unique<engine::AnimationClip>(name);

@@ -25,7 +25,6 @@ engine::Transform* object(const char* name, engine::Transform* parent = nullptr)
 class IKProgressProviderTest : public ::testing::Test {
   protected:
     IKProgressProviderTest() {
-        engine::Tweens::reset();
         ik = engine::GameObject::create("Character")->addComponent<engine::FullBodyIK>();
         ik->setEnabled(false);
         engine::BipedReferences refs;
@@ -41,7 +40,6 @@ class IKProgressProviderTest : public ::testing::Test {
         pelvis = refs.pelvis.get();
         container = object("Container");
     }
-    ~IKProgressProviderTest() override { engine::Tweens::reset(); }
 
     IKBoneOrientation* orientation(engine::Transform* under, FullBodyBipedEffector kind, Vector3 at) {
         auto* o = engine::GameObject::create("Target", under)->addComponent<IKBoneOrientation>();

@@ -22,7 +22,6 @@ using RoadSort::RoadSortBoard;
 
 // The level as the game manager makes it: a copy of the template, stepped into its life cycle.
 TEST(RoadSortTestLevelsTest, TheBoardLevelShowsItsBoardOverTheGridAndThreeDrawnRoads) {
-    engine::Resources::unloadAll();
     engine::LogCapture log;
     {
         engine::Engine engine;
@@ -67,7 +66,6 @@ TEST(RoadSortTestLevelsTest, TheBoardLevelShowsItsBoardOverTheGridAndThreeDrawnR
     // (The level has no HUD template here; that error is the game scene's business.)
     EXPECT_FALSE(log.contains("Road mesh not built"));
     EXPECT_FALSE(log.contains("PATH INVALID"));
-    engine::Resources::unloadAll();
 }
 
 }  // namespace

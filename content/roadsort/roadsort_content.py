@@ -1,0 +1,87 @@
+#!/usr/bin/env python3
+"""Writes the road-sorting tutorial layouts, vehicle-introduction layout, cities and city maps as JSON.
+
+Run from this folder after changing a layout here; the JSON files are what the game reads.
+"""
+import json
+
+
+def v(x, y):
+    return {"x": x, "y": y}
+
+
+def path(cells):
+    return {"cells": [v(x, y) for x, y in cells]}
+
+
+def row(y, x0, x1):
+    step = 1 if x1 >= x0 else -1
+    return [(x, y) for x in range(x0, x1 + step, step)]
+
+
+def col(x, y0, y1):
+    step = 1 if y1 >= y0 else -1
+    return [(x, y) for y in range(y0, y1 + step, step)]
+
+
+def layout(size, roads, pedestrians=()):
+    return {
+        "boardSize": v(*size),
+        "paths": [path(r) for r in roads],
+        "pedestrians": [{"path": path([cell]), "pickUpPathIndex": road} for cell, road in pedestrians],
+    }
+
+
+def write(name, data):
+    with open(name + ".json", "w") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+
+
+def level(name, lay):
+    write(name, {"type": "RoadSort.RoadLevelDefinition", "fields": {"layout": lay}})
+
+
+TUTORIALS = [
+    layout((4, 4), [row(1, 0, 3)]),
+    layout((5, 5), [row(1, 0, 4), row(3, 0, 2) + col(2, 4, 4)]),
+    layout((5, 5), [row(0, 0, 4), row(2, 0, 4), row(4, 1, 4) + [(4, 3)]]),
+    layout((6, 6), [row(0, 0, 5), row(2, 0, 3) + [(3, 3)], col(5, 2, 5), row(4, 0, 2) + [(2, 5)]]),
+    layout((6, 6), [row(0, 0, 5), row(2, 0, 4), col(5, 1, 5), row(4, 0, 3) + [(3, 5)]], [((1, 1), 0)]),
+]
+
+CITIES = [
+    # id, name, vehicle, segment grid, segment size, board sizes in play order of segment coords
+    ("harborview", "Harborview", "Van", (1, 2), (8, 8), {(0, 0): (5, 5), (0, 1): (6, 6)}),
+    ("ridgeford", "Ridgeford", "Police", (2, 2), (9, 9), {(0, 0): (6, 6), (0, 1): (7, 7), (1, 1): (6, 6), (1, 0): (7, 7)}),
+    ("millbrook", "Millbrook", "PickUpTruck", (2, 3), (10, 10),
+     {(0, 0): (6, 6), (0, 1): (7, 7), (0, 2): (8, 8), (1, 2): (7, 7), (1, 1): (6, 6), (1, 0): (8, 8)}),
+    ("lakeshore", "Lakeshore", "Taxi", (1, 2), (10, 10), {(0, 0): (8, 8), (0, 1): (7, 7)}),
+]
+
+# The one hand-made city board: the first board of the first city.
+HAND_MADE = {("harborview", (0, 0)): layout((5, 5), [row(1, 0, 4), row(3, 0, 2) + col(2, 4, 4)])}
+
+
+def main():
+    for i, lay in enumerate(TUTORIALS, 1):
+        level("tutorial_%d" % i, lay)
+    level("vehicle_intro", layout((5, 5), [row(2, 0, 4)]))
+    for i, (cid, name, body, grid, seg, boards) in enumerate(CITIES, 1):
+        write("city_%d" % i, {"type": "RoadSort.RoadCityDefinition",
+                              "fields": {"id": cid, "name": name, "carBodyType": body}})
+        segments = []
+        for (sx, sy), (w, h) in sorted(boards.items()):
+            origin = (sx * seg[0], sy * seg[1])
+            board = {"position": v(origin[0] + (seg[0] - w) // 2, origin[1] + (seg[1] - h) // 2), "size": v(w, h)}
+            if (cid, (sx, sy)) in HAND_MADE:
+                board["layout"] = HAND_MADE[(cid, (sx, sy))]
+            segments.append({"coord": v(sx, sy), "positionOnGrid": v(*origin), "board": board})
+        write("map_%d" % i, {"type": "RoadSort.RoadMapDefinition", "fields": {
+            "map": {"gridSize": v(grid[0] * seg[0], grid[1] * seg[1]), "segmentGrid": v(*grid),
+                    "segmentSize": v(*seg), "segments": segments},
+            "city": {"asset": "roadsort/city_%d" % i}}})
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,54 @@
+// One road-sorting board's layout: its size in cells, the roads the player must draw (a road's place in
+// the list is its road index) and the pedestrians waiting beside them. Cells are board cells, (0, 0) the
+// lower left, neighbours the four orthogonal cells.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/field_codec.h"
+#include "game/util/IntVec2.h"
+
+namespace RoadSort {
+
+struct BoardLayoutDefinition {
+    struct Path {
+        // Start to end; consecutive cells are orthogonal neighbours.
+        std::vector<IntVec2> cells;
+        // Whether each end may be lengthened to its segment's edge.
+        bool canExpandStartVertically = true;
+        bool canExpandStartHorizontally = true;
+        bool canExpandEndVertically = true;
+        bool canExpandEndHorizontally = true;
+
+        Path clone() const { return *this; }
+        static void describe(engine::StructBuilder<Path>& b);
+    };
+
+    struct Pedestrian {
+        // The cells the pedestrians walk, the last being where they wait.
+        Path path;
+        // The road whose cars pick them up.
+        int pickUpPathIndex = 0;
+
+        Pedestrian clone() const { return {path.clone(), pickUpPathIndex}; }
+        static void describe(engine::StructBuilder<Pedestrian>& b);
+    };
+
+    IntVec2 boardSize;
+    std::vector<Path> paths;
+    std::vector<Pedestrian> pedestrians;
+    bool hard = false;
+
+    // Deep copy of size, paths and pedestrians; `hard` is not carried over.
+    BoardLayoutDefinition clone() const;
+    bool empty() const { return paths.empty() && pedestrians.empty(); }
+
+    // Every orthogonal neighbour of the pedestrian's cells that is not one of them (also off the board).
+    static std::vector<IntVec2> getPedestrianPickUpCells(const Pedestrian& pedestrian);
+    // The first cell of the pick-up road beside the pedestrian's waiting cell; (-1, -1) when none.
+    IntVec2 getPedestrianPickUpCell(const Pedestrian& pedestrian) const;
+
+    static void describe(engine::StructBuilder<BoardLayoutDefinition>& b);
+};
+
+}  // namespace RoadSort

@@ -1,0 +1,379 @@
+#include "game/roadsort/levels/NumberlinkLevelGenerator.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <deque>
+#include <string>
+
+#include "engine/log/log.h"
+#include "engine/random/random.h"
+#include "game/util/RandomUtils.h"
+
+namespace RoadSort {
+
+namespace {
+
+constexpr IntVec2 kUp{0, 1};
+constexpr IntVec2 kDown{0, -1};
+constexpr IntVec2 kLeft{-1, 0};
+constexpr IntVec2 kRight{1, 0};
+constexpr int kMaxExtensionSteps = 10;
+// Short-path rounds after the numbered pairs: the first half keeps the usual distance.
+constexpr int kShortPathRounds = 30;
+
+IntVec2 add(IntVec2 a, IntVec2 b) {
+    return {a.x + b.x, a.y + b.y};
+}
+IntVec2 sub(IntVec2 a, IntVec2 b) {
+    return {a.x - b.x, a.y - b.y};
+}
+
+engine::Random& source() {
+    return RandomUtils::rand();
+}
+
+template <class List>
+void shuffleInPlace(List& list) {
+    int n = int(list.size());
+    while (n > 1) {
+        const int k = source().next(n);
+        --n;
+        std::swap(list[size_t(k)], list[size_t(n)]);
+    }
+}
+
+// Sorted by a uniform random key each.
+template <size_t N>
+void randomOrder(std::array<IntVec2, N>& dirs) {
+    std::array<std::pair<float, IntVec2>, N> keyed;
+    for (size_t i = 0; i < N; ++i)
+        keyed[i] = {source().nextFloat(), dirs[i]};
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < N; ++i)
+        dirs[i] = keyed[i].second;
+}
+
+}  // namespace
+
+void NumberlinkLevelGenerator::describe(engine::TypeBuilder<NumberlinkLevelGenerator>& t) {
+    t.field("width", &NumberlinkLevelGenerator::width)
+        .field("height", &NumberlinkLevelGenerator::height)
+        .field("numPairs", &NumberlinkLevelGenerator::numPairs)
+        .field("pedestrianCount", &NumberlinkLevelGenerator::pedestrianCount)
+        .field("blockedCells", &NumberlinkLevelGenerator::blockedCells)
+        .field("generateFirstColorCellStartAtEdge",
+               &NumberlinkLevelGenerator::generateFirstColorCellStartAtEdge)
+        .field("generateFirstColorCellEndAtEdge", &NumberlinkLevelGenerator::generateFirstColorCellEndAtEdge)
+        .field("generatePedestrians", &NumberlinkLevelGenerator::generatePedestrians)
+        .field("allowShortPaths", &NumberlinkLevelGenerator::allowShortPaths);
+}
+
+void NumberlinkLevelGenerator::setRequiredFirstLineEndpoints(std::optional<IntVec2> fromCell,
+                                                             std::optional<IntVec2> toCell) {
+    engine::Log::info("setRequiredFirstLineEndpoints(" + (fromCell ? fromCell->toString() : std::string()) +
+                      ", " + (toCell ? toCell->toString() : std::string()) + ")");
+    requireFirstColorCellStart = fromCell;
+    requireFirstColorCellEnd = toCell;
+}
+
+void NumberlinkLevelGenerator::setGeneratedFirstColorCellAtEdge(bool start, bool end) {
+    generateFirstColorCellStartAtEdge = start;
+    generateFirstColorCellEndAtEdge = end;
+}
+
+bool NumberlinkLevelGenerator::isPathAllowed(IntVec2 start, IntVec2 end, int minDistance) {
+    return std::abs(start.x - end.x) + std::abs(start.y - end.y) >= minDistance;
+}
+
+std::vector<IntVec2> NumberlinkLevelGenerator::getAvailableCells(const std::vector<char>& exclude,
+                                                                 std::optional<IntVec2> alsoExclude,
+                                                                 std::optional<IntVec2> andAlsoExclude,
+                                                                 bool onlyAtEdges) const {
+    std::vector<IntVec2> cells;
+    for (int x = 0; x < width; ++x) {
+        if (onlyAtEdges && x != 0 && x != width - 1) continue;
+        for (int y = 0; y < height; ++y) {
+            if (onlyAtEdges && y != 0 && y != height - 1) continue;
+            const IntVec2 cell{x, y};
+            if (grid[indexOf(cell)] != 0 || exclude[indexOf(cell)]) continue;
+            if ((alsoExclude && *alsoExclude == cell) || (andAlsoExclude && *andAlsoExclude == cell))
+                continue;
+            cells.push_back(cell);
+        }
+    }
+    return cells;
+}
+
+std::vector<IntVec2> NumberlinkLevelGenerator::getAvailableEmptyCells(const std::vector<char>& exclude,
+                                                                      std::optional<IntVec2> alsoExclude,
+                                                                      bool onlyAtEdges) const {
+    std::vector<IntVec2> cells = getAvailableCells(exclude, alsoExclude, std::nullopt, onlyAtEdges);
+    shuffleInPlace(cells);
+    return cells;
+}
+
+IntVec2 NumberlinkLevelGenerator::getRandomEmptyCell(const std::vector<char>& exclude, IntVec2 alsoExclude,
+                                                     IntVec2 andAlsoExclude) const {
+    const std::vector<IntVec2> cells = getAvailableCells(exclude, alsoExclude, andAlsoExclude, false);
+    if (cells.empty()) return {-1, -1};
+    return cells[size_t(source().next(int(cells.size())))];
+}
+
+std::vector<IntVec2> NumberlinkLevelGenerator::bfs(IntVec2 start, IntVec2 end,
+                                                   const std::vector<char>& disallowed) const {
+    // Nodes live in one list; a node's parent is its index there (-1 for the root).
+    struct Node {
+        IntVec2 cell;
+        int parent;
+    };
+    std::vector<Node> nodes{{start, -1}};
+    std::vector<char> visited(grid.size(), 0);
+    visited[indexOf(start)] = 1;
+    std::deque<int> queue{0};
+    while (!queue.empty()) {
+        const int current = queue.front();
+        queue.pop_front();
+        const Node node = nodes[size_t(current)];
+        if (node.cell == end) {
+            std::vector<IntVec2> path;
+            for (int i = current; i >= 0; i = nodes[size_t(i)].parent)
+                path.push_back(nodes[size_t(i)].cell);
+            std::reverse(path.begin(), path.end());
+            return path;
+        }
+        std::array<IntVec2, 4> order;
+        if (node.parent >= 0) {
+            const IntVec2 step = sub(node.cell, nodes[size_t(node.parent)].cell);
+            std::array<IntVec2, 2> horizontal{kLeft, kRight};
+            std::array<IntVec2, 2> vertical{kUp, kDown};
+            randomOrder(step.y == 0 ? horizontal : vertical);
+            randomOrder(step.y == 0 ? vertical : horizontal);
+            const auto& same = step.y == 0 ? horizontal : vertical;
+            const auto& other = step.y == 0 ? vertical : horizontal;
+            order = {same[0], same[1], other[0], other[1]};
+        } else {
+            order = {kUp, kDown, kLeft, kRight};
+            randomOrder(order);
+        }
+        for (IntVec2 dir : order) {
+            const IntVec2 next = add(node.cell, dir);
+            if (!isInBounds(next)) continue;
+            const size_t i = indexOf(next);
+            if (grid[i] != 0 || disallowed[i] || visited[i]) continue;
+            visited[i] = 1;
+            nodes.push_back({next, current});
+            queue.push_back(int(nodes.size() - 1));
+        }
+    }
+    return {};
+}
+
+std::vector<IntVec2> NumberlinkLevelGenerator::tryPlacePath(IntVec2 start, IntVec2 end, int color,
+                                                            const std::vector<char>& used) {
+    setGrid(start, color);
+    std::vector<IntVec2> path = bfs(start, end, used);
+    if (path.empty()) {
+        setGrid(start, 0);
+        return {};
+    }
+    for (IntVec2 cell : path)
+        setGrid(cell, color);
+    return path;
+}
+
+bool NumberlinkLevelGenerator::placeColor(int color, std::vector<char>& exclude, int& remaining,
+                                          std::vector<std::vector<IntVec2>>& paths,
+                                          std::vector<BoardLayoutDefinition::Pedestrian>& pedestrians) {
+    const int b = allowShortPaths ? kShortPathRounds : 0;
+    const int minDistance = color > numPairs + b ? 2 : 3;
+    const bool first = color == 1;
+    std::vector<IntVec2> starts;
+    if (first && requireFirstColorCellStart) {
+        // A required start off the board cannot be placed.
+        if (isInBounds(*requireFirstColorCellStart)) starts.push_back(*requireFirstColorCellStart);
+    } else {
+        starts = getAvailableEmptyCells(exclude, std::nullopt, first && generateFirstColorCellStartAtEdge);
+    }
+    for (IntVec2 s : starts) {
+        std::vector<size_t> temp;
+        auto excludeForAttempt = [&](IntVec2 cell) {
+            if (!exclude[indexOf(cell)]) {
+                exclude[indexOf(cell)] = 1;
+                temp.push_back(indexOf(cell));
+            }
+        };
+        excludeForAttempt(s);
+        const bool requiredEnd = first && requireFirstColorCellEnd.has_value();
+        std::vector<IntVec2> ends;
+        if (requiredEnd) {
+            if (isInBounds(*requireFirstColorCellEnd)) ends.push_back(*requireFirstColorCellEnd);
+        } else {
+            ends = getAvailableEmptyCells(exclude, std::nullopt, first && generateFirstColorCellEndAtEdge);
+        }
+        bool found = false;
+        std::optional<IntVec2> end;
+        std::optional<IntVec2> pedestrian;
+        for (IntVec2 e : ends) {
+            end = e;
+            if (!requiredEnd && !isPathAllowed(s, e, minDistance)) {
+                excludeForAttempt(e);
+                found = false;
+                continue;
+            }
+            found = true;
+            if (remaining > 0 && generatePedestrians) {
+                const IntVec2 p = getRandomEmptyCell(exclude, s, e);
+                if (p.x >= 0 && isPathAllowed(p, s, minDistance) && isPathAllowed(p, e, minDistance)) {
+                    pedestrian = p;
+                    break;
+                }
+            }
+        }
+        for (size_t i : temp)
+            exclude[i] = blockedMask_[i];
+        if (!found || !end) continue;
+        if (!pedestrian) {
+            std::vector<IntVec2> path = tryPlacePath(s, *end, color, exclude);
+            if (path.empty()) continue;
+            placedEnds.push_back({path.front(), path.back()});
+            placedColors.push_back(color);
+            paths.push_back(std::move(path));
+            return true;
+        }
+        std::vector<IntVec2> toPedestrian = tryPlacePath(s, *pedestrian, color, exclude);
+        if (toPedestrian.size() < 2) continue;
+        std::vector<IntVec2> onward =
+            tryPlacePath(toPedestrian[toPedestrian.size() - 2], *end, color, exclude);
+        if (onward.empty()) {
+            for (IntVec2 cell : toPedestrian)
+                setGrid(cell, 0);
+            continue;
+        }
+        BoardLayoutDefinition::Pedestrian placed;
+        placed.path.cells = {*pedestrian};
+        placed.pickUpPathIndex = int(paths.size());
+        pedestrians.push_back(std::move(placed));
+        // The road passes the cell next to the pedestrian; the pedestrian's own cell stays held.
+        std::vector<IntVec2> path(toPedestrian.begin(), toPedestrian.end() - 2);
+        path.insert(path.end(), onward.begin(), onward.end());
+        placedEnds.push_back({path.front(), path.back()});
+        placedColors.push_back(color);
+        paths.push_back(std::move(path));
+        --remaining;
+        return true;
+    }
+    return false;
+}
+
+bool NumberlinkLevelGenerator::tryExtendPathInDirection(std::vector<IntVec2>& path, bool atFront,
+                                                        IntVec2 direction) {
+    IntVec2 current = atFront ? path.front() : path.back();
+    const int color = gridAt(current);
+    bool added = false;
+    for (int i = 0; i < kMaxExtensionSteps; ++i) {
+        const IntVec2 next = add(current, direction);
+        // Blocked cells stay free of roads here too, like in the search.
+        if (!isInBounds(next) || gridAt(next) != 0 || blockedMask_[indexOf(next)]) break;
+        setGrid(next, color);
+        if (atFront)
+            path.insert(path.begin(), next);
+        else
+            path.push_back(next);
+        current = next;
+        added = true;
+    }
+    return added;
+}
+
+void NumberlinkLevelGenerator::extendPath(std::vector<IntVec2>& path) {
+    if (path.empty()) return;
+    if (path.size() == 1) {
+        std::array<IntVec2, 4> dirs{kUp, kDown, kLeft, kRight};
+        randomOrder(dirs);
+        bool frontGrew = false;
+        for (IntVec2 d : dirs) {
+            if (!frontGrew) {
+                frontGrew = tryExtendPathInDirection(path, true, d);
+            } else if (tryExtendPathInDirection(path, false, d)) {
+                break;
+            }
+        }
+        return;
+    }
+    const IntVec2 d = sub(path[1], path[0]);
+    bool straight = true;
+    for (size_t i = 1; i + 1 < path.size() && straight; ++i)
+        straight = sub(path[i + 1], path[i]) == d;
+    if (!straight) {
+        tryExtendPathInDirection(path, true, sub(path[0], path[1]));
+        tryExtendPathInDirection(path, false, sub(path.back(), path[path.size() - 2]));
+        return;
+    }
+    std::array<IntVec2, 2> listed =
+        d.y == 0 ? std::array<IntVec2, 2>{kRight, kLeft} : std::array<IntVec2, 2>{kUp, kDown};
+    if (RandomUtils::coinToss(&source())) std::swap(listed[0], listed[1]);
+    bool firstGrew = false;
+    for (IntVec2 dir : listed)
+        if (tryExtendPathInDirection(path, true, dir)) {
+            firstGrew = true;
+            break;
+        }
+    if (!firstGrew) {
+        bool lastGrew = false;
+        for (IntVec2 dir : listed)
+            if (tryExtendPathInDirection(path, false, dir)) {
+                lastGrew = true;
+                break;
+            }
+        tryExtendPathInDirection(path, true, {-d.x, -d.y});
+        if (lastGrew) return;
+    }
+    tryExtendPathInDirection(path, false, d);
+}
+
+void NumberlinkLevelGenerator::logGrid() const {
+    std::string text;
+    for (int y = height - 1; y >= 0; --y) {
+        for (int x = 0; x < width; ++x)
+            text += std::to_string(gridAt({x, y})) + " ";
+        text += "\n";
+    }
+    engine::Log::info(text, this);
+}
+
+BoardLayoutDefinition NumberlinkLevelGenerator::generateLevel() {
+    BoardLayoutDefinition layout;
+    layout.boardSize = {width, height};
+    placedEnds.clear();
+    placedColors.clear();
+    if (width <= 0 || height <= 0) {
+        grid.clear();
+        return layout;
+    }
+    grid.assign(size_t(width) * size_t(height), 0);
+    blockedMask_.assign(grid.size(), 0);
+    for (IntVec2 cell : blockedCells)
+        if (isInBounds(cell)) blockedMask_[indexOf(cell)] = 1;
+    std::vector<char> exclude = blockedMask_;
+    std::vector<std::vector<IntVec2>> paths;
+    const int b = allowShortPaths ? kShortPathRounds : 0;
+    int remaining = pedestrianCount;
+    for (int color = 1; color <= numPairs + 2 * b; ++color)
+        placeColor(color, exclude, remaining, paths, layout.pedestrians);
+
+    const bool keepFirst = requireFirstColorCellStart.has_value() || requireFirstColorCellEnd.has_value();
+    for (size_t i = keepFirst ? 1 : 0; i < paths.size(); ++i)
+        extendPath(paths[i]);
+
+    for (std::vector<IntVec2>& cells : paths) {
+        BoardLayoutDefinition::Path path;
+        path.cells = std::move(cells);
+        layout.paths.push_back(std::move(path));
+    }
+    logGrid();
+    return layout;
+}
+
+}  // namespace RoadSort

@@ -1,0 +1,80 @@
+// Random board layouts in the manner of a Numberlink puzzle: pairs of end cells on an empty grid joined
+// by non-crossing shortest paths, one per colour, some routed past a waiting pedestrian; the paths are
+// then lengthened toward the board's edges. Draws from the shared random source (RandomUtils::rand()),
+// so every board differs unless a test seeds that source.
+#pragma once
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "game/roadsort/levels/BoardLayoutDefinition.h"
+#include "game/util/IntVec2.h"
+
+namespace RoadSort {
+
+class NumberlinkLevelGenerator : public engine::Behaviour {
+    PP_TYPE_NAMED(NumberlinkLevelGenerator, engine::Behaviour, "RoadSort.NumberlinkLevelGenerator")
+  public:
+    // Overwritten with the board size before each board.
+    int width = 5;
+    int height = 5;
+    int numPairs = 4;
+    // Most pedestrians in one layout.
+    int pedestrianCount = 100;
+    // Cells no path, end or pedestrian may take.
+    std::vector<IntVec2> blockedCells;
+    std::optional<IntVec2> requireFirstColorCellStart;
+    std::optional<IntVec2> requireFirstColorCellEnd;
+    // Colour 1 starts (ends) in a corner.
+    bool generateFirstColorCellStartAtEdge = false;
+    bool generateFirstColorCellEndAtEdge = false;
+    bool generatePedestrians = true;
+    // After the numbered pairs, fill the board with up to 60 further paths.
+    bool allowShortPaths = false;
+
+    // 0 free, else the colour holding the cell; made anew by every generateLevel.
+    std::vector<int> grid;
+    // The start and end of each placed path before lengthening, in path order (for checks and tools).
+    std::vector<std::pair<IntVec2, IntVec2>> placedEnds;
+    // The colour of each placed path (a colour that found no route has none).
+    std::vector<int> placedColors;
+
+    static void describe(engine::TypeBuilder<NumberlinkLevelGenerator>& t);
+
+    void setRequiredFirstLineEndpoints(std::optional<IntVec2> fromCell, std::optional<IntVec2> toCell);
+    void setGeneratedFirstColorCellAtEdge(bool start, bool end);
+    BoardLayoutDefinition generateLevel();
+    static bool isPathAllowed(IntVec2 start, IntVec2 end, int minDistance);
+    // Generation happens on request only.
+    void generate() {}
+
+    int gridAt(IntVec2 cell) const { return grid[size_t(cell.y) * size_t(width) + size_t(cell.x)]; }
+    bool isInBounds(IntVec2 cell) const {
+        return cell.x >= 0 && cell.y >= 0 && cell.x < width && cell.y < height;
+    }
+
+  private:
+    size_t indexOf(IntVec2 cell) const { return size_t(cell.y) * size_t(width) + size_t(cell.x); }
+    void setGrid(IntVec2 cell, int value) { grid[indexOf(cell)] = value; }
+    // Free cells column by column, without the excluded ones; only the four corners with onlyAtEdges.
+    std::vector<IntVec2> getAvailableCells(const std::vector<char>& exclude,
+                                           std::optional<IntVec2> alsoExclude,
+                                           std::optional<IntVec2> andAlsoExclude, bool onlyAtEdges) const;
+    std::vector<IntVec2> getAvailableEmptyCells(const std::vector<char>& exclude,
+                                                std::optional<IntVec2> alsoExclude, bool onlyAtEdges) const;
+    IntVec2 getRandomEmptyCell(const std::vector<char>& exclude, IntVec2 alsoExclude,
+                               IntVec2 andAlsoExclude) const;
+    std::vector<IntVec2> bfs(IntVec2 start, IntVec2 end, const std::vector<char>& disallowed) const;
+    std::vector<IntVec2> tryPlacePath(IntVec2 start, IntVec2 end, int color, const std::vector<char>& used);
+    bool placeColor(int color, std::vector<char>& exclude, int& remaining,
+                    std::vector<std::vector<IntVec2>>& paths,
+                    std::vector<BoardLayoutDefinition::Pedestrian>& pedestrians);
+    void extendPath(std::vector<IntVec2>& path);
+    bool tryExtendPathInDirection(std::vector<IntVec2>& path, bool atFront, IntVec2 direction);
+    void logGrid() const;
+    std::vector<char> blockedMask_;
+};
+
+}  // namespace RoadSort

@@ -1,0 +1,271 @@
+#include "game/roadsort/levels/RoadSortLevel.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/log/log.h"
+#include "engine/scene/game_object.h"
+#include "game/core/GameManager.h"
+#include "game/core/ReloadLevelCompletionHandler.h"
+#include "game/roadsort/board/carroad/CarEntrancePoint.h"
+#include "game/roadsort/levels/RoadCityManager.h"
+#include "game/roadsort/levels/RoadLevelAssets.h"
+#include "game/roadsort/levels/RoadLevelMap.h"
+#include "game/roadsort/levels/RoadLevelMapGenerator.h"
+#include "game/roadsort/levels/RoadSortPrefRefs.h"
+#include "game/roadsort/levels/VehicleIntroLevelGenerator.h"
+#include "game/util/PrefabUtils.h"
+
+namespace RoadSort {
+
+namespace {
+
+int modulo(int value, int count) {
+    return ((value % count) + count) % count;
+}
+
+int stepIndexOf(const RoadSortBoard& b) {
+    const auto* map = dynamic_cast<const RoadLevelMap::MapMeta*>(b.mapMeta.get());
+    return map ? map->stepIndexOf(b.levelMeta.get()) : -1;
+}
+
+const char* typeName(RoadSortLevel::LevelType type) {
+    switch (type) {
+        case RoadSortLevel::LevelType::Regular:
+            return "Regular";
+        case RoadSortLevel::LevelType::Tutorial:
+            return "Tutorial";
+        case RoadSortLevel::LevelType::Bonus:
+            return "Bonus";
+        default:
+            return "Unknown";
+    }
+}
+
+}  // namespace
+
+bool RoadSortLevel::isTutorial(int levelIndex) {
+    const RoadSortPrefRefs* refs = RoadSortPrefRefs::Instance();
+    return refs && levelIndex <= int(refs->tutorialLevelDefinitions.size());
+}
+
+bool RoadSortLevel::shouldBeBonusLevel() const {
+    const RoadSortPrefRefs* refs = RoadSortPrefRefs::Instance();
+    const int d = getDisplayLevelIndex();
+    if (!refs || d <= 0) return false;
+    const int cityIndex = d - int(refs->tutorialLevelDefinitions.size()) - 1;
+    const int count = int(refs->cityDefinitions.size());
+    if (cityIndex < 0 || count == 0) return false;
+    const RoadMapDefinition* map = refs->cityDefinitions[size_t(modulo(cityIndex, count))].get();
+    const RoadCityDefinition* cityDefinition = map ? map->city.get() : nullptr;
+    if (!cityDefinition) return false;
+    const CarBodyType body = cityDefinition->carBodyType;
+    return body != CarBodyType::Van && !RoadCityManager::isCarBodyUnlocked(body);
+}
+
+void RoadSortLevel::setBoard(RoadSortBoard* b) {
+    RoadSortBoard* current = board.get();
+    if (b != current) {
+        // A failing report must not keep the boards from switching.
+        try {
+            GameManager* game = GameManager::Instance();
+            if (game && current && current->mapMeta)
+                game->notifyLevelStepProgressionComplete(stepIndexOf(*current));
+            if (game && b && b->mapMeta) game->notifyLevelStepProgressionStart(stepIndexOf(*b));
+        } catch (const std::exception& e) {
+            engine::Log::exception(e, this);
+        }
+    }
+    if (current) current->setActive(false);
+    board = b;
+    if (b) b->setActive(true);
+    boardChangeListeners.invoke(b);
+}
+
+void RoadSortLevel::registerCarEntrancePoint(CarEntrancePoint* point) {
+    entrancePoints.emplace_back(point);
+    refreshRoadPositions();
+}
+
+void RoadSortLevel::popRoadToTop(CarEntrancePoint* point) {
+    const auto it = std::find_if(entrancePoints.begin(), entrancePoints.end(),
+                                 [point](const auto& p) { return p.get() == point; });
+    if (it != entrancePoints.end()) entrancePoints.erase(it);
+    entrancePoints.emplace_back(point);
+    refreshRoadPositions();
+}
+
+void RoadSortLevel::refreshRoadPositions() {
+    for (size_t i = 0; i < entrancePoints.size(); ++i) {
+        CarEntrancePoint* point = entrancePoints[i].get();
+        RoadDrawer* drawer = point ? point->roadDrawer.get() : nullptr;
+        if (drawer) drawer->transform().setPosition({0.0f, float(i) * kRoadStep + kFirstRoadHeight, 0.0f});
+    }
+}
+
+int RoadSortLevel::getEntranceIndex(const CarEntrancePoint* point) const {
+    for (size_t i = 0; i < entrancePoints.size(); ++i)
+        if (entrancePoints[i].get() == point) return int(i);
+    return -1;
+}
+
+bool RoadSortLevel::canDrawRoad(const CarEntrancePoint* point, IntVec2 cell) const {
+    if (simulating) return false;
+    for (const auto& handle : entrancePoints) {
+        const CarEntrancePoint* other = handle.get();
+        if (!other || other == point) continue;
+        if (other->isDrawingPath) return false;
+        if (point && point->isDrawingPath) continue;
+        const RoadSortPath* road = other->path.get();
+        if (road && !road->path.empty() && road->path.back() == cell) return false;
+    }
+    return true;
+}
+
+bool RoadSortLevel::areAllPathsComplete() const {
+    return std::all_of(entrancePoints.begin(), entrancePoints.end(),
+                       [](const auto& p) { return !p || p->complete; });
+}
+
+void RoadSortLevel::handlePathChanged(CarEntrancePoint* point) {
+    (void)point;
+    if (!areAllPathsComplete() || simulating) return;
+    simulating = true;
+    for (const auto& p : entrancePoints)
+        if (p) p->beginSimulation();
+}
+
+void RoadSortLevel::handleCarEntranceCompleted(CarEntrancePoint* point) {
+    (void)point;
+    bool allOut = true;
+    // Every point is asked, also after one answered no.
+    for (const auto& p : entrancePoints)
+        if (p && !p->didAllBusesCrossExit()) allOut = false;
+    if (allOut) finishLevelWithSuccess();
+}
+
+std::string RoadSortLevel::buildContent(int d) {
+    const RoadSortPrefRefs* refs = RoadSortPrefRefs::Instance();
+    if (!refs) {
+        engine::Log::error(
+            "RoadSortLevel: no RoadSortPrefRefs; level " + std::to_string(d) + " builds nothing", this);
+        return "nothing";
+    }
+    RoadLevelMapGenerator* maps = getComponentInChildren<RoadLevelMapGenerator>();
+    if (!maps) {
+        engine::Log::error("RoadSortLevel: no RoadLevelMapGenerator below the level", this);
+        return "nothing";
+    }
+    const int tutorials = int(refs->tutorialLevelDefinitions.size());
+    if (d <= tutorials) {
+        levelType = LevelType::Tutorial;
+        RoadLevelDefinition* definition =
+            refs->tutorialLevelDefinitions[size_t(modulo(d - 1, tutorials))].get();
+        if (!definition) return "a missing tutorial";
+        engine::Log::info("Generating map for single board: " + definition->assetName(), this);
+        maps->generateMapForSingleBoard(definition->layout);
+        return definition->assetName();
+    }
+    const int cities = int(refs->cityDefinitions.size());
+    if (cities == 0) {
+        engine::Log::error(
+            "RoadSortLevel: cityDefinitions is empty; level " + std::to_string(d) + " builds nothing", this);
+        return "nothing";
+    }
+    RoadMapDefinition* map = refs->cityDefinitions[size_t(modulo(d - tutorials - 1, cities))].get();
+    RoadCityDefinition* cityDefinition = map ? map->city.get() : nullptr;
+    if (!map) return "a missing city map";
+    maps->savedMapReference = map;
+    const CarBodyType body = cityDefinition ? cityDefinition->carBodyType : CarBodyType::Van;
+    const std::string cityName =
+        map->resourcePath() + (cityDefinition ? " (" + cityDefinition->name + ")" : "");
+    if (body == CarBodyType::Van || RoadCityManager::isCarBodyUnlocked(body)) {
+        levelType = LevelType::Regular;
+        city = cityDefinition;
+        maps->carBodyType = body;
+        maps->triggerBoardGeneration();
+        return cityName;
+    }
+    levelType = LevelType::Bonus;
+    const int unlocks = int(refs->unlockCarBodyTypeLevelDefinitions.size());
+    if (unlocks == 0) {
+        engine::Log::error("RoadSortLevel: unlockCarBodyTypeLevelDefinitions is empty; level " +
+                               std::to_string(d) + " builds nothing",
+                           this);
+        return "nothing";
+    }
+    // Success reloads the same stored index, which then plays the city.
+    if (!gameObject().getComponent<ReloadLevelCompletionHandler>())
+        gameObject().addComponent<ReloadLevelCompletionHandler>();
+    VehicleIntroLevelGenerator* intro = getComponentInChildren<VehicleIntroLevelGenerator>(true);
+    if (!intro)
+        intro =
+            PrefabUtils::newGameObjectWithComponent<VehicleIntroLevelGenerator>(&transform(), "VehicleIntro");
+    intro->carBodyType = body;
+    intro->levelDefinition =
+        refs->unlockCarBodyTypeLevelDefinitions[size_t(modulo(int(body), unlocks))].get();
+    intro->generate();
+    return std::string("vehicle ") + carBodyTypeName(body) + " before " + cityName;
+}
+
+void RoadSortLevel::loadLayout() {
+    const int d = getDisplayLevelIndex();
+    if (d <= 0) return;
+    // A template that carries its own board and no map generator plays that board.
+    if (!getComponentInChildren<RoadLevelMapGenerator>()) {
+        if (RoadSortBoard* own = board ? board.get() : getComponentInChildren<RoadSortBoard>()) {
+            if (own != board.get()) setBoard(own);
+            engine::Log::info("Road level " + std::to_string(d) + ": the template's own board", this);
+            return;
+        }
+    }
+    std::string built = buildContent(d);
+    if (!board) {
+        engine::Log::error("RoadSortLevel: level " + std::to_string(d) + " built no board; retrying once",
+                           this);
+        built = buildContent(d);
+    }
+    if (!board) {
+        engine::Log::error("RoadSortLevel: level " + std::to_string(d) + " built no board again; skipping it",
+                           this);
+        if (GameManager* game = GameManager::Instance()) game->skipAndAdvanceLoadedLevel();
+        return;
+    }
+    engine::Log::info("Road level " + std::to_string(d) + ": " + typeName(levelType) + " " + built, this);
+    if (d == 1) board->showHint(false, 0.0f);
+}
+
+void RoadSortLevel::handleLevelCompleteContinueClick() {
+    GameManager* game = GameManager::Instance();
+    if (!game) return;
+    if (isTutorial(getDisplayLevelIndex() + 1)) {
+        game->transitionToNextLevel(true, false, nullptr, nullptr);
+        return;
+    }
+    const RoadSortPrefRefs* refs = RoadSortPrefRefs::Instance();
+    game->transitionToNextLevel(true, false, refs ? refs->menuLevelDefinition.get() : nullptr, nullptr);
+}
+
+void RoadSortLevel::start() {
+    BoardLevel::start();
+    if (!board) board = getComponentInChildren<RoadSortBoard>();
+}
+
+bool RoadSortLevel::finishLevelWithSuccess() {
+    if (RoadSortBoard* current = board.get()) current->markCompleted();
+    return BoardLevel::finishLevelWithSuccess();
+}
+
+bool RoadSortLevel::finishLevelWithFailure() {
+    if (!BoardLevel::finishLevelWithFailure()) return false;
+    for (const auto& p : entrancePoints)
+        if (p) p->stopCars();
+    return true;
+}
+
+void RoadSortLevel::handleFinished() {
+    BoardLevel::handleFinished();
+    setBoard(nullptr);
+}
+
+}  // namespace RoadSort

@@ -1,0 +1,18 @@
+#include "game/roadsort/levels/VehicleIntroLevelGenerator.h"
+
+#include "game/roadsort/levels/RoadLevelMapGenerator.h"
+#include "game/roadsort/levels/RoadSortLevel.h"
+
+namespace RoadSort {
+
+void VehicleIntroLevelGenerator::generate() {
+    RoadSortLevel* level = getComponentInParent<RoadSortLevel>(true);
+    RoadLevelDefinition* definition = levelDefinition.get();
+    if (!level || !definition) return;
+    if (RoadLevelMapGenerator* maps = level->getComponentInChildren<RoadLevelMapGenerator>(true)) {
+        maps->carBodyType = carBodyType;
+        maps->generateMapForSingleBoard(definition->layout);
+    }
+}
+
+}  // namespace RoadSort

@@ -1,0 +1,51 @@
+#include "game/roadsort/levels/RoadGameStartHandler.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/log/log.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/game_object.h"
+#include "game/core/GameManager.h"
+#include "game/core/LevelDefinition.h"
+#include "game/core/LevelStructureManager.h"
+#include "game/roadsort/levels/RoadSortPrefRefs.h"
+
+namespace {
+
+// A level structure whose stored index the test sets.
+class FixedIndexStructure : public LevelStructureManager {
+  public:
+    int index = 1;
+    void initialize() override {}
+    int getLevelIndex() override { return index; }
+    int getMaxLevelIndex() override { return 100; }
+    LevelDefinition* getLevel(int) override { return nullptr; }
+};
+
+TEST(RoadGameStartHandlerTest, TutorialIndexLoadsAsUsualLaterOnesOpenTheGlobe) {
+    struct Case {
+        int storedIndex;
+        bool globe;
+    };
+    for (const Case& c : {Case{1, false}, Case{2, false}, Case{3, true}, Case{9, true}}) {
+        engine::LogCapture log;
+        engine::Engine engine;
+        auto* refs =
+            engine::GameObject::create("RoadSortPrefRefs")->addComponent<RoadSort::RoadSortPrefRefs>();
+        refs->tutorialLevelDefinitions.emplace_back("roadsort/tutorial_1");
+        refs->tutorialLevelDefinitions.emplace_back("roadsort/tutorial_2");
+        refs->menuLevelDefinition = engine::GameObject::create("Globe")->addComponent<LevelDefinition>();
+        engine::GameObject* object = engine::GameObject::create("GameManager");
+        auto* structure = object->addComponent<FixedIndexStructure>();
+        structure->index = c.storedIndex;
+        auto* game = object->addComponent<GameManager>();
+        game->levelStructure = structure;
+        auto* handler = object->addComponent<RoadSort::RoadGameStartHandler>();
+        log.clear();
+        handler->startGame();
+        EXPECT_EQ(game->loadLevelOnStart, !c.globe) << c.storedIndex;
+        EXPECT_EQ(log.count("transitionToNextLevel"), c.globe ? 1u : 0u) << c.storedIndex;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+// The shipped road-sorting layouts and city maps are sound.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/content/resources.h"
+#include "engine/log/log.h"
+#include "engine/scene/engine.h"
+#include "game/roadsort/levels/RoadLevelAssets.h"
+#include "tests/game/roadsort/levels/NumberlinkLayoutChecker.h"
+
+namespace {
+
+using RoadSort::BoardLayoutDefinition;
+
+std::string check(const BoardLayoutDefinition& layout) {
+    RoadSortTesting::NumberlinkExpectations x;
+    x.width = layout.boardSize.x;
+    x.height = layout.boardSize.y;
+    for (const auto& p : layout.paths)
+        if (!p.cells.empty()) x.placedEnds.push_back({p.cells.front(), p.cells.back()});
+    return RoadSortTesting::checkNumberlinkLayout(layout, x);
+}
+
+TEST(RoadSortContentTest, TutorialsGrowFromOneRoadToFourAndAPedestrian) {
+    engine::LogCapture log;
+    engine::Engine engine;
+    for (int i = 1; i <= 5; ++i) {
+        const std::string path = "roadsort/tutorial_" + std::to_string(i);
+        auto* definition = engine::Resources::load<RoadSort::RoadLevelDefinition>(path);
+        ASSERT_NE(definition, nullptr) << path;
+        const BoardLayoutDefinition& layout = definition->layout;
+        EXPECT_EQ(check(layout), "") << path;
+        EXPECT_GE(layout.boardSize.x, 4) << path;
+        EXPECT_LE(layout.boardSize.x, 6) << path;
+        EXPECT_GE(layout.boardSize.y, 4) << path;
+        EXPECT_LE(layout.boardSize.y, 6) << path;
+        if (i == 1) {
+            EXPECT_EQ(layout.paths.size(), 1u);
+        }
+        if (i == 5) {
+            EXPECT_EQ(layout.paths.size(), 4u);
+            EXPECT_EQ(layout.pedestrians.size(), 1u);
+        }
+    }
+    auto* intro = engine::Resources::load<RoadSort::RoadLevelDefinition>("roadsort/vehicle_intro");
+    ASSERT_NE(intro, nullptr);
+    EXPECT_EQ(check(intro->layout), "");
+    EXPECT_FALSE(log.containsLevel(engine::LogLevel::Error, ""));
+}
+
+TEST(RoadSortContentTest, CityMapsArePlayableAndIntroduceVehiclesInOrder) {
+    engine::LogCapture log;
+    engine::Engine engine;
+    const std::vector<RoadSort::CarBodyType> vehicles{
+        RoadSort::CarBodyType::Van, RoadSort::CarBodyType::Police, RoadSort::CarBodyType::PickUpTruck,
+        RoadSort::CarBodyType::Taxi};
+    int handMade = 0;
+    int generated = 0;
+    for (int i = 1; i <= 4; ++i) {
+        const std::string path = "roadsort/map_" + std::to_string(i);
+        auto* map = engine::Resources::load<RoadSort::RoadMapDefinition>(path);
+        ASSERT_NE(map, nullptr) << path;
+        EXPECT_FALSE(map->rejected) << path;
+        ASSERT_NE(map->city.get(), nullptr) << path;
+        EXPECT_EQ(map->city->carBodyType, vehicles[size_t(i - 1)]) << path;
+        EXPECT_FALSE(map->city->name.empty());
+        EXPECT_LE(map->map.segmentGrid.x, 2) << path;
+        const auto order = map->map.getSegmentsInOrder();
+        ASSERT_TRUE(order.has_value()) << path;
+        EXPECT_EQ(order->size(), size_t(map->map.segmentGrid.x * map->map.segmentGrid.y)) << path;
+        for (const auto& segment : map->map.segments) {
+            const auto& board = segment.board;
+            EXPECT_GE(board.size.x, 5) << path;
+            EXPECT_LE(board.size.x, 8) << path;
+            EXPECT_GE(board.size.y, 5) << path;
+            EXPECT_LE(board.size.y, 8) << path;
+            if (board.layout.empty()) {
+                ++generated;
+            } else {
+                ++handMade;
+                EXPECT_EQ(board.layout.boardSize, board.size) << path;
+                EXPECT_EQ(check(board.layout), "") << path;
+            }
+        }
+    }
+    EXPECT_GE(handMade, 1);
+    EXPECT_GT(generated, handMade);
+    EXPECT_FALSE(log.containsLevel(engine::LogLevel::Error, ""));
+}
+
+}  // namespace

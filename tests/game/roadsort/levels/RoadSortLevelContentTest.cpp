@@ -1,0 +1,282 @@
+// The level's content from its display index, against the shipped road-sorting content.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/log/log.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/game_object.h"
+#include "game/core/AnalyticsHelper.h"
+#include "game/core/GameManager.h"
+#include "game/core/LevelDefinition.h"
+#include "game/core/ReloadLevelCompletionHandler.h"
+#include "game/roadsort/board/RoadDrawer.h"
+#include "game/roadsort/board/carroad/CarEntrancePoint.h"
+#include "game/roadsort/levels/RoadCityManager.h"
+#include "game/roadsort/levels/RoadLevelAssets.h"
+#include "game/roadsort/levels/RoadLevelMapGenerator.h"
+#include "game/roadsort/levels/RoadSortLevel.h"
+#include "game/roadsort/levels/RoadSortPrefRefs.h"
+#include "tests/game/support/TempSettings.h"
+
+namespace {
+
+using RoadSort::RoadSortLevel;
+using Type = RoadSortLevel::LevelType;
+
+class RoadSortLevelContentTest : public ::testing::Test {
+  protected:
+    // T = 3 tutorials; C = 4 cities, the third of which (index 2) needs the Police car.
+    void SetUp() override {
+        refs = engine::GameObject::create("RoadSortPrefRefs")->addComponent<RoadSort::RoadSortPrefRefs>();
+        for (const char* t : {"roadsort/tutorial_1", "roadsort/tutorial_2", "roadsort/tutorial_3"})
+            refs->tutorialLevelDefinitions.emplace_back(t);
+        for (const char* c : {"roadsort/map_1", "roadsort/map_1", "roadsort/map_2", "roadsort/map_1"})
+            refs->cityDefinitions.emplace_back(c);
+        refs->unlockCarBodyTypeLevelDefinitions.emplace_back("roadsort/vehicle_intro");
+    }
+
+    struct Built {
+        RoadSortLevel* level;
+        int hints;
+    };
+
+    Built buildLevel(int displayIndex) {
+        auto* root = engine::GameObject::create("Level " + std::to_string(displayIndex));
+        auto* definition = engine::GameObject::create("Definition")->addComponent<LevelDefinition>();
+        definition->playableGlobalLevelIndex = displayIndex;
+        auto* level = root->addComponent<RoadSortLevel>();
+        level->levelDefinition = definition;
+        engine::GameObject::create("Maps", &root->transform())
+            ->addComponent<RoadSort::RoadLevelMapGenerator>();
+        auto hints = std::make_shared<int>(0);
+        level->boardChangeListeners.connect([hints](RoadSort::RoadSortBoard* b) {
+            if (b)
+                b->hintRequested.connect([hints](bool onlyOne, float delay) {
+                    if (!onlyOne && delay == 0.0f) ++*hints;
+                });
+        });
+        level->loadLayout();
+        return {level, *hints};
+    }
+
+    gametest::TempSettings settings;
+    engine::LogCapture log;
+    engine::Engine engine;
+    RoadSort::RoadSortPrefRefs* refs = nullptr;
+};
+
+TEST_F(RoadSortLevelContentTest, IndexGivesTutorialCityOrVehicleIntroduction) {
+    for (int d = 1; d <= 3; ++d) {
+        log.clear();
+        const Built built = buildLevel(d);
+        EXPECT_EQ(built.level->levelType, Type::Tutorial) << d;
+        EXPECT_TRUE(log.contains("Generating map for single board: roadsort/tutorial_" + std::to_string(d)))
+            << d;
+        ASSERT_NE(built.level->board.get(), nullptr);
+        EXPECT_EQ(built.hints, d == 1 ? 1 : 0) << d;
+    }
+
+    const Built regular = buildLevel(4);
+    EXPECT_EQ(regular.level->levelType, Type::Regular);
+    ASSERT_NE(regular.level->city.get(), nullptr);
+    EXPECT_EQ(regular.level->city->name, "Harborview");
+    EXPECT_EQ(regular.hints, 0);
+    EXPECT_FALSE(regular.level->shouldAvoidSendingAnalytics());
+
+    const Built bonus = buildLevel(6);
+    EXPECT_EQ(bonus.level->levelType, Type::Bonus);
+    EXPECT_NE(bonus.level->gameObject().getComponent<ReloadLevelCompletionHandler>(), nullptr);
+    EXPECT_TRUE(bonus.level->shouldAvoidSendingAnalytics());
+    EXPECT_NE(bonus.level->board.get(), nullptr);
+
+    RoadSort::RoadCityManager::unlockCarBody(RoadSort::CarBodyType::Police);
+    EXPECT_FALSE(bonus.level->shouldAvoidSendingAnalytics());
+    const Built city = buildLevel(6);
+    EXPECT_EQ(city.level->levelType, Type::Regular);
+    EXPECT_EQ(city.level->city->name, "Ridgeford");
+
+    // Cities repeat in a cycle: 8 - T - 1 = 4 is city 0 again.
+    const Built again = buildLevel(8);
+    EXPECT_EQ(again.level->levelType, Type::Regular);
+    EXPECT_EQ(again.level->city->name, "Harborview");
+}
+
+TEST_F(RoadSortLevelContentTest, CityBoardsAreEnteredInPlayOrderWithTheirSteps) {
+    const Built built = buildLevel(4);
+    auto* maps = built.level->getComponentInChildren<RoadSort::RoadLevelMapGenerator>();
+    ASSERT_EQ(maps->boards.size(), 2u);
+    EXPECT_EQ(built.level->board.get(), maps->boards[0].get());
+    const auto* meta = dynamic_cast<const RoadSort::RoadLevelMap::MapMeta*>(maps->boards[1]->mapMeta.get());
+    ASSERT_NE(meta, nullptr);
+    EXPECT_EQ(meta->stepIndexOf(maps->boards[1]->levelMeta.get()), 1);
+    EXPECT_TRUE(maps->boards[0]->hard == false);
+    EXPECT_EQ(maps->boards[1]->boardWidth, 6);
+}
+
+TEST_F(RoadSortLevelContentTest, EmptyListsLogAndBuildNothing) {
+    refs->tutorialLevelDefinitions.clear();
+    refs->cityDefinitions.clear();
+    log.clear();
+    refs->reportEmptyLists();
+    EXPECT_EQ(log.count("tutorialLevelDefinitions is empty"), 1u);
+    EXPECT_EQ(log.count("cityDefinitions is empty"), 1u);
+    log.clear();
+    const Built built = buildLevel(1);
+    EXPECT_EQ(built.level->board.get(), nullptr);
+    EXPECT_TRUE(log.containsLevel(engine::LogLevel::Error, "cityDefinitions is empty"));
+}
+
+TEST_F(RoadSortLevelContentTest, NoBoardRetriesOnceThenSkips) {
+    refs->tutorialLevelDefinitions.clear();
+    refs->tutorialLevelDefinitions.emplace_back("roadsort/does_not_exist");
+    log.clear();
+    const Built built = buildLevel(1);
+    EXPECT_EQ(built.level->board.get(), nullptr);
+    EXPECT_EQ(log.count("built no board; retrying once"), 1u);
+    EXPECT_EQ(log.count("built no board again; skipping it"), 1u);
+}
+
+TEST(RoadMapDefinitionTest, ThreeWideSavedMapIsRefusedNamingFileAndField) {
+    engine::LogCapture log;
+    engine::Engine engine;
+    auto* map = engine::Resources::load<RoadSort::RoadMapDefinition>("tests/roadsort/map_three_wide");
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(map->rejected);
+    EXPECT_TRUE(log.containsLevel(engine::LogLevel::Error, "tests/roadsort/map_three_wide: map.segmentGrid"));
+    EXPECT_FALSE(map->map.getSegmentsInOrder().has_value() && !map->map.segments.empty());
+}
+
+class RoadSortLevelHubTest : public ::testing::Test {
+  protected:
+    RoadSort::CarEntrancePoint* point(const std::string& name) {
+        auto* object = engine::GameObject::create(name, &level->transform());
+        auto* p = object->addComponent<RoadSort::CarEntrancePoint>();
+        p->path = engine::GameObject::create(name + " road", &object->transform())
+                      ->addComponent<RoadSort::RoadSortPath>();
+        p->roadDrawer = engine::GameObject::create(name + " drawer", &object->transform())
+                            ->addComponent<RoadSort::RoadDrawer>();
+        return p;
+    }
+
+    engine::LogCapture log;
+    engine::Engine engine;
+    RoadSortLevel* level = engine::GameObject::create("Level")->addComponent<RoadSortLevel>();
+};
+
+TEST_F(RoadSortLevelHubTest, PoppedRoadGoesOnTop) {
+    auto* a = point("A");
+    auto* b = point("B");
+    level->registerCarEntrancePoint(a);
+    level->registerCarEntrancePoint(b);
+    level->popRoadToTop(a);
+    EXPECT_EQ(level->getEntranceIndex(b), 0);
+    EXPECT_EQ(level->getEntranceIndex(a), 1);
+    EXPECT_NEAR(b->roadDrawer->transform().position().y, -0.17f, 1e-6f);
+    EXPECT_NEAR(a->roadDrawer->transform().position().y, -0.15f, 1e-6f);
+}
+
+TEST_F(RoadSortLevelHubTest, DrawingPermission) {
+    auto* a = point("A");
+    auto* b = point("B");
+    level->registerCarEntrancePoint(a);
+    level->registerCarEntrancePoint(b);
+    b->path->path = {{0, 0}, {1, 0}};
+    EXPECT_TRUE(level->canDrawRoad(a, {5, 5}));
+    // The end of another road is taken unless this point is the one drawing.
+    EXPECT_FALSE(level->canDrawRoad(a, {1, 0}));
+    a->isDrawingPath = true;
+    EXPECT_TRUE(level->canDrawRoad(a, {1, 0}));
+    a->isDrawingPath = false;
+    b->isDrawingPath = true;
+    EXPECT_FALSE(level->canDrawRoad(a, {9, 9}));
+    EXPECT_TRUE(level->canDrawRoad(b, {9, 9}));
+    b->isDrawingPath = false;
+    a->complete = true;
+    level->handlePathChanged(a);
+    EXPECT_FALSE(level->simulating);
+    b->complete = true;
+    level->handlePathChanged(b);
+    EXPECT_TRUE(level->simulating);
+    EXPECT_TRUE(a->simulating && b->simulating);
+    for (auto* p : {a, b})
+        EXPECT_FALSE(level->canDrawRoad(p, {9, 9}));
+    EXPECT_FALSE(level->canDrawRoad(static_cast<const RoadSort::DrawablePath*>(nullptr), {0, 0}));
+}
+
+TEST_F(RoadSortLevelHubTest, EntranceCompletionSucceedsOnceEveryBusIsOut) {
+    level->handleCarEntranceCompleted(nullptr);
+    EXPECT_TRUE(level->isFinished());
+
+    auto* other = engine::GameObject::create("Other")->addComponent<RoadSortLevel>();
+    auto* p =
+        engine::GameObject::create("P", &other->transform())->addComponent<RoadSort::CarEntrancePoint>();
+    p->busCount = 1;
+    other->registerCarEntrancePoint(p);
+    other->handleCarEntranceCompleted(p);
+    EXPECT_FALSE(other->isFinished());
+    p->busCount = 0;
+    other->handleCarEntranceCompleted(p);
+    EXPECT_TRUE(other->isFinished());
+}
+
+TEST_F(RoadSortLevelHubTest, SettingTheCurrentBoardAgainReactivatesIt) {
+    auto* board =
+        engine::GameObject::create("Board", &level->transform())->addComponent<RoadSort::RoadSortBoard>();
+    level->setBoard(board);
+    std::vector<bool> activity;
+    int told = 0;
+    level->boardChangeListeners.connect([&](RoadSort::RoadSortBoard*) { ++told; });
+    level->setBoard(board);
+    EXPECT_TRUE(board->active);
+    EXPECT_EQ(told, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Writes each delivered level step as one line.
+class StepRecorder : public AnalyticsHelper {
+    PP_TYPE(StepRecorder, AnalyticsHelper)
+  public:
+    std::vector<std::string> calls;
+    void onLevelStepStarted(int, int step) override { calls.push_back("start " + std::to_string(step)); }
+    void onLevelStepComplete(int, int step) override { calls.push_back("complete " + std::to_string(step)); }
+};
+
+TEST(RoadSortLevelStepsTest, OnlyAChangedBoardReportsSteps) {
+    engine::LogCapture log;
+    engine::Engine engine;
+    engine::GameObject* managerObject = engine::GameObject::create("GameManager");
+    auto* recorder = managerObject->addComponent<StepRecorder>();
+    auto* game = managerObject->addComponent<GameManager>();
+    game->analyticsHelpers = {engine::Handle<AnalyticsHelper>(recorder)};
+
+    auto* level = engine::GameObject::create("Level")->addComponent<RoadSortLevel>();
+    auto map = std::make_shared<RoadSort::RoadLevelMap::MapMeta>();
+    std::vector<RoadSort::RoadSortBoard*> boards;
+    for (const char* name : {"A", "B"}) {
+        auto* b =
+            engine::GameObject::create(name, &level->transform())->addComponent<RoadSort::RoadSortBoard>();
+        auto meta = std::make_shared<RoadSort::RoadLevelGenerator::Meta>();
+        map->levelMeta.push_back(meta);
+        b->levelMeta = meta;
+        b->mapMeta = map;
+        boards.push_back(b);
+    }
+    int told = 0;
+    level->boardChangeListeners.connect([&](RoadSort::RoadSortBoard*) { ++told; });
+    level->setBoard(boards[0]);
+    level->setBoard(boards[0]);
+    level->setBoard(boards[1]);
+    engine.step(1.f / 60);
+    EXPECT_EQ(recorder->calls, (std::vector<std::string>{"start 0", "complete 0", "start 1"}));
+    EXPECT_EQ(told, 3);
+    EXPECT_TRUE(boards[1]->active);
+    EXPECT_FALSE(boards[0]->active);
+}
+
+}  // namespace
