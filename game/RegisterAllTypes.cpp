@@ -10,6 +10,7 @@
 #include "game/guidepoints/RegisterGuidePointsTypes.h"
 #include "game/guidepoints/ik/RegisterGuidePointsIKTypes.h"
 #include "game/hexa/RegisterHexaTypes.h"
+#include "game/kit/RegisterKitTypes.h"
 #include "game/roadsort/board/RegisterRoadSortBoardTypes.h"
 #include "game/roadsort/levels/RegisterRoadSortLevelsTypes.h"
 #include "game/services/RegisterServiceTypes.h"
@@ -30,6 +31,7 @@ void registerAllTypes() {
     registerGuidePointsTypes();
     registerGuidePointsIKTypes();
     registerHexaTypes();
+    registerKitTypes();
     registerRoadSortBoardTypes();
     registerRoadSortLevelsTypes();
     registerServiceTypes();

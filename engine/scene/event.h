@@ -22,6 +22,9 @@ namespace engine {
 class Connection {
   public:
     Connection() = default;
+    // A connection to a listener kept by another list: disconnecting clears `alive`, which that list
+    // reads before each call.
+    explicit Connection(std::weak_ptr<bool> alive) : alive_(std::move(alive)) {}
     void disconnect() {
         if (auto s = alive_.lock()) *s = false;
         alive_.reset();
@@ -32,9 +35,6 @@ class Connection {
     }
 
   private:
-    template <class...>
-    friend class Event;
-    explicit Connection(std::weak_ptr<bool> alive) : alive_(std::move(alive)) {}
     std::weak_ptr<bool> alive_;
 };
 

@@ -24,6 +24,12 @@ class GameScreen : public TweenAwareBehavior {
     virtual void hideAndDestroy() = 0;
 };
 
+// The gameplay screen shown over a level while it is played (screens derived from it take the role too).
+class GameplayScreen {
+  public:
+    virtual ~GameplayScreen() = default;
+};
+
 // The game transition: covers the screen, runs an action's task, uncovers and ends itself.
 class GameTransition {
   public:

@@ -2,13 +2,12 @@
 
 float AndProgressProvider::getProgress() {
     if (!areConditionsMet()) return 0;
+    if (providers.empty()) return 1;
     float sum = 0;
-    int count = 0;
     for (const engine::Handle<ProgressProvider>& handle : providers) {
         ProgressProvider* provider = handle.get();
-        if (!provider || provider->shouldIgnore()) continue;
-        sum += provider->getProgress();
-        ++count;
+        if (provider && !provider->shouldIgnore()) sum += provider->getProgress();
     }
-    return count == 0 ? 1.f : sum / float(count);
+    lastProgress = sum / float(providers.size());
+    return lastProgress;
 }

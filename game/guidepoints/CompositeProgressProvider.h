@@ -1,7 +1,7 @@
-// A provider that combines other providers under a list of conditions. It collects the providers below
-// its object when it is created and none were given, leaving out those marked
-// ignoredByParentCompositeProgressProvider; its variants skip a child whose shouldIgnore() answers true
-// when they combine.
+// A provider that combines other providers, gated by a list of conditions. When the level starts it
+// collects, if none were given, the active providers and conditions on its own object and its direct
+// children; then it drops itself and every provider marked ignoredByParentCompositeProgressProvider from
+// its list, given or collected. The variants combine the numbers as they stand and never clamp.
 #pragma once
 
 #include <vector>
@@ -19,12 +19,15 @@ class CompositeProgressProvider : public ProgressProvider {
 
     static void describe(engine::TypeBuilder<CompositeProgressProvider>& t);
 
-    // True without conditions, else when every condition holds.
-    bool areConditionsMet();
-    void addProvider(ProgressProvider* provider) { providers.emplace_back(provider); }
-    // Appends the active providers below the object (not this one) that do not ask to be left out.
-    void collectChildProviders();
+    void initialize() override;
 
-  protected:
-    void awake() override;
+    // True without conditions, else when every condition holds (asked in order, up to the first that fails).
+    bool areConditionsMet();
+    // Appends, without checking for duplicates.
+    void addProvider(ProgressProvider* provider) { providers.emplace_back(provider); }
+    void addProviders(const std::vector<engine::Handle<ProgressProvider>>& list);
+    // Removes the first occurrence, if any.
+    void removeProvider(ProgressProvider* provider);
+    // Replaces the children by a copy of the list.
+    void setProgressProviders(const std::vector<engine::Handle<ProgressProvider>>& list) { providers = list; }
 };

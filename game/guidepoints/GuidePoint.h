@@ -5,6 +5,7 @@
 #include "engine/scene/handle.h"
 #include "engine/scene/transform.h"
 #include "game/core/LevelStartAwareBehavior.h"
+#include "game/guidepoints/TouchPlane.h"
 
 class GuidePoint : public LevelStartAwareBehavior {
     PP_TYPE(GuidePoint, LevelStartAwareBehavior)
@@ -13,12 +14,15 @@ class GuidePoint : public LevelStartAwareBehavior {
 
     engine::Handle<engine::Transform> controlPoint;
     bool hideGuidePointSprite = false;
+    // The plane its control point is dragged on.
+    engine::Handle<TouchPlane> touchPlane;
     // Set once the guide point has been completed for the player.
     bool autocompleted = false;
 
     static void describe(engine::TypeBuilder<GuidePoint>& t) {
         t.field("controlPoint", &GuidePoint::controlPoint)
             .field("hideGuidePointSprite", &GuidePoint::hideGuidePointSprite)
+            .field("touchPlane", &GuidePoint::touchPlane)
             .operation("autocompleteAfterShortDelay", &GuidePoint::autocompleteAfterShortDelay);
     }
 

@@ -1,6 +1,7 @@
 // The screen over a level while it is played: the level number, a row of buttons and a pop-up message
 // that springs up, stays a second and fades. It fades its graphics in over 0.5 s when it starts (instead of
-// the base's fade when it is created) and does not stamp a start time.
+// the base's fade when it is created) and does not stamp a start time. Touches count as gameplay touches
+// while it, or a screen derived from it, is the game's current screen.
 #pragma once
 
 #include <string>
@@ -15,7 +16,7 @@ class Button;
 class Text;
 }  // namespace engine
 
-class UIGameplay : public UIManager {
+class UIGameplay : public UIManager, public GameplayScreen {
     PP_TYPE(UIGameplay, UIManager)
   public:
     static constexpr float kFadeInSeconds = 0.5f;

@@ -1,6 +1,7 @@
 #include "game/util/TransformUtils.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstring>
 #include <typeinfo>
 
@@ -43,6 +44,11 @@ bool TransformUtils::isParent(const engine::Transform* transform, const engine::
     for (const engine::Transform* t = transform->parent(); t; t = t->parent())
         if (t == possibleParent) return true;
     return false;
+}
+
+engine::Bounds TransformUtils::getBoundsFromTransform(const engine::Transform& t) {
+    const engine::Vector3 half = t.rotation() * (t.lossyScale() * 0.5f);
+    return {t.position(), {std::abs(half.x), std::abs(half.y), std::abs(half.z)}};
 }
 
 bool TransformUtils::isOnScreen(engine::Vector3 point) {

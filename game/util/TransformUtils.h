@@ -94,6 +94,9 @@ class TransformUtils {
     // True when possibleParent is a strict ancestor of transform.
     static bool isParent(const engine::Transform* transform, const engine::Transform* possibleParent);
     static void setLayerRecursively(engine::Transform* t, int layer);
+    // An axis-aligned box centred on the object's world position, its extents the absolute components of
+    // its world rotation applied to half its world scale.
+    static engine::Bounds getBoundsFromTransform(const engine::Transform& t);
     // The main camera sees the world point inside its viewport (both viewport coordinates in 0 .. 1,
     // edges included); false without a main camera.
     static bool isOnScreen(engine::Vector3 point);

@@ -16,9 +16,9 @@ void RoadSortBoardTouchController::start() {
     engine::GameObject* planeObject = PrefabUtils::newGameObject(&transform(), "TouchPlane");
     planeObject->transform().setRotation(engine::Quaternion::euler(90.0f, 0.0f, 0.0f));
     touchPlane = planeObject->addComponent<TouchPlane>();
-    touchPlane->touchToggleListeners.connect(
+    touchPlane->addTouchToggleListener(
         [this](engine::Vector3 position, bool down) { handleTouchToggled(position, down); }, this);
-    touchPlane->touchMovementListeners.connect(
+    touchPlane->addTouchMovementListener(
         [this](engine::Vector3 position, engine::Vector3 delta) { handleTouchMoved(position, delta); }, this);
 }
 

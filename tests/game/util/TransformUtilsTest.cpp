@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/log/log.h"
+#include "engine/math/bounds.h"
+#include "engine/math/quaternion.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 
@@ -290,6 +292,23 @@ TEST_F(TransformUtilsTest, AnObjectBeingDestroyedCountsAsNone) {
     engine::destroy(dying);
     engine.step(0.02f);
     EXPECT_FALSE(found);
+}
+
+TEST(TransformUtilsBoundsTest, BoundsFromATransformTakeItsTurnedHalfScaleAsExtents) {
+    engine::Engine engine;
+    GameObject* parent = GameObject::create("Parent");
+    parent->transform().setLocalScale({2, 2, 2});
+    GameObject* box = GameObject::create("Box", &parent->transform());
+    box->transform().setPosition({1, 2, 3});
+    box->transform().setLocalScale({1, 2, 3});
+    // A quarter turn about y swaps x and z.
+    box->transform().setRotation(engine::Quaternion::euler(0, 90, 0));
+    const engine::Bounds b = TransformUtils::getBoundsFromTransform(box->transform());
+    EXPECT_NEAR(b.center.x, 1, 1e-4f);
+    EXPECT_NEAR(b.center.z, 3, 1e-4f);
+    EXPECT_NEAR(b.extents.x, 3, 1e-4f);
+    EXPECT_NEAR(b.extents.y, 2, 1e-4f);
+    EXPECT_NEAR(b.extents.z, 1, 1e-4f);
 }
 
 }  // namespace

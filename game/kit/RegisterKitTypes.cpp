@@ -1,0 +1,25 @@
+#include "game/kit/RegisterKitTypes.h"
+
+#include "engine/register_all_types.h"
+#include "engine/scene/type_info.h"
+#include "game/core/RegisterCoreTypes.h"
+#include "game/kit/DrawLineRendererBetween.h"
+#include "game/services/RegisterServiceTypes.h"
+#include "game/services/camera/RegisterCameraTypes.h"
+#include "game/util/RegisterUtilTypes.h"
+
+namespace game {
+
+void registerKitTypes() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    engine::registerAllTypes();
+    registerUtilTypes();
+    registerCoreTypes();
+    registerServiceTypes();
+    registerCameraTypes();
+    engine::TypeRegistry::add<DrawLineRendererBetween>();
+}
+
+}  // namespace game
