@@ -5,6 +5,7 @@
 #include "engine/math/quaternion.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "game/core/InputManager.h"
 #include "game/roadsort/board/RoadSortBoard.h"
 #include "game/util/PrefabUtils.h"
 #include "game/util/TransformUtils.h"
@@ -16,10 +17,23 @@ void RoadSortBoardTouchController::start() {
     engine::GameObject* planeObject = PrefabUtils::newGameObject(&transform(), "TouchPlane");
     planeObject->transform().setRotation(engine::Quaternion::euler(90.0f, 0.0f, 0.0f));
     touchPlane = planeObject->addComponent<TouchPlane>();
+    // The plane's direct mode reports the hub's last stored touch, one move behind the finger (also at
+    // the lift); a road follows the finger itself, so touches are placed where the finger is now.
     touchPlane->addTouchToggleListener(
-        [this](engine::Vector3 position, bool down) { handleTouchToggled(position, down); }, this);
+        [this](engine::Vector3 position, bool down) { handleTouchToggled(fingerOnPlane(position), down); },
+        this);
     touchPlane->addTouchMovementListener(
-        [this](engine::Vector3 position, engine::Vector3 delta) { handleTouchMoved(position, delta); }, this);
+        [this](engine::Vector3 position, engine::Vector3 delta) {
+            handleTouchMoved(fingerOnPlane(position), delta);
+        },
+        this);
+}
+
+engine::Vector3 RoadSortBoardTouchController::fingerOnPlane(engine::Vector3 reported) const {
+    TouchPlane* plane = touchPlane.get();
+    Vimbel::InputManager* hub = plane ? plane->inputManager.get() : nullptr;
+    if (!hub || plane->useCumulativeMovement) return reported;
+    return plane->findTouchPositionOnPlane(hub->currentTouch).value_or(reported);
 }
 
 RoadSortBoardTouchController::Entry RoadSortBoardTouchController::makeEntry(

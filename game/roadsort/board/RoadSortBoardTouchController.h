@@ -54,6 +54,8 @@ class RoadSortBoardTouchController : public engine::Behaviour {
 
     void handleTouchToggled(engine::Vector3 position, bool touchdown);
     void handleTouchMoved(engine::Vector3 position, engine::Vector3 delta);
+    // Where the hub's latest touch meets the plane; the reported position when it misses.
+    engine::Vector3 fingerOnPlane(engine::Vector3 reported) const;
 
   protected:
     // Finds the level and makes the touch plane.
