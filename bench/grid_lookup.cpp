@@ -16,6 +16,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "game/grid/Grid.h"
+#include "median_cpu_reporter.h"
 
 namespace {
 
@@ -150,25 +151,13 @@ void bareMixed(benchmark::State& state) {
     }
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        // The median of repeated runs when there are repetitions (a shared machine is noisy), else the run.
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
-                nanoseconds[run.run_name.str()] = run.GetAdjustedCPUTime();
-    }
-    std::map<std::string, double> nanoseconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("lookup/grid", gridMixed)->Iterations(1000000);
     benchmark::RegisterBenchmark("lookup/bare", bareMixed)->Iterations(1000000);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    MedianCpuReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double grid = reporter.nanoseconds["lookup/grid/iterations:1000000"];
     const double bare = reporter.nanoseconds["lookup/bare/iterations:1000000"];

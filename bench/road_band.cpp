@@ -17,6 +17,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "game/grid/roadmesh/RoadMeshCreator.h"
+#include "median_cpu_reporter.h"
 
 namespace {
 
@@ -122,18 +123,6 @@ void bare(benchmark::State& state) {
     state.counters["rings"] = n;
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        // The median of repeated runs when there are repetitions (a shared machine is noisy), else the run.
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
-                nanoseconds[run.run_name.str()] = run.GetAdjustedCPUTime();
-    }
-    std::map<std::string, double> nanoseconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -144,7 +133,7 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark("road/bare", bare)->Arg(n);
     }
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    MedianCpuReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto time = [&](const char* kind, int n) {
         return reporter.nanoseconds["road/" + std::string(kind) + "/" + std::to_string(n)];

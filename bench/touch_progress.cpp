@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "best_time.h"
 #include "engine/input/screen.h"
 #include "engine/input/touch.h"
 #include "engine/log/log.h"
@@ -32,19 +33,6 @@ constexpr int kTouchEvents = 1000;
 constexpr int kListeners = 10;
 constexpr int kCrossLineProviders = 20;
 constexpr int kReadsPerFrame = 5;
-
-template <class F>
-double bestNanos(F&& f, int reps, int rounds) {
-    double best = 1e300;
-    for (int r = 0; r < rounds; ++r) {
-        auto t0 = std::chrono::steady_clock::now();
-        for (int i = 0; i < reps; ++i)
-            f();
-        auto t1 = std::chrono::steady_clock::now();
-        best = std::min(best, std::chrono::duration<double, std::nano>(t1 - t0).count() / reps);
-    }
-    return best;
-}
 
 struct World {
     engine::LogCapture log;
