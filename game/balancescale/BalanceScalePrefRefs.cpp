@@ -2,6 +2,7 @@
 
 #include "engine/scene/game_object.h"
 #include "game/balancescale/BalanceScaleTemplates.h"
+#include "game/balancescale/ChainLinkMesh.h"
 
 namespace BalanceScale {
 
@@ -43,6 +44,9 @@ void BalanceScalePrefRefs::awake() {
     useDefault(scaleBalanceEffect, BalanceScaleTemplates::kScaleBalanceEffect);
     useDefault(weightPlacedEffect, BalanceScaleTemplates::kWeightPlacedEffect);
     useDefault(weightCelebrationEffect, BalanceScaleTemplates::kWeightCelebrationEffect);
+    if (!chainMaterialA) chainMaterialA = ChainLinkMesh::createMaterialA();
+    if (!chainMaterialB) chainMaterialB = ChainLinkMesh::createMaterialB();
+    if (!chainMesh) chainMesh = ChainLinkMesh::create();
     if (!getWeightConfigurator())
         gameObject().addComponent<WeightConfigurator>()->configs =
             BalanceScaleTemplates::defaultWeightKinds();
