@@ -27,7 +27,10 @@ void BalanceScalePrefRefs::describe(engine::TypeBuilder<BalanceScalePrefRefs>& t
         .field("levelCelebrationUi", &BalanceScalePrefRefs::levelCelebrationUi)
         .field("adNotReadyFeedback", &BalanceScalePrefRefs::adNotReadyFeedback)
         .field("menuUi", &BalanceScalePrefRefs::menuUi)
-        .field("LevelSelectionUi", &BalanceScalePrefRefs::levelSelectionUi);
+        .field("LevelSelectionUi", &BalanceScalePrefRefs::levelSelectionUi)
+        .field("chainMaterialA", &BalanceScalePrefRefs::chainMaterialA)
+        .field("chainMaterialB", &BalanceScalePrefRefs::chainMaterialB)
+        .field("chainMesh", &BalanceScalePrefRefs::chainMesh);
 }
 
 void BalanceScalePrefRefs::awake() {
