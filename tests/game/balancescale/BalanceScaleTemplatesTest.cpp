@@ -52,6 +52,25 @@ TEST_F(BalanceScaleTemplatesTest, PlatesHangFromTheirChainsAndTheHeavierSideSink
         << "the heavier left plate hangs lower";
 }
 
+TEST_F(BalanceScaleTemplatesTest, HangingPlatesComeToRestUnderTheirHooks) {
+    buildGroup(BalanceScaleTemplates::kSortScaleGroup, 3);
+    put(stack(0), 2, kRed);
+    put(stack(4), 5, kRed);
+    startLevel();
+    engine.runFrames(600);  // 10 s
+    for (bool left : {true, false}) {
+        SCOPED_TRACE(left ? "left" : "right");
+        BalanceScale::ScalePlate* hung = plate(left);
+        BalanceScale::ScaleHook* hook = left ? scale->rod->leftHook.get() : scale->rod->rightHook.get();
+        EXPECT_LT(hung->getComponent<engine::Rigidbody>()->velocity().magnitude(), 0.05f)
+            << "no lasting swing";
+        const engine::Vector3 below = hung->transform().position() - hook->transform().position();
+        EXPECT_NEAR(below.x, 0, 0.1f) << "straight under the hook";
+        EXPECT_NEAR(below.y, -1.6f, 0.25f);
+        EXPECT_NEAR(hung->transform().rotation().eulerAngles().z, 0, 1e-3f) << "the plate stays level";
+    }
+}
+
 TEST_F(BalanceScaleTemplatesTest, PlateTemplatesHoldTheirStacksInARowUnderTheirAnchors) {
     for (int count = 1; count <= 3; ++count) {
         SCOPED_TRACE(count);
