@@ -47,7 +47,11 @@ PredefinedWeight* ScaleDebugger::addWeight(WeightSize size) {
     WeightConfigurator* configurator = refs->getWeightConfigurator();
     if (const CountWeightConfig* config = configurator ? configurator->getConfig(size) : nullptr)
         weight->weight = config->weight;
-    weight->configure();
+    // A table without that kind has logged it; no weight of no kind goes on the scale.
+    if (!weight->configure()) {
+        engine::destroyImmediate(made);
+        return nullptr;
+    }
     stack->addWeight(weight, false, 0);
     target->refreshTilt(true);
     return weight;

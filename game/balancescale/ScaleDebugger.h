@@ -29,7 +29,7 @@ class ScaleDebugger : public engine::Behaviour, public DebugActionButtonHolder {
 
     void handleDebugButtonPressed(const DebugActionButton& property) override;
     // A count weight of that size class placed on the chosen stack without animation; none (and nothing
-    // made) without a scale, a stack at `stackIndex` or a weight template.
+    // made) without a scale, a stack at `stackIndex`, a weight template or a table kind of that size.
     PredefinedWeight* addWeight(WeightSize size);
 };
 

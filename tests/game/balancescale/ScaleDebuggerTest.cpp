@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/log/log.h"
 #include "game/balancescale/PredefinedWeight.h"
 #include "tests/game/balancescale/ScaleFixture.h"
@@ -75,6 +77,19 @@ TEST_F(ScaleDebuggerTest, RemoveButtonsAndAMissingStackChangeNothing) {
     EXPECT_EQ(debugger->transform().childCount(), childrenBefore) << "no weight is made for no stack";
     EXPECT_EQ(left->getWeights().size() + right->getWeights().size(), 1u);
     EXPECT_TRUE(log.contains("no stack at index 2"));
+}
+
+TEST_F(ScaleDebuggerTest, ASizeTheWeightTableLacksAddsNothing) {
+    std::vector<BalanceScale::CountWeightConfig>& kinds = refs->getWeightConfigurator()->configs;
+    std::erase_if(kinds, [](const BalanceScale::CountWeightConfig& c) { return c.size == WeightSize::Big; });
+    engine::LogCapture log;
+    const int childrenBefore = debugger->transform().childCount();
+    debugger->handleDebugButtonPressed(debugger->addBig);
+    EXPECT_TRUE(left->getWeights().empty());
+    EXPECT_EQ(debugger->transform().childCount(), childrenBefore);
+    EXPECT_TRUE(log.containsLevel(engine::LogLevel::Error, "no weight kind"));
+    debugger->handleDebugButtonPressed(debugger->addSmall);
+    EXPECT_EQ(left->getWeights().size(), 1u) << "the other kinds still come";
 }
 
 }  // namespace
