@@ -1,8 +1,8 @@
 // What a player sees of a balance scale at 540 x 960, drawn by the renderer from the family's templates:
 // the post and rod, two plates of two stacks with coloured block weights, each plate hanging from its
 // hook by two chains of alternating links. The frame is compared with a stored reference frame in
-// tests/game/balancescale/golden/ (regenerate it with PP_UPDATE_GOLDEN=1, then look at it), and the
-// chains must cover a good part of it on their own.
+// tests/game/balancescale/golden/ (regenerate it with PP_UPDATE_GOLDEN=1, then look at it), and hiding
+// the chains alone must change hundreds of its pixels.
 #include <gtest/gtest.h>
 
 #include <string>
