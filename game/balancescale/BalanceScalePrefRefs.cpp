@@ -2,6 +2,7 @@
 
 #include "engine/scene/game_object.h"
 #include "game/balancescale/BalanceScaleTemplates.h"
+#include "game/balancescale/ChainLinkMesh.h"
 
 namespace BalanceScale {
 
@@ -26,7 +27,10 @@ void BalanceScalePrefRefs::describe(engine::TypeBuilder<BalanceScalePrefRefs>& t
         .field("levelCelebrationUi", &BalanceScalePrefRefs::levelCelebrationUi)
         .field("adNotReadyFeedback", &BalanceScalePrefRefs::adNotReadyFeedback)
         .field("menuUi", &BalanceScalePrefRefs::menuUi)
-        .field("LevelSelectionUi", &BalanceScalePrefRefs::levelSelectionUi);
+        .field("LevelSelectionUi", &BalanceScalePrefRefs::levelSelectionUi)
+        .field("chainMaterialA", &BalanceScalePrefRefs::chainMaterialA)
+        .field("chainMaterialB", &BalanceScalePrefRefs::chainMaterialB)
+        .field("chainMesh", &BalanceScalePrefRefs::chainMesh);
 }
 
 void BalanceScalePrefRefs::awake() {
@@ -43,6 +47,9 @@ void BalanceScalePrefRefs::awake() {
     useDefault(scaleBalanceEffect, BalanceScaleTemplates::kScaleBalanceEffect);
     useDefault(weightPlacedEffect, BalanceScaleTemplates::kWeightPlacedEffect);
     useDefault(weightCelebrationEffect, BalanceScaleTemplates::kWeightCelebrationEffect);
+    if (!chainMaterialA) chainMaterialA = ChainLinkMesh::createMaterialA();
+    if (!chainMaterialB) chainMaterialB = ChainLinkMesh::createMaterialB();
+    if (!chainMesh) chainMesh = ChainLinkMesh::create();
     if (!getWeightConfigurator())
         gameObject().addComponent<WeightConfigurator>()->configs =
             BalanceScaleTemplates::defaultWeightKinds();

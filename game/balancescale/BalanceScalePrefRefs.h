@@ -47,7 +47,8 @@ class BalanceScalePrefRefs : public PrefRefs {
     // The level at which the spare box was taught, per family.
     engine::AssetRef<PersistedInt> didTeachCountPhantomBoxAtLevel;
     engine::AssetRef<PersistedInt> didTeachSortPhantomBoxAtLevel;
-    // The two alternating chain-link materials and the link mesh of the scale chains.
+    // The two alternating chain-link materials and the link mesh of the scale chains (built-in ones when
+    // not set).
     std::shared_ptr<engine::Material> chainMaterialA;
     std::shared_ptr<engine::Material> chainMaterialB;
     std::shared_ptr<engine::Mesh> chainMesh;

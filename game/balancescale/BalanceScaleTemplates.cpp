@@ -4,11 +4,13 @@
 
 #include "engine/content/resources.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_outline.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/primitives.h"
 #include "engine/render/renderer.h"
+#include "engine/rope/rope.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "game/balancescale/CountScaleController.h"
@@ -71,6 +73,9 @@ engine::ParticleSystem* buildBurst(engine::GameObject& root, float seconds, floa
 constexpr float kHookX = 1.6f;
 constexpr float kPlateDrop = 1.6f;
 constexpr float kStackSpacing = 0.9f;
+// The plate hangs from its chains: it swings but stays level, and settles quickly.
+constexpr float kPlateMass = 1.0f;
+constexpr float kPlateDrag = 2.0f;
 
 engine::Transform* addPoint(engine::GameObject& parent, const char* name, engine::Vector3 local) {
     auto* point = engine::GameObject::create(name, &parent.transform());
@@ -84,6 +89,13 @@ void buildPlate(engine::GameObject& root, int stackCount) {
     addBody(root, engine::PrimitiveType::Cube, {width + 0.3f, 0.08f, 1.0f}, {0.75f, 0.62f, 0.45f, 1});
     plate->leftAnchor = addPoint(root, "LeftAnchor", {-width * 0.5f, 0, 0});
     plate->rightAnchor = addPoint(root, "RightAnchor", {width * 0.5f, 0, 0});
+    // Gravity comes on when the plate starts, by which time its chains hold it.
+    auto* body = root.addComponent<engine::Rigidbody>();
+    body->setMass(kPlateMass);
+    body->setDrag(kPlateDrag);
+    body->setUseGravity(false);
+    body->setConstraints(engine::RigidbodyConstraints::FreezeRotation |
+                         engine::RigidbodyConstraints::FreezePositionZ);
     for (int i = 0; i < stackCount; ++i) {
         auto* object = engine::GameObject::create("WeightStack", &root.transform());
         object->transform().setLocalPosition(
@@ -95,6 +107,11 @@ void buildPlate(engine::GameObject& root, int stackCount) {
         stack->touchableCube = cube->addComponent<TouchableCubeObject>();
         plate->addWeightStack(stack);
     }
+}
+
+// The rope solver of a scale group: the chains its hooks hang their plates by run in it.
+void addRopeSolver(engine::GameObject& group) {
+    engine::GameObject::create("RopeSolver", &group.transform())->addComponent<engine::RopeSolver>();
 }
 
 // A scale: a rod on a post with a hook at either end; plates come from buildPlate.
@@ -157,10 +174,12 @@ void BalanceScaleTemplates::registerFactories() {
     engine::Resources::registerTemplateFactory(kSortScaleGroup, [](engine::GameObject& root) {
         auto* scaleObject = engine::GameObject::create("Scale", &root.transform());
         root.addComponent<SortScaleController>()->scales.emplace_back(buildScale(*scaleObject, 0));
+        addRopeSolver(root);
     });
     engine::Resources::registerTemplateFactory(kCountScale, [](engine::GameObject& root) {
         auto* scaleObject = engine::GameObject::create("Scale", &root.transform());
         root.addComponent<CountScaleController>()->scales.emplace_back(buildScale(*scaleObject, 1));
+        addRopeSolver(root);
     });
     engine::Resources::registerTemplateFactory(kScaleBalanceEffect,
                                                [](engine::GameObject& root) { buildBurst(root, 0.5f, 60); });

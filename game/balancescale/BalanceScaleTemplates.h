@@ -22,13 +22,15 @@ class BalanceScaleTemplates {
         "balancescale/templates/weight_celebration_effect";
 
     // Registers every factory above; a second call does nothing.
-    // A plate with one, two or three weight stacks in a row (index = stack count - 1).
+    // A plate with one, two or three weight stacks in a row (index = stack count - 1), on a rigid body
+    // that its hook's chains hold up.
     static inline const char* const kScalePlates[3] = {"balancescale/templates/scale_plate_1",
                                                        "balancescale/templates/scale_plate_2",
                                                        "balancescale/templates/scale_plate_3"};
-    // A sort controller over one scale whose hooks the configurator hangs plates on.
+    // A sort controller over one scale whose hooks the configurator hangs plates on, with the rope solver
+    // the chains run in.
     static inline const char* const kSortScaleGroup = "balancescale/templates/sort_scale_group";
-    // A count controller over one scale with a one-stack plate on either side.
+    // A count controller over one scale with a one-stack plate on either side, and its rope solver.
     static inline const char* const kCountScale = "balancescale/templates/count_scale";
     static void registerFactories();
     // The count-weight kinds: 2 Small, 3 Medium, 5 Big.

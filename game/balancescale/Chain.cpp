@@ -49,6 +49,9 @@ void Chain::describe(engine::TypeBuilder<Chain>& t) {
         .field("fixedParticleCount", &Chain::fixedParticleCount)
         .field("numParticles", &Chain::numParticles)
         .field("thickness", &Chain::thickness)
+        .field("materialA", &Chain::materialA)
+        .field("materialB", &Chain::materialB)
+        .field("linkMesh", &Chain::linkMesh)
         .field("linkScale", &Chain::linkScale);
 }
 

@@ -25,6 +25,7 @@
 #include "game/balancescale/Scale.h"
 #include "game/balancescale/ScaleBox.h"
 #include "game/balancescale/ScaleController.h"
+#include "game/balancescale/ScaleDebugger.h"
 #include "game/balancescale/ScaleHook.h"
 #include "game/balancescale/ScalePlate.h"
 #include "game/balancescale/ScalePlateText.h"
@@ -37,6 +38,10 @@
 #include "game/balancescale/TouchableRendererObject.h"
 #include "game/balancescale/Weight.h"
 #include "game/balancescale/WeightConfigurator.h"
+#include "game/balancescale/WeightGridPacker.h"
+#include "game/balancescale/WeightPackingGrid.h"
+#include "game/balancescale/WeightPackingLine.h"
+#include "game/balancescale/WeightPackingSpot.h"
 #include "game/balancescale/WeightPackingStack.h"
 #include "game/balancescale/WeightPlacedEffect.h"
 #include "game/balancescale/WeightSpawner.h"
@@ -107,6 +112,11 @@ void registerBalanceScaleTypes() {
     engine::TypeRegistry::add<WeightStackLayout>();
     engine::TypeRegistry::add<WeightSpawner>();
     engine::TypeRegistry::add<Hint::UndoHint>();
+    engine::TypeRegistry::add<ScaleDebugger>();
+    engine::TypeRegistry::add<WeightGridPacker>();
+    engine::TypeRegistry::add<WeightPackingGrid>();
+    engine::TypeRegistry::add<WeightPackingLine>();
+    engine::TypeRegistry::add<WeightPackingSpot>();
     BalanceScaleTemplates::registerFactories();
 }
 

@@ -206,6 +206,14 @@ void Scale::clearScale() {
         stack->clear();
 }
 
+void Scale::handleDebugButtonPressed(const DebugActionButton& property) {
+    if (&property == &clear) clearScale();
+}
+
+void Scale::handleDebugSliderChanged(const DebugActionSlider&, float value) {
+    setTilt((value - 0.5f) * 90.0f, false);
+}
+
 bool Scale::isRaisingWeightsEnabled() const {
     return flagOn(&FeatureFlags::raiseWeights);
 }

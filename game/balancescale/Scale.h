@@ -9,6 +9,8 @@
 #include "engine/task/task.h"
 #include "engine/tween/tween.h"
 #include "game/core/LevelStartAwareBehavior.h"
+#include "game/util/DebugActionButtonHolder.h"
+#include "game/util/DebugActionSliderHolder.h"
 
 namespace engine {
 class RopeSolver;
@@ -22,7 +24,7 @@ class ScalePlateText;
 class ScaleRod;
 class WeightStack;
 
-class Scale : public LevelStartAwareBehavior {
+class Scale : public LevelStartAwareBehavior, public DebugActionButtonHolder, public DebugActionSliderHolder {
     PP_TYPE_NAMED(Scale, LevelStartAwareBehavior, "BalanceScale.Scale")
   public:
     // Only the linear part of the tilt is clamped to this many degrees.
@@ -36,6 +38,9 @@ class Scale : public LevelStartAwareBehavior {
 
     engine::Handle<engine::RopeSolver> solver;
     engine::Handle<ScaleRod> rod;
+    // Developer slider over the tilt: 0..1 maps to -45..+45 degrees.
+    DebugActionSlider angle;
+    static constexpr DebugActionRangeAttribute kAngleRange{0, 1};
     int minTotalWeight = 15;
     float stiffness = 10;
     engine::TweenHandle tween;
@@ -44,6 +49,8 @@ class Scale : public LevelStartAwareBehavior {
     // Raised whenever a stack of the scale gains, loses or clears weights, and when a moving weight counts
     // at its place.
     engine::Event<> weightMovedListeners;
+    // Developer button that empties the scale.
+    DebugActionButton clear;
     engine::Handle<ScalePlateText> leftWeightText;
     engine::Handle<ScalePlateText> rightWeightText;
     bool balanced = false;
@@ -80,10 +87,10 @@ class Scale : public LevelStartAwareBehavior {
     void clearScale();
     bool isRaisingWeightsEnabled() const;
     bool isBlackWeightsEnabled() const;
-    // Developer button: empties the scale.
-    void handleDebugClearPressed() { clearScale(); }
-    // Developer slider: 0..1 maps to -45..+45 degrees.
-    void handleDebugSliderChanged(float value) { setTilt((value - 0.5f) * 90.0f, false); }
+    // `clear` empties the scale.
+    void handleDebugButtonPressed(const DebugActionButton& property) override;
+    // `angle` sets the tilt at once, 0..1 mapping to -45..+45 degrees.
+    void handleDebugSliderChanged(const DebugActionSlider& property, float value) override;
 
   protected:
     void awake() override;

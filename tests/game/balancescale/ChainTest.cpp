@@ -112,4 +112,32 @@ TEST_F(ChainTest, CoincidentEndsGiveZeroTangentsAndTheDefaultResolution) {
     }
 }
 
+TEST_F(ChainTest, APinTurnsDynamicTwoSecondsAfterItIsAsked) {
+    place({0, 2, 0}, {0, 1, 0});
+    chain->generateChain();
+    ASSERT_EQ(chain->attachments.size(), 2u);
+    const engine::Handle<engine::ParticleAttachment> pin = chain->attachments[0];
+    ASSERT_EQ(pin->attachmentType(), engine::AttachmentType::Static);
+    chain->startTask(chain->doMakeDynamic(pin));
+    engine.runFrames(110);  // about 1.8 s
+    EXPECT_EQ(pin->attachmentType(), engine::AttachmentType::Static);
+    engine.runFrames(20);
+    EXPECT_EQ(pin->attachmentType(), engine::AttachmentType::Dynamic);
+}
+
+TEST_F(ChainTest, DestroyingTheChainReleasesItsPinsAndRope) {
+    place({0, 2, 0}, {0, 1, 0});
+    chain->generateChain();
+    const std::vector<engine::Handle<engine::ParticleAttachment>> pins = chain->attachments;
+    const engine::Handle<engine::Rope> rope = chain->rope;
+    engine::GameObject& object = chain->gameObject();
+    engine::destroy(chain);
+    engine.runFrames(1);
+    for (const auto& pin : pins)
+        EXPECT_FALSE(pin);
+    EXPECT_FALSE(rope);
+    for (const engine::ChainRenderer* renderer : object.getComponents<engine::ChainRenderer>())
+        EXPECT_EQ(renderer->linkCount(), 0) << "nothing left to draw";
+}
+
 }  // namespace

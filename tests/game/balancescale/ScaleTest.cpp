@@ -151,4 +151,34 @@ TEST_F(ScaleTest, PlateTotalsReachTheirTextsAndBoxesShowNothingForZero) {
     EXPECT_EQ(box->lastWeight, 7);
 }
 
+TEST_F(ScaleTest, TheConsoleSliderTiltsAtOnceAcrossNinetyDegrees) {
+    put(stackOn(leftPlate, 1), 3);
+    struct Case {
+        float value, angle;
+    };
+    for (const Case& c : {Case{0, -45}, Case{0.5f, 0}, Case{1, 45}, Case{0.75f, 22.5f}}) {
+        SCOPED_TRACE(c.value);
+        scale->handleDebugSliderChanged(scale->angle, c.value);
+        EXPECT_NEAR(scale->getTiltAngle(), c.angle, 1e-4f);
+        EXPECT_FALSE(scale->tween.isActive()) << "no animation";
+        const engine::Quaternion expected = engine::Quaternion::euler(0, 0, c.angle);
+        EXPECT_NEAR(engine::Quaternion::angle(rod->transform().rotation(), expected), 0, 1e-2f);
+    }
+}
+
+TEST_F(ScaleTest, TheConsoleClearButtonEmptiesBothPlates) {
+    WeightStack* left = stackOn(leftPlate, 1);
+    WeightStack* right = stackOn(rightPlate, 1);
+    put(left, 3);
+    put(left, 2);
+    put(right, 4);
+    const DebugActionButton other;
+    scale->handleDebugButtonPressed(other);
+    EXPECT_EQ(left->getWeights().size(), 2u) << "only the scale's own button acts";
+    scale->handleDebugButtonPressed(scale->clear);
+    EXPECT_TRUE(left->getWeights().empty());
+    EXPECT_TRUE(right->getWeights().empty());
+    EXPECT_EQ(leftPlate->getTotalWeight(false) + rightPlate->getTotalWeight(false), 0);
+}
+
 }  // namespace
