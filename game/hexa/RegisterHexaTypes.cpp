@@ -24,6 +24,7 @@
 #include "game/hexa/HexaCharacterBehaviors.h"
 #include "game/hexa/HexaColumn.h"
 #include "game/hexa/HexaGameManager.h"
+#include "game/hexa/HexaPopupTypes.h"
 #include "game/hexa/HexaPrefRefs.h"
 #include "game/hexa/HexaUIManager.h"
 #include "game/hexa/HexagonPrism.h"
@@ -81,6 +82,7 @@ void registerHexaTypes() {
     engine::TypeRegistry::add<Hexa::CoinView>();
     engine::TypeRegistry::add<Hexa::SettingView>();
     engine::TypeRegistry::add<Hexa::FlyingStarRoot>();
+    registerHexaPopupTypes();
 }
 
 }  // namespace game
