@@ -271,9 +271,20 @@ ui=obj("HexaUI",[{"type":"Canvas","id":100,"fields":{"sortingOrder":20,"scaleMod
 ui["components"][1]["id"]=101
 
 if __name__ == "__main__":
+    import reward_views
+    # The reward screens go under the gift popup, which a claimed quest gift opens.
+    gift = [k for k, c in enumerate(ui["children"]) if c["name"] == "PopupQuestGiftReward"][0]
+    ui["children"][gift:gift] = [reward_views.quest_popup(), reward_views.daily_popup(), reward_views.wheel_view(HOME)]
+    for child in ui["children"][1]["children"]:
+        if child["name"] in reward_views.home_buttons(HOME):
+            child["components"][2]["fields"]["onClick"] = calls(*reward_views.home_buttons(HOME)[child["name"]])
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "level.json")
     level = json.load(open(path))
     children = level["children"]
+    for child in children:
+        for component in child["components"]:
+            if component["type"] == "Hexa.GameManager":
+                reward_views.bind_game_manager(component["fields"])
     at = [k for k, c in enumerate(children) if c["name"] == "HexaUI"]
     if at:
         children[at[0]] = ui

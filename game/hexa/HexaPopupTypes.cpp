@@ -3,8 +3,10 @@
 #include "engine/scene/type_info.h"
 #include "game/hexa/BasePopup.h"
 #include "game/hexa/EmptyPopups.h"
+#include "game/hexa/PopupDaily.h"
 #include "game/hexa/PopupLose.h"
 #include "game/hexa/PopupMoreCoin.h"
+#include "game/hexa/PopupQuest.h"
 #include "game/hexa/PopupQuestGiftReward.h"
 #include "game/hexa/PopupRefillLives.h"
 #include "game/hexa/PopupSetting.h"
@@ -27,6 +29,8 @@ void registerHexaPopupTypes() {
     engine::TypeRegistry::add<Hexa::PopupVideoLoading>();
     engine::TypeRegistry::add<Hexa::PopupWinStreakBooster>();
     engine::TypeRegistry::add<Hexa::PopupLoader>();
+    engine::TypeRegistry::add<Hexa::PopupQuest>();
+    engine::TypeRegistry::add<Hexa::PopupDaily>();
 }
 
 }  // namespace game
