@@ -280,7 +280,7 @@ TEST(HexaSceneTest, TheHomeSettingsAndBoardMatchTheirReferenceFrames) {
         ASSERT_TRUE(press(*game, "HomeView/PlayButton"));
         engine.runSeconds(2.5f, 1.f / 60.f);
         game->showGameWin();
-        engine.runSeconds(3, 1.f / 60.f);
+        engine.runSeconds(3.3f, 1.f / 60.f);  // the spin, then the popup with its content faded in
         EXPECT_TRUE(engine::testing::matchesGoldenFile(engine::Display::screen(), golden + "hexa_win.png",
                                                        "hexa_win"));
         testsupport::resetServiceStandIns();
