@@ -8,10 +8,10 @@
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "engine/settings/settings.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
-#include "game/core/GameManager.h"
 #include "game/hexa/BoardController.h"
 #include "game/hexa/BoardGenerator.h"
 #include "game/hexa/BottomCell.h"
@@ -21,11 +21,11 @@
 #include "game/hexa/HexaGameManager.h"
 #include "game/hexa/HexaUIManager.h"
 #include "game/hexa/HomeView.h"
+#include "game/hexa/LivesManager.h"
+#include "game/hexa/PopupLose.h"
+#include "game/hexa/PopupWin.h"
 
 namespace {
-
-// Frames the bot lets a finished board show (its spin, its characters) before the level reloads.
-constexpr int kOutcomeFrames = 150;
 
 using State = Hexa::GameManager::GAME_STATE;
 
@@ -84,6 +84,12 @@ void HexaBot::stepHome(Hexa::GameManager& game) {
         print("hexa home: closes the settings");
         settingsStep_ = 2;
         waitFrames_ = kTapFrames;
+        return;
+    }
+    const Hexa::LivesManager* lives = game.livesManager.get();
+    if (lives && lives->lives <= 0 && !lives->hasInfiniteLives()) {
+        print("hexa home: no lives left");
+        done_ = true;
         return;
     }
     if (engine::Transform* play = root->find("PlayButton")) {
@@ -205,38 +211,106 @@ void HexaBot::reportNewSteps(Hexa::GameManager& game) {
     }
 }
 
+engine::RectTransform* HexaBot::popupControl(const Hexa::GameManager& game, const char* popup,
+                                             const char* path) const {
+    const engine::Transform* level = game.transform().parent();
+    const engine::Transform* ui = level ? level->find("HexaUI") : nullptr;
+    const engine::Transform* root = ui ? ui->find(popup) : nullptr;
+    const Hexa::BasePopup* shown = root ? root->gameObject().getComponent<Hexa::BasePopup>() : nullptr;
+    const engine::CanvasGroup* group = shown ? shown->canvasGroup.get() : nullptr;
+    if (!shown || !shown->isShow || !group || !group->interactable) return nullptr;
+    engine::Transform* control = root->find(path);
+    return control ? &engine::RectTransform::of(control->gameObject()) : nullptr;
+}
+
+void HexaBot::startBoard(Hexa::GameManager& game) {
+    const Hexa::BoardGenerator* generator = game.boardGenerator.get();
+    inBoard_ = true;
+    outcomeShown_ = false;
+    level_ = game.boardLevelIndex;
+    drops_ = clears_ = gained_ = boardFrames_ = 0;
+    stepsSeen_ = 0;
+    waitFrames_ = 0;
+    int locked = 0;
+    for (const auto& handle : generator->bottomCellList)
+        if (const Hexa::BottomCell* cell = handle.get(); cell && cell->isLock) ++locked;
+    print("hexa board " + std::to_string(ended_ + 1) + ": level " + std::to_string(level_) +
+          " started, goal " + std::to_string(generator->goalNumber) + ", " +
+          std::to_string(generator->bottomCellList.size()) + " cells (" + std::to_string(locked) +
+          " locked)");
+}
+
+void HexaBot::printOutcome(const Hexa::GameManager& game, bool won) {
+    const Hexa::LivesManager* lives = game.livesManager.get();
+    print("hexa board " + std::to_string(ended_ + 1) + ": level " + std::to_string(level_) +
+          (won ? " won" : " lost") + " after " + std::to_string(drops_) + " drops and " +
+          std::to_string(clears_) + " clears, coins " + std::to_string(game.coinValue) + ", lives " +
+          (lives ? lives->livesText() : std::string("-")) + ", stored level " +
+          std::to_string(engine::Settings::instance().getInt("CurrentLevel")));
+    outcomeShown_ = true;
+}
+
+void HexaBot::stepWin(Hexa::GameManager& game) {
+    const engine::Transform* level = game.transform().parent();
+    const engine::Transform* ui = level ? level->find("HexaUI") : nullptr;
+    const engine::Transform* root = ui ? ui->find("PopupWin") : nullptr;
+    const Hexa::PopupWin* popup = root ? root->gameObject().getComponent<Hexa::PopupWin>() : nullptr;
+    engine::RectTransform* next = popupControl(game, "PopupWin", "Panel/Content/NextButton");
+    if (!popup || popup->isClaiming() || !next) return;
+    if (ended_ + 1 == boards_) {
+        // The last board: its popup is left on screen.
+        ++ended_;
+        ++won_;
+        done_ = true;
+        return;
+    }
+    if (!tap(*next)) return;
+    print("hexa board " + std::to_string(ended_ + 1) + ": taps Next for " + std::to_string(popup->rwValue) +
+          " coins");
+    ++ended_;
+    ++won_;
+    inBoard_ = false;
+    waitFrames_ = kTapFrames;
+}
+
+void HexaBot::stepLose(Hexa::GameManager& game) {
+    if (game.coinValue >= Hexa::PopupLose::kContinuePrice) {
+        engine::RectTransform* go = popupControl(game, "PopupLose", "Panel/Content/Offer/ContinueButton");
+        // The offer bounces in last; a tap lands once it has grown.
+        if (!go || go->transform().localScale().x < 0.999f || !tap(*go)) return;
+        print("hexa board " + std::to_string(ended_ + 1) + ": continues for " +
+              std::to_string(Hexa::PopupLose::kContinuePrice) + " coins");
+        outcomeShown_ = false;
+        waitFrames_ = kTapFrames;
+        return;
+    }
+    engine::RectTransform* home = popupControl(game, "PopupLose", "Panel/Content/HomeButton");
+    if (!home || !tap(*home)) return;
+    print("hexa board " + std::to_string(ended_ + 1) + ": goes home for a life");
+    ++ended_;
+    inBoard_ = false;
+    waitFrames_ = kTapFrames;
+    if (ended_ == boards_) done_ = true;
+}
+
 void HexaBot::step() {
     if (done_) return;
     Hexa::GameManager* game = Hexa::GameManager::Instance();
-    if (reloading_) {
-        // The reloaded level brings its own manager; the old one is gone with the old level.
-        if (!game || game == board_.get()) return;
-        reloading_ = false;
-        board_ = {};
-    }
     if (!game) return;
-    Hexa::BoardGenerator* generator = game->boardGenerator.get();
-    if (!board_.get()) {
-        if (game->currentGameState == State::HOME) {
+    const State state = game->currentGameState;
+    if (!inBoard_) {
+        if (waitFrames_ > 0) {
+            --waitFrames_;
+            return;
+        }
+        if (state == State::HOME) {
             stepHome(*game);
             return;
         }
-        if (game->currentGameState != State::PLAYING || !generator || generator->bottomCellList.empty())
-            return;
-        board_ = game;
-        level_ = game->levelIndex;
-        drops_ = clears_ = gained_ = boardFrames_ = 0;
-        stepsSeen_ = 0;
-        waitFrames_ = 0;
-        int locked = 0;
-        for (const auto& handle : generator->bottomCellList)
-            if (const Hexa::BottomCell* cell = handle.get(); cell && cell->isLock) ++locked;
-        print("hexa board " + std::to_string(ended_ + 1) + ": level " + std::to_string(level_) +
-              " started, goal " + std::to_string(generator->goalNumber) + ", " +
-              std::to_string(generator->bottomCellList.size()) + " cells (" + std::to_string(locked) +
-              " locked)");
+        const Hexa::BoardGenerator* generator = game->boardGenerator.get();
+        if (state != State::PLAYING || !generator || generator->bottomCellList.empty()) return;
+        startBoard(*game);
     }
-    if (game != board_.get()) return;
     if (++boardFrames_ > kBoardFrameLimit) {
         print("hexa board " + std::to_string(ended_ + 1) + " did not end in " +
               std::to_string(kBoardFrameLimit) + " frames");
@@ -245,26 +319,16 @@ void HexaBot::step() {
     }
     reportNewSteps(*game);
 
-    const State state = game->currentGameState;
     if (state == State::GAME_WIN || state == State::GAME_OVER) {
-        if (waitFrames_ < 0) {
-            if (++waitFrames_ < 0) return;
-            if (ended_ == boards_) {
-                done_ = true;
-                return;
-            }
-            if (GameManager* flow = GameManager::Instance()) {
-                reloading_ = true;
-                flow->startTask(flow->reloadLevel());
-            }
+        if (!outcomeShown_) printOutcome(*game, state == State::GAME_WIN);
+        if (waitFrames_ > 0) {
+            --waitFrames_;
             return;
         }
-        ++ended_;
-        if (state == State::GAME_WIN) ++won_;
-        print("hexa board " + std::to_string(ended_) + ": level " + std::to_string(level_) +
-              (state == State::GAME_WIN ? " won" : " lost") + " after " + std::to_string(drops_) +
-              " drops and " + std::to_string(clears_) + " clears");
-        waitFrames_ = -kOutcomeFrames;
+        if (state == State::GAME_WIN)
+            stepWin(*game);
+        else
+            stepLose(*game);
         return;
     }
     if (waitFrames_ > 0) {
