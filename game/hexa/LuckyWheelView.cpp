@@ -56,7 +56,8 @@ void LuckyWheelView::initView() {
     setShown(closeBtn, false);
     for (const auto& highlight : selectObjList)
         setShown(highlight, false);
-    rewardIndexList = dealWheelSegments(random);
+    if (!random) random.emplace();
+    rewardIndexList = dealWheelSegments(*random);
 }
 
 void LuckyWheelView::showView() {

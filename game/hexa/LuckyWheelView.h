@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/content/persistent_event.h"
@@ -39,8 +40,9 @@ class LuckyWheelView : public BaseView {
     int spinCount = 0;
     // Raised when a spin starts.
     engine::PersistentEvent<> onSpin;
-    // The deal's source; seeded from the shared unseeded source unless a test sets it.
-    engine::Random random;
+    // The deal's source: seeded from the shared unseeded source at the first deal unless a test sets it
+    // (drawn only then, so other sources seeded after the scene loads see the same draws).
+    std::optional<engine::Random> random;
 
     static void describe(engine::TypeBuilder<LuckyWheelView>& t);
 
