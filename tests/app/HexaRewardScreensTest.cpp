@@ -4,6 +4,7 @@
 // at them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/canvas_render/canvas_renderer.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/button.h"
 #include "game/RegisterAllTypes.h"
 #include "game/core/GameLoader.h"
+#include "game/hexa/DailyItemView.h"
 #include "game/hexa/HexaGameManager.h"
 #include "game/hexa/LuckyWheelView.h"
 #include "game/hexa/PopupDaily.h"
@@ -98,6 +100,7 @@ TEST(HexaRewardScreensTest, TheQuestDailyAndWheelScreensOpenFromHomeAndMatchThei
         ASSERT_TRUE(daily);
         EXPECT_TRUE(daily->isShow);
         EXPECT_GE(daily->dailyViewArr.size(), 6u);
+        EXPECT_EQ(daily->dailyViewArr[1]->rewardvalueTxt->text, "+ 10 min");
         EXPECT_TRUE(engine::testing::matchesGoldenFile(engine::Display::screen(), golden + "hexa_daily.png",
                                                        "hexa_daily"));
         ASSERT_TRUE(press(*game, "PopupDaily/Panel/Content/Item0/CollectButton"));
@@ -117,6 +120,14 @@ TEST(HexaRewardScreensTest, TheQuestDailyAndWheelScreensOpenFromHomeAndMatchThei
         engine.runSeconds(5.5f, 1.f / 60.f);
         EXPECT_EQ(game->currentLuckyWheel, 1);
         EXPECT_EQ(settings.store().getInt("QuestProgress2"), 1);  // the spin counts
+        // The art puts the segment the wheel landed on under the pointer, upright, with its highlight.
+        const std::string landed = "LuckyWheel/Wheel/Segment" + std::to_string(wheel->randomRound);
+        engine::Transform* segment = screen(*game, landed);
+        ASSERT_TRUE(segment);
+        const float upright = std::fmod(segment->eulerAngles().z + 0.5f, 360.f) - 0.5f;
+        EXPECT_NEAR(upright, 0.f, 0.05f);
+        EXPECT_EQ(wheel->selectObjList[size_t(wheel->randomRound)]->transform().parent(), segment);
+        EXPECT_TRUE(wheel->selectObjList[size_t(wheel->randomRound)]->activeSelf());
         EXPECT_TRUE(engine::testing::matchesGoldenFile(engine::Display::screen(),
                                                        golden + "hexa_wheel_prize.png", "hexa_wheel_prize"));
         ASSERT_TRUE(press(*game, "LuckyWheel/NoThanksButton"));

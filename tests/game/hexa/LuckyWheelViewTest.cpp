@@ -165,7 +165,7 @@ TEST_F(LuckyWheelViewTest, SixSpinsOfAnOpeningLandOnceOnEverySegmentAndPayItsPri
         const int segment = deal[size_t(k)];
         EXPECT_EQ(wheel->randomRound, segment);
         // Six turns and the segment in 5 s, in-out-exponential: slow at a fifth, nearly there at four.
-        const float target = Hexa::wheelSpinAngle(segment);
+        const float target = 2160.f + 60.f * float(segment);
         const float lead = k == 0 ? 0 : 1.f / 64.f;  // the ad spin started a frame later
         for (const float at : {0.2f, 0.8f}) {
             runSeconds(at * Hexa::kWheelSpinSeconds - lead - wheelClock);
