@@ -86,6 +86,7 @@ void HexaBot::stepHome(Hexa::GameManager& game) {
         waitFrames_ = kTapFrames;
         return;
     }
+    if (rewardTour_.step(game, &HexaBot::tap, [this](const std::string& line) { print(line); })) return;
     const Hexa::LivesManager* lives = game.livesManager.get();
     if (lives && lives->lives <= 0 && !lives->hasInfiniteLives()) {
         print("hexa home: no lives left");
@@ -303,7 +304,7 @@ void HexaBot::step() {
             --waitFrames_;
             return;
         }
-        if (state == State::HOME) {
+        if (state == State::HOME || (state == State::SHOW_POPUP && rewardTour_.busy())) {
             stepHome(*game);
             return;
         }

@@ -5,18 +5,20 @@
 // earlier cell) onto that cell: down on the piece, ten moves, up over the cell. It prints each drop and
 // clear and each board's outcome with the coins, lives and stored level.
 //
-// The run starts on the home view: the bot opens the settings view for a moment and closes it, then taps
-// Play (again whenever it is back home, while lives remain). The start-goal panel then announces the
-// board. On the win popup it taps Next, which builds the next board; on the lose popup it taps continue
-// when 100 coins are there (the same board goes on), otherwise home, for a life. When no drop scores
-// above zero and at most one open cell is empty, it taps the hammer button (buying a hammer for 50 coins
-// when it owns none) and then the fullest stack. A board ends when it is won or left.
+// The run starts on the home view: the bot opens the settings view for a moment and closes it, looks at
+// the reward screens (hexa_reward_tour.h), then taps Play (again whenever it is back home, while lives
+// remain). The start-goal panel then announces the board. On the win popup it taps Next, which builds the
+// next board; on the lose popup it taps continue when 100 coins are there (the same board goes on), otherwise
+// home, for a life. When no drop scores above zero and at most one open cell is empty, it taps the hammer
+// button (buying a hammer for 50 coins when it owns none) and then the fullest stack. A board ends when it is
+// won or left.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
+#include "app/hexa_reward_tour.h"
 #include "engine/scene/handle.h"
 
 namespace engine {
@@ -89,7 +91,8 @@ class HexaBot {
     int boardFrames_ = 0;
     int ended_ = 0;
     int won_ = 0;
-    int settingsStep_ = 0;  // 0: not opened yet, 1: open, 2: done
+    int settingsStep_ = 0;       // 0: not opened yet, 1: open, 2: done
+    HexaRewardTour rewardTour_;  // the quests, daily rewards and wheel on the home view
     int hammers_ = 0;
     bool done_ = false;
     bool stuck_ = false;
