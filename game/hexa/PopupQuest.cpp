@@ -120,14 +120,16 @@ void PopupQuest::receiveStar(int cellIndex) {
 void PopupQuest::claimGift(int giftIndex) {
     hideView();
     currentStar = engine::Settings::instance().getInt(kStarQuestKey);
-    if (!claimStarGift(giftIndex, currentStar)) return;
+    if (!canClaimStarGift(giftIndex, currentStar)) return;
     const GameManager* game = GameManager::Instance();
     const RewardConfig* rewards = game ? game->rewardConfig.get() : nullptr;
     PopupQuestGiftReward* gift = giftRewardPopup.get();
     if (!rewards || !gift) {
-        engine::Log::warning("The claimed gift has no reward list or gift popup to grant it", this);
+        // Left unclaimed, so the gift is not lost.
+        engine::Log::warning("A star gift has no reward list or gift popup to grant it", this);
         return;
     }
+    claimStarGift(giftIndex, currentStar);
     const std::vector<RewardModel>* lists[] = {&rewards->rewardQuest1, &rewards->rewardQuest2,
                                                &rewards->rewardQuest3};
     gift->setModel(*lists[giftIndex]);

@@ -63,12 +63,15 @@ void advanceQuests(std::vector<QuestItemData>& quests, QuestItemData::TYPE_QUEST
     }
 }
 
-bool claimStarGift(int giftIndex, int stars) {
+bool canClaimStarGift(int giftIndex, int stars) {
     if (giftIndex < 0 || giftIndex >= int(kStarGifts.size())) return false;
     const StarGift& gift = kStarGifts[size_t(giftIndex)];
-    engine::Settings& store = engine::Settings::instance();
-    if (stars < gift.stars || store.getInt(gift.key) == 1) return false;
-    store.setInt(gift.key, 1);
+    return stars >= gift.stars && engine::Settings::instance().getInt(gift.key) != 1;
+}
+
+bool claimStarGift(int giftIndex, int stars) {
+    if (!canClaimStarGift(giftIndex, stars)) return false;
+    engine::Settings::instance().setInt(kStarGifts[size_t(giftIndex)].key, 1);
     return true;
 }
 

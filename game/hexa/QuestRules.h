@@ -48,6 +48,8 @@ void advanceQuests(std::vector<QuestItemData>& quests, QuestItemData::TYPE_QUEST
 // Claims gift `giftIndex` (0..2) when `stars` cover it and it was not claimed yet: stores its key and
 // returns true. An unknown index, too few stars or a claimed gift change nothing.
 bool claimStarGift(int giftIndex, int stars);
+// Whether claimStarGift would claim it now.
+bool canClaimStarGift(int giftIndex, int stars);
 bool starGiftClaimed(int giftIndex);
 
 }  // namespace Hexa

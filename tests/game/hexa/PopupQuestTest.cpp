@@ -202,4 +202,17 @@ TEST_F(PopupQuestTest, AClaimedGiftOpensTheGiftPopupWithItsRewardListWhichGrants
     EXPECT_EQ(gift->currentRewardModel[1].rewardType, Hexa::RewardModel::RewardType::HAMMER);
 }
 
+TEST_F(PopupQuestTest, AGiftWithNothingToGrantItStaysUnclaimed) {
+    settings.store().setInt("StarQuest", 30);
+    popup->giftRewardPopup = {};
+    open();
+    popup->claimGift(1);
+    EXPECT_TRUE(log.containsLevel(engine::LogLevel::Warning, "gift popup"));
+    EXPECT_EQ(settings.store().getInt("Gift2"), 0);
+    popup->giftRewardPopup = gift;
+    popup->claimGift(1);
+    EXPECT_EQ(settings.store().getInt("Gift2"), 1);
+    EXPECT_EQ(gift->currentRewardModel.size(), 1u);
+}
+
 }  // namespace
