@@ -136,6 +136,8 @@ TEST(HexaRewardScreensTest, TheQuestDailyAndWheelScreensOpenFromHomeAndMatchThei
         ASSERT_TRUE(press(*game, "HomeView/LuckyWheelButton"));  // one win since: the wheel stays shut
         engine.runSeconds(0.5f, 1.f / 60.f);
         EXPECT_FALSE(wheel->isShow);
+        game->onBoardWon.invoke();  // as each won board does
+        EXPECT_EQ(settings.store().getInt("QuestProgress0"), 3);
         EXPECT_FALSE(log.containsLevel(engine::LogLevel::Error, "")) << "no error on the way";
         testsupport::resetServiceStandIns();
     }
