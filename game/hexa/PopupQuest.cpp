@@ -93,10 +93,7 @@ void PopupQuest::loadView() {
 }
 
 void PopupQuest::increaseProgressQuest(int questIndex, int moreValue) {
-    if (questIndex < 0 || questIndex >= int(questItemDataList.size())) return;
-    QuestItemData& quest = questItemDataList[size_t(questIndex)];
-    quest.currentProgress += moreValue;
-    engine::Settings::instance().setInt(questProgressKey(questIndex), quest.currentProgress);
+    addQuestProgress(questItemDataList, questIndex, moreValue);
 }
 
 void PopupQuest::receiveStar(int cellIndex) {

@@ -52,15 +52,18 @@ int loadQuests(std::vector<QuestItemData>& quests) {
     return store.getInt(kStarQuestKey);
 }
 
-void advanceQuests(std::vector<QuestItemData>& quests, QuestItemData::TYPE_QUEST type, int amount) {
+void addQuestProgress(std::vector<QuestItemData>& quests, int questIndex, int amount) {
+    if (questIndex < 0 || questIndex >= int(quests.size())) return;
     engine::Settings& store = engine::Settings::instance();
-    for (size_t i = 0; i < quests.size(); ++i) {
-        QuestItemData& quest = quests[i];
-        if (quest.typeOfQuest != type) continue;
-        const std::string key = questProgressKey(int(i));
-        quest.currentProgress = store.getInt(key) + amount;
-        store.setInt(key, quest.currentProgress);
-    }
+    const std::string key = questProgressKey(questIndex);
+    QuestItemData& quest = quests[size_t(questIndex)];
+    quest.currentProgress = store.getInt(key) + amount;
+    store.setInt(key, quest.currentProgress);
+}
+
+void advanceQuests(std::vector<QuestItemData>& quests, QuestItemData::TYPE_QUEST type, int amount) {
+    for (size_t i = 0; i < quests.size(); ++i)
+        if (quests[i].typeOfQuest == type) addQuestProgress(quests, int(i), amount);
 }
 
 bool canClaimStarGift(int giftIndex, int stars) {

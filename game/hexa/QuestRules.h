@@ -41,8 +41,10 @@ float starBarFill(int stars);
 
 // The stored stars and each quest's index, finished flag and progress.
 int loadQuests(std::vector<QuestItemData>& quests);
-// Adds to the stored progress of every quest of the type (reading the stored value first, so a popup that
-// was never opened does not overwrite it); the list's progress follows.
+// Adds to the stored progress of quest `questIndex` (reading the stored value first, so a list that was
+// never loaded does not overwrite it); the list's progress follows. An unknown index changes nothing.
+void addQuestProgress(std::vector<QuestItemData>& quests, int questIndex, int amount);
+// The same for every quest of the type.
 void advanceQuests(std::vector<QuestItemData>& quests, QuestItemData::TYPE_QUEST type, int amount);
 
 // Claims gift `giftIndex` (0..2) when `stars` cover it and it was not claimed yet: stores its key and

@@ -140,11 +140,15 @@ TEST_F(PopupQuestTest, WonBoardsCreditedCoinsAndSpinsAdvanceTheirQuestsWhetherOr
     EXPECT_EQ(settings.store().getInt("QuestProgress1"), 55);
     popup->countWheelSpin();
     EXPECT_EQ(settings.store().getInt("QuestProgress2"), 1);
+    popup->increaseProgressQuest(2, 1);
+    popup->increaseProgressQuest(3, 1);  // no such quest
+    EXPECT_EQ(settings.store().getInt("QuestProgress2"), 2);
+    EXPECT_EQ(settings.store().getInt("QuestProgress3"), 0);
     EXPECT_EQ(settings.store().getInt("QuestProgress0"), 4);  // each quest counts its own kind
     open();
     EXPECT_EQ(row(0)->progressTxt->text, "4/5");
     EXPECT_EQ(row(1)->progressTxt->text, "55/200");
-    EXPECT_EQ(row(2)->progressTxt->text, "1/3");
+    EXPECT_EQ(row(2)->progressTxt->text, "2/3");
 }
 
 TEST_F(PopupQuestTest, TheStarBarFillsTowardFiftyAndAGiftNeedsItsStars) {
