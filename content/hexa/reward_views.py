@@ -33,7 +33,8 @@ def z_turn(degrees):
 
 
 def quest_row():
-    done = obj("Done", [rt(stretch=True), img([0.1, 0.45, 0.2, 0.92], id=ROWDONE)], [label("\u2713 Done", 30)], active=False)
+    # The done mark covers the collect button once the stars were collected.
+    done = obj("Done", [rt((96, 44), (-56, -20), (1, 0.5)), img([0.1, 0.45, 0.2, 1], True, id=ROWDONE)], [label("\u2713 Done", 20)], active=False)
     return obj("QuestRow", [rt((440, 96)), img([0.1, 0.14, 0.28, 1]),
                             {"type": "QuestItemView", "id": ROW, "fields": {"descriptionTxt": {"ref": ROWDESC}, "progressTxt": {"ref": ROWPROG},
                              "rewardValueTxt": {"ref": ROWREWARD}, "progressBar": {"ref": ROWBAR}, "questIcon": {"ref": ROWICON}, "doneIcon": {"ref": ROWDONE}}}], [

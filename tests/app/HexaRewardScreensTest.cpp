@@ -52,12 +52,14 @@ TEST(HexaRewardScreensTest, TheQuestDailyAndWheelScreensOpenFromHomeAndMatchThei
     engine::testing::resetRenderState();
     engine::Guid::seedSource(20);  // the same wheel deal every run
     gametest::TempSettings settings;
-    // A player with five wins behind them and two levels toward the first quest.
+    // A player with five wins behind them, two levels toward the first quest and the coins quest collected.
     settings.store().setInt("FirstGame", 1);
     settings.store().setInt("CurrentLevel", 6);
     settings.store().setInt("Coin", 120);
     settings.store().setInt("CurrentLuckyWheel", 5);
     settings.store().setInt("QuestProgress0", 2);
+    settings.store().setInt("QuestProgress1", 250);  // the coins quest done and its stars collected
+    settings.store().setInt("IsFinishQuest1", 1);
     settings.store().setInt("StarQuest", 20);
     engine::LogCapture log;
     {
@@ -87,6 +89,8 @@ TEST(HexaRewardScreensTest, TheQuestDailyAndWheelScreensOpenFromHomeAndMatchThei
         EXPECT_EQ(quests->questItemViewList[0]->descriptionTxt->text, "Complete 5 levels");
         EXPECT_EQ(quests->questItemViewList[0]->progressTxt->text, "2/5");
         EXPECT_EQ(quests->questItemViewList[1]->descriptionTxt->text, "Collect 200 coins");
+        EXPECT_EQ(quests->questItemViewList[1]->progressTxt->text, "200/200");
+        EXPECT_TRUE(quests->questItemViewList[1]->doneIcon->gameObject().activeSelf());
         EXPECT_EQ(quests->questItemViewList[2]->descriptionTxt->text, "Use Wheel 3 times");
         EXPECT_TRUE(engine::testing::matchesGoldenFile(engine::Display::screen(), golden + "hexa_quests.png",
                                                        "hexa_quests"));
@@ -107,7 +111,7 @@ TEST(HexaRewardScreensTest, TheQuestDailyAndWheelScreensOpenFromHomeAndMatchThei
         ASSERT_TRUE(press(*game, "PopupDaily/Panel/Content/CloseButton"));
         engine.runSeconds(0.5f, 1.f / 60.f);
         EXPECT_EQ(game->coinValue, 170);
-        EXPECT_EQ(settings.store().getInt("QuestProgress1"), 50);  // credited coins count
+        EXPECT_EQ(settings.store().getInt("QuestProgress1"), 300);  // credited coins count
 
         ASSERT_TRUE(press(*game, "HomeView/LuckyWheelButton"));
         engine.runSeconds(0.5f, 1.f / 60.f);
