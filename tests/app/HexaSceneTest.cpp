@@ -32,6 +32,7 @@
 #include "game/hexa/PopupWin.h"
 #include "game/hexa/StartGoalPanel.h"
 #include "game/services/RegisterGameServices.h"
+#include "game/ui/AdNotReadyFeedback.h"
 #include "tests/engine/render/render_fixture.h"
 #include "tests/game/support/TempSettings.h"
 #include "tests/support/service_stand_ins.h"
@@ -176,6 +177,27 @@ TEST_F(HexaSceneFlowTest, AWonBoardOpensTheWinPopupWhoseNextBuildsTheNextBoard) 
     EXPECT_EQ(game->currentGameState, Hexa::GameManager::GAME_STATE::PLAYING);
     EXPECT_EQ(game->coinValue, coins + 5);
     EXPECT_FALSE(log.containsLevel(engine::LogLevel::Error, ""));
+}
+
+// No ad is ready in the app: the double claim shows the not-ready bubble at its button and pays nothing.
+TEST_F(HexaSceneFlowTest, TheDoubleClaimWithNoAdShowsTheNotReadyBubble) {
+    ASSERT_TRUE(press(*game, "HomeView/PlayButton"));
+    run(2.5f);
+    const int coins = game->coinValue;
+    game->showGameWin();
+    run(3.3f);
+    ASSERT_TRUE(press(*game, "PopupWin/Panel/Content/ClaimX2Button"));
+    const engine::Transform* button =
+        game->transform().parent()->find("HexaUI")->find("PopupWin/Panel/Content/ClaimX2Button");
+    bool bubble = false;
+    for (const engine::Transform* child : button->children())
+        bubble = bubble || child->gameObject().getComponent<AdNotReadyFeedback>() != nullptr;
+    EXPECT_TRUE(bubble);
+    run(2);
+    EXPECT_EQ(game->coinValue, coins);
+    EXPECT_EQ(game->currentGameState, Hexa::GameManager::GAME_STATE::GAME_WIN);
+    EXPECT_TRUE(press(*game, "PopupWin/Panel/Content/NextButton")) << "Next still pays the plain reward";
+    EXPECT_EQ(game->coinValue, coins + 5);
 }
 
 TEST_F(HexaSceneFlowTest, ALostBoardOpensTheLosePopupAfterASecondAndHomeCostsALife) {
