@@ -211,15 +211,10 @@ void HexaBot::reportNewSteps(Hexa::GameManager& game) {
     }
 }
 
-engine::RectTransform* HexaBot::popupControl(const Hexa::GameManager& game, const char* popup,
-                                             const char* path) const {
-    const engine::Transform* level = game.transform().parent();
-    const engine::Transform* ui = level ? level->find("HexaUI") : nullptr;
-    const engine::Transform* root = ui ? ui->find(popup) : nullptr;
-    const Hexa::BasePopup* shown = root ? root->gameObject().getComponent<Hexa::BasePopup>() : nullptr;
-    const engine::CanvasGroup* group = shown ? shown->canvasGroup.get() : nullptr;
-    if (!shown || !shown->isShow || !group || !group->interactable) return nullptr;
-    engine::Transform* control = root->find(path);
+engine::RectTransform* HexaBot::popupControl(const Hexa::BasePopup* popup, const char* path) {
+    const engine::CanvasGroup* group = popup ? popup->canvasGroup.get() : nullptr;
+    if (!popup || !popup->isShow || !group || !group->interactable) return nullptr;
+    engine::Transform* control = popup->transform().find(path);
     return control ? &engine::RectTransform::of(control->gameObject()) : nullptr;
 }
 
@@ -251,11 +246,9 @@ void HexaBot::printOutcome(const Hexa::GameManager& game, bool won) {
 }
 
 void HexaBot::stepWin(Hexa::GameManager& game) {
-    const engine::Transform* level = game.transform().parent();
-    const engine::Transform* ui = level ? level->find("HexaUI") : nullptr;
-    const engine::Transform* root = ui ? ui->find("PopupWin") : nullptr;
-    const Hexa::PopupWin* popup = root ? root->gameObject().getComponent<Hexa::PopupWin>() : nullptr;
-    engine::RectTransform* next = popupControl(game, "PopupWin", "Panel/Content/NextButton");
+    const Hexa::UIManager* screens = screensOf(game);
+    const Hexa::PopupWin* popup = screens ? screens->popupWin.get() : nullptr;
+    engine::RectTransform* next = popupControl(popup, "Panel/Content/NextButton");
     if (!popup || popup->isClaiming() || !next) return;
     if (ended_ + 1 == boards_) {
         // The last board: its popup is left on screen.
@@ -274,8 +267,10 @@ void HexaBot::stepWin(Hexa::GameManager& game) {
 }
 
 void HexaBot::stepLose(Hexa::GameManager& game) {
+    const Hexa::UIManager* screens = screensOf(game);
+    const Hexa::PopupLose* popup = screens ? screens->popupLose.get() : nullptr;
     if (game.coinValue >= Hexa::PopupLose::kContinuePrice) {
-        engine::RectTransform* go = popupControl(game, "PopupLose", "Panel/Content/Offer/ContinueButton");
+        engine::RectTransform* go = popupControl(popup, "Panel/Content/Offer/ContinueButton");
         // The offer bounces in last; a tap lands once it has grown.
         if (!go || go->transform().localScale().x < 0.999f || !tap(*go)) return;
         print("hexa board " + std::to_string(ended_ + 1) + ": continues for " +
@@ -284,7 +279,7 @@ void HexaBot::stepLose(Hexa::GameManager& game) {
         waitFrames_ = kTapFrames;
         return;
     }
-    engine::RectTransform* home = popupControl(game, "PopupLose", "Panel/Content/HomeButton");
+    engine::RectTransform* home = popupControl(popup, "Panel/Content/HomeButton");
     if (!home || !tap(*home)) return;
     print("hexa board " + std::to_string(ended_ + 1) + ": goes home for a life");
     ++ended_;

@@ -24,6 +24,7 @@ class RectTransform;
 }
 
 namespace Hexa {
+class BasePopup;
 class GameManager;
 class UIManager;
 }  // namespace Hexa
@@ -63,9 +64,8 @@ class HexaBot {
     void stepWin(Hexa::GameManager& game);
     // The lost board's popup: continue for 100 coins, else home.
     void stepLose(Hexa::GameManager& game);
-    // The control at `path` under the family's screens, once its popup is shown and takes taps.
-    engine::RectTransform* popupControl(const Hexa::GameManager& game, const char* popup,
-                                        const char* path) const;
+    // The control at `path` under the popup, once the popup is shown and takes taps.
+    static engine::RectTransform* popupControl(const Hexa::BasePopup* popup, const char* path);
     void startBoard(Hexa::GameManager& game);
     void printOutcome(const Hexa::GameManager& game, bool won);
     // The hammer when the board is nearly full and no drop scores; false when it does not apply.

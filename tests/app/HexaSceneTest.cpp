@@ -5,6 +5,8 @@
 // after a loss, and the pause, coin and lives popups from their buttons.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/canvas_render/canvas_renderer.h"
 #include "engine/content/content_scenes.h"
 #include "engine/input/screen.h"
@@ -28,8 +30,12 @@
 #include "game/hexa/HomeView.h"
 #include "game/hexa/LivesManager.h"
 #include "game/hexa/PopupLose.h"
+#include "game/hexa/PopupMoreCoin.h"
+#include "game/hexa/PopupQuestGiftReward.h"
+#include "game/hexa/PopupRefillLives.h"
 #include "game/hexa/PopupSetting.h"
 #include "game/hexa/PopupWin.h"
+#include "game/hexa/QuitGamePopup.h"
 #include "game/hexa/StartGoalPanel.h"
 #include "game/services/RegisterGameServices.h"
 #include "game/ui/AdNotReadyFeedback.h"
@@ -78,6 +84,15 @@ TEST(HexaSceneTest, TheBootLoadsTheHexagonSceneWithItsBoardAndPieces) {
         EXPECT_TRUE(screens->homeView->isShow);
         EXPECT_EQ(screens->homeView->currentLevelTxt->text, "Level 1");
         EXPECT_FALSE(screens->gameView->isShow);
+        const std::vector<const Hexa::BasePopup*> popups = {
+            screens->popupWin.get(),      screens->popupLose.get(),      screens->settingPopup.get(),
+            screens->moreCoinPopup.get(), screens->startGoalPanel.get(), screens->fillLivesPopup.get(),
+            screens->quitGamePopup.get(), screens->questGiftReward.get()};
+        for (const Hexa::BasePopup* popup : popups) {
+            ASSERT_TRUE(popup) << "every popup is in the registry";
+            EXPECT_FALSE(popup->isShow) << popup->gameObject().name();
+            EXPECT_FALSE(popup->canvasGroup->blocksRaycasts) << popup->gameObject().name();
+        }
 
         ASSERT_TRUE(press(*game, "HomeView/PlayButton"));
         engine.runSeconds(1, 1.f / 60.f);
