@@ -130,7 +130,10 @@ bool HexaBot::useHammer(Hexa::GameManager& game, const Move& best) {
         waitFrames_ = kTapFrames;
         return true;
     }
-    if (game.hammerBoosterValue <= 0 && game.coinValue < Hexa::GameView::kBoosterPrice) return false;
+    // A hammer is bought only with the coins of a continue to spare.
+    if (game.hammerBoosterValue <= 0 &&
+        game.coinValue < Hexa::GameView::kBoosterPrice + Hexa::PopupLose::kContinuePrice)
+        return false;
     engine::Transform* button = view->transform().find("HammerButton");
     if (!button) return false;
     if (!tap(engine::RectTransform::of(button->gameObject()))) return true;
@@ -285,7 +288,6 @@ void HexaBot::stepLose(Hexa::GameManager& game) {
     ++ended_;
     inBoard_ = false;
     waitFrames_ = kTapFrames;
-    if (ended_ == boards_) done_ = true;
 }
 
 void HexaBot::step() {
@@ -294,6 +296,11 @@ void HexaBot::step() {
     if (!game) return;
     const State state = game->currentGameState;
     if (!inBoard_) {
+        // The last board was left: done once its home tap has taken effect.
+        if (ended_ == boards_) {
+            done_ = state == State::HOME;
+            return;
+        }
         if (waitFrames_ > 0) {
             --waitFrames_;
             return;
@@ -315,11 +322,12 @@ void HexaBot::step() {
     reportNewSteps(*game);
 
     if (state == State::GAME_WIN || state == State::GAME_OVER) {
-        if (!outcomeShown_) printOutcome(*game, state == State::GAME_WIN);
+        // The wait also lets a continue's tap take effect before the board counts as lost again.
         if (waitFrames_ > 0) {
             --waitFrames_;
             return;
         }
+        if (!outcomeShown_) printOutcome(*game, state == State::GAME_WIN);
         if (state == State::GAME_WIN)
             stepWin(*game);
         else

@@ -10,7 +10,8 @@
 // board. On the win popup it taps Next, which builds the next board; on the lose popup it taps continue
 // when 100 coins are there (the same board goes on), otherwise home, for a life. When no drop scores
 // above zero and at most one open cell is empty, it taps the hammer button (buying a hammer for 50 coins
-// when it owns none) and then the fullest stack. A board ends when it is won or left.
+// when it owns none and 100 coins for a continue remain) and then the fullest stack. A board ends when
+// it is won or left.
 #pragma once
 
 #include <cstdint>
