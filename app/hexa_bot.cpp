@@ -131,7 +131,10 @@ bool HexaBot::useHammer(Hexa::GameManager& game, const Move& best) {
         waitFrames_ = kTapFrames;
         return true;
     }
-    if (game.hammerBoosterValue <= 0 && game.coinValue < Hexa::GameView::kBoosterPrice) return false;
+    // A hammer is bought only with the coins of a continue to spare.
+    if (game.hammerBoosterValue <= 0 &&
+        game.coinValue < Hexa::GameView::kBoosterPrice + Hexa::PopupLose::kContinuePrice)
+        return false;
     engine::Transform* button = view->transform().find("HammerButton");
     if (!button) return false;
     if (!tap(engine::RectTransform::of(button->gameObject()))) return true;
@@ -212,15 +215,10 @@ void HexaBot::reportNewSteps(Hexa::GameManager& game) {
     }
 }
 
-engine::RectTransform* HexaBot::popupControl(const Hexa::GameManager& game, const char* popup,
-                                             const char* path) const {
-    const engine::Transform* level = game.transform().parent();
-    const engine::Transform* ui = level ? level->find("HexaUI") : nullptr;
-    const engine::Transform* root = ui ? ui->find(popup) : nullptr;
-    const Hexa::BasePopup* shown = root ? root->gameObject().getComponent<Hexa::BasePopup>() : nullptr;
-    const engine::CanvasGroup* group = shown ? shown->canvasGroup.get() : nullptr;
-    if (!shown || !shown->isShow || !group || !group->interactable) return nullptr;
-    engine::Transform* control = root->find(path);
+engine::RectTransform* HexaBot::popupControl(const Hexa::BasePopup* popup, const char* path) {
+    const engine::CanvasGroup* group = popup ? popup->canvasGroup.get() : nullptr;
+    if (!popup || !popup->isShow || !group || !group->interactable) return nullptr;
+    engine::Transform* control = popup->transform().find(path);
     return control ? &engine::RectTransform::of(control->gameObject()) : nullptr;
 }
 
@@ -252,11 +250,9 @@ void HexaBot::printOutcome(const Hexa::GameManager& game, bool won) {
 }
 
 void HexaBot::stepWin(Hexa::GameManager& game) {
-    const engine::Transform* level = game.transform().parent();
-    const engine::Transform* ui = level ? level->find("HexaUI") : nullptr;
-    const engine::Transform* root = ui ? ui->find("PopupWin") : nullptr;
-    const Hexa::PopupWin* popup = root ? root->gameObject().getComponent<Hexa::PopupWin>() : nullptr;
-    engine::RectTransform* next = popupControl(game, "PopupWin", "Panel/Content/NextButton");
+    const Hexa::UIManager* screens = screensOf(game);
+    const Hexa::PopupWin* popup = screens ? screens->popupWin.get() : nullptr;
+    engine::RectTransform* next = popupControl(popup, "Panel/Content/NextButton");
     if (!popup || popup->isClaiming() || !next) return;
     if (ended_ + 1 == boards_) {
         // The last board: its popup is left on screen.
@@ -275,8 +271,10 @@ void HexaBot::stepWin(Hexa::GameManager& game) {
 }
 
 void HexaBot::stepLose(Hexa::GameManager& game) {
+    const Hexa::UIManager* screens = screensOf(game);
+    const Hexa::PopupLose* popup = screens ? screens->popupLose.get() : nullptr;
     if (game.coinValue >= Hexa::PopupLose::kContinuePrice) {
-        engine::RectTransform* go = popupControl(game, "PopupLose", "Panel/Content/Offer/ContinueButton");
+        engine::RectTransform* go = popupControl(popup, "Panel/Content/Offer/ContinueButton");
         // The offer bounces in last; a tap lands once it has grown.
         if (!go || go->transform().localScale().x < 0.999f || !tap(*go)) return;
         print("hexa board " + std::to_string(ended_ + 1) + ": continues for " +
@@ -285,13 +283,12 @@ void HexaBot::stepLose(Hexa::GameManager& game) {
         waitFrames_ = kTapFrames;
         return;
     }
-    engine::RectTransform* home = popupControl(game, "PopupLose", "Panel/Content/HomeButton");
+    engine::RectTransform* home = popupControl(popup, "Panel/Content/HomeButton");
     if (!home || !tap(*home)) return;
     print("hexa board " + std::to_string(ended_ + 1) + ": goes home for a life");
     ++ended_;
     inBoard_ = false;
     waitFrames_ = kTapFrames;
-    if (ended_ == boards_) done_ = true;
 }
 
 void HexaBot::step() {
@@ -300,6 +297,11 @@ void HexaBot::step() {
     if (!game) return;
     const State state = game->currentGameState;
     if (!inBoard_) {
+        // The last board was left: done once its home tap has taken effect.
+        if (ended_ == boards_) {
+            done_ = state == State::HOME;
+            return;
+        }
         if (waitFrames_ > 0) {
             --waitFrames_;
             return;
@@ -321,11 +323,12 @@ void HexaBot::step() {
     reportNewSteps(*game);
 
     if (state == State::GAME_WIN || state == State::GAME_OVER) {
-        if (!outcomeShown_) printOutcome(*game, state == State::GAME_WIN);
+        // The wait also lets a continue's tap take effect before the board counts as lost again.
         if (waitFrames_ > 0) {
             --waitFrames_;
             return;
         }
+        if (!outcomeShown_) printOutcome(*game, state == State::GAME_WIN);
         if (state == State::GAME_WIN)
             stepWin(*game);
         else

@@ -8,10 +8,10 @@
 // The run starts on the home view: the bot opens the settings view for a moment and closes it, looks at
 // the reward screens (hexa_reward_tour.h), then taps Play (again whenever it is back home, while lives
 // remain). The start-goal panel then announces the board. On the win popup it taps Next, which builds the
-// next board; on the lose popup it taps continue when 100 coins are there (the same board goes on), otherwise
-// home, for a life. When no drop scores above zero and at most one open cell is empty, it taps the hammer
-// button (buying a hammer for 50 coins when it owns none) and then the fullest stack. A board ends when it is
-// won or left.
+// next board; on the lose popup it taps continue when 100 coins are there (the same board goes on),
+// otherwise home, for a life. When no drop scores above zero and at most one open cell is empty, it taps
+// the hammer button (buying a hammer for 50 coins when it owns none and 100 coins for a continue remain)
+// and then the fullest stack. A board ends when it is won or left.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +26,7 @@ class RectTransform;
 }
 
 namespace Hexa {
+class BasePopup;
 class GameManager;
 class UIManager;
 }  // namespace Hexa
@@ -65,9 +66,8 @@ class HexaBot {
     void stepWin(Hexa::GameManager& game);
     // The lost board's popup: continue for 100 coins, else home.
     void stepLose(Hexa::GameManager& game);
-    // The control at `path` under the family's screens, once its popup is shown and takes taps.
-    engine::RectTransform* popupControl(const Hexa::GameManager& game, const char* popup,
-                                        const char* path) const;
+    // The control at `path` under the popup, once the popup is shown and takes taps.
+    static engine::RectTransform* popupControl(const Hexa::BasePopup* popup, const char* path);
     void startBoard(Hexa::GameManager& game);
     void printOutcome(const Hexa::GameManager& game, bool won);
     // The hammer when the board is nearly full and no drop scores; false when it does not apply.

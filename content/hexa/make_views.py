@@ -265,7 +265,9 @@ def stars():
     return obj("FlyingStars",[rt(stretch=True), {"type":"FlyingStarRoot","id":STARS,"fields":{"starTemplate":{"asset":"hexa/ui_star"},"targetRoot":{"ref":320}}}])
 
 ui=obj("HexaUI",[{"type":"Canvas","id":100,"fields":{"sortingOrder":20,"scaleMode":"ScaleWithScreenSize","referenceResolution":[540,960]}},
-    {"type":"Hexa.UIManager","fields":{"gameView":{"ref":GAMEVIEW},"homeView":{"ref":HOME},"coinView":{"ref":COIN}}}],
+    {"type":"Hexa.UIManager","fields":{"gameView":{"ref":GAMEVIEW},"homeView":{"ref":HOME},"coinView":{"ref":COIN},
+        "popupWin":{"ref":WIN},"popupLose":{"ref":LOSE},"settingPopup":{"ref":SETPOP},"moreCoinPopup":{"ref":SHOP},"startGoalPanel":{"ref":START},
+        "fillLivesPopup":{"ref":REFILL},"quitGamePopup":{"ref":QUIT},"questGiftReward":{"ref":GIFT}}}],
     [game_view(), home_view(), coin_view(), guide("HammerGuide",341,"CloseHammer","Tap a stack to smash it"),
      guide("MoveGuide",351,"CloseMove","Drag a stack to an empty cell"), setting_view()]+[make() for make in POPUPS]+[stars()])
 ui["components"][1]["id"]=101
@@ -275,6 +277,7 @@ if __name__ == "__main__":
     # The reward screens go under the gift popup, which a claimed quest gift opens.
     gift = [k for k, c in enumerate(ui["children"]) if c["name"] == "PopupQuestGiftReward"][0]
     ui["children"][gift:gift] = [reward_views.quest_popup(), reward_views.daily_popup(), reward_views.wheel_view(HOME)]
+    reward_views.register_screens(ui["components"][1]["fields"])
     for child in ui["children"][1]["children"]:
         if child["name"] in reward_views.home_buttons(HOME):
             child["components"][2]["fields"]["onClick"] = calls(*reward_views.home_buttons(HOME)[child["name"]])

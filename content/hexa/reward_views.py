@@ -144,6 +144,11 @@ def wheel_view(home):
         result, free, ads, close, close_text])
 
 
+def register_screens(fields):
+    """The reward screens in the screens' registry (Hexa.UIManager)."""
+    fields.update({"questPopup": {"ref": QUEST}, "dailyPopup": {"ref": DAILY}, "luckyWheelView": {"ref": WHEEL}})
+
+
 def home_buttons(home):
     """The calls of the home view's quest, daily and wheel buttons."""
     return {"QuestButton": [(home, "ShowQuest"), (QUEST, "InitView"), (QUEST, "ShowView")],

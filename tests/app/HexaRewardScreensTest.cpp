@@ -20,6 +20,7 @@
 #include "game/core/GameLoader.h"
 #include "game/hexa/DailyItemView.h"
 #include "game/hexa/HexaGameManager.h"
+#include "game/hexa/HexaUIManager.h"
 #include "game/hexa/LuckyWheelView.h"
 #include "game/hexa/PopupDaily.h"
 #include "game/hexa/PopupQuest.h"
@@ -84,6 +85,12 @@ TEST(HexaRewardScreensTest, TheQuestDailyAndWheelScreensOpenFromHomeAndMatchThei
         engine.runSeconds(0.5f, 1.f / 60.f);
         auto* quests = component<Hexa::PopupQuest>(*game, "PopupQuest");
         ASSERT_TRUE(quests);
+        const engine::Transform* ui = game->transform().parent()->find("HexaUI");
+        const auto* screens = ui ? ui->gameObject().getComponent<Hexa::UIManager>() : nullptr;
+        ASSERT_TRUE(screens);
+        EXPECT_EQ(screens->questPopup.get(), quests);
+        EXPECT_EQ(screens->dailyPopup.get(), component<Hexa::PopupDaily>(*game, "PopupDaily"));
+        EXPECT_EQ(screens->luckyWheelView.get(), component<Hexa::LuckyWheelView>(*game, "LuckyWheel"));
         EXPECT_TRUE(quests->isShow);
         ASSERT_EQ(quests->questItemViewList.size(), 3u);
         EXPECT_EQ(quests->questItemViewList[0]->descriptionTxt->text, "Complete 5 levels");

@@ -5,6 +5,8 @@
 // after a loss, and the pause, coin and lives popups from their buttons.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/canvas_render/canvas_renderer.h"
 #include "engine/content/content_scenes.h"
 #include "engine/input/screen.h"
@@ -28,10 +30,15 @@
 #include "game/hexa/HomeView.h"
 #include "game/hexa/LivesManager.h"
 #include "game/hexa/PopupLose.h"
+#include "game/hexa/PopupMoreCoin.h"
+#include "game/hexa/PopupQuestGiftReward.h"
+#include "game/hexa/PopupRefillLives.h"
 #include "game/hexa/PopupSetting.h"
 #include "game/hexa/PopupWin.h"
+#include "game/hexa/QuitGamePopup.h"
 #include "game/hexa/StartGoalPanel.h"
 #include "game/services/RegisterGameServices.h"
+#include "game/ui/AdNotReadyFeedback.h"
 #include "tests/engine/render/render_fixture.h"
 #include "tests/game/support/TempSettings.h"
 #include "tests/support/service_stand_ins.h"
@@ -77,6 +84,15 @@ TEST(HexaSceneTest, TheBootLoadsTheHexagonSceneWithItsBoardAndPieces) {
         EXPECT_TRUE(screens->homeView->isShow);
         EXPECT_EQ(screens->homeView->currentLevelTxt->text, "Level 1");
         EXPECT_FALSE(screens->gameView->isShow);
+        const std::vector<const Hexa::BasePopup*> popups = {
+            screens->popupWin.get(),      screens->popupLose.get(),      screens->settingPopup.get(),
+            screens->moreCoinPopup.get(), screens->startGoalPanel.get(), screens->fillLivesPopup.get(),
+            screens->quitGamePopup.get(), screens->questGiftReward.get()};
+        for (const Hexa::BasePopup* popup : popups) {
+            ASSERT_TRUE(popup) << "every popup is in the registry";
+            EXPECT_FALSE(popup->isShow) << popup->gameObject().name();
+            EXPECT_FALSE(popup->canvasGroup->blocksRaycasts) << popup->gameObject().name();
+        }
 
         ASSERT_TRUE(press(*game, "HomeView/PlayButton"));
         engine.runSeconds(1, 1.f / 60.f);
@@ -176,6 +192,27 @@ TEST_F(HexaSceneFlowTest, AWonBoardOpensTheWinPopupWhoseNextBuildsTheNextBoard) 
     EXPECT_EQ(game->currentGameState, Hexa::GameManager::GAME_STATE::PLAYING);
     EXPECT_EQ(game->coinValue, coins + 5);
     EXPECT_FALSE(log.containsLevel(engine::LogLevel::Error, ""));
+}
+
+// No ad is ready in the app: the double claim shows the not-ready bubble at its button and pays nothing.
+TEST_F(HexaSceneFlowTest, TheDoubleClaimWithNoAdShowsTheNotReadyBubble) {
+    ASSERT_TRUE(press(*game, "HomeView/PlayButton"));
+    run(2.5f);
+    const int coins = game->coinValue;
+    game->showGameWin();
+    run(3.3f);
+    ASSERT_TRUE(press(*game, "PopupWin/Panel/Content/ClaimX2Button"));
+    const engine::Transform* button =
+        game->transform().parent()->find("HexaUI")->find("PopupWin/Panel/Content/ClaimX2Button");
+    bool bubble = false;
+    for (const engine::Transform* child : button->children())
+        bubble = bubble || child->gameObject().getComponent<AdNotReadyFeedback>() != nullptr;
+    EXPECT_TRUE(bubble);
+    run(2);
+    EXPECT_EQ(game->coinValue, coins);
+    EXPECT_EQ(game->currentGameState, Hexa::GameManager::GAME_STATE::GAME_WIN);
+    EXPECT_TRUE(press(*game, "PopupWin/Panel/Content/NextButton")) << "Next still pays the plain reward";
+    EXPECT_EQ(game->coinValue, coins + 5);
 }
 
 TEST_F(HexaSceneFlowTest, ALostBoardOpensTheLosePopupAfterASecondAndHomeCostsALife) {
