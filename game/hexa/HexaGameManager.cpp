@@ -99,6 +99,7 @@ void GameManager::showHome() {
 void GameManager::initGame() {
     currentGameState = GAME_STATE::READY;
     boardLevelIndex = levelIndex;
+    ++stage_;
     if (BoardGenerator* generator = boardGenerator.get()) {
         generator->resetLevelCounters();
         generator->genMap();
@@ -130,7 +131,7 @@ void GameManager::showGameWin() {
         controller->rotateAnim();
     }
     if (engine::ParticleSystem* confetti = confetiVfx.get()) confetti->play();
-    startTask(showGameWinIE());
+    startTask(showGameWinIE(++stage_));
     if (!isTestMode) {
         levelIndex += 1;
         if (currentLuckyWheel < kLuckyWheelSteps) currentLuckyWheel += 1;
@@ -141,21 +142,21 @@ void GameManager::showGameWin() {
     onBoardWon.invoke();
 }
 
-engine::Task GameManager::showGameWinIE() {
+engine::Task GameManager::showGameWinIE(int stage) {
     co_await engine::waitSeconds(BoardController::kWinSpinSeconds);
-    if (currentGameState == GAME_STATE::GAME_WIN) onWinSpinEnded.invoke();
+    if (stage == stage_ && currentGameState == GAME_STATE::GAME_WIN) onWinSpinEnded.invoke();
 }
 
 void GameManager::showGameLose() {
     currentGameState = GAME_STATE::GAME_OVER;
     // The family has one result sound.
     AudioManager::play(&AudioManager::winSound);
-    startTask(showGameLoseIE());
+    startTask(showGameLoseIE(++stage_));
 }
 
-engine::Task GameManager::showGameLoseIE() {
+engine::Task GameManager::showGameLoseIE(int stage) {
     co_await engine::waitSeconds(kLoseWaitSeconds);
-    if (currentGameState == GAME_STATE::GAME_OVER) onLoseWaitEnded.invoke();
+    if (stage == stage_ && currentGameState == GAME_STATE::GAME_OVER) onLoseWaitEnded.invoke();
 }
 
 void GameManager::openPopup() {
@@ -171,6 +172,7 @@ void GameManager::closePopup() {
 
 void GameManager::backToHome() {
     currentGameState = GAME_STATE::HOME;
+    ++stage_;
     if (BoardController* controller = boardController.get()) controller->stopChain();
     if (CellHolder* holder = cellHolder.get()) holder->clearCellHolder();
     if (BoardGenerator* generator = boardGenerator.get()) generator->clearMap();

@@ -77,9 +77,11 @@ class GameManager : public HexaGameHost {
     engine::PersistentEvent<> onBoardStarted;
     // Raised once per won board, at once (the next level is already stored).
     engine::PersistentEvent<> onBoardWon;
-    // Raised when the won board's spin has ended, unless the game left GAME_WIN meanwhile.
+    // Raised when the won board's spin has ended, unless the game has moved on meanwhile (home, a new
+    // board).
     engine::PersistentEvent<> onWinSpinEnded;
-    // Raised a second after a loss, unless the game left GAME_OVER meanwhile.
+    // Raised a second after a loss, unless the game has moved on meanwhile (home, a new board, or a
+    // continue lost again, which waits its own second).
     engine::PersistentEvent<> onLoseWaitEnded;
     // Raised with each amount addCoin credits.
     engine::PersistentEvent<int> onCoinCredited;
@@ -126,12 +128,15 @@ class GameManager : public HexaGameHost {
     void showHome();
     void initGame();
     engine::Task addCoinIE(int moreCoin);
-    engine::Task showGameWinIE();
-    engine::Task showGameLoseIE();
+    engine::Task showGameWinIE(int stage);
+    engine::Task showGameLoseIE(int stage);
     static bool addStored(int& value, int change, const char* key);
 
     static inline engine::Handle<GameManager> instance_;
     int openPopups_ = 0;
+    // Moves on with every board built, won, lost or left: a wait started at one stage ends silently at
+    // another.
+    int stage_ = 0;
     GAME_STATE stateBeforePopups_ = GAME_STATE::HOME;
 };
 

@@ -549,6 +549,17 @@ TEST_F(HexaPopupsTest, TheBoardsEventsComeAtTheirTimesAndNotAfterTheBoardWasLeft
     runSeconds(0.2f);
     EXPECT_EQ(events.back(), "lose wait ended");
 
+    // A continue lost again within the second: one event, a second after the second loss.
+    events.clear();
+    game->showGameLose();
+    runSeconds(0.5f);
+    game->currentGameState = State::PLAYING;
+    game->showGameLose();
+    runSeconds(0.9f);
+    EXPECT_TRUE(events.empty());
+    runSeconds(0.2f);
+    EXPECT_EQ(events, std::vector<std::string>{"lose wait ended"});
+
     events.clear();
     playLevel(2);
     game->showGameLose();
