@@ -43,7 +43,8 @@ def quest_row():
         obj("Bar", [rt((210, 28), (76, 14), (0, 0), pivot=(0, 0)), img([0.05, 0.07, 0.15, 1])], [
             obj("Fill", [rt(stretch=True), img([0.3, 0.75, 0.95, 1], id=ROWBAR, type="Filled", fillMethod="Horizontal", fillAmount=0)]),
             label("0/5", 20, WHITE, id=ROWPROG)]),
-        obj("Stars", [rt((60, 40), (-108, 22), (1, 0.5)), txt("5 \u2605", 24, GOLD, BOLD, ROWREWARD)]),
+        obj("Stars", [rt((44, 40), (-122, 22), (1, 0.5)), txt("5", 24, GOLD, BOLD, ROWREWARD, "MiddleRight")]),
+        obj("Star", [rt((24, 40), (-88, 22), (1, 0.5)), txt("\u2605", 24, GOLD)]),
         button("Collect", (96, 44), (-56, -20), GREEN, "Collect", 20, [(ROW, "ReceiveStar")], amin=(1, 0.5)),
         done])
 
