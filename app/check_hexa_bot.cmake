@@ -1,6 +1,7 @@
-# The hexagon bot plays ten boards of the stored level from a new install, each started with Play on
-# the home view: it wins levels 1 to 10 in turn, and a second run prints the same lines. With OUT set,
-# the first run also writes its frames.
+# The hexagon bot plays ten boards from a new install, through the home view's Play, the start-goal
+# panel and the win popup's Next: it wins levels 1 to 10 in turn, the stored "CurrentLevel" ends one past
+# the boards won, and a second run prints the same lines. With OUT set, the first run also writes its
+# frames.
 foreach(run 1 2)
   file(REMOVE_RECURSE ${DATA}-${run})
   set(capture "")
@@ -13,20 +14,32 @@ foreach(run 1 2)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "run ${run}: the app exited with ${result}\n${out}\n${err}")
   endif()
-  if(NOT out MATCHES "hexa bot won ${BOARDS} of ${BOARDS} boards")
+  if(NOT out MATCHES "hexa bot won ([0-9]+) of ${BOARDS} boards, stored level ([0-9]+)")
+    message(FATAL_ERROR "run ${run}: no result line\n${out}")
+  endif()
+  set(won ${CMAKE_MATCH_1})
+  math(EXPR expected_level "${won} + 1")
+  if(NOT CMAKE_MATCH_2 EQUAL expected_level)
+    message(FATAL_ERROR "run ${run}: won ${won} boards but stored level ${CMAKE_MATCH_2}\n${out}")
+  endif()
+  if(NOT won EQUAL BOARDS)
     message(FATAL_ERROR "run ${run}: the bot did not win every board\n${out}")
   endif()
   foreach(level RANGE 1 ${BOARDS})
-    if(NOT out MATCHES "hexa board ${level}: level ${level} won after [0-9]+ drops and [0-9]+ clears")
+    if(NOT out MATCHES "hexa board ${level}: level ${level} won after [0-9]+ drops and [0-9]+ clears, coins [0-9]+, lives [0-9]+, stored level [0-9]+")
       message(FATAL_ERROR "run ${run}: board ${level} did not win level ${level}\n${out}")
     endif()
   endforeach()
-  # Every board starts from the home view's Play; before the first the bot glances at the settings.
+  # The run starts from the home view's Play, after a glance at the settings; every won board but the
+  # last goes on through the win popup's Next.
   string(REGEX MATCHALL "hexa home: level [0-9]+, taps Play" plays "${out}")
+  string(REGEX MATCHALL "hexa board [0-9]+: taps Next for [0-9]+ coins" nexts "${out}")
   list(LENGTH plays play_count)
-  if(NOT play_count EQUAL BOARDS OR NOT out MATCHES "hexa home: opens the settings"
+  list(LENGTH nexts next_count)
+  math(EXPR expected_nexts "${BOARDS} - 1")
+  if(play_count LESS 1 OR NOT next_count EQUAL expected_nexts OR NOT out MATCHES "hexa home: opens the settings"
      OR NOT out MATCHES "hexa home: closes the settings")
-    message(FATAL_ERROR "run ${run}: the boards did not start from the home view\n${out}")
+    message(FATAL_ERROR "run ${run}: the boards did not go on through home and the win popup\n${out}")
   endif()
   if(NOT out MATCHES "hexa board 1 drop 1: " OR NOT out MATCHES "hexa board 1 clear of ")
     message(FATAL_ERROR "run ${run}: no drops or clears printed\n${out}")

@@ -8,10 +8,10 @@
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "engine/settings/settings.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
-#include "game/core/GameManager.h"
 #include "game/hexa/BoardController.h"
 #include "game/hexa/BoardGenerator.h"
 #include "game/hexa/BottomCell.h"
@@ -21,11 +21,11 @@
 #include "game/hexa/HexaGameManager.h"
 #include "game/hexa/HexaUIManager.h"
 #include "game/hexa/HomeView.h"
+#include "game/hexa/LivesManager.h"
+#include "game/hexa/PopupLose.h"
+#include "game/hexa/PopupWin.h"
 
 namespace {
-
-// Frames the bot lets a finished board show (its spin, its characters) before the level reloads.
-constexpr int kOutcomeFrames = 150;
 
 using State = Hexa::GameManager::GAME_STATE;
 
@@ -86,6 +86,13 @@ void HexaBot::stepHome(Hexa::GameManager& game) {
         waitFrames_ = kTapFrames;
         return;
     }
+    if (rewardTour_.step(game, &HexaBot::tap, [this](const std::string& line) { print(line); })) return;
+    const Hexa::LivesManager* lives = game.livesManager.get();
+    if (lives && lives->lives <= 0 && !lives->hasInfiniteLives()) {
+        print("hexa home: no lives left");
+        done_ = true;
+        return;
+    }
     if (engine::Transform* play = root->find("PlayButton")) {
         if (!tap(engine::RectTransform::of(play->gameObject()))) return;
         print("hexa home: level " + std::to_string(game.levelIndex) + ", taps Play");
@@ -124,7 +131,10 @@ bool HexaBot::useHammer(Hexa::GameManager& game, const Move& best) {
         waitFrames_ = kTapFrames;
         return true;
     }
-    if (game.hammerBoosterValue <= 0 && game.coinValue < Hexa::GameView::kBoosterPrice) return false;
+    // A hammer is bought only with the coins of a continue to spare.
+    if (game.hammerBoosterValue <= 0 &&
+        game.coinValue < Hexa::GameView::kBoosterPrice + Hexa::PopupLose::kContinuePrice)
+        return false;
     engine::Transform* button = view->transform().find("HammerButton");
     if (!button) return false;
     if (!tap(engine::RectTransform::of(button->gameObject()))) return true;
@@ -205,38 +215,105 @@ void HexaBot::reportNewSteps(Hexa::GameManager& game) {
     }
 }
 
+engine::RectTransform* HexaBot::popupControl(const Hexa::BasePopup* popup, const char* path) {
+    const engine::CanvasGroup* group = popup ? popup->canvasGroup.get() : nullptr;
+    if (!popup || !popup->isShow || !group || !group->interactable) return nullptr;
+    engine::Transform* control = popup->transform().find(path);
+    return control ? &engine::RectTransform::of(control->gameObject()) : nullptr;
+}
+
+void HexaBot::startBoard(Hexa::GameManager& game) {
+    const Hexa::BoardGenerator* generator = game.boardGenerator.get();
+    inBoard_ = true;
+    outcomeShown_ = false;
+    level_ = game.boardLevelIndex;
+    drops_ = clears_ = gained_ = boardFrames_ = 0;
+    stepsSeen_ = 0;
+    waitFrames_ = 0;
+    int locked = 0;
+    for (const auto& handle : generator->bottomCellList)
+        if (const Hexa::BottomCell* cell = handle.get(); cell && cell->isLock) ++locked;
+    print("hexa board " + std::to_string(ended_ + 1) + ": level " + std::to_string(level_) +
+          " started, goal " + std::to_string(generator->goalNumber) + ", " +
+          std::to_string(generator->bottomCellList.size()) + " cells (" + std::to_string(locked) +
+          " locked)");
+}
+
+void HexaBot::printOutcome(const Hexa::GameManager& game, bool won) {
+    const Hexa::LivesManager* lives = game.livesManager.get();
+    print("hexa board " + std::to_string(ended_ + 1) + ": level " + std::to_string(level_) +
+          (won ? " won" : " lost") + " after " + std::to_string(drops_) + " drops and " +
+          std::to_string(clears_) + " clears, coins " + std::to_string(game.coinValue) + ", lives " +
+          (lives ? lives->livesText() : std::string("-")) + ", stored level " +
+          std::to_string(engine::Settings::instance().getInt("CurrentLevel")));
+    outcomeShown_ = true;
+}
+
+void HexaBot::stepWin(Hexa::GameManager& game) {
+    const Hexa::UIManager* screens = screensOf(game);
+    const Hexa::PopupWin* popup = screens ? screens->popupWin.get() : nullptr;
+    engine::RectTransform* next = popupControl(popup, "Panel/Content/NextButton");
+    if (!popup || popup->isClaiming() || !next) return;
+    if (ended_ + 1 == boards_) {
+        // The last board: its popup is left on screen.
+        ++ended_;
+        ++won_;
+        done_ = true;
+        return;
+    }
+    if (!tap(*next)) return;
+    print("hexa board " + std::to_string(ended_ + 1) + ": taps Next for " + std::to_string(popup->rwValue) +
+          " coins");
+    ++ended_;
+    ++won_;
+    inBoard_ = false;
+    waitFrames_ = kTapFrames;
+}
+
+void HexaBot::stepLose(Hexa::GameManager& game) {
+    const Hexa::UIManager* screens = screensOf(game);
+    const Hexa::PopupLose* popup = screens ? screens->popupLose.get() : nullptr;
+    if (game.coinValue >= Hexa::PopupLose::kContinuePrice) {
+        engine::RectTransform* go = popupControl(popup, "Panel/Content/Offer/ContinueButton");
+        // The offer bounces in last; a tap lands once it has grown.
+        if (!go || go->transform().localScale().x < 0.999f || !tap(*go)) return;
+        print("hexa board " + std::to_string(ended_ + 1) + ": continues for " +
+              std::to_string(Hexa::PopupLose::kContinuePrice) + " coins");
+        outcomeShown_ = false;
+        waitFrames_ = kTapFrames;
+        return;
+    }
+    engine::RectTransform* home = popupControl(popup, "Panel/Content/HomeButton");
+    if (!home || !tap(*home)) return;
+    print("hexa board " + std::to_string(ended_ + 1) + ": goes home for a life");
+    ++ended_;
+    inBoard_ = false;
+    waitFrames_ = kTapFrames;
+}
+
 void HexaBot::step() {
     if (done_) return;
     Hexa::GameManager* game = Hexa::GameManager::Instance();
-    if (reloading_) {
-        // The reloaded level brings its own manager; the old one is gone with the old level.
-        if (!game || game == board_.get()) return;
-        reloading_ = false;
-        board_ = {};
-    }
     if (!game) return;
-    Hexa::BoardGenerator* generator = game->boardGenerator.get();
-    if (!board_.get()) {
-        if (game->currentGameState == State::HOME) {
+    const State state = game->currentGameState;
+    if (!inBoard_) {
+        // The last board was left: done once its home tap has taken effect.
+        if (ended_ == boards_) {
+            done_ = state == State::HOME;
+            return;
+        }
+        if (waitFrames_ > 0) {
+            --waitFrames_;
+            return;
+        }
+        if (state == State::HOME || (state == State::SHOW_POPUP && rewardTour_.busy())) {
             stepHome(*game);
             return;
         }
-        if (game->currentGameState != State::PLAYING || !generator || generator->bottomCellList.empty())
-            return;
-        board_ = game;
-        level_ = game->levelIndex;
-        drops_ = clears_ = gained_ = boardFrames_ = 0;
-        stepsSeen_ = 0;
-        waitFrames_ = 0;
-        int locked = 0;
-        for (const auto& handle : generator->bottomCellList)
-            if (const Hexa::BottomCell* cell = handle.get(); cell && cell->isLock) ++locked;
-        print("hexa board " + std::to_string(ended_ + 1) + ": level " + std::to_string(level_) +
-              " started, goal " + std::to_string(generator->goalNumber) + ", " +
-              std::to_string(generator->bottomCellList.size()) + " cells (" + std::to_string(locked) +
-              " locked)");
+        const Hexa::BoardGenerator* generator = game->boardGenerator.get();
+        if (state != State::PLAYING || !generator || generator->bottomCellList.empty()) return;
+        startBoard(*game);
     }
-    if (game != board_.get()) return;
     if (++boardFrames_ > kBoardFrameLimit) {
         print("hexa board " + std::to_string(ended_ + 1) + " did not end in " +
               std::to_string(kBoardFrameLimit) + " frames");
@@ -245,26 +322,17 @@ void HexaBot::step() {
     }
     reportNewSteps(*game);
 
-    const State state = game->currentGameState;
     if (state == State::GAME_WIN || state == State::GAME_OVER) {
-        if (waitFrames_ < 0) {
-            if (++waitFrames_ < 0) return;
-            if (ended_ == boards_) {
-                done_ = true;
-                return;
-            }
-            if (GameManager* flow = GameManager::Instance()) {
-                reloading_ = true;
-                flow->startTask(flow->reloadLevel());
-            }
+        // The wait also lets a continue's tap take effect before the board counts as lost again.
+        if (waitFrames_ > 0) {
+            --waitFrames_;
             return;
         }
-        ++ended_;
-        if (state == State::GAME_WIN) ++won_;
-        print("hexa board " + std::to_string(ended_) + ": level " + std::to_string(level_) +
-              (state == State::GAME_WIN ? " won" : " lost") + " after " + std::to_string(drops_) +
-              " drops and " + std::to_string(clears_) + " clears");
-        waitFrames_ = -kOutcomeFrames;
+        if (!outcomeShown_) printOutcome(*game, state == State::GAME_WIN);
+        if (state == State::GAME_WIN)
+            stepWin(*game);
+        else
+            stepLose(*game);
         return;
     }
     if (waitFrames_ > 0) {

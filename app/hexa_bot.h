@@ -1,20 +1,24 @@
 // The player stand-in of the app's --game hexa --levels run. Between frames it looks at the hexagon
-// board and acts through the input injector, as a finger would: while the board takes touches and no
-// chain runs, it drags the holder piece that best fits an empty open cell (the most neighbouring stacks
-// whose top colour is the piece's top colour; on a tie the lower slot, then the earlier cell) onto that
-// cell: down on the piece, ten moves, up over the cell. It prints each drop and clear and the board's
-// outcome; after each board it has the game reload the level, which builds the stored level's board.
+// board and its screens and acts through the input injector, as a finger would: while the board takes
+// touches and no chain runs, it drags the holder piece that best fits an empty open cell (the most
+// neighbouring stacks whose top colour is the piece's top colour; on a tie the lower slot, then the
+// earlier cell) onto that cell: down on the piece, ten moves, up over the cell. It prints each drop and
+// clear and each board's outcome with the coins, lives and stored level.
 //
-// Boards start from the home view: the bot taps Play there (on the first board it first opens the
-// settings view for a moment and closes it). When no drop scores above zero and at most one open cell is
-// empty, it taps the hammer button (buying a hammer for 50 coins when it owns none) and then the fullest
-// stack.
+// The run starts on the home view: the bot opens the settings view for a moment and closes it, looks at
+// the reward screens (hexa_reward_tour.h), then taps Play (again whenever it is back home, while lives
+// remain). The start-goal panel then announces the board. On the win popup it taps Next, which builds the
+// next board; on the lose popup it taps continue when 100 coins are there (the same board goes on),
+// otherwise home, for a life. When no drop scores above zero and at most one open cell is empty, it taps
+// the hammer button (buying a hammer for 50 coins when it owns none and 100 coins for a continue remain)
+// and then the fullest stack. A board ends when it is won or left.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
+#include "app/hexa_reward_tour.h"
 #include "engine/scene/handle.h"
 
 namespace engine {
@@ -22,6 +26,7 @@ class RectTransform;
 }
 
 namespace Hexa {
+class BasePopup;
 class GameManager;
 class UIManager;
 }  // namespace Hexa
@@ -55,8 +60,16 @@ class HexaBot {
     };
 
     Move chooseMove(Hexa::GameManager& game) const;
-    // The home view: the settings glance of the first board, then Play.
+    // The home view: the settings glance of the first board, then Play while lives remain.
     void stepHome(Hexa::GameManager& game);
+    // The won board's popup: Next, once it takes taps.
+    void stepWin(Hexa::GameManager& game);
+    // The lost board's popup: continue for 100 coins, else home.
+    void stepLose(Hexa::GameManager& game);
+    // The control at `path` under the popup, once the popup is shown and takes taps.
+    static engine::RectTransform* popupControl(const Hexa::BasePopup* popup, const char* path);
+    void startBoard(Hexa::GameManager& game);
+    void printOutcome(const Hexa::GameManager& game, bool won);
     // The hammer when the board is nearly full and no drop scores; false when it does not apply.
     bool useHammer(Hexa::GameManager& game, const Move& best);
     static Hexa::UIManager* screensOf(const Hexa::GameManager& game);
@@ -67,7 +80,8 @@ class HexaBot {
 
     int boards_;
     std::FILE* out_;
-    engine::Handle<Hexa::GameManager> board_;  // the manager of the board being played
+    bool inBoard_ = false;       // a board is being played (or its outcome shown)
+    bool outcomeShown_ = false;  // the current board's win or loss was printed
     int level_ = 0;
     int drops_ = 0;
     int clears_ = 0;
@@ -77,8 +91,8 @@ class HexaBot {
     int boardFrames_ = 0;
     int ended_ = 0;
     int won_ = 0;
-    bool reloading_ = false;
-    int settingsStep_ = 0;  // 0: not opened yet, 1: open, 2: done
+    int settingsStep_ = 0;       // 0: not opened yet, 1: open, 2: done
+    HexaRewardTour rewardTour_;  // the quests, daily rewards and wheel on the home view
     int hammers_ = 0;
     bool done_ = false;
     bool stuck_ = false;

@@ -112,7 +112,8 @@ bool playHexaBoards(engine::Engine& engine, int boards) {
         bot.step();
     }
     if (bot.done() && !bot.stuck()) {
-        std::printf("puzzle_parade: hexa bot won %d of %d boards\n", bot.boardsWon(), boards);
+        std::printf("puzzle_parade: hexa bot won %d of %d boards, stored level %d\n", bot.boardsWon(), boards,
+                    engine::Settings::instance().getInt("CurrentLevel"));
         return true;
     }
     std::fprintf(stderr, "puzzle_parade: the hexa bot ended %d of %d boards in %lld frames\n",

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 # Writes the hexagon family's screens (object "HexaUI" of content/hexa/level.json): the game view with
 # its goal bar, boosters and level-1 arrow, the home view, the coin-and-lives bar with its developer
-# buttons, the hammer and move guide panels, the settings view and the flying-star root. Component ids
+# buttons, the hammer and move guide panels, the settings view, the popups (POPUPS: start-goal, win, lose,
+# refill lives, coin shop, quit, settings, gift reward) and the flying-star root. Component ids
 # are those the rest of level.json refers to (the game manager, the board, the holder, the lives).
 # Run it from anywhere after changing a layout: python3 content/hexa/make_views.py
 import json
@@ -47,6 +48,9 @@ HOME, HOMEGROUP = 400, 401
 COIN, COINGROUP = 500, 501
 SETTING, SETGROUP = 600, 601
 STARS = 700
+# popups: each takes a block of 100 ids from 1100 on (1100 + 100 k: the popup, +1 its canvas group,
+# +2 its panel, +3 its content group, the rest for its parts)
+START, WIN, LOSE, REFILL, SHOP, QUIT, SETPOP, GIFT = 1100, 1200, 1300, 1400, 1500, 1600, 1700, 1800
 LIVES = 900
 GM = 950
 HOLDER = 41
@@ -63,7 +67,7 @@ def game_view():
         obj("Fill",[rt(stretch=True), img([0.95,0.75,0.25,1],id=321,type="Filled",fillMethod="Horizontal",fillAmount=0)]),
         label("0/0",30,WHITE,id=322)])
     level=obj("Level",[rt((150,56),(-185,140),(0.5,0),pivot=(0.5,0)), img(NAVY)],[label("Level 1",26,id=323)])
-    pause=button("PauseButton",(150,56),(185,140),NAVY,"Pause",26,[(GAMEVIEW,"PauseGame"),(SETTING,"ShowView")],amin=(0.5,0),pivot=(0.5,0))
+    pause=button("PauseButton",(150,56),(185,140),NAVY,"Pause",26,[(GAMEVIEW,"PauseGame"),(SETPOP,"InitView"),(SETPOP,"ShowView")],amin=(0.5,0),pivot=(0.5,0))
     arrow=obj("Level1Arrow",[rt((460,56),(0,392),(0.5,0),pivot=(0.5,0))],[
         obj("Label",[rt(stretch=True), txt("\u25B2 Drag a stack onto the board",28,[1,1,1,1])])],active=False)
     arrow["id"]=330
@@ -81,7 +85,7 @@ def guide(name, tid, viewop, hint):
 def home_view():
     return obj("HomeView",[rt(stretch=True), {"type":"CanvasGroup","id":HOMEGROUP,"fields":{"alpha":1}},
         {"type":"HomeView","id":HOME,"fields":{"canvasGroup":{"ref":HOMEGROUP},"isShow":True,"currentLevelTxt":{"ref":410},"spinProgressTxt":{"ref":411},"spinProgressBar":{"ref":412},
-         "onGameStarted":calls((HOME,"HideView"),(GAMEVIEW,"ShowView"),(GAMEVIEW,"InitView"),(GM,"EnterPlaying"))}}],[
+         "onGameStarted":calls((HOME,"HideView"),(GAMEVIEW,"ShowView"))}}],[
         obj("Backdrop",[rt(stretch=True), img([0.1,0.2,0.35,0.82], True)]),
         obj("Title",[rt((520,90),(0,-215),(0.5,1),pivot=(0.5,1)), txt("Hexa Stack",64,GOLD)]),
         obj("Level",[rt((400,70),(0,-320),(0.5,1),pivot=(0.5,1)), txt("Level 1",48,WHITE,id=410)]),
@@ -104,12 +108,12 @@ def coin_view():
     coins=obj("Coins",[rt((230,60),(-135,-128),(0.5,1),pivot=(0.5,1),id=510), img(NAVY)],[
         obj("CoinIcon",[rt((44,44),(30,0),(0,0.5)), img(GOLD)],[],),
         obj("CoinText",[rt((120,56),(112,0),(0,0.5)), txt("50",30,GOLD,id=512)]),
-        button("MoreCoin",(44,44),(-28,0),[0.2,0.7,0.3,1],"+",32,[(COIN,"MoreCoin")],amin=(1,0.5))])
+        button("MoreCoin",(44,44),(-28,0),[0.2,0.7,0.3,1],"+",32,[(COIN,"MoreCoin"),(SHOP,"InitView"),(SHOP,"ShowView")],amin=(1,0.5))])
     coins["children"][0]["components"][0]["id"]=511
     lives=obj("Lives",[rt((260,60),(120,-128),(0.5,1),pivot=(0.5,1),id=520), img(NAVY)],[
         obj("Heart",[rt((48,44),(30,0),(0,0.5)), img([0.9,0.25,0.35,1])],[label("5",28,WHITE,id=521)]),
         obj("Countdown",[rt((140,56),(126,0),(0,0.5)), txt("Full",28,WHITE,id=522)]),
-        button("AddHeart",(44,44),(-28,0),[0.2,0.7,0.3,1],"+",32,[(COIN,"ShowFillLives")],amin=(1,0.5),id=None)])
+        button("AddHeart",(44,44),(-28,0),[0.2,0.7,0.3,1],"+",32,[(COIN,"ShowFillLives"),(REFILL,"InitView"),(REFILL,"ShowView")],amin=(1,0.5),id=None)])
     lives["children"][2]["id"]=523
     return obj("CoinView",[rt(stretch=True), {"type":"CanvasGroup","id":COINGROUP,"fields":{"alpha":1,"blocksRaycasts":True}},
         {"type":"CoinView","id":COIN,"fields":{"canvasGroup":{"ref":COINGROUP},"isShow":True,"coinContent":{"ref":510},"lifeContent":{"ref":520},
@@ -140,23 +144,160 @@ def setting_view():
             button("QuitButton",(200,60),(-105,30),[0.75,0.25,0.25,1],"Quit",28,[(SETTING,"QuitGame")],amin=(0.5,0),pivot=(0.5,0)),
             button("CloseButton",(200,60),(105,30),[0.2,0.7,0.3,1],"Close",28,[(SETTING,"HideView")],amin=(0.5,0),pivot=(0.5,0))])])
 
+# --- popups ---------------------------------------------------------------------------------------
+RED=[0.75,0.25,0.25,1]; GREEN=[0.2,0.7,0.3,1]; PANEL=[0.13,0.2,0.36,0.98]; DIM=[0,0,0,0.6]
+def popup(name, type, pid, size, parts, fields=None, backdrop=DIM):
+    """A popup as BasePopup wants it: a hidden full-screen group, a backdrop that takes the touches, the
+    panel that scales (rootTrans) and its content group (contentGroup)."""
+    f={"canvasGroup":{"ref":pid+1},"rootTrans":{"ref":pid+2},"contentGroup":{"ref":pid+3}}
+    f.update(fields or {})
+    return obj(name,[rt(stretch=True), {"type":"CanvasGroup","id":pid+1,"fields":{"alpha":0,"interactable":False,"blocksRaycasts":False}},
+        {"type":type,"id":pid,"fields":f}],[
+        obj("Backdrop",[rt(stretch=True), img(backdrop,True)]),
+        obj("Panel",[rt(size,(0,0),id=pid+2), img(PANEL,True)],[
+            obj("Content",[rt(stretch=True), {"type":"CanvasGroup","id":pid+3,"fields":{}}],parts)])])
+def text_at(name, s, size, y, color=WHITE, id=None, w=440, h=60):
+    return obj(name,[rt((w,h),(0,y),(0.5,1),pivot=(0.5,1)), txt(s,size,color,id=id)])
+def close_button(target, y=30, x=0, op="HideView", text="Close"):
+    return button("CloseButton",(200,60),(x,y),NAVY,text,28,[(target,op)],amin=(0.5,0),pivot=(0.5,0))
+
+def start_goal_panel():
+    return popup("StartGoalPanel","StartGoalPanel",START,(420,260),[
+        text_at("Level","Level 1",48,-30,GOLD,id=START+10),
+        text_at("Caption","Clear the goal",28,-110),
+        obj("Goal",[rt((200,64),(0,30),(0.5,0),pivot=(0.5,0)), img([0.95,0.75,0.25,1])],[label("30",40,[0.13,0.17,0.3,1],id=START+11)])],
+        {"levelTxt":{"ref":START+10},"goalTxt":{"ref":START+11}},backdrop=[0,0,0,0.01])
+
+def win_popup():
+    return popup("PopupWin","PopupWin",WIN,(460,560),[
+        text_at("Title","Level complete!",44,-24,GOLD),
+        text_at("Level","LEVEL 1",36,-90,id=WIN+10),
+        obj("Goal",[rt((300,50),(0,-160),(0.5,1),pivot=(0.5,1))],[
+            obj("Caption",[rt((180,50),(-50,0)), txt("Cleared",28,WHITE,REG)]),
+            obj("Value",[rt((100,50),(90,0)), txt("30",32,GOLD,id=WIN+11)])]),
+        obj("Reward",[rt((300,80),(0,-230),(0.5,1),pivot=(0.5,1)), img(NAVY)],[
+            obj("CoinIcon",[rt((48,48),(-80,0)), img(GOLD)]),
+            obj("Value",[rt((140,70),(30,0)), txt("5",48,GOLD,id=WIN+12)])]),
+        button("ClaimX2Button",(300,80),(0,130),[0.55,0.3,0.75,1],"",30,[(WIN,"ClaimX2")],amin=(0.5,0),pivot=(0.5,0),id=WIN+20,children=[
+            obj("Caption",[rt((180,70),(-50,0)), txt("Ad: x2",30)]),
+            obj("Value",[rt((100,70),(90,0)), txt("10",32,GOLD,id=WIN+13)])]),
+        button("NextButton",(300,80),(0,30),GREEN,"Next",36,[(WIN,"NextLevel")],amin=(0.5,0),pivot=(0.5,0),id=WIN+21)],
+        {"goalTxt":{"ref":WIN+11},"currentLevelTxt":{"ref":WIN+10},"rewardNonAdsTxt":{"ref":WIN+12},"rewardWithAdsTxt":{"ref":WIN+13},
+         "nextBtn":{"ref":WIN+21},"x2ClaimBtn":{"ref":WIN+20}})
+
+def lose_popup():
+    offer=obj("Offer",[{"type":"Transform","id":LOSE+10}, rt((400,250),(0,110),(0.5,0),pivot=(0.5,0)), img(NAVY)],[
+        text_at("Caption","Remove three stacks and go on",24,-14,WHITE,w=380,h=40),
+        button("ContinueButton",(300,76),(0,96),GREEN,"",30,[(LOSE,"RetriveByCoin")],amin=(0.5,0),pivot=(0.5,0),children=[
+            obj("Caption",[rt((170,70),(-50,0)), txt("Continue",30)]),
+            obj("Price",[rt((110,70),(95,0)), txt("100",32,GOLD)])]),
+        obj("ContinueAdButton",[rt((300,64),(0,18),(0.5,0),pivot=(0.5,0),id=LOSE+11), img([0.55,0.3,0.75,1],True), btn([(LOSE,"RetriveByAds")])],[label("Ad: continue",28)])])
+    return popup("PopupLose","PopupLose",LOSE,(460,560),[
+        text_at("Title","Out of space!",44,-24,GOLD),
+        text_at("Caption","The board is full.",28,-90),
+        offer,
+        button("HomeButton",(300,70),(0,24),RED,"Home  (-1 life)",28,[(LOSE,"GoToHome")],amin=(0.5,0),pivot=(0.5,0))],
+        {"offerTrans":{"ref":LOSE+10},"retriveAdsBtn":{"ref":LOSE+11}})
+
+def refill_popup():
+    return popup("PopupRefillLives","PopupRefillLives",REFILL,(440,440),[
+        text_at("Title","More lives",44,-24,GOLD),
+        text_at("Caption","Get one life now",28,-90,id=REFILL+10),
+        button("RefillButton",(300,76),(0,210),GREEN,"",30,[(REFILL,"MoreLivesByCoin")],amin=(0.5,0),pivot=(0.5,0),children=[
+            obj("Caption",[rt((170,70),(-50,0)), txt("+1 life",30)]),
+            obj("Price",[rt((110,70),(95,0)), txt("150",32,GOLD)])]),
+        obj("RefillAdButton",[rt((300,64),(0,124),(0.5,0),pivot=(0.5,0),id=REFILL+11), img([0.55,0.3,0.75,1],True), btn([(REFILL,"MoreLivesByAds")])],[label("Ad: +1 life",28)]),
+        close_button(REFILL)],
+        {"textTime":{"ref":REFILL+10},"moreLivesAdsBtn":{"ref":REFILL+11}})
+
+def shop_popup():
+    return popup("PopupMoreCoin","PopupMoreCoin",SHOP,(440,400),[
+        text_at("Title","Coin shop",44,-24,GOLD),
+        text_at("Caption","Win boards to earn coins",26,-100),
+        button("MoreCoinButton",(300,76),(0,120),GREEN,"More coins",30,[(SHOP,"MoreCoins")],amin=(0.5,0),pivot=(0.5,0),id=SHOP+10),
+        close_button(SHOP)],
+        {"moreCoinBtn":{"ref":SHOP+10}})
+
+def quit_popup():
+    return popup("QuitGamePopup","QuitGamePopup",QUIT,(440,340),[
+        text_at("Title","Leave the board?",40,-24,GOLD),
+        text_at("Caption","Leaving costs one life.",28,-100),
+        button("QuitButton",(180,64),(-100,30),RED,"Leave",30,[(QUIT,"BackToHome")],amin=(0.5,0),pivot=(0.5,0)),
+        close_button(QUIT,x=100,text="Stay")])
+
+def setting_popup():
+    def sw(name, y, op, onid, offid):
+        on=obj("On",[rt(stretch=True), img(GREEN)],[label("ON",26)]); on["id"]=onid
+        off=obj("Off",[rt(stretch=True), img([0.45,0.45,0.5,1])],[label("OFF",26)],active=False); off["id"]=offid
+        return obj(name,[rt((400,64),(0,y),(0.5,1),pivot=(0.5,1))],[
+            obj("Caption",[rt((240,64),(-80,0))],[obj("Label",[rt(stretch=True), txt(name,30,WHITE,REG,None,"MiddleLeft")])]),
+            obj("Switch",[rt((130,56),(130,0)), img([0,0,0,0.01],True), btn([(SETPOP,op)])],[on,off])])
+    home=obj("HomeButton",[rt((180,60),(-100,30),(0.5,0),pivot=(0.5,0),id=SETPOP+20), img(RED,True),
+        btn([(SETPOP,"BackToHome"),(QUIT,"InitView"),(QUIT,"ShowView")])],[label("Home",28)])
+    return popup("PopupSetting","PopupSetting",SETPOP,(460,480),[
+        text_at("Title","Paused",44,-20,GOLD),
+        sw("Music",-110,"ToggleMusic",SETPOP+11,SETPOP+12),
+        sw("Sound",-190,"ToggleSound",SETPOP+13,SETPOP+14),
+        sw("Vibration",-270,"ToggleHaptic",SETPOP+15,SETPOP+16),
+        home, close_button(SETPOP,x=100,text="Resume")],
+        {"musicOn":{"ref":SETPOP+11},"musicOff":{"ref":SETPOP+12},"soundOn":{"ref":SETPOP+13},"soundOff":{"ref":SETPOP+14},
+         "vibrationOn":{"ref":SETPOP+15},"vibrationOff":{"ref":SETPOP+16},"homeBtn":{"ref":SETPOP+20}})
+
+def gift_popup():
+    kinds=[("Coin","Coins",GOLD),("Hammer","Hammer",[0.85,0.5,0.3,1]),("Swap","Move",[0.3,0.6,0.9,1]),("Shuffle","Shuffle",[0.4,0.8,0.5,1]),("Heart","Full lives",[0.9,0.25,0.35,1])]
+    rows=[]; fields={}
+    for i,(key,caption,color) in enumerate(kinds):
+        gid, tid = GIFT+10+2*i, GIFT+11+2*i
+        row=obj(key,[rt((360,56),(0,-100-62*i),(0.5,1),pivot=(0.5,1))],[
+            obj("Icon",[rt((44,44),(-150,0)), img(color)]),
+            obj("Caption",[rt((180,56),(-30,0))],[obj("Label",[rt(stretch=True), txt(caption,28,WHITE,REG,None,"MiddleLeft")])]),
+            obj("Value",[rt((100,56),(120,0)), txt("0",32,GOLD,id=tid)])],active=False)
+        row["id"]=gid
+        rows.append(row)
+        fields["go"+key]={"ref":gid}; fields["text"+key]={"ref":tid}
+    return popup("PopupQuestGiftReward","PopupQuestGiftReward",GIFT,(440,520),[text_at("Title","Gift!",48,-20,GOLD)]+rows+[
+        button("ClaimButton",(240,70),(0,30),GREEN,"Claim",32,[(GIFT,"ClaimReward")],amin=(0.5,0),pivot=(0.5,0))],fields)
+
+# The popups, in drawing order (later ones over earlier ones).
+POPUPS=[start_goal_panel, win_popup, lose_popup, refill_popup, shop_popup, quit_popup, setting_popup, gift_popup]
+
 def stars():
     return obj("FlyingStars",[rt(stretch=True), {"type":"FlyingStarRoot","id":STARS,"fields":{"starTemplate":{"asset":"hexa/ui_star"},"targetRoot":{"ref":320}}}])
 
 ui=obj("HexaUI",[{"type":"Canvas","id":100,"fields":{"sortingOrder":20,"scaleMode":"ScaleWithScreenSize","referenceResolution":[540,960]}},
-    {"type":"Hexa.UIManager","fields":{"gameView":{"ref":GAMEVIEW},"homeView":{"ref":HOME},"coinView":{"ref":COIN}}}],
+    {"type":"Hexa.UIManager","fields":{"gameView":{"ref":GAMEVIEW},"homeView":{"ref":HOME},"coinView":{"ref":COIN},
+        "popupWin":{"ref":WIN},"popupLose":{"ref":LOSE},"settingPopup":{"ref":SETPOP},"moreCoinPopup":{"ref":SHOP},"startGoalPanel":{"ref":START},
+        "fillLivesPopup":{"ref":REFILL},"quitGamePopup":{"ref":QUIT},"questGiftReward":{"ref":GIFT}}}],
     [game_view(), home_view(), coin_view(), guide("HammerGuide",341,"CloseHammer","Tap a stack to smash it"),
-     guide("MoveGuide",351,"CloseMove","Drag a stack to an empty cell"), setting_view(), stars()])
+     guide("MoveGuide",351,"CloseMove","Drag a stack to an empty cell"), setting_view()]+[make() for make in POPUPS]+[stars()])
 ui["components"][1]["id"]=101
 
 if __name__ == "__main__":
+    import reward_views
+    # The reward screens go under the gift popup, which a claimed quest gift opens.
+    gift = [k for k, c in enumerate(ui["children"]) if c["name"] == "PopupQuestGiftReward"][0]
+    ui["children"][gift:gift] = [reward_views.quest_popup(), reward_views.daily_popup(), reward_views.wheel_view(HOME)]
+    reward_views.register_screens(ui["components"][1]["fields"])
+    for child in ui["children"][1]["children"]:
+        if child["name"] in reward_views.home_buttons(HOME):
+            child["components"][2]["fields"]["onClick"] = calls(*reward_views.home_buttons(HOME)[child["name"]])
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "level.json")
     level = json.load(open(path))
     children = level["children"]
+    for child in children:
+        for component in child["components"]:
+            if component["type"] == "Hexa.GameManager":
+                reward_views.bind_game_manager(component["fields"])
     at = [k for k, c in enumerate(children) if c["name"] == "HexaUI"]
     if at:
         children[at[0]] = ui
     else:
         children.insert(len(children) - 1, ui)
+    # The game manager opens the board's popups: the start-goal panel (and the game view's counters) on
+    # each new board, the win popup once the win spin has ended, the lose popup a second after a loss.
+    manager = [c for c in children if c["name"] == "GameManager"][0]["components"][0]["fields"]
+    manager["onBoardStarted"] = calls((GAMEVIEW,"InitView"),(WIN,"HideView"),(START,"InitView"),(START,"ShowView"))
+    manager["onWinSpinEnded"] = calls((WIN,"InitView"),(WIN,"ShowView"))
+    manager["onLoseWaitEnded"] = calls((LOSE,"InitView"),(LOSE,"ShowView"))
     with open(path, "w") as out:
         out.write(json.dumps(level, ensure_ascii=False, indent=1) + "\n")

@@ -36,6 +36,11 @@ void GameManager::describe(engine::TypeBuilder<GameManager>& t) {
         .field("onGameLoaded", &GameManager::onGameLoaded)
         .field("onShowHome", &GameManager::onShowHome)
         .field("onCoinChanged", &GameManager::onCoinChanged)
+        .field("onBoardStarted", &GameManager::onBoardStarted)
+        .field("onBoardWon", &GameManager::onBoardWon)
+        .field("onWinSpinEnded", &GameManager::onWinSpinEnded)
+        .field("onLoseWaitEnded", &GameManager::onLoseWaitEnded)
+        .field("onCoinCredited", &GameManager::onCoinCredited)
         .operation("EnterPlaying", &GameManager::enterPlaying)
         .operation("LoadGame", &GameManager::loadGame)
         .operation("PlayGame", &GameManager::playGame)
@@ -93,11 +98,14 @@ void GameManager::showHome() {
 
 void GameManager::initGame() {
     currentGameState = GAME_STATE::READY;
+    boardLevelIndex = levelIndex;
+    ++stage_;
     if (BoardGenerator* generator = boardGenerator.get()) {
         generator->resetLevelCounters();
         generator->genMap();
     }
     if (BoardController* controller = boardController.get()) controller->initBoardController();
+    onBoardStarted.invoke();
 }
 
 }  // namespace Hexa
@@ -123,22 +131,48 @@ void GameManager::showGameWin() {
         controller->rotateAnim();
     }
     if (engine::ParticleSystem* confetti = confetiVfx.get()) confetti->play();
-    if (isTestMode) return;
-    levelIndex += 1;
-    if (currentLuckyWheel < kLuckyWheelSteps) currentLuckyWheel += 1;
-    engine::Settings& store = engine::Settings::instance();
-    store.setInt("CurrentLuckyWheel", currentLuckyWheel);
-    store.setInt("CurrentLevel", levelIndex);
+    startTask(showGameWinIE(++stage_));
+    if (!isTestMode) {
+        levelIndex += 1;
+        if (currentLuckyWheel < kLuckyWheelSteps) currentLuckyWheel += 1;
+        engine::Settings& store = engine::Settings::instance();
+        store.setInt("CurrentLuckyWheel", currentLuckyWheel);
+        store.setInt("CurrentLevel", levelIndex);
+    }
+    onBoardWon.invoke();
+}
+
+engine::Task GameManager::showGameWinIE(int stage) {
+    co_await engine::waitSeconds(BoardController::kWinSpinSeconds);
+    if (stage == stage_ && currentGameState == GAME_STATE::GAME_WIN) onWinSpinEnded.invoke();
 }
 
 void GameManager::showGameLose() {
     currentGameState = GAME_STATE::GAME_OVER;
     // The family has one result sound.
     AudioManager::play(&AudioManager::winSound);
+    startTask(showGameLoseIE(++stage_));
+}
+
+engine::Task GameManager::showGameLoseIE(int stage) {
+    co_await engine::waitSeconds(kLoseWaitSeconds);
+    if (stage == stage_ && currentGameState == GAME_STATE::GAME_OVER) onLoseWaitEnded.invoke();
+}
+
+void GameManager::openPopup() {
+    if (openPopups_++ == 0) stateBeforePopups_ = currentGameState;
+    currentGameState = GAME_STATE::SHOW_POPUP;
+}
+
+void GameManager::closePopup() {
+    if (openPopups_ == 0) return;
+    if (--openPopups_ == 0 && currentGameState == GAME_STATE::SHOW_POPUP)
+        currentGameState = stateBeforePopups_;
 }
 
 void GameManager::backToHome() {
     currentGameState = GAME_STATE::HOME;
+    ++stage_;
     if (BoardController* controller = boardController.get()) controller->stopChain();
     if (CellHolder* holder = cellHolder.get()) holder->clearCellHolder();
     if (BoardGenerator* generator = boardGenerator.get()) generator->clearMap();
@@ -150,6 +184,7 @@ void GameManager::addCoin(int moreCoin) {
     coinValue += moreCoin;
     engine::Settings::instance().setInt("Coin", coinValue);
     startTask(addCoinIE(moreCoin));
+    onCoinCredited.invoke(moreCoin);
 }
 
 engine::Task GameManager::addCoinIE(int moreCoin) {

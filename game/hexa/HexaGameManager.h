@@ -3,6 +3,10 @@
 // board's win and loss. Every change of a stored value is written at once: a win stores the next level
 // and lucky wheel while the board still spins, a coin gain is credited before its sounds play, and a
 // spend that would go below zero is refused.
+//
+// The manager opens no screen itself: its events tell the scene when a board was built, won (at once,
+// and again once its spin has ended) and lost (a second later), and when coins were credited. It also
+// keeps the one count of open base popups (BasePopup.h) and the state they hold back.
 #pragma once
 
 #include "engine/content/asset_ref.h"
@@ -32,6 +36,8 @@ class GameManager : public HexaGameHost {
     static constexpr int kLuckyWheelSteps = 5;
     static constexpr float kCoinFlySeconds = 0.75f;
     static constexpr int kDeveloperCoins = 1000;
+    // The lost board stays in view this long before onLoseWaitEnded.
+    static constexpr float kLoseWaitSeconds = 1;
 
     static GameManager* Instance() { return instance_.get(); }
 
@@ -45,6 +51,8 @@ class GameManager : public HexaGameHost {
     engine::Handle<engine::ParticleSystem> confetiVfx;
     engine::Handle<engine::ParticleSystem> hammerExplosionVfx;
     int levelIndex = 1;
+    // The level of the board built last: levelIndex moves on as soon as that board is won.
+    int boardLevelIndex = 1;
     int levelTest = 1;
     bool isTestMode = false;
     int coinValue = 0;
@@ -65,6 +73,18 @@ class GameManager : public HexaGameHost {
     engine::PersistentEvent<> onShowHome;
     // Raised when the coins the counters show change.
     engine::PersistentEvent<> onCoinChanged;
+    // Raised when a board has been built (PlayGame, Replay, NextLevel); the state is READY.
+    engine::PersistentEvent<> onBoardStarted;
+    // Raised once per won board, at once (the next level is already stored).
+    engine::PersistentEvent<> onBoardWon;
+    // Raised when the won board's spin has ended, unless the game has moved on meanwhile (home, a new
+    // board).
+    engine::PersistentEvent<> onWinSpinEnded;
+    // Raised a second after a loss, unless the game has moved on meanwhile (home, a new board, or a
+    // continue lost again, which waits its own second).
+    engine::PersistentEvent<> onLoseWaitEnded;
+    // Raised with each amount addCoin credits.
+    engine::PersistentEvent<int> onCoinCredited;
 
     static void describe(engine::TypeBuilder<GameManager>& t);
 
@@ -92,6 +112,13 @@ class GameManager : public HexaGameHost {
     bool addMoveBooster(int moreValue);
     bool addShuffleBooster(int moreValue);
 
+    // Base popups share one count: the first to open keeps the current state, and while any is open the
+    // state is SHOW_POPUP; the kept state comes back when the last one closes, unless the game has left
+    // SHOW_POPUP meanwhile (a popup's button went home, say), whose state then stands.
+    void openPopup();
+    void closePopup();
+    int openPopups() const { return openPopups_; }
+
   protected:
     void awake() override;
     void update() override;
@@ -101,9 +128,16 @@ class GameManager : public HexaGameHost {
     void showHome();
     void initGame();
     engine::Task addCoinIE(int moreCoin);
+    engine::Task showGameWinIE(int stage);
+    engine::Task showGameLoseIE(int stage);
     static bool addStored(int& value, int change, const char* key);
 
     static inline engine::Handle<GameManager> instance_;
+    int openPopups_ = 0;
+    // Moves on with every board built, won, lost or left: a wait started at one stage ends silently at
+    // another.
+    int stage_ = 0;
+    GAME_STATE stateBeforePopups_ = GAME_STATE::HOME;
 };
 
 }  // namespace Hexa

@@ -10,6 +10,17 @@ namespace Hexa {
 class CoinView;
 class GameView;
 class HomeView;
+class LuckyWheelView;
+class PopupDaily;
+class PopupLose;
+class PopupMoreCoin;
+class PopupQuest;
+class PopupQuestGiftReward;
+class PopupRefillLives;
+class PopupSetting;
+class PopupWin;
+class QuitGamePopup;
+class StartGoalPanel;
 
 class UIManager : public engine::Behaviour {
     PP_TYPE_NAMED(UIManager, engine::Behaviour, "Hexa.UIManager")
@@ -17,6 +28,17 @@ class UIManager : public engine::Behaviour {
     engine::Handle<GameView> gameView;
     engine::Handle<HomeView> homeView;
     engine::Handle<CoinView> coinView;
+    engine::Handle<PopupWin> popupWin;
+    engine::Handle<PopupLose> popupLose;
+    engine::Handle<PopupSetting> settingPopup;
+    engine::Handle<PopupMoreCoin> moreCoinPopup;
+    engine::Handle<StartGoalPanel> startGoalPanel;
+    engine::Handle<PopupRefillLives> fillLivesPopup;
+    engine::Handle<QuitGamePopup> quitGamePopup;
+    engine::Handle<PopupQuestGiftReward> questGiftReward;
+    engine::Handle<PopupQuest> questPopup;
+    engine::Handle<PopupDaily> dailyPopup;
+    engine::Handle<LuckyWheelView> luckyWheelView;
 
     static void describe(engine::TypeBuilder<UIManager>& t);
 };

@@ -15,6 +15,7 @@
 #include "game/hexa/CellHolder.h"
 #include "game/hexa/CoinView.h"
 #include "game/hexa/ColorConfig.h"
+#include "game/hexa/DailyItemView.h"
 #include "game/hexa/FlyingStarRoot.h"
 #include "game/hexa/FreeAdsTimer.h"
 #include "game/hexa/GameView.h"
@@ -24,14 +25,17 @@
 #include "game/hexa/HexaCharacterBehaviors.h"
 #include "game/hexa/HexaColumn.h"
 #include "game/hexa/HexaGameManager.h"
+#include "game/hexa/HexaPopupTypes.h"
 #include "game/hexa/HexaPrefRefs.h"
 #include "game/hexa/HexaUIManager.h"
 #include "game/hexa/HexagonPrism.h"
 #include "game/hexa/HomeView.h"
 #include "game/hexa/LivesManager.h"
+#include "game/hexa/LuckyWheelView.h"
 #include "game/hexa/MapDataLevelConfigSO.h"
 #include "game/hexa/ParabolicMovement.h"
 #include "game/hexa/PoolManager.h"
+#include "game/hexa/QuestItemView.h"
 #include "game/hexa/RewardConfig.h"
 #include "game/hexa/SettingView.h"
 
@@ -81,6 +85,10 @@ void registerHexaTypes() {
     engine::TypeRegistry::add<Hexa::CoinView>();
     engine::TypeRegistry::add<Hexa::SettingView>();
     engine::TypeRegistry::add<Hexa::FlyingStarRoot>();
+    registerHexaPopupTypes();
+    engine::TypeRegistry::add<Hexa::LuckyWheelView>();
+    engine::TypeRegistry::add<Hexa::QuestItemView>();
+    engine::TypeRegistry::add<Hexa::DailyItemView>();
 }
 
 }  // namespace game

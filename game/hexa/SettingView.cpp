@@ -30,12 +30,6 @@ void SettingView::describe(engine::TypeBuilder<SettingView>& t) {
 
 namespace {
 
-void showSwitch(bool on, const engine::Handle<engine::GameObject>& onIcon,
-                const engine::Handle<engine::GameObject>& offIcon) {
-    if (engine::GameObject* icon = onIcon.get()) icon->setActive(on);
-    if (engine::GameObject* icon = offIcon.get()) icon->setActive(!on);
-}
-
 void openPage(const std::string& url) {
     AudioManager::play(&AudioManager::clickSound);
     engine::Application::openURL(url);
@@ -44,11 +38,7 @@ void openPage(const std::string& url) {
 }  // namespace
 
 void SettingView::initView() {
-    const AudioManager* audio = AudioManager::Instance();
-    if (!audio) return;
-    showSwitch(audio->musicState == 1, musicOn, musicOff);
-    showSwitch(audio->soundState == 1, soundOn, soundOff);
-    showSwitch(audio->hapticState == 1, vibrationOn, vibrationOff);
+    icons().show();
 }
 
 void SettingView::showView() {
@@ -62,27 +52,15 @@ void SettingView::hideView() {
 }
 
 void SettingView::toggleSound() {
-    AudioManager* audio = AudioManager::Instance();
-    if (!audio) return;
-    const bool on = audio->soundState != 1;
-    showSwitch(on, soundOn, soundOff);
-    audio->toogleSound(on);
+    icons().toggleSound();
 }
 
 void SettingView::toggleHaptic() {
-    AudioManager* audio = AudioManager::Instance();
-    if (!audio) return;
-    const bool on = audio->hapticState != 1;
-    showSwitch(on, vibrationOn, vibrationOff);
-    audio->toogleHaptic(on);
+    icons().toggleHaptic();
 }
 
 void SettingView::toggleMusic() {
-    const AudioManager* audio = AudioManager::Instance();
-    if (!audio) return;
-    // The family does not switch music: only the icons flip.
-    const bool iconsOn = musicOn.get() ? musicOn->activeSelf() : audio->musicState == 1;
-    showSwitch(!iconsOn, musicOn, musicOff);
+    icons().toggleMusic();
 }
 
 void SettingView::contactUs() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/scene/handle.h"
+#include "game/hexa/AudioSwitchIcons.h"
 #include "game/hexa/BaseView.h"
 
 namespace Hexa {
@@ -39,6 +40,10 @@ class SettingView : public BaseView {
     void term();
     void policy();
     void quitGame();
+
+    AudioSwitchIcons icons() const {
+        return {musicOn, musicOff, soundOn, soundOff, vibrationOn, vibrationOff};
+    }
 };
 
 }  // namespace Hexa

@@ -1,7 +1,11 @@
 // The hexagon family's scene as `--game hexa` starts it: the boot loads "Hexa", whose level starts the
 // family's game manager once on its home view; Play there builds the board of the first record with
-// three pieces, ready for play, under the game view.
+// three pieces under the game view, and the start-goal panel lets it play. The scene's bindings open the
+// win popup once a won board has spun away (its Next builds the next board), the lose popup a second
+// after a loss, and the pause, coin and lives popups from their buttons.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "engine/canvas_render/canvas_renderer.h"
 #include "engine/content/content_scenes.h"
@@ -25,7 +29,16 @@
 #include "game/hexa/HexaUIManager.h"
 #include "game/hexa/HomeView.h"
 #include "game/hexa/LivesManager.h"
+#include "game/hexa/PopupLose.h"
+#include "game/hexa/PopupMoreCoin.h"
+#include "game/hexa/PopupQuestGiftReward.h"
+#include "game/hexa/PopupRefillLives.h"
+#include "game/hexa/PopupSetting.h"
+#include "game/hexa/PopupWin.h"
+#include "game/hexa/QuitGamePopup.h"
+#include "game/hexa/StartGoalPanel.h"
 #include "game/services/RegisterGameServices.h"
+#include "game/ui/AdNotReadyFeedback.h"
 #include "tests/engine/render/render_fixture.h"
 #include "tests/game/support/TempSettings.h"
 #include "tests/support/service_stand_ins.h"
@@ -71,9 +84,20 @@ TEST(HexaSceneTest, TheBootLoadsTheHexagonSceneWithItsBoardAndPieces) {
         EXPECT_TRUE(screens->homeView->isShow);
         EXPECT_EQ(screens->homeView->currentLevelTxt->text, "Level 1");
         EXPECT_FALSE(screens->gameView->isShow);
+        const std::vector<const Hexa::BasePopup*> popups = {
+            screens->popupWin.get(),      screens->popupLose.get(),      screens->settingPopup.get(),
+            screens->moreCoinPopup.get(), screens->startGoalPanel.get(), screens->fillLivesPopup.get(),
+            screens->quitGamePopup.get(), screens->questGiftReward.get()};
+        for (const Hexa::BasePopup* popup : popups) {
+            ASSERT_TRUE(popup) << "every popup is in the registry";
+            EXPECT_FALSE(popup->isShow) << popup->gameObject().name();
+            EXPECT_FALSE(popup->canvasGroup->blocksRaycasts) << popup->gameObject().name();
+        }
 
         ASSERT_TRUE(press(*game, "HomeView/PlayButton"));
         engine.runSeconds(1, 1.f / 60.f);
+        EXPECT_EQ(game->currentGameState, Hexa::GameManager::GAME_STATE::READY) << "the start-goal panel";
+        engine.runSeconds(1.5f, 1.f / 60.f);
         EXPECT_EQ(game->currentGameState, Hexa::GameManager::GAME_STATE::PLAYING);
         EXPECT_FALSE(screens->homeView->isShow);
         EXPECT_TRUE(screens->gameView->isShow);
@@ -102,9 +126,146 @@ TEST(HexaSceneTest, TheBootLoadsTheHexagonSceneWithItsBoardAndPieces) {
     }
 }
 
-// What the player sees: the home view at launch, the settings view opened from it, and the ready board
-// under the game view (level, goal bar, boosters) and the coin-and-lives bar, each compared with a stored
-// reference frame (regenerate them with PP_UPDATE_GOLDEN=1, then look at them).
+// Booted as the app boots the family's scene, on the home view.
+class HexaSceneFlowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testsupport::resetServiceStandIns();
+        engine::Screen::setSize(540, 960);
+        engine::installContentScenes(engine.scenes());
+        engine::registerAllTypes();
+        game::registerAllTypes();
+        registerGameServices();
+        Common::GameLoader::setFamilyScene("Hexa");
+        ASSERT_TRUE(engine.scenes().loadScene("Boot"));
+        run(3);
+        Common::GameLoader::setFamilyScene("");
+        game = Hexa::GameManager::Instance();
+        ASSERT_TRUE(game);
+    }
+    void TearDown() override { testsupport::resetServiceStandIns(); }
+    void run(float seconds) { engine.runSeconds(seconds, 1.f / 60.f); }
+    template <class T>
+    T* popup(std::string_view path) const {
+        engine::Transform* found = game->transform().parent()->find("HexaUI")->find(path);
+        return found ? found->gameObject().getComponent<T>() : nullptr;
+    }
+
+    gametest::TempSettings settings;
+    engine::LogCapture log;
+    engine::Engine engine;
+    Hexa::GameManager* game = nullptr;
+};
+
+TEST_F(HexaSceneFlowTest, AWonBoardOpensTheWinPopupWhoseNextBuildsTheNextBoard) {
+    auto* win = popup<Hexa::PopupWin>("PopupWin");
+    auto* start = popup<Hexa::StartGoalPanel>("StartGoalPanel");
+    ASSERT_TRUE(win && start);
+    ASSERT_TRUE(press(*game, "HomeView/PlayButton"));
+    run(0.5f);
+    EXPECT_TRUE(start->isShow);
+    EXPECT_EQ(start->levelTxt->text, "Level 1");
+    run(2);
+    ASSERT_EQ(game->currentGameState, Hexa::GameManager::GAME_STATE::PLAYING);
+    EXPECT_FALSE(start->isShow);
+
+    const int coins = game->coinValue;
+    game->showGameWin();
+    run(1.9f);
+    EXPECT_FALSE(win->isShow) << "the board is still spinning away";
+    run(0.3f);
+    ASSERT_TRUE(win->isShow);
+    EXPECT_EQ(win->currentLevelTxt->text, "LEVEL 1");
+    EXPECT_EQ(win->rewardNonAdsTxt->text, "5");
+    EXPECT_EQ(win->rewardWithAdsTxt->text, "10");
+    run(1);
+    ASSERT_TRUE(press(*game, "PopupWin/Panel/Content/NextButton"));
+    EXPECT_EQ(game->coinValue, coins + 5);
+    EXPECT_FALSE(press(*game, "PopupWin/Panel/Content/NextButton")) << "off until the next board";
+    run(1.6f);
+    EXPECT_EQ(game->boardLevelIndex, 2);
+    EXPECT_TRUE(start->isShow);
+    EXPECT_EQ(start->levelTxt->text, "Level 2");
+    run(0.5f);
+    EXPECT_FALSE(win->isShow) << "hidden by the new board";
+    run(2);
+    EXPECT_EQ(game->currentGameState, Hexa::GameManager::GAME_STATE::PLAYING);
+    EXPECT_EQ(game->coinValue, coins + 5);
+    EXPECT_FALSE(log.containsLevel(engine::LogLevel::Error, ""));
+}
+
+// No ad is ready in the app: the double claim shows the not-ready bubble at its button and pays nothing.
+TEST_F(HexaSceneFlowTest, TheDoubleClaimWithNoAdShowsTheNotReadyBubble) {
+    ASSERT_TRUE(press(*game, "HomeView/PlayButton"));
+    run(2.5f);
+    const int coins = game->coinValue;
+    game->showGameWin();
+    run(3.3f);
+    ASSERT_TRUE(press(*game, "PopupWin/Panel/Content/ClaimX2Button"));
+    const engine::Transform* button =
+        game->transform().parent()->find("HexaUI")->find("PopupWin/Panel/Content/ClaimX2Button");
+    bool bubble = false;
+    for (const engine::Transform* child : button->children())
+        bubble = bubble || child->gameObject().getComponent<AdNotReadyFeedback>() != nullptr;
+    EXPECT_TRUE(bubble);
+    run(2);
+    EXPECT_EQ(game->coinValue, coins);
+    EXPECT_EQ(game->currentGameState, Hexa::GameManager::GAME_STATE::GAME_WIN);
+    EXPECT_TRUE(press(*game, "PopupWin/Panel/Content/NextButton")) << "Next still pays the plain reward";
+    EXPECT_EQ(game->coinValue, coins + 5);
+}
+
+TEST_F(HexaSceneFlowTest, ALostBoardOpensTheLosePopupAfterASecondAndHomeCostsALife) {
+    auto* lose = popup<Hexa::PopupLose>("PopupLose");
+    ASSERT_TRUE(lose);
+    ASSERT_TRUE(press(*game, "HomeView/PlayButton"));
+    run(2.5f);
+    game->showGameLose();
+    run(0.9f);
+    EXPECT_FALSE(lose->isShow);
+    run(1.5f);
+    ASSERT_TRUE(lose->isShow);
+    EXPECT_EQ(game->coinValue, Hexa::GameManager::kFirstCoins);
+    EXPECT_TRUE(press(*game, "PopupLose/Panel/Content/Offer/ContinueButton"));
+    EXPECT_EQ(game->currentGameState, Hexa::GameManager::GAME_STATE::GAME_OVER) << "50 coins do not cover it";
+    ASSERT_TRUE(press(*game, "PopupLose/Panel/Content/HomeButton"));
+    EXPECT_EQ(game->currentGameState, Hexa::GameManager::GAME_STATE::HOME);
+    EXPECT_EQ(game->livesManager->lives, 4);
+    run(0.5f);
+    EXPECT_FALSE(lose->isShow);
+    const engine::Transform* ui = game->transform().parent()->find("HexaUI");
+    EXPECT_TRUE(ui->find("HomeView")->gameObject().getComponent<Hexa::HomeView>()->isShow);
+}
+
+TEST_F(HexaSceneFlowTest, ThePausePopupHoldsTheBoardAndItsHomeAsksBeforeLeaving) {
+    auto* pause = popup<Hexa::PopupSetting>("PopupSetting");
+    ASSERT_TRUE(pause);
+    ASSERT_TRUE(press(*game, "HomeView/PlayButton"));
+    run(2.5f);
+    ASSERT_TRUE(press(*game, "GameView/PauseButton"));
+    EXPECT_EQ(game->currentGameState, Hexa::GameManager::GAME_STATE::SHOW_POPUP);
+    EXPECT_TRUE(pause->homeBtn->gameObject().activeSelf());
+    run(0.5f);
+    ASSERT_TRUE(press(*game, "PopupSetting/Panel/Content/HomeButton"));
+    EXPECT_EQ(game->currentGameState, Hexa::GameManager::GAME_STATE::SHOW_POPUP) << "the quit popup asks";
+    run(0.5f);
+    ASSERT_TRUE(press(*game, "QuitGamePopup/Panel/Content/CloseButton"));
+    EXPECT_EQ(game->currentGameState, Hexa::GameManager::GAME_STATE::PLAYING);
+    run(0.5f);
+    ASSERT_TRUE(press(*game, "CoinView/Lives/AddHeart"));
+    EXPECT_EQ(game->currentGameState, Hexa::GameManager::GAME_STATE::SHOW_POPUP) << "the refill popup";
+    run(0.5f);
+    ASSERT_TRUE(press(*game, "PopupRefillLives/Panel/Content/CloseButton"));
+    ASSERT_TRUE(press(*game, "CoinView/Coins/MoreCoin"));
+    run(0.5f);
+    ASSERT_TRUE(press(*game, "PopupMoreCoin/Panel/Content/CloseButton"));
+    EXPECT_EQ(game->currentGameState, Hexa::GameManager::GAME_STATE::PLAYING);
+}
+
+// What the player sees: the home view at launch, the settings view opened from it, the start-goal panel
+// over the new board, the board under the game view (level, goal bar, boosters) and the coin-and-lives
+// bar, the pause popup, and the lose and win popups, each compared with a stored reference frame
+// (regenerate them with PP_UPDATE_GOLDEN=1, then look at them).
 TEST(HexaSceneTest, TheHomeSettingsAndBoardMatchTheirReferenceFrames) {
     engine::testing::resetRenderState();
     engine::Guid::seedSource(20);  // the same pieces every run
@@ -136,8 +297,29 @@ TEST(HexaSceneTest, TheHomeSettingsAndBoardMatchTheirReferenceFrames) {
         ASSERT_TRUE(press(*game, "SettingView/Panel/CloseButton"));
         ASSERT_TRUE(press(*game, "HomeView/PlayButton"));
         engine.runSeconds(1.5f, 1.f / 60.f);
+        EXPECT_TRUE(engine::testing::matchesGoldenFile(engine::Display::screen(),
+                                                       golden + "hexa_start_goal.png", "hexa_start_goal"));
+        engine.runSeconds(1.5f, 1.f / 60.f);
         EXPECT_TRUE(engine::testing::matchesGoldenFile(engine::Display::screen(), golden + "hexa_board.png",
                                                        "hexa_board"));
+        ASSERT_TRUE(press(*game, "GameView/PauseButton"));
+        engine.runSeconds(0.5f, 1.f / 60.f);
+        EXPECT_TRUE(engine::testing::matchesGoldenFile(engine::Display::screen(), golden + "hexa_pause.png",
+                                                       "hexa_pause"));
+        ASSERT_TRUE(press(*game, "PopupSetting/Panel/Content/CloseButton"));
+        engine.runSeconds(0.5f, 1.f / 60.f);
+        game->showGameLose();
+        engine.runSeconds(2.5f, 1.f / 60.f);
+        EXPECT_TRUE(engine::testing::matchesGoldenFile(engine::Display::screen(), golden + "hexa_lose.png",
+                                                       "hexa_lose"));
+        ASSERT_TRUE(press(*game, "PopupLose/Panel/Content/HomeButton"));
+        engine.runSeconds(0.5f, 1.f / 60.f);
+        ASSERT_TRUE(press(*game, "HomeView/PlayButton"));
+        engine.runSeconds(2.5f, 1.f / 60.f);
+        game->showGameWin();
+        engine.runSeconds(3.3f, 1.f / 60.f);  // the spin, then the popup with its content faded in
+        EXPECT_TRUE(engine::testing::matchesGoldenFile(engine::Display::screen(), golden + "hexa_win.png",
+                                                       "hexa_win"));
         testsupport::resetServiceStandIns();
     }
     engine::testing::resetRenderState();
