@@ -151,6 +151,14 @@ std::vector<engine::Vector2> TransformUtils::toV2(const std::vector<engine::Vect
     return out;
 }
 
+std::vector<engine::Vector2> TransformUtils::toV2(const std::vector<IntVec2>& coords) {
+    std::vector<engine::Vector2> out;
+    out.reserve(coords.size());
+    for (const IntVec2& c : coords)
+        out.push_back(c.toV2());
+    return out;
+}
+
 std::vector<engine::Vector3> TransformUtils::toV3(const std::vector<engine::Vector2>& vectors) {
     std::vector<engine::Vector3> out;
     out.reserve(vectors.size());
