@@ -1,18 +1,32 @@
-# Runs the app on a copy of the content whose level template cannot be loaded (malformed JSON, then a
-# folder in its place): the run goes on to its end, the file is named, and the game says that no level
-# can be loaded instead of showing an empty frame.
+# Runs the app on a copy of the content whose level templates (every one the main road names) cannot be
+# loaded (malformed JSON, then a folder in its place): the run goes on to its end, the file is named, and
+# the game says that no level can be loaded instead of showing an empty frame.
 cmake_policy(SET CMP0007 NEW)
+file(READ ${CONTENT}/levels/main_road.json road)
+string(REGEX MATCHALL "\"levelPrefabPath\": *\"levels/[a-z_0-9]+\"" named "${road}")
+set(templates "")
+foreach(entry IN LISTS named)
+  string(REGEX REPLACE ".*\"levels/([a-z_0-9]+)\"" "\\1" name "${entry}")
+  list(APPEND templates ${name})
+endforeach()
+list(REMOVE_DUPLICATES templates)
+list(FIND templates tap_to_complete found)
+if(found EQUAL -1)
+  message(FATAL_ERROR "the main road names no levels/tap_to_complete: ${templates}")
+endif()
 foreach(kind malformed folder)
   set(root ${WORK}/${kind})
   file(REMOVE_RECURSE ${root})
   file(COPY ${CONTENT} DESTINATION ${root})
-  set(level ${root}/content/levels/tap_to_complete.json)
-  file(REMOVE ${level})
-  if(kind STREQUAL "malformed")
-    file(WRITE ${level} "{\"name\": \"TapToComplete\", \"components\": [")
-  else()
-    file(MAKE_DIRECTORY ${level})
-  endif()
+  foreach(name IN LISTS templates)
+    set(level ${root}/content/levels/${name}.json)
+    file(REMOVE ${level})
+    if(kind STREQUAL "malformed")
+      file(WRITE ${level} "{\"name\": \"Broken\", \"components\": [")
+    else()
+      file(MAKE_DIRECTORY ${level})
+    endif()
+  endforeach()
   execute_process(COMMAND ${CMAKE_COMMAND} -E env PP_CONTENT_DIR=${root}/content
                           ${APP} --headless --frames 120 --data ${root}/data
                   RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)

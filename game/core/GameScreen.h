@@ -66,4 +66,6 @@ class LevelHud {
     // A progress provider offered to the HUD (by a provider with autoAssignToLevel); mergeWithExisting
     // asks to draw it beside the one the HUD has.
     virtual void setProgressProvider(ProgressProvider* provider, bool mergeWithExisting) = 0;
+    // Takes the continue button away; a HUD without one has nothing to hide.
+    virtual void hideContinueButton() {}
 };

@@ -77,6 +77,8 @@
 #include "game/core/ReloadLevelCompletionHandler.h"
 #include "game/core/ReplayedLevel.h"
 #include "game/core/SetCancelOverlapingGuidePoints.h"
+#include "game/core/ShowContinueButtonWithDelay.h"
+#include "game/core/SideRolloutButton.h"
 #include "game/core/SingleBonusLevelStructureProvider.h"
 #include "game/core/SingleLevelStructureProvider.h"
 #include "game/core/SpawnEffectModel.h"
@@ -123,6 +125,8 @@ void registerCoreTypes() {
     engine::TypeRegistry::add<FinishLevelContinueButtonBehavior>();
     engine::TypeRegistry::add<AdvanceLevelContinueButtonBehavior>();
     engine::TypeRegistry::add<AdvanceCutSceneContinueButtonBehavior>();
+    engine::TypeRegistry::add<ShowContinueButtonWithDelay>();
+    engine::TypeRegistry::add<SideRolloutButton>();
     engine::TypeRegistry::add<CustomLevel>();
     engine::TypeRegistry::add<CrossNormalProgressProvider>();
     engine::TypeRegistry::add<CutScene>();

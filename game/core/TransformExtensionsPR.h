@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/bounds.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "game/util/TransformUtils.h"
@@ -69,6 +70,11 @@ class TransformExtensionsPR {
             disabled ? engine::GameObject::createInactive() : engine::GameObject::create();
         object->transform().setParent(transform, true);
         return object->addComponent<T>();
+    }
+    // The smallest box holding both boxes.
+    static engine::Bounds GrowBounds(engine::Bounds a, const engine::Bounds& b) {
+        a.encapsulate(b);
+        return a;
     }
     // Sets the world y coordinate, keeping world x and z.
     static void setPositionY(engine::Transform* transform, float y);

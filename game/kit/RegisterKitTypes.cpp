@@ -4,6 +4,7 @@
 #include "engine/scene/type_info.h"
 #include "game/core/RegisterCoreTypes.h"
 #include "game/kit/DrawLineRendererBetween.h"
+#include "game/kit/SpawnPunchEffectOnCollision.h"
 #include "game/services/RegisterServiceTypes.h"
 #include "game/services/camera/RegisterCameraTypes.h"
 #include "game/util/RegisterUtilTypes.h"
@@ -20,6 +21,7 @@ void registerKitTypes() {
     registerServiceTypes();
     registerCameraTypes();
     engine::TypeRegistry::add<DrawLineRendererBetween>();
+    engine::TypeRegistry::add<SpawnPunchEffectOnCollision>();
 }
 
 }  // namespace game

@@ -69,7 +69,7 @@ class LevelUI : public IKGameplayUI, public LevelHud {
     // Shows the continue button for `behavior`; none (and nothing shown) once the scene's level is
     // finished.
     ContinueButton* showContinueButton(ContinueButtonBehavior* behavior);
-    void hideContinueButton();
+    void hideContinueButton() override;
     // Advances the current level's cut scene; nothing without one.
     void handleCompleteButtonClick();
 

@@ -13,6 +13,7 @@
 #include "game/ui/AdNotReadyFeedback.h"
 #include "game/ui/CapitalizeLocalizedText.h"
 #include "game/ui/ContextualNotification.h"
+#include "game/ui/ContinueButtonStyling.h"
 #include "game/ui/EmergencyAlertUI.h"
 #include "game/ui/EmojiSpeechBubbleSprite.h"
 #include "game/ui/EnableForLocale.h"
@@ -120,6 +121,7 @@ void registerUITypes() {
     engine::TypeRegistry::add<FadeThroughMessageUI>();
     engine::TypeRegistry::add<FastMovingTransitionCloud>();
     engine::TypeRegistry::add<IKGameplayUI>();
+    engine::TypeRegistry::add<ContinueButtonStyling>();
     engine::TypeRegistry::add<LanguageButton>();
     engine::TypeRegistry::add<LanguageIconButton>();
     engine::TypeRegistry::add<LanguageModel>();

@@ -13,6 +13,7 @@
 // Results are raw pointers for use within the call; keep Handles across frames.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,15 +22,25 @@
 
 #include "engine/math/bounds.h"
 #include "engine/math/quaternion.h"
+#include "engine/math/rect.h"
 #include "engine/math/vector2.h"
 #include "engine/scene/component.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/handle.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
+#include "game/util/IntVec2.h"
+
+namespace engine {
+class RectTransform;
+}
 
 class TransformUtils {
   public:
+    enum class RectTransformAnchorHorizontal : int32_t { Left = 0, Center = 1, Right = 2, Stretch = 3 };
+    enum class RectTransformAnchorVertical : int32_t { Top = 0, Middle = 1, Bottom = 2, Stretch = 3 };
+
     // The first T on `transform` or below it to `childrenDepth` levels that passes isActive (any first T
     // with includeInactive).
     template <class T>
@@ -129,6 +140,7 @@ class TransformUtils {
 
     // ---- vectors and numbers ----
     static std::vector<engine::Vector2> toV2(const std::vector<engine::Vector3>& vectors);
+    static std::vector<engine::Vector2> toV2(const std::vector<IntVec2>& coords);
     static std::vector<engine::Vector3> toV3(const std::vector<engine::Vector2>& vectors);
     static engine::Vector3 toV3(engine::Vector2 v) { return {v.x, v.y, 0}; }
     static engine::Vector2 toV2(engine::Vector3 v) { return {v.x, v.y}; }
@@ -157,6 +169,66 @@ class TransformUtils {
     static bool sameSign(float num1, float num2) {
         return !((num1 > 0 && num2 < 0) || (num1 < 0 && num2 > 0));
     }
+
+    // ---- smoothing steps ----
+    // One smooth-damp step from rest: velocity 0 on every call, no speed limit, this frame's scaled delta
+    // time. Callers that need momentum keep their own velocity and call the engine's smoothDamp.
+    static engine::Vector3 SmoothDampVector(engine::Vector3 current, engine::Vector3 target,
+                                            float smoothTime);
+    // Per Euler axis (degrees) towards current + the shortest signed turn to target.
+    static engine::Vector3 SmoothDampEuler(engine::Vector3 current, engine::Vector3 target, float smoothTime);
+    // Through the rotations' Euler angles, axis by axis as SmoothDampEuler.
+    static engine::Quaternion SmoothDampQuaternion(engine::Quaternion current, engine::Quaternion target,
+                                                   float smoothTime);
+
+    // ---- the main camera's screen ----
+    // Undoes the part of the move `delta` that took `newPosition` further out of the main camera's
+    // viewport: beyond the left or right edge on world x and z, beyond the bottom or top on world y. A
+    // move back towards the screen is kept. Nothing without a main camera.
+    static void snapToScreen(engine::Vector3& newPosition, engine::Vector3 delta);
+
+    // ---- UI rectangles ----
+    // Changes the pivot and moves the element so that its rectangle stays where it was; nothing for none.
+    static void SetPivot(engine::RectTransform* rectTransform, engine::Vector2 pivot);
+    // Insets from the anchor region's edges: left and bottom into the lower-left offset, right and top
+    // (as negatives) into the upper-right one.
+    static void SetLeft(engine::RectTransform& rt, float left);
+    static void SetRight(engine::RectTransform& rt, float right);
+    static void SetTop(engine::RectTransform& rt, float top);
+    static void SetBottom(engine::RectTransform& rt, float bottom);
+    static void SetAnchor(engine::RectTransform& rt, RectTransformAnchorHorizontal anchorHorizontal,
+                          RectTransformAnchorVertical anchorVertical);
+    // (x, y, width, height) around the world position: the rectangle's size times the world scale.
+    static engine::Rect RectTransformToScreenSpace(const engine::RectTransform& transform);
+
+    // ---- fluent setter ----
+    // Stores `transform` in the shared instance and returns it; each setter acts on the stored transform
+    // and returns the instance again: TransformUtils::set(t).x(1).localScaleY(2). One chain at a time.
+    static TransformUtils& set(engine::Transform* transform);
+    TransformUtils& x(float value);
+    TransformUtils& y(float value);
+    TransformUtils& z(float value);
+    TransformUtils& localX(float value);
+    TransformUtils& localY(float value);
+    TransformUtils& localZ(float value);
+    TransformUtils& addX(float value);
+    TransformUtils& addY(float value);
+    TransformUtils& addZ(float value);
+    TransformUtils& add(engine::Vector3 value);
+    TransformUtils& addLocalX(float value);
+    TransformUtils& addLocalY(float value);
+    TransformUtils& addLocalZ(float value);
+    TransformUtils& localScaleX(float value);
+    TransformUtils& localScaleY(float value);
+    TransformUtils& localScaleZ(float value);
+    // Local scale (value, value, value).
+    TransformUtils& scale(float value);
+    // The world rotation with its Euler y replaced, x and z kept.
+    TransformUtils& rotY(float value);
+
+    static TransformUtils instance;
+    // The fluent setter's target; a destroyed one makes the setters raise MissingReferenceError.
+    engine::Handle<engine::Transform> transform;
 
     // The union of the world bounds of every mesh renderer (respectively every renderer) on the transform
     // and below it, active or not (unlike getBoundsFromRenderers, which skips inactive objects); a zero

@@ -32,12 +32,21 @@ std::optional<engine::Bounds> rendererBounds(engine::Transform* transform) {
     return TransformUtils::encapsulateBounds(boxes);
 }
 
-void growByRenderers(engine::Transform* transform, engine::Bounds& bounds) {
-    if (!transform->gameObject().activeInHierarchy()) return;
-    for (engine::Renderer* renderer : transform->gameObject().getComponents<engine::Renderer>())
-        bounds.encapsulate(renderer->bounds());
+// Every renderer of the object, visited in place: a predicate that never matches walks them all without
+// collecting a list (this runs per object of an effect's or a character's tree).
+void growByOwnRenderers(const engine::GameObject& object, engine::Bounds& bounds) {
+    object.findComponent<engine::Renderer>([&bounds](engine::Renderer& renderer) {
+        bounds.encapsulate(renderer.bounds());
+        return false;
+    });
+}
+
+// Below an object active in the hierarchy, a child is active in it exactly when it is active itself.
+void growByActiveRenderers(engine::Transform* transform, engine::Bounds& bounds) {
+    if (!transform->gameObject().activeSelf()) return;
+    growByOwnRenderers(transform->gameObject(), bounds);
     for (engine::Transform* child : transform->children())
-        growByRenderers(child, bounds);
+        growByActiveRenderers(child, bounds);
 }
 
 }  // namespace
@@ -77,10 +86,10 @@ engine::Bounds TransformUtils::getBounds(const std::vector<engine::Vector2>& poi
 
 engine::Bounds TransformUtils::getMaxBounds(engine::Transform* transform) {
     engine::Bounds bounds{transform->position(), {0, 0, 0}};
-    for (engine::Renderer* renderer : transform->gameObject().getComponents<engine::Renderer>())
-        bounds.encapsulate(renderer->bounds());
+    growByOwnRenderers(transform->gameObject(), bounds);
+    if (!transform->gameObject().activeInHierarchy()) return bounds;
     for (engine::Transform* child : transform->children())
-        growByRenderers(child, bounds);
+        growByActiveRenderers(child, bounds);
     return bounds;
 }
 
@@ -148,6 +157,14 @@ std::vector<engine::Vector2> TransformUtils::toV2(const std::vector<engine::Vect
     out.reserve(vectors.size());
     for (engine::Vector3 v : vectors)
         out.push_back(toV2(v));
+    return out;
+}
+
+std::vector<engine::Vector2> TransformUtils::toV2(const std::vector<IntVec2>& coords) {
+    std::vector<engine::Vector2> out;
+    out.reserve(coords.size());
+    for (const IntVec2& c : coords)
+        out.push_back(c.toV2());
     return out;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/input/input_injector.h"
 #include "engine/input/screen.h"
 #include "engine/log/log.h"
+#include "engine/render/camera.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/services/event_analytics.h"
@@ -26,6 +27,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameServices.h"
 #include "game/core/Level.h"
+#include "game/core/SpawnEffectModel.h"
+#include "game/guidepoints/IKLevel.h"
 #include "game/roadsort/levels/BoostersPanel.h"
 #include "game/services/AdManager.h"
 #include "game/services/AudioManager.h"
@@ -34,6 +37,7 @@
 #include "game/ui/LevelCompleteUI.h"
 #include "game/ui/LevelUI.h"
 #include "game/ui/UITransition.h"
+#include "game/util/TransformUtils.h"
 #include "tests/game/support/TempSettings.h"
 #include "tests/support/service_stand_ins.h"
 
@@ -209,6 +213,35 @@ TEST_F(ShippedGameTest, ALevelCompletionSendsItsEventsOncePerForwarder) {
     EXPECT_EQ(count("EventAnalytics", "addProgressionEvent", {"Complete", "1"}), 1);
     EXPECT_EQ(count("MobileAnalytics", "trackProgressionEvent", {"Completed", "Levels", "1"}), 1);
     EXPECT_EQ(count("PublisherSdk", "notifyLevelStarted", {"2"}), 0) << "still on the complete screen";
+    EXPECT_FALSE(run.log.containsLevel(engine::LogLevel::Error, "")) << "the shipped content runs cleanly";
+}
+
+// The main road's fourth level is a chain: a chapter message, then the completion step, which finishes the
+// level, throws the confetti of the camera's spawner and brings the complete screen only after it.
+TEST_F(ShippedGameTest, AChainLevelCelebratesBeforeItsCompleteScreen) {
+    settings.store().setInt("PersistedValue:LevelIndex", 4);
+    GameRun run;
+    ASSERT_TRUE(run.runUntil(GameRun::levelReady));
+    Level* level = GameRun::level();
+    ASSERT_NE(dynamic_cast<IKLevel*>(level), nullptr);
+    ASSERT_NE(engine::Camera::main(), nullptr);
+    auto* confetti = TransformUtils::find<SpawnEffectModel>(&engine::Camera::main()->transform());
+    ASSERT_NE(confetti, nullptr);
+    EXPECT_EQ(confetti->transform().childCount(), 0) << "the spawner waits to be called";
+    engine::ServiceLog::clear();
+
+    for (int i = 0; i < 5; ++i)
+        run.tapMiddle();
+    EXPECT_FALSE(level->isFinished()) << "taps do not end a chain level";
+    ASSERT_TRUE(run.runUntil([level] { return level->isFinished(); }));
+    // Two bursts in the finishing frame: the level's own confetti, then the completion step's.
+    EXPECT_EQ(confetti->transform().childCount(), 2);
+    auto completeShown = [] { return dynamic_cast<LevelCompleteUI*>(GameManager::Instance()->ui.get()); };
+    EXPECT_FALSE(completeShown()) << "the celebration comes first";
+    ASSERT_TRUE(run.runUntil(completeShown, 120));
+    run.frames(120);
+    EXPECT_EQ(count("PublisherSdk", "notifyLevelCompleted", {"4"}), 1);
+    EXPECT_EQ(count("PublisherSdk", "notifyLevelSkipped", {"4"}), 0);
     EXPECT_FALSE(run.log.containsLevel(engine::LogLevel::Error, "")) << "the shipped content runs cleanly";
 }
 

@@ -118,4 +118,23 @@ TEST_F(TransformExtensionsPRTest, SetPositionYKeepsXAndZ) {
     EXPECT_EQ(child->transform().position(), Vector3(1, 10, 2));
 }
 
+TEST(TransformExtensionsPRBoundsTest, GrowBoundsHoldsBothBoxes) {
+    struct Case {
+        engine::Bounds a, b;
+        Vector3 min, max;
+    };
+    const Case cases[] = {
+        {{{0, 0, 0}, {1, 1, 1}}, {{5, 0, 0}, {1, 1, 1}}, {-1, -1, -1}, {6, 1, 1}},
+        {{{0, 0, 0}, {3, 3, 3}}, {{1, 1, 1}, {1, 1, 1}}, {-3, -3, -3}, {3, 3, 3}},  // b inside a
+        {{{2, 2, 2}, {0, 0, 0}}, {{0, 0, 0}, {1, 1, 1}}, {-1, -1, -1}, {2, 2, 2}},  // a point grows too
+    };
+    for (const Case& c : cases) {
+        for (const engine::Bounds& grown :
+             {TransformExtensionsPR::GrowBounds(c.a, c.b), TransformExtensionsPR::GrowBounds(c.b, c.a)}) {
+            EXPECT_EQ(grown.min(), c.min);
+            EXPECT_EQ(grown.max(), c.max);
+        }
+    }
+}
+
 }  // namespace

@@ -17,7 +17,9 @@
 #include "game/core/LevelCompletionCelebration.h"
 #include "game/core/LevelCompletionCutScene.h"
 #include "game/core/NoOpLevelCompletionHandler.h"
+#include "game/core/ShowContinueButtonWithDelay.h"
 #include "game/core/SpawnEffectModel.h"
+#include "game/ui/LevelUI.h"
 #include "tests/game/support/RoadScene.h"
 
 namespace {
@@ -236,6 +238,57 @@ TEST_F(ContinueButtonTest, TwoQuickRolloutsEndInOneSlideFromRest) {
     scene.seconds(0.4f);
     EXPECT_NEAR(rect.anchoredPosition().x, -(width + 20), 1e-3f);
     EXPECT_FLOAT_EQ(rect.anchoredPosition().y, 0.f);
+}
+
+// The level's HUD holds the button; the delayed offer sits in the level.
+class ShowContinueButtonWithDelayTest : public ContinueButtonTest {
+  protected:
+    LevelUI* hud() { return dynamic_cast<LevelUI*>(scene.loaded()->levelUi.get()); }
+    ContinueButton* hiddenHudButton() {
+        ContinueButton* button = makeButton(ContinueButtonType::Continue, nullptr);
+        button->gameObject().setActive(false);
+        hud()->continueButton = button;
+        return button;
+    }
+    ShowContinueButtonWithDelay* addOffer(engine::Transform* parent, float delay) {
+        engine::GameObject* object = engine::GameObject::createInactive("Offer", parent);
+        auto* offer = object->addComponent<ShowContinueButtonWithDelay>();
+        offer->skipDelay = delay;
+        offer->behavior = makeBehavior<ContinueButtonBehavior>();
+        object->setActive(true);
+        return offer;
+    }
+};
+
+TEST_F(ShowContinueButtonWithDelayTest, TheDelayPassesWithoutShowingTheButton) {
+    ASSERT_NE(hud(), nullptr);
+    ContinueButton* button = hiddenHudButton();
+    addOffer(&scene.loaded()->transform(), 0.5f);
+    scene.seconds(1.5f);
+    EXPECT_FALSE(button->gameObject().activeSelf());
+    EXPECT_EQ(scene.takeEvents(), (Events{}));
+}
+
+TEST_F(ShowContinueButtonWithDelayTest, DisablingTheOfferHidesTheHudsButton) {
+    ASSERT_NE(hud(), nullptr);
+    ContinueButton* button = hiddenHudButton();
+    ShowContinueButtonWithDelay* offer = addOffer(&scene.loaded()->transform(), 0);
+    ASSERT_EQ(hud()->showContinueButton(offer->behavior.get()), button);
+    ASSERT_TRUE(button->gameObject().activeSelf());
+    offer->setEnabled(false);
+    EXPECT_FALSE(button->gameObject().activeSelf());
+    EXPECT_FALSE(offer->isSpecialLevel());
+}
+
+TEST_F(ShowContinueButtonWithDelayTest, OutsideALevelHidingDoesNothing) {
+    ASSERT_NE(hud(), nullptr);
+    ContinueButton* button = hiddenHudButton();
+    ShowContinueButtonWithDelay* offer = addOffer(nullptr, 0);
+    hud()->showContinueButton(nullptr);
+    offer->hideButton();
+    offer->gameObject().setActive(false);
+    EXPECT_TRUE(button->gameObject().activeSelf());
+    EXPECT_FALSE(offer->isSpecialLevel());
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/log/log.h"
+#include "engine/render/primitives.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "game/util/TransformUtils.h"
@@ -121,6 +123,43 @@ TEST(TransformUtilsGeometryTest, ObjectWithoutRenderersHasNoRendererBounds) {
     EXPECT_FALSE(TransformUtils::getBoundsFromRenderers(&object->transform()).has_value());
     const engine::Bounds max = TransformUtils::getMaxBounds(&object->transform());
     EXPECT_EQ(max.extents, engine::Vector3(0, 0, 0));
+}
+
+// A unit cube's renderer at a world position, on a new object under `parent`.
+engine::GameObject* cubeAt(const char* name, engine::Transform* parent, engine::Vector3 position) {
+    engine::GameObject* object = engine::GameObject::create(name, parent);
+    object->transform().setPosition(position);
+    object->addComponent<engine::MeshFilter>()->setSharedMesh(
+        engine::primitives::shared(engine::PrimitiveType::Cube));
+    object->addComponent<engine::MeshRenderer>();
+    return object;
+}
+
+TEST(TransformUtilsGeometryTest, MaxBoundsTakeEveryActiveDescendantAtAnyDepth) {
+    engine::LogCapture log;
+    engine::Engine engine;
+    engine::GameObject* root = engine::GameObject::create("Root");
+    root->transform().setPosition({10, 0, 0});
+    cubeAt("Near", &root->transform(), {0, 0, 0});
+    engine::Transform* deep = &root->transform();
+    for (int i = 0; i < 7; ++i)
+        deep = &engine::GameObject::create("Link", deep)->transform();
+    cubeAt("Deep", deep, {0, 20, 0});
+    engine::GameObject* hidden = cubeAt("Hidden", &root->transform(), {100, 0, 0});
+    cubeAt("UnderHidden", &hidden->transform(), {-100, 0, 0});
+    hidden->setActive(false);
+
+    const engine::Bounds box = TransformUtils::getMaxBounds(&root->transform());
+    EXPECT_NEAR(box.min().x, -0.5f, 1e-4f);
+    EXPECT_NEAR(box.max().x, 10.f, 1e-4f) << "the root's own position";
+    EXPECT_NEAR(box.max().y, 20.5f, 1e-4f) << "seven levels down";
+    EXPECT_NEAR(box.min().y, -0.5f, 1e-4f);
+
+    // Below an inactive root nothing but its own renderers counts.
+    cubeAt("Own", nullptr, {0, 0, 0})->transform().setParent(&hidden->transform());
+    const engine::Bounds ofHidden = TransformUtils::getMaxBounds(&hidden->transform());
+    EXPECT_NEAR(ofHidden.min().x, 99.5f, 1e-4f);
+    EXPECT_NEAR(ofHidden.max().x, 100.5f, 1e-4f);
 }
 
 }  // namespace

@@ -31,4 +31,47 @@ TEST(TransformUtilsScreenTest, PointsAreOnScreenInsideTheMainCamerasViewport) {
         EXPECT_EQ(TransformUtils::isOnScreen(c.point), c.onScreen) << c.point.x << ", " << c.point.y;
 }
 
+// The same camera: a move that takes a point further out of the viewport is undone on the axes of that
+// edge (x and z for the sides, y for the bottom and top); one that brings it back towards it is kept.
+TEST(TransformUtilsScreenTest, SnapToScreenUndoesOnlyMovesFurtherOut) {
+    engine::Engine engine;
+    engine::Screen::setSize(500, 500);
+    engine::GameObject* cameraObject = engine::GameObject::create("Main Camera");
+    cameraObject->tag = "MainCamera";
+    cameraObject->transform().setPosition({0.0f, 0.0f, -20.0f});
+    auto* camera = cameraObject->addComponent<engine::Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 10.0f;
+
+    struct Case {
+        const char* name;
+        engine::Vector3 position, delta, expected;
+    };
+    const Case cases[] = {
+        {"inside", {9, 9, 0}, {3, 3, 3}, {9, 9, 0}},
+        {"out to the right", {11, 0, 0}, {2, 0, 1}, {9, 0, -1}},
+        {"back from the right", {11, 0, 0}, {-1, 0, 1}, {11, 0, 0}},
+        {"out to the left", {-11, 0, 0}, {-2, 1, 0}, {-9, 0, 0}},
+        {"out at the bottom", {0, -11, 0}, {1, -2, 1}, {0, -9, 0}},
+        {"back from the top", {0, 11, 0}, {0, -1, 0}, {0, 11, 0}},
+        {"out past a corner", {11, 11, 0}, {1, 1, 0}, {10, 10, 0}},
+        {"out on the right, back from the top", {11, 11, 0}, {1, -1, 0}, {10, 11, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Vector3 p = c.position;
+        TransformUtils::snapToScreen(p, c.delta);
+        EXPECT_NEAR(p.x, c.expected.x, 1e-4f);
+        EXPECT_NEAR(p.y, c.expected.y, 1e-4f);
+        EXPECT_NEAR(p.z, c.expected.z, 1e-4f);
+    }
+}
+
+TEST(TransformUtilsScreenTest, SnapToScreenWithoutAMainCameraLeavesThePoint) {
+    engine::Engine engine;
+    engine::Vector3 p{100, 100, 0};
+    TransformUtils::snapToScreen(p, {50, 50, 0});
+    EXPECT_EQ(p, engine::Vector3(100, 100, 0));
+}
+
 }  // namespace
