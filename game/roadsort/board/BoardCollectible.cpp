@@ -19,7 +19,8 @@ void BoardCollectible::initialize() {
 void BoardCollectible::refreshPosition() {
     const RoadSortGrid* grid = board ? board->grid.get() : nullptr;
     if (!grid) return;
-    transform().setPosition(grid->getWorldCellPosition(board->convertBoardCoordToGridCoord(cell), true, true));
+    transform().setPosition(
+        grid->getWorldCellPosition(board->convertBoardCoordToGridCoord(cell), true, true));
 }
 
 void BoardCollectible::collect(PathAgent* collectingAgent) {

@@ -12,7 +12,9 @@ namespace RoadSort {
 
 class PathAgent;
 
-class BoardCollectible : public LevelStartAwareBehavior, public Jam::CellComponent, public Jam::CellPlaceable {
+class BoardCollectible : public LevelStartAwareBehavior,
+                         public Jam::CellComponent,
+                         public Jam::CellPlaceable {
     PP_TYPE_NAMED(BoardCollectible, LevelStartAwareBehavior, "RoadSort.BoardCollectible")
   public:
     static void describe(engine::TypeBuilder<BoardCollectible>& t);

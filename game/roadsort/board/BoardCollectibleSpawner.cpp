@@ -75,7 +75,8 @@ std::optional<IntVec2> BoardCollectibleSpawner::getRandomUnoccupiedCell() const 
 }
 
 void BoardCollectibleSpawner::removeCollectible(BoardCollectible* c) {
-    const auto it = std::find_if(collectibles.begin(), collectibles.end(), [c](const auto& h) { return h.get() == c; });
+    const auto it =
+        std::find_if(collectibles.begin(), collectibles.end(), [c](const auto& h) { return h.get() == c; });
     if (it != collectibles.end()) collectibles.erase(it);
 }
 

@@ -36,14 +36,15 @@ void BoardCollectibleVisualizer::initialize() {
 }
 
 void BoardCollectibleVisualizer::removeCollectible(const BoardCollectible* collectible) {
-    const auto it = std::find_if(collectibles.begin(), collectibles.end(),
-                                 [collectible](const auto& h) { return h && h->collectible.get() == collectible; });
+    const auto it = std::find_if(collectibles.begin(), collectibles.end(), [collectible](const auto& h) {
+        return h && h->collectible.get() == collectible;
+    });
     if (it != collectibles.end()) collectibles.erase(it);
 }
 
 void BoardCollectibleVisualizer::handleCollectibleTerminated(BoardCollectibleVisual* visual) {
-    const auto it =
-        std::find_if(collectibles.begin(), collectibles.end(), [visual](const auto& h) { return h.get() == visual; });
+    const auto it = std::find_if(collectibles.begin(), collectibles.end(),
+                                 [visual](const auto& h) { return h.get() == visual; });
     if (it != collectibles.end()) collectibles.erase(it);
 }
 

@@ -76,11 +76,13 @@ void PathAgent::tick(float dt) {
         Vector3 direction = tail - t.position();
         direction.y = 0.0f;
         if (direction.magnitude() >= 0.00001f)
-            t.setRotation(Quaternion::lerp(t.rotation(), Quaternion::lookRotation(direction.normalized()), 0.1f));
+            t.setRotation(
+                Quaternion::lerp(t.rotation(), Quaternion::lookRotation(direction.normalized()), 0.1f));
     }
 
     float currentSpeed = speed * speedMultiplier;
-    if (moveFasterWhenOffScreen && TransformUtils::isOffScreen(t.position())) currentSpeed *= kOffScreenSpeedFactor;
+    if (moveFasterWhenOffScreen && TransformUtils::isOffScreen(t.position()))
+        currentSpeed *= kOffScreenSpeedFactor;
     if (isPathGoalComplete) currentSpeed *= kGoalCompleteSpeedFactor;
     float step = currentSpeed * dt;
     if (moveBackwards) step = -step;
@@ -195,7 +197,8 @@ void PathAgent::orientToDistance(float d) {
     if (!engine::mathf::approximately(horizontalPathOffset, 0.0f))
         point = point + path->getNormalAtDistance(d, EndOfPathInstruction::Loop) * horizontalPathOffset;
     // The path's frame has its up along the road's side; the quarter roll stands the agent upright.
-    Quaternion rotation = path->getRotationAtDistance(d, EndOfPathInstruction::Stop) * Quaternion::euler(0, 0, 90);
+    Quaternion rotation =
+        path->getRotationAtDistance(d, EndOfPathInstruction::Stop) * Quaternion::euler(0, 0, 90);
     if (moveBackwards) rotation = rotation * Quaternion::euler(0, 180, 0);
     didInitializeOrientation = true;
     prevPosition = t.position();
@@ -208,7 +211,8 @@ void PathAgent::orientToDistance(float d) {
         if (Quaternion::dot(current, rotation) >= 0.999999f)
             t.setRotation(rotation);
         else
-            t.setRotation(Quaternion::rotateTowards(current, rotation, kSmoothTurnSpeed * engine::Time::deltaTime()));
+            t.setRotation(
+                Quaternion::rotateTowards(current, rotation, kSmoothTurnSpeed * engine::Time::deltaTime()));
         const Vector3 halfway = Vector3::lerp(t.position(), point, 0.5f);
         t.setPosition(halfway);
         setDistance(path->getClosestDistanceAlongPath(halfway));
@@ -247,7 +251,8 @@ void PathAgent::handleMoved() {
 bool PathAgent::canMove(Vector3 oldPosition, Vector3 newPosition, float nextDistance) {
     if ((newPosition - oldPosition).sqrMagnitude() < 1e-10f) return true;
     const float end = pathLength - radius - pathPadding;
-    if (nextDistance > end && !engine::mathf::approximately(nextDistance, end) && !moveBackwards) return false;
+    if (nextDistance > end && !engine::mathf::approximately(nextDistance, end) && !moveBackwards)
+        return false;
     if (!path) return true;
     const std::vector<PathAgent*> others = getAgentsInSight(oldPosition, pointAt(radius + nextDistance));
     for (const PathAgent* other : others) {

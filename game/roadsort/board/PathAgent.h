@@ -198,6 +198,7 @@ class PathAgent : public LevelStartAwareBehavior, public Jam::CellComponent, pub
 }  // namespace RoadSort
 
 PP_ENUM(RoadSort::PathAgent::State, {RoadSort::PathAgent::State::Spawning, "Spawning"},
-        {RoadSort::PathAgent::State::Moving, "Moving"}, {RoadSort::PathAgent::State::Swallowing, "Swallowing"},
+        {RoadSort::PathAgent::State::Moving, "Moving"},
+        {RoadSort::PathAgent::State::Swallowing, "Swallowing"},
         {RoadSort::PathAgent::State::Terminated, "Terminated"},
         {RoadSort::PathAgent::State::Interacting, "Interacting"})

@@ -9,7 +9,8 @@
 namespace RoadSort {
 
 void PathAgentFollower::describe(engine::TypeBuilder<PathAgentFollower>& t) {
-    t.field("followedAgent", &PathAgentFollower::followedAgent).field("distance", &PathAgentFollower::distance);
+    t.field("followedAgent", &PathAgentFollower::followedAgent)
+        .field("distance", &PathAgentFollower::distance);
 }
 
 engine::Vector3 PathAgentFollower::tail() const {
@@ -25,7 +26,8 @@ float PathAgentFollower::heuristic(float d) const {
     const engine::Vector3 p = path->getPointAtDistance(d, engine::EndOfPathInstruction::Loop);
     const float r = getRadius();
     // The point r away from P toward T lies | |T - P| - r | from T.
-    return std::fabs(engine::Vector3::distance(t, p) - r) + bigR - std::min(engine::Vector3::distance(p, f), bigR);
+    return std::fabs(engine::Vector3::distance(t, p) - r) + bigR -
+           std::min(engine::Vector3::distance(p, f), bigR);
 }
 
 void PathAgentFollower::move() {

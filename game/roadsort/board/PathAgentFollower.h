@@ -29,7 +29,9 @@ class PathAgentFollower : public LevelStartAwareBehavior, public PathAgentFollow
     engine::Transform* getFollowableTransform() override { return &transform(); }
     float getLastDistanceDelta() const override { return distance - prevDistance; }
     float getRadius() const override { return followedAgent ? followedAgent->radius : 1.0f; }
-    const engine::VertexPath* getPath() const override { return followedAgent ? followedAgent->getPath() : nullptr; }
+    const engine::VertexPath* getPath() const override {
+        return followedAgent ? followedAgent->getPath() : nullptr;
+    }
 
   protected:
     void update() override { move(); }

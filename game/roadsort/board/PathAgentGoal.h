@@ -13,7 +13,9 @@ class PathAgentGoal : public engine::Behaviour {
 
     bool completed = false;
 
-    static void describe(engine::TypeBuilder<PathAgentGoal>& t) { t.field("completed", &PathAgentGoal::completed); }
+    static void describe(engine::TypeBuilder<PathAgentGoal>& t) {
+        t.field("completed", &PathAgentGoal::completed);
+    }
 };
 
 }  // namespace RoadSort

@@ -22,7 +22,10 @@ class PathAgentPickupController : public LevelStartAwareBehavior {
     void initialize() override {
         if (cars)
             cars->pathAgentMovedListeners.connect(
-                [this](PathAgent* agent, bool didOccupyNewCells) { handleCarMoved(agent, didOccupyNewCells); }, this);
+                [this](PathAgent* agent, bool didOccupyNewCells) {
+                    handleCarMoved(agent, didOccupyNewCells);
+                },
+                this);
     }
     void handleCarMoved(PathAgent* agent, bool didOccupyNewCells) {
         (void)agent;

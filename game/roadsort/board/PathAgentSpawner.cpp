@@ -34,7 +34,8 @@ void PathAgentSpawner::describe(engine::TypeBuilder<PathAgentSpawner>& t) {
         .field("horizontalPathOffset", &PathAgentSpawner::horizontalPathOffset)
         .field("moreCurvedPath", &PathAgentSpawner::moreCurvedPath)
         .field("allowSpawningOffScreen", &PathAgentSpawner::allowSpawningOffScreen)
-        .field("allowMovingOffScreenWhenPathConnected", &PathAgentSpawner::allowMovingOffScreenWhenPathConnected)
+        .field("allowMovingOffScreenWhenPathConnected",
+               &PathAgentSpawner::allowMovingOffScreenWhenPathConnected)
         .field("pathGoal", &PathAgentSpawner::pathGoal)
         .field("minSpawnDelay", &PathAgentSpawner::minSpawnDelay)
         .field("maxSpawnDelay", &PathAgentSpawner::maxSpawnDelay);
@@ -66,7 +67,8 @@ void PathAgentSpawner::monitorPath(DrawablePathGroup* watched) {
     group = watched;
     groupConnection_.disconnect();
     groupConnection_ = watched->pathStateListeners.connect(
-        [this](const std::vector<PathState>&, const std::vector<PathState>&) { handlePathStateChanged(); }, this);
+        [this](const std::vector<PathState>&, const std::vector<PathState>&) { handlePathStateChanged(); },
+        this);
 }
 
 void PathAgentSpawner::handlePathStateChanged() {
@@ -140,7 +142,8 @@ std::vector<PathAgent*> PathAgentSpawner::getAgents() const {
 }
 
 bool PathAgentSpawner::hasAgent(const PathAgent* agent) const {
-    return agent && std::any_of(agents.begin(), agents.end(), [agent](const auto& h) { return h.get() == agent; });
+    return agent &&
+           std::any_of(agents.begin(), agents.end(), [agent](const auto& h) { return h.get() == agent; });
 }
 
 PathAgent* PathAgentSpawner::spawnAgent() {
@@ -185,13 +188,15 @@ void PathAgentSpawner::addAgent(PathAgent* agent) {
     if (!agent) return;
     agents.emplace_back(agent);
     engine::Connection connection = agent->pathAgentMovedListeners.connect(
-        [this](PathAgent* moved, bool didOccupyNewCells) { handlePathAgentMoved(moved, didOccupyNewCells); }, this);
+        [this](PathAgent* moved, bool didOccupyNewCells) { handlePathAgentMoved(moved, didOccupyNewCells); },
+        this);
     movedConnections_.emplace_back(agent, connection);
     refreshAgentChain();
 }
 
 void PathAgentSpawner::removeAgent(PathAgent* agent) {
-    const auto it = std::find_if(agents.begin(), agents.end(), [agent](const auto& h) { return h.get() == agent; });
+    const auto it =
+        std::find_if(agents.begin(), agents.end(), [agent](const auto& h) { return h.get() == agent; });
     if (it != agents.end()) agents.erase(it);
     for (auto c = movedConnections_.begin(); c != movedConnections_.end();) {
         if (c->first.get() == agent || !c->first) {
@@ -281,7 +286,8 @@ void PathAgentSpawner::monitorStep() {
 
     if (int(agents.size()) + agentsPendingSpawning >= capacity(maxConcurrentAgents)) return;
     if (maxAgents > 0 && totalSpawnedAgents + agentsPendingSpawning >= maxAgents) return;
-    if (const PathAgent* earliest = getEarliestAgent(); earliest && earliest->distance < 2.0f * agentRadius) return;
+    if (const PathAgent* earliest = getEarliestAgent(); earliest && earliest->distance < 2.0f * agentRadius)
+        return;
 
     float extra = 0.0f;
     const bool boardCompleted = board && board->isCompleted();
@@ -292,8 +298,9 @@ void PathAgentSpawner::monitorStep() {
     const float length = path ? path->length() : 0.0f;
     if (length < kShortRoadLength && totalSpawnedAgents > 0 && allowDelaySpawning)
         lower = std::max(minSpawnDelay, kShortRoadLength - length);
-    const float upper =
-        engine::mathf::approximately(minSpawnDelay, 0.0f) ? maxSpawnDelay : std::max(maxSpawnDelay, minSpawnDelay);
+    const float upper = engine::mathf::approximately(minSpawnDelay, 0.0f)
+                            ? maxSpawnDelay
+                            : std::max(maxSpawnDelay, minSpawnDelay);
     const float delay = std::min(upper, std::max(lower, extra));
     if (engine::mathf::approximately(delay, 0.0f)) {
         spawnAgent();
@@ -358,7 +365,8 @@ void CarSpawner::initialize() {
 
 void CarSpawner::handleAgentSpawned(PathAgent* agent) {
     PathAgentVisual* visual = agentVisualizer ? agentVisualizer->getVisualizedAgent(agent) : nullptr;
-    const bool startsOnBoard = board && !cells.empty() && board->isWithinBounds(cells.front().x, cells.front().y);
+    const bool startsOnBoard =
+        board && !cells.empty() && board->isWithinBounds(cells.front().x, cells.front().y);
     if (!startsOnBoard) {
         PathAgentSpawner::handleAgentSpawned(agent);
     } else if (visual) {

@@ -17,7 +17,9 @@ void PathAgentVisual::setAgent(PathAgent* a) {
     agent = a;
     followed_ = a != nullptr;
     reportedEnd_ = false;
-    if (a) transform().setPositionAndRotation(a->transform().position() + positionOffset, a->transform().rotation());
+    if (a)
+        transform().setPositionAndRotation(a->transform().position() + positionOffset,
+                                           a->transform().rotation());
 }
 
 void PathAgentVisual::followAgent() {

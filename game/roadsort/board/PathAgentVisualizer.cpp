@@ -40,7 +40,8 @@ void PathAgentVisualizer::removeAgent(const PathAgent* agent) {
 }
 
 void PathAgentVisualizer::handlePathAgentTerminated(PathAgentVisual* visual) {
-    const auto it = std::find_if(agents.begin(), agents.end(), [visual](const auto& h) { return h.get() == visual; });
+    const auto it =
+        std::find_if(agents.begin(), agents.end(), [visual](const auto& h) { return h.get() == visual; });
     if (!visual || it == agents.end()) return;
     agents.erase(it);
     engine::tween::scale(&visual->transform(), 0.0f, kTerminatedShrinkDuration).setEase(engine::Ease::InSine);

@@ -48,7 +48,8 @@ void addCars(engine::GameObject& root, RoadSortBoard* board, const TestRoad& roa
     visualizer->color = road.carColor;
     visualizer->spawner = spawner;
     spawner->agentVisualizer = visualizer;
-    auto* swallower = PrefabUtils::newGameObjectWithComponent<SimplePathAgentSwallower>(parent, "Road End" + suffix);
+    auto* swallower =
+        PrefabUtils::newGameObjectWithComponent<SimplePathAgentSwallower>(parent, "Road End" + suffix);
     swallower->spawner = spawner;
     spawner->swallower = swallower;
 }
@@ -80,7 +81,9 @@ void buildBoardLevel(engine::GameObject& root) {
     board->generate();
 
     const std::vector<TestRoad> roads{
-        {{0.93f, 0.33f, 0.29f, 1.0f}, Common::ColorType::Red, {{0, 1}, {1, 1}, {2, 1}, {2, 2}, {2, 3}, {3, 3}, {4, 3}, {5, 3}}},
+        {{0.93f, 0.33f, 0.29f, 1.0f},
+         Common::ColorType::Red,
+         {{0, 1}, {1, 1}, {2, 1}, {2, 2}, {2, 3}, {3, 3}, {4, 3}, {5, 3}}},
         {{0.25f, 0.5f, 0.9f, 1.0f}, Common::ColorType::Blue, {{0, 6}, {1, 6}, {2, 6}, {3, 6}, {3, 5}}},
         {{0.98f, 0.8f, 0.2f, 1.0f}, Common::ColorType::Yellow, {{5, 7}, {5, 6}, {5, 5}}},
     };

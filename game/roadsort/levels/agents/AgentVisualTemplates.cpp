@@ -36,11 +36,13 @@ void buildCar(engine::GameObject& root) {
     engine::GameObject* bodyObject = engine::GameObject::create("Body", &root.transform());
     auto* body = bodyObject->addComponent<CarBody>();
     const engine::Color white{1, 1, 1, 1};
-    shape(bodyObject->transform(), "Hull", engine::PrimitiveType::Cube, {0, 0.3f, 0}, {0.9f, 0.45f, 1.7f}, white);
-    shape(bodyObject->transform(), "Cabin", engine::PrimitiveType::Cube, {0, 0.7f, -0.15f}, {0.8f, 0.4f, 0.9f},
+    shape(bodyObject->transform(), "Hull", engine::PrimitiveType::Cube, {0, 0.3f, 0}, {0.9f, 0.45f, 1.7f},
           white);
+    shape(bodyObject->transform(), "Cabin", engine::PrimitiveType::Cube, {0, 0.7f, -0.15f},
+          {0.8f, 0.4f, 0.9f}, white);
     for (int i = 0; i < kCarSeats; ++i) {
-        engine::GameObject* seat = engine::GameObject::create("Seat " + std::to_string(i + 1), &bodyObject->transform());
+        engine::GameObject* seat =
+            engine::GameObject::create("Seat " + std::to_string(i + 1), &bodyObject->transform());
         seat->transform().setLocalPosition({i % 2 == 0 ? -0.2f : 0.2f, 0.6f, i < 2 ? 0.1f : -0.4f});
         body->pedestrianSeatOrientations.emplace_back(&seat->transform());
     }

@@ -29,7 +29,7 @@ const CarBody* CarBody::getPrefab(CarBodyType type) {
 }
 
 void CarBody::setColor(Common::ColorType colorType) {
-    const engine::Color color = ColorTypeHelper::getColor(colorType);
+    const engine::Color color = Common::ColorTypeHelper::getColor(colorType);
     for (engine::MeshRenderer* renderer : getComponentsInChildren<engine::MeshRenderer>(true)) {
         auto material = engine::Material::create("Standard", "Car Body");
         material->setColor(color);

@@ -26,7 +26,8 @@ void CarPedestrian::pickUpPedestrian(Pedestrian* pedestrian) {
     pedestrianPickupListeners.invoke(pedestrian);
     const size_t seat = pickedUpPedestrians.size();
     pickedUpPedestrians.emplace_back(pedestrian);
-    if (PathAgentVisualizer* previous = pedestrian->visualizer.get()) previous->removeAgent(pedestrian->agent.get());
+    if (PathAgentVisualizer* previous = pedestrian->visualizer.get())
+        previous->removeAgent(pedestrian->agent.get());
     pedestrian->sitDown();
     engine::Transform* seatAt = body && seat < body->pedestrianSeatOrientations.size()
                                     ? body->pedestrianSeatOrientations[seat].get()

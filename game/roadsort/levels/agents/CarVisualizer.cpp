@@ -22,7 +22,8 @@ void CarVisualizer::initialize() {
 void CarVisualizer::subscribe(PathAgentSpawner* to) {
     spawnConnection_.disconnect();
     if (!to) return;
-    spawnConnection_ = to->spawnListeners.connect([this](PathAgent* agent) { handleAgentSpawned(agent); }, this);
+    spawnConnection_ =
+        to->spawnListeners.connect([this](PathAgent* agent) { handleAgentSpawned(agent); }, this);
 }
 
 void CarVisualizer::setPathAgentSpawner(PathAgentSpawner* newSpawner) {

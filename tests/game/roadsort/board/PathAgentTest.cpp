@@ -105,9 +105,8 @@ TEST_F(PathAgentTest, ACarWithOneCoveredCellOutsideTheBoardIsOffBoard) {
     PathAgent* car = scene.agentAt(edge, 1.1f, 0.95f);
     EXPECT_FALSE(car->isOffBoard()) << "every covered cell on the board";
     PathAgentTestScene::place(car, 3.0f * 1.1f + 0.3f);
-    ASSERT_EQ(car->occupiedCells.size(), 2u);
-    EXPECT_EQ(car->occupiedCells[0], (IntVec2{9, 4}));
-    EXPECT_EQ(car->occupiedCells[1], (IntVec2{10, 4})) << "the front, beyond the grid";
+    EXPECT_EQ(car->occupiedCells, (std::vector<IntVec2>{{9, 4}, {8, 4}, {10, 4}}))
+        << "the front beyond the grid";
     EXPECT_TRUE(car->isOffBoard());
 }
 
@@ -148,7 +147,8 @@ TEST_F(PathAgentTest, AFirstPathPutsTheAgentsBackAtTheRoadsStart) {
     agent->radius = 0.7f;
     agent->setPath(road);
     EXPECT_FLOAT_EQ(agent->distance, 0.7f);
-    EXPECT_NEAR(engine::Vector3::distance(agent->transform().position(), road.getPointAtDistance(0.7f)), 0.0f, 1e-4f);
+    EXPECT_NEAR(engine::Vector3::distance(agent->transform().position(), road.getPointAtDistance(0.7f)), 0.0f,
+                1e-4f);
     EXPECT_NEAR(agent->transform().up().y, 1.0f, 1e-4f) << "stands upright";
     EXPECT_NEAR(engine::Vector3::dot(agent->transform().forward(), engine::Vector3{1, 0, 0}), 1.0f, 1e-4f)
         << "faces along the road";
@@ -165,7 +165,8 @@ TEST_F(PathAgentTest, AnAgentWaitsBeforeTheBoardWhileNotAllowedOnIt) {
     const float before = agent->distance;
     PathAgentTestScene::ticks(agent, 10);
     EXPECT_FLOAT_EQ(agent->distance, before) << "it waits";
-    const IntVec2 front = scene.grid->getCellCoord(entering.getPointAtDistance(agent->distance + 0.5f + 0.05f));
+    const IntVec2 front =
+        scene.grid->getCellCoord(entering.getPointAtDistance(agent->distance + 0.5f + 0.05f));
     EXPECT_TRUE(scene.board->isWithinBounds(front.x, front.y)) << "with its front at the board";
     const int before10 = notified;
     PathAgentTestScene::ticks(agent, 10);

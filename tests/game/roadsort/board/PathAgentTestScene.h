@@ -62,7 +62,8 @@ class PathAgentTestScene : public DrawableRoadTestScene {
 
     // A Moving agent on the path at `at`, registered on its cells.
     RoadSort::PathAgent* agentAt(const engine::VertexPath& path, float at, float radius = 0.5f) {
-        auto* agent = engine::GameObject::create("Agent", &level->transform())->addComponent<RoadSort::PathAgent>();
+        auto* agent =
+            engine::GameObject::create("Agent", &level->transform())->addComponent<RoadSort::PathAgent>();
         agent->board = board;
         agent->radius = radius;
         agent->setPath(path);

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "engine/audio/audio_clip.h"
 #include "engine/scene/game_object.h"
 #include "game/roadsort/levels/RoadSortPrefRefs.h"
 #include "game/roadsort/levels/agents/AgentVisualTemplates.h"
 #include "game/roadsort/levels/agents/CarVisualizer.h"
 #include "game/roadsort/levels/agents/PedestrianVisualizer.h"
 #include "tests/game/roadsort/board/PathAgentTestScene.h"
+#include "tests/game/support/TempContent.h"
 
 namespace {
 
@@ -104,17 +104,19 @@ TEST_F(AgentVisualizersTest, RebindingACarVisualizerDropsItsOldSpawner) {
     visualizer->setPathAgentSpawner(second);
     start(first);
     start(second);
-    EXPECT_FALSE(visualizer->getVisualizedAgent(first->getAgents().front())) << "the old spawner is not heard";
+    EXPECT_FALSE(visualizer->getVisualizedAgent(first->getAgents().front()))
+        << "the old spawner is not heard";
     EXPECT_EQ(visualizer->getAgentVisuals().size(), 1u) << "the new one is heard once";
     EXPECT_TRUE(visualizer->getVisualizedAgent(second->getAgents().front()));
 }
 
 TEST_F(AgentVisualizersTest, ThePoliceSirenSoundsAtMostOnceInSixSeconds) {
-    engine::AudioClip clip;
-    clip.length = 30;
-    SoundModel siren;
-    siren.clip = engine::AssetRef<engine::AudioClip>(&clip);
-    refs->policeSirenSound = engine::AssetRef<SoundModel>(&siren);
+    gametest::TempContent content;
+    content.writeClip("Clips/siren", 30);
+    content.write("Sounds/Siren", R"({"type": "SoundModel", "fields": {"clip": {"asset": "Clips/siren"}}})");
+    refs->policeSirenSound = engine::AssetRef<SoundModel>("Sounds/Siren");
+    ASSERT_TRUE(refs->policeSirenSound);
+    SoundModel& siren = *refs->policeSirenSound;
     PathAgentSpawner* cars = spawnerOnRow(5);
     auto* visualizer = visualizerFor<RoadSort::PoliceCarVisualizer>(cars);
     start(cars);
@@ -122,7 +124,8 @@ TEST_F(AgentVisualizersTest, ThePoliceSirenSoundsAtMostOnceInSixSeconds) {
     ASSERT_TRUE(car);
     EXPECT_EQ(car->bodyType, RoadSort::CarBodyType::Police);
     auto pedestrian = [&] {
-        return engine::GameObject::create("Pedestrian", &scene.level->transform())->addComponent<RoadSort::Pedestrian>();
+        return engine::GameObject::create("Pedestrian", &scene.level->transform())
+            ->addComponent<RoadSort::Pedestrian>();
     };
     car->pickUpPedestrian(pedestrian());
     ASSERT_TRUE(siren.source);
