@@ -35,11 +35,11 @@ void buildCar(engine::GameObject& root) {
     auto* car = root.addComponent<CarPedestrian>();
     engine::GameObject* bodyObject = engine::GameObject::create("Body", &root.transform());
     auto* body = bodyObject->addComponent<CarBody>();
-    const engine::Color white{1, 1, 1, 1};
     shape(bodyObject->transform(), "Hull", engine::PrimitiveType::Cube, {0, 0.3f, 0}, {0.9f, 0.45f, 1.7f},
-          white);
-    shape(bodyObject->transform(), "Cabin", engine::PrimitiveType::Cube, {0, 0.7f, -0.15f},
-          {0.8f, 0.4f, 0.9f}, white);
+          {1, 1, 1, 1});
+    // The cabin sits outside the body, so it stays light when the body takes its colour.
+    shape(root.transform(), "Cabin", engine::PrimitiveType::Cube, {0, 0.7f, -0.15f}, {0.8f, 0.4f, 0.9f},
+          {0.95f, 0.95f, 0.95f, 1});
     for (int i = 0; i < kCarSeats; ++i) {
         engine::GameObject* seat =
             engine::GameObject::create("Seat " + std::to_string(i + 1), &bodyObject->transform());

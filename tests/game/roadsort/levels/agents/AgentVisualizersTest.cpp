@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
+#include "game/core/ColorTypeHelper.h"
 #include "game/roadsort/levels/RoadSortPrefRefs.h"
 #include "game/roadsort/levels/agents/AgentVisualTemplates.h"
 #include "game/roadsort/levels/agents/CarVisualizer.h"
@@ -56,6 +59,11 @@ TEST_F(AgentVisualizersTest, EverySpawnedCarGetsACarVisualThatFollowsIt) {
     EXPECT_EQ(car->visualizer.get(), visualizer);
     EXPECT_EQ(car->color, Common::ColorType::Red);
     EXPECT_EQ(car->getPickupCapacity(), 4) << "the plain car has four seats";
+    const engine::Transform* hull = car->transform().find("Body/Hull");
+    ASSERT_TRUE(hull);
+    EXPECT_EQ(hull->getComponent<engine::MeshRenderer>()->sharedMaterial()->color(),
+              Common::ColorTypeHelper::getColor(Common::ColorType::Red))
+        << "the body takes the visualizer's colour";
     EXPECT_EQ(visualizer->getAgentVisuals(), std::vector<RoadSort::PathAgentVisual*>{car});
     scene.frames(30);
     const engine::Vector3 at = agent->transform().position();
