@@ -197,7 +197,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    for (const auto [agents, roads] : {std::pair{100, 10}, std::pair{1000, 50}}) {
+    for (const auto& [agents, roads] : {std::pair{100, 10}, std::pair{1000, 50}}) {
         const double stepped = msPerFrame(agents, roads, [](Traffic& t) { t.stepAgents(); });
         engine::Vector3 sink;
         const double bare = msPerFrame(agents, roads, [&sink](Traffic& t) { t.stepBare(sink); });
