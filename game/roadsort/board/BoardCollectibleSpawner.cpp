@@ -33,6 +33,8 @@ engine::Task BoardCollectibleSpawner::doMonitor() {
 }
 
 BoardCollectible* BoardCollectibleSpawner::spawnCollectible(IntVec2 boardCell) {
+    // Spawning may come before the spawner woke (while its level is being built).
+    if (!level) level = getComponentInParent<BoardLevel>(true);
     engine::Transform* parent = level ? &level->transform() : nullptr;
     auto* collectible = PrefabUtils::newGameObjectWithComponent<BoardCollectible>(parent, "Collectible");
     collectible->cell = boardCell;

@@ -18,6 +18,10 @@ using engine::EndOfPathInstruction;
 using engine::Quaternion;
 using engine::Vector3;
 
+// The path's frame has its up along the road's side; the quarter roll stands the agent upright.
+const Quaternion kUpright = Quaternion::euler(0, 0, 90);
+const Quaternion kTurnAround = Quaternion::euler(0, 180, 0);
+
 float horizontalDistance(Vector3 a, Vector3 b) {
     const float dx = a.x - b.x;
     const float dz = a.z - b.z;
@@ -196,10 +200,8 @@ void PathAgent::orientToDistance(float d) {
     Vector3 point = pointAt(d);
     if (!engine::mathf::approximately(horizontalPathOffset, 0.0f))
         point = point + path->getNormalAtDistance(d, EndOfPathInstruction::Loop) * horizontalPathOffset;
-    // The path's frame has its up along the road's side; the quarter roll stands the agent upright.
-    Quaternion rotation =
-        path->getRotationAtDistance(d, EndOfPathInstruction::Stop) * Quaternion::euler(0, 0, 90);
-    if (moveBackwards) rotation = rotation * Quaternion::euler(0, 180, 0);
+    Quaternion rotation = path->getRotationAtDistance(d, EndOfPathInstruction::Stop) * kUpright;
+    if (moveBackwards) rotation = rotation * kTurnAround;
     didInitializeOrientation = true;
     prevPosition = t.position();
     if (lookAtNextAgent && nextAgent) {
@@ -221,29 +223,34 @@ void PathAgent::orientToDistance(float d) {
     t.setPositionAndRotation(point, rotation);
 }
 
-std::vector<IntVec2> PathAgent::getOccupiedTiles() const {
-    std::vector<IntVec2> tiles;
+PathAgent::Tiles PathAgent::coveredTiles() const {
+    Tiles tiles;
     if (!path) return tiles;
     const IntVec2 own = cellUnder(transform().position());
     const IntVec2 back = cellUnder(pointAt(distance - radius));
     const IntVec2 front = cellUnder(pointAt(distance + radius));
-    tiles.push_back(own);
-    if (back != own) tiles.push_back(back);
-    if (front != own && front != back) tiles.push_back(front);
+    tiles.cells[tiles.count++] = own;
+    if (back != own) tiles.cells[tiles.count++] = back;
+    if (front != own && front != back) tiles.cells[tiles.count++] = front;
     return tiles;
+}
+
+std::vector<IntVec2> PathAgent::getOccupiedTiles() const {
+    const Tiles tiles = coveredTiles();
+    return {tiles.cells.begin(), tiles.cells.begin() + tiles.count};
 }
 
 void PathAgent::handleMoved() {
     if (state != State::Moving) return;
-    std::vector<IntVec2> tiles = getOccupiedTiles();
-    const bool changed = tiles != occupiedCells;
+    const Tiles tiles = coveredTiles();
+    const bool changed = !std::equal(tiles.cells.begin(), tiles.cells.begin() + tiles.count,
+                                     occupiedCells.begin(), occupiedCells.end());
     if (changed) {
         unregisterFrom(occupiedCells);
-        occupiedCells = std::move(tiles);
-        // A copy: collecting a coin may run code that reads the agent's cells.
-        const std::vector<IntVec2> cells = occupiedCells;
-        for (const IntVec2& cell : cells)
-            registerCellComponent(cell.x, cell.y);
+        occupiedCells.assign(tiles.cells.begin(), tiles.cells.begin() + tiles.count);
+        // Registering may collect a coin, whose handlers may read the agent's cells: walk the copy.
+        for (int i = 0; i < tiles.count; ++i)
+            registerCellComponent(tiles.cells[size_t(i)].x, tiles.cells[size_t(i)].y);
     }
     pathAgentMovedListeners.invoke(this, changed);
 }
@@ -273,11 +280,11 @@ std::vector<PathAgent*> PathAgent::getAgentsInSight(Vector3 fromPosition, Vector
     auto collect = [&](IntVec2 cellCoord) {
         const Jam::Cell* cell = grid->getCell(cellCoord);
         if (!cell) return;
-        for (Jam::CellComponent* component : cell->components()) {
+        cell->forEachComponent([&](Jam::CellComponent* component) {
             auto* agent = dynamic_cast<PathAgent*>(component);
-            if (!agent || agent == this || !agent->isOperational()) continue;
+            if (!agent || agent == this || !agent->isOperational()) return;
             if (std::find(found.begin(), found.end(), agent) == found.end()) found.push_back(agent);
-        }
+        });
     };
     collect(first);
     if (second != first) collect(second);

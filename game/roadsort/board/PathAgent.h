@@ -10,6 +10,7 @@
 // road is terminated. Only Moving agents advance, hold cells and notify.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -184,6 +185,12 @@ class PathAgent : public LevelStartAwareBehavior, public Jam::CellComponent, pub
     void onDestroy() override;
 
   private:
+    // The cells getOccupiedTiles lists, without a list of their own.
+    struct Tiles {
+        std::array<IntVec2, 3> cells;
+        int count = 0;
+    };
+    Tiles coveredTiles() const;
     // Path point at a distance, clamped to the ends, at the agent's own height.
     engine::Vector3 pointAt(float d) const;
     bool pathStillExists() const;

@@ -10,6 +10,8 @@
 #include "engine/scene/game_object.h"
 #include "game/core/InputManager.h"
 #include "game/grid/RoadSortGrid.h"
+#include "game/roadsort/board/BoardCollectibleSpawner.h"
+#include "game/roadsort/board/BoardCollectibleVisualizer.h"
 #include "game/roadsort/board/PathAgentSpawner.h"
 #include "game/roadsort/board/PathAgentSwallower.h"
 #include "game/roadsort/board/RoadDrawer.h"
@@ -87,6 +89,16 @@ void buildBoardLevel(engine::GameObject& root) {
         {{0.25f, 0.5f, 0.9f, 1.0f}, Common::ColorType::Blue, {{0, 6}, {1, 6}, {2, 6}, {3, 6}, {3, 5}}},
         {{0.98f, 0.8f, 0.2f, 1.0f}, Common::ColorType::Yellow, {{5, 7}, {5, 6}, {5, 5}}},
     };
+    // A coin on each of the two longer roads, for their cars to collect.
+    auto* coins =
+        PrefabUtils::newGameObjectWithComponent<BoardCollectibleSpawner>(&root.transform(), "Coins");
+    coins->board = board;
+    auto* coinVisuals =
+        PrefabUtils::newGameObjectWithComponent<BoardCoinVisualizer>(&root.transform(), "Coin Visuals");
+    coinVisuals->spawner = coins;
+    coinVisuals->forceInitialize();
+    for (IntVec2 cell : {IntVec2{4, 3}, IntVec2{3, 6}})
+        coins->spawnCollectible(cell);
     for (size_t i = 0; i < roads.size(); ++i) {
         auto* drawer = PrefabUtils::newGameObjectWithComponent<RoadDrawer>(&root.transform(),
                                                                            "Road " + std::to_string(i + 1));

@@ -288,6 +288,34 @@ TEST_F(PathAgentSpawnerTest, DestroyingTheSpawnerEndsItsAgents) {
         EXPECT_EQ(agent->state, State::Terminated);
 }
 
+TEST_F(PathAgentSpawnerTest, WithTheFlagOnALongerRoadWaitsForTheGoalButAShorterOneIsTakenAtOnce) {
+    scene.flags->avoidMovingCarsUntilConnected.setEnabled(true);
+    auto road = scene.makeRoad({1, 5}, {8, 5});
+    scene.frames(2);
+    road.midStart()->setPath(PathAgentTestScene::row(5, 1, 4));
+    PathAgentSpawner* spawner = scene.spawnerOn({});
+    auto* goal = engine::GameObject::create("Goal", &scene.level->transform())
+                     ->addComponent<RoadSort::PathAgentGoal>();
+    spawner->pathGoal = goal;
+    spawner->monitorPath(road.group);
+    ASSERT_EQ(spawner->cells, PathAgentTestScene::row(5, 1, 4));
+
+    road.midStart()->setPath(PathAgentTestScene::row(5, 1, 6));
+    EXPECT_EQ(spawner->cells, PathAgentTestScene::row(5, 1, 4)) << "longer: the agents stay on the old road";
+    road.midStart()->setPath(PathAgentTestScene::row(5, 1, 3));
+    EXPECT_EQ(spawner->cells, PathAgentTestScene::row(5, 1, 3)) << "shorter: taken at once";
+    goal->completed = true;
+    road.midStart()->setPath(PathAgentTestScene::row(5, 1, 7));
+    EXPECT_EQ(spawner->cells, PathAgentTestScene::row(5, 1, 7)) << "once the goal is met, every change";
+}
+
+TEST_F(PathAgentSpawnerTest, PedestrianSpawnersTakeSmallAgentsTenAtATime) {
+    auto* spawner = scene.spawnerOn<RoadSort::PedestrianSpawner>(PathAgentTestScene::row(5, 1, 8), 1.0f);
+    spawner->forceInitialize();
+    EXPECT_FLOAT_EQ(spawner->agentRadius, 0.25f);
+    EXPECT_EQ(spawner->maxConcurrentAgents, 10);
+}
+
 class CarSpawnerTest : public PathAgentSpawnerTest {
   protected:
     CarSpawner* carSpawnerOn(std::vector<IntVec2> cells, int seats = 4) {
