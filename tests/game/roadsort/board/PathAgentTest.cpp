@@ -32,6 +32,18 @@ TEST_F(PathAgentTest, TheRearAgentStopsWithItsFrontAtTheOthersBack) {
     EXPECT_FLOAT_EQ(front->distance, 4.0f) << "nothing pushed the front agent";
 }
 
+TEST_F(PathAgentTest, AgentsOfAnotherRoadBlockAsWell) {
+    // Row 5 and column 4 cross at cell (4, 5), where an agent of the row stands.
+    PathAgent* standing = scene.agentAt(road, 3.0f * 1.1f);
+    PathAgent* crossing = scene.agentAt(scene.straightPath({4, 9}, {4, 1}), 0.5f);
+    PathAgentTestScene::ticks(crossing, 400);
+    const float apart =
+        engine::Vector3::distance(crossing->transform().position(), standing->transform().position());
+    EXPECT_GE(apart, 1.0f);
+    EXPECT_LT(apart, 1.0f + 0.05f) << "held at the other road's agent";
+    EXPECT_FALSE(crossing->moving);
+}
+
 TEST_F(PathAgentTest, AnAgentOverlappedFromTheFrontBacksUpByNineTenthsOfItsStep) {
     scene.agentAt(road, 2.6f);
     PathAgent* overlapped = scene.agentAt(road, 2.0f);
