@@ -112,7 +112,7 @@ void PathAgent::tick(float dt) {
 
     const Vector3 position = t.position();
     if (canMove(position, target, nextDistance) && !engine::mathf::approximately(nextDistance, distance)) {
-        orientToDistance(nextDistance);
+        placeAt(nextDistance, target);
         setDistance(nextDistance);
         didMoveLastFrame = true;
         setMoving(true, false);
@@ -196,8 +196,12 @@ void PathAgent::setDistance(float value) {
 
 void PathAgent::orientToDistance(float d) {
     if (!path) return;
+    placeAt(d, pointAt(d));
+}
+
+void PathAgent::placeAt(float d, Vector3 pathPoint) {
     engine::Transform& t = transform();
-    Vector3 point = pointAt(d);
+    Vector3 point = pathPoint;
     if (!engine::mathf::approximately(horizontalPathOffset, 0.0f))
         point = point + path->getNormalAtDistance(d, EndOfPathInstruction::Loop) * horizontalPathOffset;
     Quaternion rotation = path->getRotationAtDistance(d, EndOfPathInstruction::Stop) * kUpright;

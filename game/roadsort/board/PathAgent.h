@@ -191,6 +191,8 @@ class PathAgent : public LevelStartAwareBehavior, public Jam::CellComponent, pub
         int count = 0;
     };
     Tiles coveredTiles() const;
+    // orientToDistance with the path point at d (at the agent's height) already taken.
+    void placeAt(float d, engine::Vector3 pathPoint);
     // Path point at a distance, clamped to the ends, at the agent's own height.
     engine::Vector3 pointAt(float d) const;
     bool pathStillExists() const;
