@@ -83,6 +83,7 @@
 #include "game/core/SingleLevelStructureProvider.h"
 #include "game/core/SpawnEffectModel.h"
 #include "game/core/SpecialLevelDefinition.h"
+#include "game/core/StarManager.h"
 #include "game/core/StarPanel.h"
 #include "game/core/SwapSpriteOnFeatureFlag.h"
 #include "game/core/ToggleObjectForFeature.h"
@@ -194,6 +195,7 @@ void registerCoreTypes() {
     engine::TypeRegistry::add<SpawnEffectModel>();
     engine::TypeRegistry::add<SpecialLevelDefinition>();
     engine::TypeRegistry::add<StarPanel>();
+    engine::TypeRegistry::add<StarManager>();
     engine::TypeRegistry::add<SwapSpriteOnFeatureFlag>();
     engine::TypeRegistry::add<ToggleObjectForFeature>();
     engine::TypeRegistry::add<TransformCutScene>();

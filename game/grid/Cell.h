@@ -42,6 +42,12 @@ class Cell : public std::enable_shared_from_this<Cell> {
 
     // The live occupants, in list order.
     std::vector<CellComponent*> components() const;
+    // Calls fn with each live occupant in list order, without copying the list; fn must not change the cell.
+    template <class F>
+    void forEachComponent(F&& fn) const {
+        for (const Entry& entry : entries_)
+            if (entry.isAlive()) fn(entry.component);
+    }
     bool contains(const CellComponent* component) const;
     // No live occupant.
     bool isEmpty() const;

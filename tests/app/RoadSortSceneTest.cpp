@@ -15,6 +15,7 @@
 #include "game/RegisterAllTypes.h"
 #include "game/core/GameLoader.h"
 #include "game/core/GameManager.h"
+#include "game/roadsort/board/PathAgentSpawner.h"
 #include "game/roadsort/board/RoadSortBoard.h"
 #include "game/roadsort/levels/RoadSortLevel.h"
 #include "game/services/RegisterGameServices.h"
@@ -72,9 +73,36 @@ TEST_F(RoadSortSceneTest, TheBootLoadsTheRoadSortingSceneWithItsBoardStandingOnT
     }
 }
 
-// What the player sees: the board's surface over its cells and the three drawn roads in their colours,
-// under the game's HUD, compared with a stored reference frame (regenerate it with PP_UPDATE_GOLDEN=1, then
-// look at it).
+TEST_F(RoadSortSceneTest, CarsDriveTheDrawnRoads) {
+    engine::Engine engine;
+    ASSERT_TRUE(boot(engine));
+    GameManager* manager = GameManager::Instance();
+    ASSERT_TRUE(manager && manager->level);
+    const std::vector<RoadSort::CarSpawner*> spawners =
+        manager->level->getComponentsInChildren<RoadSort::CarSpawner>();
+    ASSERT_EQ(spawners.size(), 3u) << "one per road";
+    float driven = 0.0f;
+    for (int second = 0; second < 4; ++second) {
+        std::vector<std::pair<RoadSort::PathAgent*, float>> before;
+        for (RoadSort::CarSpawner* spawner : spawners)
+            for (RoadSort::PathAgent* car : spawner->getAgents())
+                before.emplace_back(car, car->distance);
+        engine.runSeconds(1, 1.f / 60.f);
+        for (const auto& [car, at] : before)
+            if (engine::Handle<RoadSort::PathAgent>(car) && !car->isTerminated())
+                driven += car->distance - at;
+    }
+    EXPECT_GT(driven, 4.0f) << "cars kept driving";
+    int visuals = 0;
+    for (RoadSort::CarSpawner* spawner : spawners)
+        for (RoadSort::PathAgent* car : spawner->getAgents())
+            if (spawner->agentVisualizer && spawner->agentVisualizer->getVisualizedAgent(car)) ++visuals;
+    EXPECT_GE(visuals, 1) << "and are seen";
+}
+
+// What the player sees: the board's surface over its cells, the three drawn roads in their colours and the
+// cars driving them, under the game's HUD, compared with a stored reference frame (regenerate it with
+// PP_UPDATE_GOLDEN=1, then look at it).
 TEST_F(RoadSortSceneTest, TheBoardMatchesItsReferenceFrame) {
     engine::Engine engine;
     engine::CanvasRenderer::install();

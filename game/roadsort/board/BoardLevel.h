@@ -30,6 +30,8 @@ class BoardLevel : public Level {
     }
     // The template of a road target's view, none when the level has none.
     virtual const engine::GameObject* roadTargetViewTemplate() const { return nullptr; }
+    // The template of a board coin's visual, none when the level has none.
+    virtual const engine::GameObject* coinVisualTemplate() const { return nullptr; }
 };
 
 }  // namespace RoadSort

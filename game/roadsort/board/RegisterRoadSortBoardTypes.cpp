@@ -6,6 +6,9 @@
 #include "game/grid/RegisterGridTypes.h"
 #include "game/grid/paths/RegisterGridPathsTypes.h"
 #include "game/guidepoints/RegisterGuidePointsTypes.h"
+#include "game/roadsort/board/BoardCollectible.h"
+#include "game/roadsort/board/BoardCollectibleSpawner.h"
+#include "game/roadsort/board/BoardCollectibleVisualizer.h"
 #include "game/roadsort/board/BoardLevel.h"
 #include "game/roadsort/board/DrawablePath.h"
 #include "game/roadsort/board/DrawablePathGroup.h"
@@ -13,7 +16,15 @@
 #include "game/roadsort/board/GridPathWaypoints.h"
 #include "game/roadsort/board/GridSnappable.h"
 #include "game/roadsort/board/ObstacleCellBehavior.h"
+#include "game/roadsort/board/PathAgent.h"
+#include "game/roadsort/board/PathAgentFollower.h"
+#include "game/roadsort/board/PathAgentGoal.h"
 #include "game/roadsort/board/PathAgentGoalManager.h"
+#include "game/roadsort/board/PathAgentPickupController.h"
+#include "game/roadsort/board/PathAgentSpawner.h"
+#include "game/roadsort/board/PathAgentSwallower.h"
+#include "game/roadsort/board/PathAgentVisual.h"
+#include "game/roadsort/board/PathAgentVisualizer.h"
 #include "game/roadsort/board/PedestrianPath.h"
 #include "game/roadsort/board/RoadDrawer.h"
 #include "game/roadsort/board/RoadSortBoard.h"
@@ -59,6 +70,24 @@ void registerRoadSortBoardTypes() {
     engine::TypeRegistry::add<RoadSort::GridPathWaypoints>();
     engine::TypeRegistry::add<RoadSort::GridPathProvider>();
     engine::TypeRegistry::add<RoadSort::PedestrianPickUpCellBehavior>();
+    engine::TypeRegistry::add<RoadSort::PathAgent>();
+    engine::TypeRegistry::add<RoadSort::PathAgentSpawner>();
+    engine::TypeRegistry::add<RoadSort::CarSpawner>();
+    engine::TypeRegistry::add<RoadSort::PedestrianSpawner>();
+    engine::TypeRegistry::add<RoadSort::PathAgentManager>();
+    engine::TypeRegistry::add<RoadSort::PathAgentGoal>();
+    engine::TypeRegistry::add<RoadSort::PathAgentSwallower>();
+    engine::TypeRegistry::add<RoadSort::SimplePathAgentSwallower>();
+    engine::TypeRegistry::add<RoadSort::PathAgentFollower>();
+    engine::TypeRegistry::add<RoadSort::PathAgentPickupController>();
+    engine::TypeRegistry::add<RoadSort::PathAgentVisual>();
+    engine::TypeRegistry::add<RoadSort::PathAgentVisualizer>();
+    engine::TypeRegistry::add<RoadSort::BoardCollectible>();
+    engine::TypeRegistry::add<RoadSort::BoardCollectibleSpawner>();
+    engine::TypeRegistry::add<RoadSort::BoardCollectibleVisual>();
+    engine::TypeRegistry::add<RoadSort::BoardCoinVisual>();
+    engine::TypeRegistry::add<RoadSort::BoardCollectibleVisualizer>();
+    engine::TypeRegistry::add<RoadSort::BoardCoinVisualizer>();
 }
 
 }  // namespace game

@@ -16,6 +16,13 @@
 #include "game/roadsort/levels/RoadSortPrefRefs.h"
 #include "game/roadsort/levels/RoadSortTestLevels.h"
 #include "game/roadsort/levels/VehicleIntroLevelGenerator.h"
+#include "game/roadsort/levels/agents/AgentVisualTemplates.h"
+#include "game/roadsort/levels/agents/CarBody.h"
+#include "game/roadsort/levels/agents/CarPedestrian.h"
+#include "game/roadsort/levels/agents/CarVisualizer.h"
+#include "game/roadsort/levels/agents/Pedestrian.h"
+#include "game/roadsort/levels/agents/PedestrianAccessoryDefinition.h"
+#include "game/roadsort/levels/agents/PedestrianVisualizer.h"
 #include "game/roadsort/levels/visuals/CellVisualizer.h"
 #include "game/roadsort/levels/visuals/RoadTargetView.h"
 #include "game/roadsort/levels/visuals/SimpleRoadSortRoadView.h"
@@ -52,6 +59,15 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<RoadSort::RoadGameStartHandler>();
     engine::TypeRegistry::add<RoadSort::RoadTargetView>();
     engine::TypeRegistry::add<RoadSort::CellVisualizer>();
+    engine::TypeRegistry::add<RoadSort::CarBody>();
+    engine::TypeRegistry::add<RoadSort::CarPedestrian>();
+    engine::TypeRegistry::add<RoadSort::Pedestrian>();
+    engine::TypeRegistry::add<RoadSort::PedestrianAccessoryDefinition>();
+    engine::TypeRegistry::add<RoadSort::CarVisualizer>();
+    engine::TypeRegistry::add<RoadSort::PoliceCarVisualizer>();
+    engine::TypeRegistry::add<RoadSort::PedestrianVisualizer>();
+    engine::TypeRegistry::add<RoadSort::SpecialPedestrianVisualizer>();
+    RoadSort::AgentVisualTemplates::registerFactories();
     // Roads without a style of their own take this one.
     RoadSort::RoadSortRoad::setDefaultViewMaker(
         [](engine::GameObject& object) { return object.addComponent<RoadSort::SimpleRoadSortRoadView>(); });

@@ -76,6 +76,10 @@ class RoadSortLevel : public BoardLevel {
         const RoadSortPrefRefs* refs = RoadSortPrefRefs::Instance();
         return refs ? refs->roadTargetView.get() : nullptr;
     }
+    const engine::GameObject* coinVisualTemplate() const override {
+        const RoadSortPrefRefs* refs = RoadSortPrefRefs::Instance();
+        return refs ? refs->coinVisual.get() : nullptr;
+    }
     bool areAllPathsComplete() const;
     void handlePathChanged(CarEntrancePoint* point);
     void handleCarEntranceCompleted(CarEntrancePoint* point);

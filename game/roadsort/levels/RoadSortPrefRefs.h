@@ -11,6 +11,8 @@
 #include "game/core/ColorTypeRegistry.h"
 #include "game/core/LevelDefinition.h"
 #include "game/roadsort/levels/RoadLevelAssets.h"
+#include "game/roadsort/levels/agents/AgentVisualTemplates.h"
+#include "game/services/SoundModel.h"
 
 namespace RoadSort {
 
@@ -21,6 +23,14 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
 
     // The template of the view at a road target's exit cell.
     engine::AssetRef<engine::GameObject> roadTargetView;
+    // The car visual (a CarPedestrian), the pedestrian visual (a Pedestrian) and the board coin visual (a
+    // BoardCoinVisual); plain built-in ones unless content names others.
+    engine::AssetRef<engine::GameObject> carPedestrian{AgentVisualTemplates::kCarPedestrian};
+    engine::AssetRef<engine::GameObject> pedestrian{AgentVisualTemplates::kPedestrian};
+    engine::AssetRef<engine::GameObject> coinVisual{AgentVisualTemplates::kCoinVisual};
+    // The vehicle bodies, one per body type (CarBody::getPrefab).
+    std::vector<engine::AssetRef<engine::GameObject>> carBodies;
+    engine::AssetRef<SoundModel> policeSirenSound;
 
     // The globe level between cities.
     engine::Handle<LevelDefinition> menuLevelDefinition;
@@ -34,7 +44,12 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
             .field("tutorialLevelDefinitions", &RoadSortPrefRefs::tutorialLevelDefinitions)
             .field("unlockCarBodyTypeLevelDefinitions", &RoadSortPrefRefs::unlockCarBodyTypeLevelDefinitions)
             .field("cityDefinitions", &RoadSortPrefRefs::cityDefinitions)
-            .field("roadTargetView", &RoadSortPrefRefs::roadTargetView);
+            .field("roadTargetView", &RoadSortPrefRefs::roadTargetView)
+            .field("carPedestrian", &RoadSortPrefRefs::carPedestrian)
+            .field("pedestrian", &RoadSortPrefRefs::pedestrian)
+            .field("coinVisual", &RoadSortPrefRefs::coinVisual)
+            .field("carBodies", &RoadSortPrefRefs::carBodies)
+            .field("policeSirenSound", &RoadSortPrefRefs::policeSirenSound);
     }
     // One error per empty definition list, naming it; at start-up.
     void reportEmptyLists() const;

@@ -10,9 +10,14 @@
 #include "engine/scene/game_object.h"
 #include "game/core/InputManager.h"
 #include "game/grid/RoadSortGrid.h"
+#include "game/roadsort/board/BoardCollectibleSpawner.h"
+#include "game/roadsort/board/BoardCollectibleVisualizer.h"
+#include "game/roadsort/board/PathAgentSpawner.h"
+#include "game/roadsort/board/PathAgentSwallower.h"
 #include "game/roadsort/board/RoadDrawer.h"
 #include "game/roadsort/board/RoadSortBoard.h"
 #include "game/roadsort/levels/RoadSortLevel.h"
+#include "game/roadsort/levels/agents/CarVisualizer.h"
 #include "game/util/IntVec2.h"
 #include "game/util/PrefabUtils.h"
 
@@ -29,8 +34,27 @@ constexpr float kSurfaceDepth = -0.08f;
 
 struct TestRoad {
     engine::Color color;
+    Common::ColorType carColor;
     std::vector<IntVec2> cells;
 };
+
+// Cars rise at the road's start, drive it and leave at its end, one at a time.
+void addCars(engine::GameObject& root, RoadSortBoard* board, const TestRoad& road, size_t index) {
+    engine::Transform* parent = &root.transform();
+    const std::string suffix = " " + std::to_string(index + 1);
+    auto* spawner = PrefabUtils::newGameObjectWithComponent<CarSpawner>(parent, "Cars" + suffix);
+    spawner->board = board;
+    spawner->cells = road.cells;
+    spawner->maxConcurrentAgentsAtInitialization = 1;
+    auto* visualizer = PrefabUtils::newGameObjectWithComponent<CarVisualizer>(parent, "Car Visuals" + suffix);
+    visualizer->color = road.carColor;
+    visualizer->spawner = spawner;
+    spawner->agentVisualizer = visualizer;
+    auto* swallower =
+        PrefabUtils::newGameObjectWithComponent<SimplePathAgentSwallower>(parent, "Road End" + suffix);
+    swallower->spawner = spawner;
+    spawner->swallower = swallower;
+}
 
 void buildBoardLevel(engine::GameObject& root) {
     root.addComponent<RoadSortLevel>();
@@ -59,16 +83,29 @@ void buildBoardLevel(engine::GameObject& root) {
     board->generate();
 
     const std::vector<TestRoad> roads{
-        {{0.93f, 0.33f, 0.29f, 1.0f}, {{0, 1}, {1, 1}, {2, 1}, {2, 2}, {2, 3}, {3, 3}, {4, 3}, {5, 3}}},
-        {{0.25f, 0.5f, 0.9f, 1.0f}, {{0, 6}, {1, 6}, {2, 6}, {3, 6}, {3, 5}}},
-        {{0.98f, 0.8f, 0.2f, 1.0f}, {{5, 7}, {5, 6}, {5, 5}}},
+        {{0.93f, 0.33f, 0.29f, 1.0f},
+         Common::ColorType::Red,
+         {{0, 1}, {1, 1}, {2, 1}, {2, 2}, {2, 3}, {3, 3}, {4, 3}, {5, 3}}},
+        {{0.25f, 0.5f, 0.9f, 1.0f}, Common::ColorType::Blue, {{0, 6}, {1, 6}, {2, 6}, {3, 6}, {3, 5}}},
+        {{0.98f, 0.8f, 0.2f, 1.0f}, Common::ColorType::Yellow, {{5, 7}, {5, 6}, {5, 5}}},
     };
+    // A coin on each of the two longer roads, for their cars to collect.
+    auto* coins =
+        PrefabUtils::newGameObjectWithComponent<BoardCollectibleSpawner>(&root.transform(), "Coins");
+    coins->board = board;
+    auto* coinVisuals =
+        PrefabUtils::newGameObjectWithComponent<BoardCoinVisualizer>(&root.transform(), "Coin Visuals");
+    coinVisuals->spawner = coins;
+    coinVisuals->forceInitialize();
+    for (IntVec2 cell : {IntVec2{4, 3}, IntVec2{3, 6}})
+        coins->spawnCollectible(cell);
     for (size_t i = 0; i < roads.size(); ++i) {
         auto* drawer = PrefabUtils::newGameObjectWithComponent<RoadDrawer>(&root.transform(),
                                                                            "Road " + std::to_string(i + 1));
         drawer->board = board;
         drawer->color = roads[i].color;
         drawer->drawRoad(roads[i].cells, false, engine::Vector2{}, true, true);
+        addCars(root, board, roads[i], i);
     }
 }
 

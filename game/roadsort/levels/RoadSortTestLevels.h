@@ -5,7 +5,9 @@
 
 namespace RoadSort {
 
-// "levels/road_sort/board": a 6 x 8 board covering its grid, active, with three drawn roads.
+// "levels/road_sort/board": a 6 x 8 board covering its grid, active, with three drawn roads on which cars
+// rise from a tunnel at the start, drive to the end and leave, one car per road at a time, collecting the
+// coins that lie on the two longer roads.
 inline constexpr const char* kBoardTestLevelPath = "levels/road_sort/board";
 
 // Registers the templates; a second call does nothing.

@@ -1,0 +1,418 @@
+#include "game/roadsort/board/PathAgent.h"
+
+#include <algorithm>
+
+#include "engine/math/mathf.h"
+#include "engine/pathscene/path_creator.h"
+#include "engine/scene/game_object.h"
+#include "engine/time/time.h"
+#include "game/roadsort/board/BoardCollectible.h"
+#include "game/roadsort/board/DrawablePathGroup.h"
+#include "game/util/TransformUtils.h"
+
+namespace RoadSort {
+
+namespace {
+
+using engine::EndOfPathInstruction;
+using engine::Quaternion;
+using engine::Vector3;
+
+// The path's frame has its up along the road's side; the quarter roll stands the agent upright.
+const Quaternion kUpright = Quaternion::euler(0, 0, 90);
+const Quaternion kTurnAround = Quaternion::euler(0, 180, 0);
+
+float horizontalDistance(Vector3 a, Vector3 b) {
+    const float dx = a.x - b.x;
+    const float dz = a.z - b.z;
+    return std::sqrt(dx * dx + dz * dz);
+}
+
+}  // namespace
+
+void PathAgent::describe(engine::TypeBuilder<PathAgent>& t) {
+    t.field("board", &PathAgent::board)
+        .field("speedDamping", &PathAgent::speedDamping)
+        .field("speed", &PathAgent::speed)
+        .field("radius", &PathAgent::radius)
+        .field("speedMultiplier", &PathAgent::speedMultiplier)
+        .field("startOffsetDistance", &PathAgent::startOffsetDistance)
+        .field("allowMovingOnBoard", &PathAgent::allowMovingOnBoard)
+        .field("allowMovingOffScreen", &PathAgent::allowMovingOffScreen)
+        .field("allowMovingOffScreenWhenPathConnected", &PathAgent::allowMovingOffScreenWhenPathConnected)
+        .field("moveBackwards", &PathAgent::moveBackwards)
+        .field("state", &PathAgent::state)
+        .field("pathPadding", &PathAgent::pathPadding)
+        .field("smoothOrientation", &PathAgent::smoothOrientation)
+        .field("lookAtNextAgent", &PathAgent::lookAtNextAgent)
+        .field("canCollectCoins", &PathAgent::canCollectCoins)
+        .field("moveFasterWhenOffScreen", &PathAgent::moveFasterWhenOffScreen)
+        .field("horizontalPathOffset", &PathAgent::horizontalPathOffset)
+        .field("removeWhenPathShrinksBelowRadius", &PathAgent::removeWhenPathShrinksBelowRadius);
+}
+
+void PathAgent::update() {
+    tick(engine::Time::deltaTime());
+}
+
+Vector3 PathAgent::pointAt(float d) const {
+    Vector3 p = path->getPointAtDistance(d, EndOfPathInstruction::Stop);
+    p.y = transform().position().y;
+    return p;
+}
+
+bool PathAgent::pathStillExists() const {
+    return !hasPathOwner_ || static_cast<bool>(pathOwner_);
+}
+
+IntVec2 PathAgent::cellUnder(Vector3 position) const {
+    const RoadSortGrid* grid = board ? board->grid.get() : nullptr;
+    return grid ? grid->getCellCoord(position) : IntVec2{};
+}
+
+void PathAgent::tick(float dt) {
+    if (!path || state != State::Moving) return;
+    engine::Transform& t = transform();
+
+    if (lookAtNextAgent && nextAgent) {
+        engine::Transform& next = nextAgent->transform();
+        const Vector3 tail = next.position() - next.forward() * nextAgent->radius;
+        Vector3 direction = tail - t.position();
+        direction.y = 0.0f;
+        if (direction.magnitude() >= 0.00001f)
+            t.setRotation(
+                Quaternion::lerp(t.rotation(), Quaternion::lookRotation(direction.normalized()), 0.1f));
+    }
+
+    float currentSpeed = speed * speedMultiplier;
+    if (moveFasterWhenOffScreen && TransformUtils::isOffScreen(t.position()))
+        currentSpeed *= kOffScreenSpeedFactor;
+    if (isPathGoalComplete) currentSpeed *= kGoalCompleteSpeedFactor;
+    float step = currentSpeed * dt;
+    if (moveBackwards) step = -step;
+
+    if (!pathStillExists()) {
+        terminate();
+        return;
+    }
+
+    const float end = moveBackwards ? pathLength : pathLength - radius - pathPadding;
+    const float nextDistance = std::min(distance + step, end);
+    const Vector3 target = pointAt(nextDistance);
+    const float lookahead = std::min(nextDistance + radius, pathLength);
+
+    if (!allowMovingOnBoard && board) {
+        const IntVec2 ahead = cellUnder(pointAt(lookahead));
+        if (board->isWithinBounds(ahead.x, ahead.y)) return;
+    }
+    if (!allowMovingOffScreen && group && TransformUtils::isOffScreen(pointAt(lookahead + 1.0f)) &&
+        !TransformUtils::isOffScreen(t.position()) &&
+        (!allowMovingOffScreenWhenPathConnected || !group->areAllConnected()))
+        return;
+
+    const Vector3 position = t.position();
+    if (canMove(position, target, nextDistance) && !engine::mathf::approximately(nextDistance, distance)) {
+        placeAt(nextDistance, target);
+        setDistance(nextDistance);
+        didMoveLastFrame = true;
+        setMoving(true, false);
+        handleMoved();
+        return;
+    }
+
+    // Held back.
+    if (focusOnObject) t.lookAt(focusOnObject->transform().position());
+    const Vector3 behind = pointAt(distance - step);
+    if (pathLength < 2.0f * radius && radius > 0.5f && !moveBackwards && removeWhenPathShrinksBelowRadius) {
+        terminate();
+        return;
+    }
+    if (canMove(behind, t.position(), distance)) {
+        didMoveLastFrame = false;
+        setMoving(false, false);
+        dampedSpeed = kBlockedDampedSpeed;
+        return;
+    }
+    // Overlapped from the front.
+    if (path->getClosestDistanceAlongPath(t.position()) < pathLength - radius || moveBackwards) {
+        const float d = distance - kBackUpFactor * step;
+        orientToDistance(d);
+        setDistance(d);
+        didMoveLastFrame = true;
+        setMoving(true, true);
+        handleMoved();
+        return;
+    }
+    terminate();
+}
+
+void PathAgent::setPath(const engine::VertexPath& p, const engine::PathCreator* owner) {
+    const bool first = !path.has_value();
+    path = p;
+    pathLength = p.length();
+    hasPathOwner_ = owner != nullptr;
+    pathOwner_ = owner ? const_cast<engine::PathCreator*>(owner) : nullptr;
+    if (first) {
+        if (!engine::mathf::approximately(distance, radius)) {
+            setDistance(radius);
+            orientToDistance(radius);
+        }
+        return;
+    }
+    float d = path->getClosestDistanceAlongPath(transform().position());
+    if (engine::mathf::approximately(d, pathLength) && !moveBackwards) {
+        // The road now ends at or behind the agent.
+        terminate();
+        return;
+    }
+    if (!moveBackwards) d = std::min(d, pathLength - radius - pathPadding);
+    setDistance(d);
+    if (state == State::Moving) {
+        orientToDistance(distance);
+        handleMoved();
+        didMoveLastFrame = true;
+    }
+}
+
+void PathAgent::setPathWithDistance(const engine::VertexPath& p, float newDistance,
+                                    const engine::PathCreator* owner) {
+    const bool hadPath = path.has_value();
+    path = p;
+    pathLength = p.length();
+    hasPathOwner_ = owner != nullptr;
+    pathOwner_ = owner ? const_cast<engine::PathCreator*>(owner) : nullptr;
+    if (!hadPath) return;
+    setDistance(newDistance);
+    orientToDistance(distance);
+    handleMoved();
+    didMoveLastFrame = true;
+}
+
+void PathAgent::setDistance(float value) {
+    if (engine::mathf::approximately(value, distance)) return;
+    prevDistance = distance;
+    distance = value;
+}
+
+void PathAgent::orientToDistance(float d) {
+    if (!path) return;
+    placeAt(d, pointAt(d));
+}
+
+void PathAgent::placeAt(float d, Vector3 pathPoint) {
+    engine::Transform& t = transform();
+    Vector3 point = pathPoint;
+    if (!engine::mathf::approximately(horizontalPathOffset, 0.0f))
+        point = point + path->getNormalAtDistance(d, EndOfPathInstruction::Loop) * horizontalPathOffset;
+    Quaternion rotation = path->getRotationAtDistance(d, EndOfPathInstruction::Stop) * kUpright;
+    if (moveBackwards) rotation = rotation * kTurnAround;
+    didInitializeOrientation = true;
+    prevPosition = t.position();
+    if (lookAtNextAgent && nextAgent) {
+        t.setPosition(point);
+        return;
+    }
+    if (smoothOrientation) {
+        const Quaternion current = t.rotation();
+        if (Quaternion::dot(current, rotation) >= 0.999999f)
+            t.setRotation(rotation);
+        else
+            t.setRotation(
+                Quaternion::rotateTowards(current, rotation, kSmoothTurnSpeed * engine::Time::deltaTime()));
+        const Vector3 halfway = Vector3::lerp(t.position(), point, 0.5f);
+        t.setPosition(halfway);
+        setDistance(path->getClosestDistanceAlongPath(halfway));
+        return;
+    }
+    t.setPositionAndRotation(point, rotation);
+}
+
+PathAgent::Tiles PathAgent::coveredTiles() const {
+    Tiles tiles;
+    if (!path) return tiles;
+    const IntVec2 own = cellUnder(transform().position());
+    const IntVec2 back = cellUnder(pointAt(distance - radius));
+    const IntVec2 front = cellUnder(pointAt(distance + radius));
+    tiles.cells[tiles.count++] = own;
+    if (back != own) tiles.cells[tiles.count++] = back;
+    if (front != own && front != back) tiles.cells[tiles.count++] = front;
+    return tiles;
+}
+
+std::vector<IntVec2> PathAgent::getOccupiedTiles() const {
+    const Tiles tiles = coveredTiles();
+    return {tiles.cells.begin(), tiles.cells.begin() + tiles.count};
+}
+
+void PathAgent::handleMoved() {
+    if (state != State::Moving) return;
+    const Tiles tiles = coveredTiles();
+    const bool changed = !std::equal(tiles.cells.begin(), tiles.cells.begin() + tiles.count,
+                                     occupiedCells.begin(), occupiedCells.end());
+    if (changed) {
+        unregisterFrom(occupiedCells);
+        occupiedCells.assign(tiles.cells.begin(), tiles.cells.begin() + tiles.count);
+        // Registering may collect a coin, whose handlers may read the agent's cells: walk the copy.
+        for (int i = 0; i < tiles.count; ++i)
+            registerCellComponent(tiles.cells[size_t(i)].x, tiles.cells[size_t(i)].y);
+    }
+    pathAgentMovedListeners.invoke(this, changed);
+}
+
+bool PathAgent::canMove(Vector3 oldPosition, Vector3 newPosition, float nextDistance) {
+    if ((newPosition - oldPosition).sqrMagnitude() < 1e-10f) return true;
+    const float end = pathLength - radius - pathPadding;
+    if (nextDistance > end && !engine::mathf::approximately(nextDistance, end) && !moveBackwards)
+        return false;
+    if (!path) return true;
+    const std::vector<PathAgent*> others = getAgentsInSight(oldPosition, pointAt(radius + nextDistance));
+    for (const PathAgent* other : others) {
+        const Vector3 at = other->transform().position();
+        if (other->isAgentOverlappingPoint(newPosition, radius) &&
+            Vector3::distance(newPosition, at) < Vector3::distance(oldPosition, at))
+            return false;
+    }
+    return true;
+}
+
+std::vector<PathAgent*> PathAgent::getAgentsInSight(Vector3 fromPosition, Vector3 toPosition) const {
+    std::vector<PathAgent*> found;
+    const RoadSortGrid* grid = board ? board->grid.get() : nullptr;
+    if (!grid) return found;
+    const IntVec2 first = grid->getCellCoord(fromPosition);
+    const IntVec2 second = grid->getCellCoord(toPosition);
+    auto collect = [&](IntVec2 cellCoord) {
+        const Jam::Cell* cell = grid->getCell(cellCoord);
+        if (!cell) return;
+        cell->forEachComponent([&](Jam::CellComponent* component) {
+            auto* agent = dynamic_cast<PathAgent*>(component);
+            if (!agent || agent == this || !agent->isOperational()) return;
+            if (std::find(found.begin(), found.end(), agent) == found.end()) found.push_back(agent);
+        });
+    };
+    collect(first);
+    if (second != first) collect(second);
+    return found;
+}
+
+bool PathAgent::isAgentOverlappingPoint(Vector3 point, float otherRadius) const {
+    return horizontalDistance(transform().position(), point) < radius + otherRadius;
+}
+
+bool PathAgent::isAgentMovingInDirection(Vector3 direction, Vector3 newPosition) const {
+    return Vector3::dot(direction, newPosition - transform().position()) >= 0.999f;
+}
+
+void PathAgent::setState(State newState) {
+    if (state == State::Terminated) return;  // final
+    state = newState;
+    switch (newState) {
+        case State::Spawning:
+        case State::Swallowing:
+            unregisterCell();
+            break;
+        case State::Terminated:
+            unregisterCell();
+            engine::destroy(&gameObject(), kDestroyDelayAfterTermination);
+            break;
+        default:
+            break;
+    }
+}
+
+engine::Task PathAgent::doSetStateAfterDelay(float delay, State next, bool direct) {
+    co_await engine::waitSeconds(delay);
+    // An agent that left the road meanwhile stays gone.
+    if (state == State::Terminated || state == State::Swallowing) co_return;
+    if (direct)
+        state = next;
+    else
+        setState(next);
+}
+
+void PathAgent::terminateAfterDelay(float delay) {
+    startTask(doSetStateAfterDelay(delay, State::Terminated, false));
+}
+
+void PathAgent::moveAfterDelay(float delay) {
+    startTask(doSetStateAfterDelay(delay, State::Moving, true));
+}
+
+void PathAgent::interactForDuration(float duration) {
+    interactionTimer.stop();
+    if (state == State::Terminated || state == State::Swallowing) return;
+    state = State::Interacting;
+    interactionTimer = startTask(doSetStateAfterDelay(duration, State::Moving, true));
+}
+
+void PathAgent::registerCellComponent(int x, int y) {
+    RoadSortGrid* grid = board ? board->grid.get() : nullptr;
+    if (!grid) return;
+    grid->registerCellComponent(x, y, this);
+    if (canCollectCoins) tryCollectCoin(x, y);
+}
+
+void PathAgent::tryCollectCoin(int x, int y) {
+    const RoadSortGrid* grid = board ? board->grid.get() : nullptr;
+    if (!grid) return;
+    if (BoardCollectible* coin = grid->getCellComponent<BoardCollectible>({x, y})) coin->collect(this);
+}
+
+void PathAgent::unregisterFrom(const std::vector<IntVec2>& cells) {
+    RoadSortGrid* grid = board ? board->grid.get() : nullptr;
+    if (!grid) return;
+    for (const IntVec2& cell : cells)
+        grid->unregisterCellComponent(cell.x, cell.y, this);
+}
+
+void PathAgent::unregisterCell() {
+    unregisterFrom(occupiedCells);
+    occupiedCells = {};
+}
+
+bool PathAgent::isPastCell(IntVec2 cell) const {
+    const RoadSortGrid* grid = board ? board->grid.get() : nullptr;
+    if (!path || !grid) return false;
+    return path->getClosestDistanceAlongPath(grid->getWorldCellPosition(cell, true, true)) < distance;
+}
+
+bool PathAgent::isAtTheEndOfPath() const {
+    return engine::mathf::approximately(distance, pathLength - radius - pathPadding);
+}
+
+bool PathAgent::isBlockedByScreen() const {
+    if (!path) return false;
+    const Vector3 ahead = pointAt(std::min(distance + 0.5f + radius, pathLength) + 1.0f);
+    return TransformUtils::isOffScreen(ahead) && !TransformUtils::isOffScreen(transform().position());
+}
+
+bool PathAgent::isOffBoard() const {
+    if (!board) return false;
+    return std::any_of(occupiedCells.begin(), occupiedCells.end(),
+                       [this](IntVec2 c) { return !board->isWithinBounds(c.x, c.y); });
+}
+
+PathAgent* PathAgent::getLeadingAgent() {
+    PathAgent* leading = this;
+    // The chain is acyclic as the spawner builds it; the bound keeps a hand-made cycle from hanging.
+    for (int guard = 0; leading->nextAgent && guard < 100000; ++guard)
+        leading = leading->nextAgent.get();
+    return leading;
+}
+
+std::vector<PathAgent*>& PathAgent::getAllAgentsAhead(std::vector<PathAgent*>& outList) const {
+    const PathAgent* current = this;
+    for (int guard = 0; current->nextAgent && guard < 100000; ++guard) {
+        current = current->nextAgent.get();
+        outList.push_back(const_cast<PathAgent*>(current));
+    }
+    return outList;
+}
+
+void PathAgent::onDestroy() {
+    unregisterFrom(occupiedCells);
+    occupiedCells.clear();
+    LevelStartAwareBehavior::onDestroy();
+}
+
+}  // namespace RoadSort

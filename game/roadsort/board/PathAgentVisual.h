@@ -1,0 +1,51 @@
+// The board's side of an agent's visible object (a car or a pedestrian): the agent it shows, the visualizer
+// that made it, and the seats it offers. The car and pedestrian visuals of the presentation derive from it.
+//
+// After every frame's updates it stands where its agent stands (its own height kept, so entrance and exit
+// animations may move it up and down) and turns as its agent turns; once its agent has ended it hands
+// itself back to its visualizer.
+#pragma once
+
+#include <vector>
+
+#include "engine/math/vector3.h"
+#include "engine/scene/component.h"
+#include "engine/scene/handle.h"
+#include "game/core/ColorType.h"
+
+namespace RoadSort {
+
+class PathAgent;
+class PathAgentVisualizer;
+
+class PathAgentVisual : public engine::Behaviour {
+    PP_TYPE_NAMED(PathAgentVisual, engine::Behaviour, "RoadSort.PathAgentVisual")
+  public:
+    static void describe(engine::TypeBuilder<PathAgentVisual>& t);
+
+    Common::ColorType color = Common::ColorType::Unknown;
+    // None once it no longer follows one (a seated passenger).
+    engine::Handle<PathAgent> agent;
+    engine::Handle<PathAgentVisualizer> visualizer;
+    // Added to the followed position.
+    engine::Vector3 positionOffset;
+
+    virtual void setVisualizer(PathAgentVisualizer* v);
+    void setAgent(PathAgent* a);
+    // Seats it offers to pedestrians.
+    virtual int getPickupCapacity() const { return 0; }
+    // The visuals of the pedestrians it carries.
+    virtual std::vector<PathAgentVisual*> getPickedUpVisuals() const { return {}; }
+
+    // Stands at its agent's place and turn now.
+    void followAgent();
+
+  protected:
+    void lateUpdate() override;
+
+  private:
+    bool followed_ = false;
+    bool reportedEnd_ = false;
+};
+
+}  // namespace RoadSort

@@ -1,0 +1,35 @@
+// The visual of a car: its body and the pedestrians seated in it. Picking a pedestrian up seats its visual
+// on the next free seat and tells the pick-up listeners.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/event.h"
+#include "engine/scene/handle.h"
+#include "game/roadsort/board/PathAgentVisual.h"
+#include "game/roadsort/levels/CarBodyType.h"
+#include "game/roadsort/levels/agents/CarBody.h"
+#include "game/roadsort/levels/agents/Pedestrian.h"
+
+namespace RoadSort {
+
+class CarPedestrian : public PathAgentVisual {
+    PP_TYPE_NAMED(CarPedestrian, PathAgentVisual, "RoadSort.CarPedestrian")
+  public:
+    static constexpr float kSeatDuration = 0.15f;
+
+    static void describe(engine::TypeBuilder<CarPedestrian>& t);
+
+    CarBodyType bodyType = CarBodyType::Van;
+    engine::Handle<CarBody> body;
+    std::vector<engine::Handle<Pedestrian>> pickedUpPedestrians;
+    engine::Event<Pedestrian*> pedestrianPickupListeners;
+
+    // The seats of its body.
+    int getPickupCapacity() const override;
+    std::vector<PathAgentVisual*> getPickedUpVisuals() const override;
+    virtual void pickUpPedestrian(Pedestrian* pedestrian);
+    void setCarBody(CarBodyType type) { bodyType = type; }
+};
+
+}  // namespace RoadSort
