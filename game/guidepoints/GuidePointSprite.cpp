@@ -158,7 +158,8 @@ void GuidePointSprite::updateColorBasedOnProgress(float progress) {
 engine::Task GuidePointSprite::doEvaluate() {
     co_await engine::endOfFrame();
     GuidePoint* point = guidePoint.get();
-    if (!point) co_return;
+    // Once fading out the handle keeps its last colour and size: a colouring now would undo the fade.
+    if (!point || autocompleted) co_return;
     const float progress = point->getProgress();
     updateColorBasedOnProgress(progress);
     const float scale = point->getGuidePointSpriteScaleForProgress(progress);

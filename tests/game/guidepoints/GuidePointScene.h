@@ -104,7 +104,12 @@ class GuidePointScene : public ::testing::Test {
         engine::GameObject* object =
             engine::GameObject::create("Guide Point", &(on ? on : plane)->transform());
         object->transform().setPosition(position);
-        return object->addComponent<T>();
+        // Set here: a guide point makes its own only when it wakes, with the level.
+        engine::GameObject* point = engine::GameObject::create("Control Point", &object->transform());
+        point->transform().setPosition(position);
+        T* guidePoint = object->addComponent<T>();
+        guidePoint->controlPoint = &point->transform();
+        return guidePoint;
     }
     void startLevel() {
         root->setActive(true);

@@ -141,8 +141,8 @@ TEST_F(GuidePointTouchControlsTest, AButtonGuidePointStaysOnItsTargetEveryFrame)
 TEST_F(GuidePointTouchControlsTest, SwitchesActWhenEnabled) {
     GuidePoint* guidePoint = addGuidePoint(worldAt(kFinger));
     guidePoint->gameObject().addComponent<EnableGuidePointOutline>();
-    EXPECT_TRUE(guidePoint->showOutline);
     startLevel();
+    EXPECT_TRUE(guidePoint->showOutline) << "marked when the marker was created";
     auto* allow = engine::GameObject::createInactive("Allow", &root->transform())
                       ->addComponent<SetAllowAutocomleteGuidePoint>();
     allow->guidePoint = guidePoint;

@@ -29,7 +29,6 @@ TEST_F(IKLevelTest, OneFrameAfterATouchDownOnlyTheNearestGuidePointKeepsTheFinge
         if (!root->activeSelf()) startLevel();
         level->updateGuidePoints();
         touch(kFinger, engine::TouchPhase::Began);
-        frames(1);
         EXPECT_TRUE(near->isTouchDown);
         EXPECT_TRUE(far->isTouchDown) << "every guide point on the plane hears the toggle";
         frames(1);
