@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
+#include "engine/time/time.h"
 #include "engine/tween/ease.h"
 #include "engine/tween_ui/ui_tweens.h"
 #include "game/core/GameScreen.h"
@@ -101,18 +102,41 @@ void GuidePointSprite::updatePosition() {
         lastTouchDown = down;
         refreshTouchDownState(true);
     }
-    if (engine::RectTransform* rect = rectTransform.get())
-        rect->setAnchoredPosition(toCanvasPosition(position));
+    // Placing a rectangle costs a walk up to its canvas: only a handle that moved on the canvas is placed.
+    const engine::Vector2 onCanvas = toCanvasPosition(position);
+    engine::RectTransform* rect = rectTransform.get();
+    if (rect && (!placed_ || (onCanvas - placedAt_).sqrMagnitude() >= kMovedSqrDistance)) {
+        rect->setAnchoredPosition(onCanvas);
+        placedAt_ = onCanvas;
+        placed_ = true;
+    }
     if (changed && point->allowGreenCircleHints) startTask(doEvaluate());
 }
 
-engine::Vector2 GuidePointSprite::toCanvasPosition(engine::Vector3 world) const {
-    const engine::Camera* camera = engine::Camera::main();
+engine::Camera* GuidePointSprite::mainCamera() {
+    // Looking the main camera up walks the scene; the one found stays while it still qualifies.
+    engine::Camera* cached = mainCamera_.get();
+    if (cached && cached->enabled() && cached->gameObject().activeInHierarchy() &&
+        cached->gameObject().compareTag("MainCamera"))
+        return cached;
+    cached = engine::Camera::main();
+    mainCamera_ = cached;
+    return cached;
+}
+
+engine::Vector2 GuidePointSprite::toCanvasPosition(engine::Vector3 world) {
+    const engine::Camera* camera = mainCamera();
     const engine::RectTransform* area = canvasRectTransform.get();
     if (!camera || !area) return {};
     const engine::Vector3 v = camera->worldToViewportPoint(world);
-    const engine::Rect r = area->rect();
-    return {(v.x - 0.5f) * r.width, (v.y - 0.5f) * r.height};
+    // The canvas size takes a walk up to its root; once a frame is enough.
+    const int64_t frame = engine::Time::frameCount();
+    if (frame != canvasSizeFrame_) {
+        canvasSizeFrame_ = frame;
+        const engine::Rect r = area->rect();
+        canvasSize_ = {r.width, r.height};
+    }
+    return {(v.x - 0.5f) * canvasSize_.x, (v.y - 0.5f) * canvasSize_.y};
 }
 
 bool GuidePointSprite::isScreenFading() const {

@@ -11,10 +11,12 @@
 // guide point is destroyed hides its images and never touches it again.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
+#include "engine/render/camera.h"
 #include "engine/render/gradient.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/transform.h"
@@ -100,9 +102,15 @@ class GuidePointSprite : public TweenAwareBehavior {
     engine::Task doEvaluate();
     void showImages(bool shown);
     // The canvas position of a world point seen by the main camera.
-    engine::Vector2 toCanvasPosition(engine::Vector3 world) const;
+    engine::Vector2 toCanvasPosition(engine::Vector3 world);
+    engine::Camera* mainCamera();
     // The nearest screen above the sprite is fading in or out.
     bool isScreenFading() const;
 
     engine::TaskHandle touchSizing_;
+    engine::Handle<engine::Camera> mainCamera_;
+    engine::Vector2 canvasSize_;
+    int64_t canvasSizeFrame_ = -1;
+    engine::Vector2 placedAt_;
+    bool placed_ = false;
 };

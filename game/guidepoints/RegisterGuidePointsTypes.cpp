@@ -11,6 +11,7 @@
 #include "game/guidepoints/AndProgressTrigger.h"
 #include "game/guidepoints/AnimationSpeedProgressProvider.h"
 #include "game/guidepoints/AnimationStateProgressProvider.h"
+#include "game/guidepoints/AnimatorBonePinGuidePointProgressProviderBehavior.h"
 #include "game/guidepoints/AnimatorBonePinRotationProgressProvider.h"
 #include "game/guidepoints/AutocompletedGuidePointsProgressProvider.h"
 #include "game/guidepoints/BoundingBoxProgressProvider.h"
@@ -121,6 +122,7 @@ void registerGuidePointsTypes() {
     engine::TypeRegistry::add<GuidePointProgressProviderBehavior>();
     engine::TypeRegistry::add<VicinityGuidePointProgressProviderBehavior>();
     engine::TypeRegistry::add<CrossLineGuidePointProgressProviderBehavior>();
+    engine::TypeRegistry::add<AnimatorBonePinGuidePointProgressProviderBehavior>();
     engine::TypeRegistry::add<ButtonGuidePoint>();
     engine::TypeRegistry::add<ButtonGuidePointClickHandler>();
     engine::TypeRegistry::add<CancelOverlapingGuidePoints>();

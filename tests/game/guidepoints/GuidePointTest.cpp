@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
+#include "game/guidepoints/AnimatorBonePinGuidePointProgressProviderBehavior.h"
+#include "game/guidepoints/CrossLineGuidePointProgressProviderBehavior.h"
 #include "game/guidepoints/GuidePointProgressProviderBehavior.h"
 #include "game/guidepoints/VicinityGuidePointProgressProviderBehavior.h"
 #include "game/guidepoints/VicinityProgressProvider.h"
@@ -230,6 +233,67 @@ TEST_F(GuidePointScreenEdgeTest, ADragOffTheScreenEdgeIsUndoneOnThatAxisOnly) {
         expectNear(guidePoint->controlPoint->position(), start + c.kept);
         engine::destroy(&guidePoint->gameObject());
     }
+}
+
+}  // namespace
+
+namespace {
+
+class GuidePointCompletionTargetTest : public gametest::GuidePointScene {};
+
+TEST_F(GuidePointCompletionTargetTest, TargetsOffThePlaneAreProjectedOntoIt) {
+    GuidePoint* guidePoint = addGuidePoint({0, 0, 0});
+    engine::GameObject* goal = engine::GameObject::create("Goal", &root->transform());
+    goal->transform().setPosition({10, 5, 7});
+    auto* vicinity =
+        engine::GameObject::create("Vicinity", &root->transform())->addComponent<VicinityProgressProvider>();
+    vicinity->target = &goal->transform();
+    auto* crossLine = engine::GameObject::create("CrossLine", &root->transform())
+                          ->addComponent<CrossLineProgressProvider>();
+    crossLine->targetPoint = &goal->transform();
+    auto* nearBehavior = guidePoint->gameObject().addComponent<VicinityGuidePointProgressProviderBehavior>();
+    nearBehavior->progressProvider = vicinity;
+    auto* lineBehavior = engine::GameObject::create("Line Behaviour", &guidePoint->transform())
+                             ->addComponent<CrossLineGuidePointProgressProviderBehavior>();
+    lineBehavior->progressProvider = crossLine;
+    startLevel();
+    for (GuidePointProgressProviderBehavior* behavior :
+         std::vector<GuidePointProgressProviderBehavior*>{nearBehavior, lineBehavior}) {
+        behavior->guidePoint = guidePoint;
+        const std::optional<engine::Vector3> target = behavior->getCompletionTarget();
+        ASSERT_TRUE(target);
+        expectNear(*target, {10, 5, 0});
+    }
+    EXPECT_EQ(guidePoint->progressBehaviorBehavior.get(), nearBehavior) << "the one on its own object first";
+    nearBehavior->progressProvider = nullptr;
+    EXPECT_FALSE(nearBehavior->getCompletionTarget());
+    EXPECT_EQ(nearBehavior->getProgress(), 1) << "no provider";
+}
+
+TEST_F(GuidePointCompletionTargetTest, APinnedRectangleGlidesToItsTargetRectangle) {
+    engine::GameObject* canvas = engine::GameObject::create("Pins", &root->transform());
+    canvas->addComponent<engine::Canvas>();
+    engine::GameObject* goal = engine::GameObject::create("Goal", &canvas->transform());
+    engine::RectTransform& goalRect = engine::RectTransform::of(*goal);
+    goalRect.setAnchoredPosition({120, -40});
+    engine::GameObject* pin = engine::GameObject::create("Pin", &canvas->transform());
+    engine::RectTransform& pinRect = engine::RectTransform::of(*pin);
+    GuidePoint* guidePoint = addGuidePoint({0, 0, 0});
+    guidePoint->controlPoint = &pin->transform();
+    auto* provider = canvas->addComponent<AnimatorBonePinRotationProgressProvider>();
+    provider->target = &goalRect;
+    provider->movedObject = &pinRect;
+    auto* behavior =
+        guidePoint->gameObject().addComponent<AnimatorBonePinGuidePointProgressProviderBehavior>();
+    behavior->progressProvider = provider;
+    startLevel();
+    EXPECT_FALSE(guidePoint->autocomplete(0.5f));
+    EXPECT_TRUE(guidePoint->autocompleted) << "at once, while it still glides";
+    EXPECT_TRUE(behavior->autocompleting);
+    frames(31);
+    EXPECT_NEAR(pinRect.anchoredPosition().x, 120, 1e-3f);
+    EXPECT_NEAR(pinRect.anchoredPosition().y, -40, 1e-3f);
+    EXPECT_EQ(impactCount(), 1);
 }
 
 }  // namespace
