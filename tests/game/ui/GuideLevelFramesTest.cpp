@@ -94,3 +94,32 @@ TEST_F(GuideLevelFramesTest, TheBallIsDraggedIntoTheBasketThroughItsHandle) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GuideLevelFramesTest, ATouchStartingOnAHudButtonTouchesNoGuidePoint) {
+    scene.start(1);
+    scene.seconds(1);
+    const std::vector<GuidePointSprite*> shown = handles();
+    ASSERT_EQ(shown.size(), 1u);
+    GuidePoint* ball = shown[0]->guidePoint.get();
+    auto* hud = dynamic_cast<LevelUI*>(scene.loaded()->levelUi.get());
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(hud->settingsButton);
+    // The middle of the button (a screen canvas: its corners are in screen pixels).
+    const auto corners = engine::RectTransform::of(hud->settingsButton->gameObject()).worldCorners();
+    const engine::Vector2 onButton{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    const engine::Vector3 before = ball->controlPoint->position();
+    ASSERT_TRUE(hud->isButtonAtScreenPosition(onButton)) << onButton.x << " " << onButton.y;
+    engine::InputInjector::beginTouch(0, onButton);
+    engine::InputInjector::moveTouch(0, {onButton.x + 60, onButton.y - 200});
+    scene.frames(4);
+    EXPECT_FALSE(ball->isTouchDown) << "the touch began on a marked HUD element";
+    EXPECT_FLOAT_EQ(ball->controlPoint->position().x, before.x);
+    EXPECT_FLOAT_EQ(ball->controlPoint->position().y, before.y);
+    engine::InputInjector::beginTouch(0, {270, 700});
+    scene.frames(2);
+    EXPECT_TRUE(ball->isTouchDown) << "a touch on the level itself reaches the guide point";
+}
+
+}  // namespace
