@@ -297,3 +297,35 @@ TEST_F(GuidePointCompletionTargetTest, APinnedRectangleGlidesToItsTargetRectangl
 }
 
 }  // namespace
+
+namespace {
+
+class GuidePointDistanceTest : public gametest::GuidePointScene {};
+
+TEST_F(GuidePointDistanceTest, TheWorldDistanceToTheTouchLeavesOutTheAxesThePlaneIgnores) {
+    GuidePoint* guidePoint = addGuidePoint({0, 0, 0});
+    startLevel();
+    plane->lastRawTouchPosition = {3, 4, 12};
+    struct Case {
+        bool x, y, z;
+        float distance;
+    };
+    const Case cases[] = {
+        {false, false, false, 13}, {false, false, true, 5}, {true, false, true, 4}, {true, true, true, 0}};
+    for (const Case& c : cases) {
+        plane->ignoreAxisX = c.x;
+        plane->ignoreAxisY = c.y;
+        plane->ignoreAxisZ = c.z;
+        EXPECT_NEAR(guidePoint->getTouchDistanceToControlPointRespectIgnoredAxis(), c.distance, 1e-4f)
+            << c.x << c.y << c.z;
+    }
+}
+
+TEST_F(GuidePointDistanceTest, TheScreenDistanceToTheFingerIsInPixels) {
+    GuidePoint* guidePoint = addGuidePoint(worldAt({540 + 30, 960 + 40}));
+    startLevel();
+    touch({540, 960}, engine::TouchPhase::Began);
+    EXPECT_NEAR(guidePoint->getTouchDistanceToControlPoint(), 50, 1e-2f);
+}
+
+}  // namespace
