@@ -1,7 +1,7 @@
 // The end-of-frame cost of the guide-point handles: 20 handles on the HUD, one of them touched and its
 // control point moving every frame, so each frame moves all 20 over their control points and evaluates
-// the moving one's progress (colour, scale, completion check), against a bare loop of the 20 world-to-canvas
-// projections the handles need. Aim: at most 3x.
+// the moving one's progress (its vicinity to a goal: colour, scale, completion check), against a bare loop of
+// the 20 world-to-canvas projections the handles need. Aim: at most 3x.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -23,6 +23,8 @@
 #include "game/guidepoints/GuidePointSpriteHost.h"
 #include "game/guidepoints/IKLevel.h"
 #include "game/guidepoints/TouchPlane.h"
+#include "game/guidepoints/VicinityGuidePointProgressProviderBehavior.h"
+#include "game/guidepoints/VicinityProgressProvider.h"
 
 namespace {
 
@@ -77,7 +79,17 @@ struct World {
             points.push_back(object->addComponent<GuidePoint>());
             positions.push_back(object->transform().position());
         }
+        // The touched one is measured against a goal, so its evaluation reads a provider.
+        engine::GameObject* goal = engine::GameObject::create("Goal", &root->transform());
+        goal->transform().setPosition({120, 120, 0});
+        auto* provider = engine::GameObject::create("Provider", &root->transform())
+                             ->addComponent<VicinityProgressProvider>();
+        provider->target = &goal->transform();
+        auto* behavior =
+            points.front()->gameObject().addComponent<VicinityGuidePointProgressProviderBehavior>();
+        behavior->progressProvider = provider;
         root->setActive(true);
+        provider->movedObject = points.front()->controlPoint;
         engine.runFrames(12);
         points.front()->isTouchDown = true;
         engine.runFrames(2);
