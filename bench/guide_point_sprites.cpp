@@ -1,6 +1,6 @@
 // The end-of-frame cost of the guide-point handles: 20 handles on the HUD, one of them touched and its
-// control point moving every frame, so each frame moves all 20 over their control points and evaluates
-// the moving one's progress (its vicinity to a goal: colour, scale, completion check), against a bare loop of
+// control point moving every frame, so each frame moves all 20 over their control points and evaluates the
+// moving one's progress (its vicinity to a goal: colour, scale, completion check), against a bare loop of
 // the 20 world-to-canvas projections the handles need. Aim: at most 3x.
 #include <benchmark/benchmark.h>
 
