@@ -82,6 +82,12 @@ void LevelBot::step() {
         if (complete->hasStarted()) settleFrames_ = kSettleFrames;
         return;
     }
+    if (!covered && !screen && playing && !playing->isFinished() &&
+        GuidePointDrag::playsByDragging(*playing)) {
+        drag_.step(*playing);
+        return;
+    }
+    if (drag_.dragging()) drag_.stop();
     if (covered || framesSinceTap_ < kTapInterval) return;
     if (complete) {
         if (complete->canAdvance()) tapMiddle();

@@ -2,7 +2,8 @@
 // acts through the input injector, as a finger would: it taps the middle of the screen when the loaded
 // level waits for play, taps the level-failed screen's retry, and taps the level-complete screen's continue
 // once that screen accepts a click. In a level with a chat it taps the answer button of an answer that
-// does not fail the level whenever a choice is open, and otherwise waits for the chat. It prints one line
+// does not fail the level whenever a choice is open, and otherwise waits for the chat. A level with guide
+// points is played by dragging their handles (GuidePointDrag), never by a tap. It prints one line
 // when each level starts and one when it ends, and is done once the asked number of levels has ended and
 // the last complete screen has stored the progress and the analytics of that level have gone out.
 #pragma once
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/guide_point_drag.h"
 #include "engine/math/vector2.h"
 #include "engine/scene/handle.h"
 
@@ -37,6 +39,7 @@ class LevelBot {
 
     int levels_;
     std::FILE* out_;
+    GuidePointDrag drag_;
     engine::Handle<Level> current_;
     bool endReported_ = false;
     int ended_ = 0;

@@ -22,6 +22,8 @@ class GameScreen : public TweenAwareBehavior {
     virtual void hideAndDestroy(float duration) = 0;
     // The same over the screen's own default duration.
     virtual void hideAndDestroy() = 0;
+    // The screen is fading in or out (sprites on it then skip their own fade-in).
+    virtual bool isScreenFading() const { return false; }
 };
 
 // The gameplay screen shown over a level while it is played (screens derived from it take the role too).

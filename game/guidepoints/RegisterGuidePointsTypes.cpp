@@ -11,14 +11,18 @@
 #include "game/guidepoints/AndProgressTrigger.h"
 #include "game/guidepoints/AnimationSpeedProgressProvider.h"
 #include "game/guidepoints/AnimationStateProgressProvider.h"
+#include "game/guidepoints/AnimatorBonePinGuidePointProgressProviderBehavior.h"
 #include "game/guidepoints/AnimatorBonePinRotationProgressProvider.h"
 #include "game/guidepoints/AutocompletedGuidePointsProgressProvider.h"
 #include "game/guidepoints/BoundingBoxProgressProvider.h"
+#include "game/guidepoints/ButtonGuidePoint.h"
+#include "game/guidepoints/CancelOverlapingGuidePoints.h"
 #include "game/guidepoints/CollisionTriggerProgressProvider.h"
 #include "game/guidepoints/CompositeProgressProvider.h"
 #include "game/guidepoints/CompositeProgressProviderChildrenSetter.h"
 #include "game/guidepoints/CompositeProgressTrigger.h"
 #include "game/guidepoints/ConditionProgressProvider.h"
+#include "game/guidepoints/CrossLineGuidePointProgressProviderBehavior.h"
 #include "game/guidepoints/CrossLineProgressProvider.h"
 #include "game/guidepoints/CustomValueProgressProvider.h"
 #include "game/guidepoints/DistanceProgressProvider.h"
@@ -26,7 +30,10 @@
 #include "game/guidepoints/EnabledObjectProgressCondition.h"
 #include "game/guidepoints/GuideCutScene.h"
 #include "game/guidepoints/GuidePoint.h"
+#include "game/guidepoints/GuidePointGradientCustomizer.h"
+#include "game/guidepoints/GuidePointProgressProviderBehavior.h"
 #include "game/guidepoints/GuidePointSprite.h"
+#include "game/guidepoints/GuidePointTouchSwitches.h"
 #include "game/guidepoints/IKLevel.h"
 #include "game/guidepoints/LeastProgressProvider.h"
 #include "game/guidepoints/LineRendererCollisionProgressProvider.h"
@@ -39,6 +46,7 @@
 #include "game/guidepoints/ProgressProviderContainer.h"
 #include "game/guidepoints/ProgressTrigger.h"
 #include "game/guidepoints/ReverseProgressProvider.h"
+#include "game/guidepoints/ScaleGuidePointSprite.h"
 #include "game/guidepoints/SetInputEnabled.h"
 #include "game/guidepoints/SetMultiTouchEnabled.h"
 #include "game/guidepoints/SetTouchPlaneMovementScale.h"
@@ -47,6 +55,7 @@
 #include "game/guidepoints/TouchPlane.h"
 #include "game/guidepoints/TouchPlaneInitializeTouchDown.h"
 #include "game/guidepoints/TouchTimestampMonitor.h"
+#include "game/guidepoints/VicinityGuidePointProgressProviderBehavior.h"
 #include "game/guidepoints/VicinityProgressProvider.h"
 #include "game/kit/RegisterKitTypes.h"
 #include "game/services/RegisterServiceTypes.h"
@@ -110,6 +119,19 @@ void registerGuidePointsTypes() {
     engine::TypeRegistry::add<TouchLine>();
     engine::TypeRegistry::add<TouchPlaneInitializeTouchDown>();
     engine::TypeRegistry::add<TouchTimestampMonitor>();
+    engine::TypeRegistry::add<GuidePointProgressProviderBehavior>();
+    engine::TypeRegistry::add<VicinityGuidePointProgressProviderBehavior>();
+    engine::TypeRegistry::add<CrossLineGuidePointProgressProviderBehavior>();
+    engine::TypeRegistry::add<AnimatorBonePinGuidePointProgressProviderBehavior>();
+    engine::TypeRegistry::add<ButtonGuidePoint>();
+    engine::TypeRegistry::add<ButtonGuidePointClickHandler>();
+    engine::TypeRegistry::add<CancelOverlapingGuidePoints>();
+    engine::TypeRegistry::add<CancelGuidePointTouch>();
+    engine::TypeRegistry::add<SetGuidePointTouchPaused>();
+    engine::TypeRegistry::add<SetAllowAutocomleteGuidePoint>();
+    engine::TypeRegistry::add<EnableGuidePointOutline>();
+    engine::TypeRegistry::add<GuidePointGradientCustomizer>();
+    engine::TypeRegistry::add<ScaleGuidePointSprite>();
     // Cut-scene chains live in the character-puzzle levels.
     CutScene::setChainLevelType(&engine::typeOf<IKLevel>());
 }

@@ -4,11 +4,12 @@
 
 #include "engine/scene/handle.h"
 #include "game/guidepoints/GuidePointSprite.h"
+#include "game/guidepoints/GuidePointSpriteHost.h"
 #include "game/ui/UIManager.h"
 
 class Level;
 
-class IKGameplayUI : public UIManager {
+class IKGameplayUI : public UIManager, public GuidePointSpriteHost {
     PP_TYPE(IKGameplayUI, UIManager)
   public:
     // Template of the small guide-point sprites (an object in the HUD); its clones are activated.
@@ -23,9 +24,9 @@ class IKGameplayUI : public UIManager {
     // level (15 levels deep) a new sprite, unless the guide point hides its sprite.
     void updateGuidePoints(Level* level);
     // A clone of the small sprite template beside it, following the guide point's control point.
-    virtual GuidePointSprite* createGuidePointSprite(GuidePoint* guidePoint);
+    GuidePointSprite* createGuidePointSprite(GuidePoint* guidePoint) override;
     // Destroys the HUD's sprites of that guide point.
-    virtual void destroyGuidePointSprite(GuidePoint* guidePoint);
+    void destroyGuidePointSprite(GuidePoint* guidePoint) override;
 
   protected:
     // The template cloned at its own world position, without rotation, under `parent`, then set up.

@@ -65,6 +65,7 @@ class UIManager : public GameScreen {
     // from 0 to the alpha it has now; otherwise to the target (at once when duration <= 0).
     void fadeAllImages(engine::Transform* root, float targetAlpha, float duration);
     bool isFadingIn() const { return isFading; }
+    bool isScreenFading() const override { return isFading; }
 
     // A debug button: skips the first level found in the game scene and shows the gameplay screen. Keeps
     // inputEnabled.

@@ -11,11 +11,9 @@ class IKGuidePoint : public GuidePoint {
   public:
     engine::FullBodyBipedEffector effectorType = engine::FullBodyBipedEffector::Body;
     bool keepOrientedToCamera = false;
-    engine::Handle<TouchPlane> touchPlane;
 
     static void describe(engine::TypeBuilder<IKGuidePoint>& t) {
         t.field("effectorType", &IKGuidePoint::effectorType)
-            .field("keepOrientedToCamera", &IKGuidePoint::keepOrientedToCamera)
-            .field("touchPlane", &IKGuidePoint::touchPlane);
+            .field("keepOrientedToCamera", &IKGuidePoint::keepOrientedToCamera);
     }
 };

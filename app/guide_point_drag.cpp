@@ -1,0 +1,85 @@
+#include "app/guide_point_drag.h"
+
+#include <vector>
+
+#include "engine/input/input_injector.h"
+#include "engine/render/camera.h"
+#include "engine/scene/game_object.h"
+#include "game/core/Level.h"
+#include "game/guidepoints/GuidePoint.h"
+#include "game/guidepoints/GuidePointProgressProviderBehavior.h"
+#include "game/guidepoints/GuidePointSprite.h"
+#include "game/util/TransformUtils.h"
+
+namespace {
+
+constexpr int kSearchDepth = 15;
+
+}  // namespace
+
+bool GuidePointDrag::playsByDragging(Level& level) {
+    return TransformUtils::find<GuidePoint>(&level.transform(), kSearchDepth, true) != nullptr;
+}
+
+bool GuidePointDrag::begin(Level& level) {
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return false;
+    std::vector<GuidePointSprite*> sprites;
+    TransformUtils::findAll<GuidePointSprite>(&level.transform(), sprites, kSearchDepth);
+    for (GuidePointSprite* sprite : sprites) {
+        GuidePoint* point = sprite->guidePoint.get();
+        if (!point || point->autocompleted || !sprite->isGuidePointEnabled()) continue;
+        const engine::Transform* control = point->controlPoint.get();
+        if (!control) continue;
+        engine::Vector3 goal = control->position();
+        if (GuidePointProgressProviderBehavior* behavior = point->progressBehaviorBehavior.get())
+            if (std::optional<engine::Vector3> target = behavior->getCompletionTarget()) goal = *target;
+        const engine::Vector3 at = sprite->transform().position();
+        const engine::Vector3 to = camera->worldToScreenPoint(goal);
+        finger_ = {at.x, at.y};
+        target_ = {to.x, to.y};
+        point_ = point;
+        engine::InputInjector::beginTouch(0, finger_);
+        phase_ = Phase::Holding;
+        frames_ = 0;
+        return true;
+    }
+    return false;
+}
+
+void GuidePointDrag::stop() {
+    if (phase_ == Phase::Holding || phase_ == Phase::Moving) engine::InputInjector::endTouch(0, finger_);
+    phase_ = Phase::Idle;
+    point_ = nullptr;
+}
+
+bool GuidePointDrag::step(Level& level) {
+    ++frames_;
+    switch (phase_) {
+        case Phase::Idle:
+            return begin(level);
+        case Phase::Holding:
+            if (frames_ >= kHoldFrames) phase_ = Phase::Moving;
+            return true;
+        case Phase::Moving: {
+            const engine::Vector2 left = target_ - finger_;
+            const float distance = left.magnitude();
+            if (distance < 0.5f) {
+                engine::InputInjector::endTouch(0, finger_);
+                phase_ = Phase::Waiting;
+                frames_ = 0;
+                return true;
+            }
+            finger_ = distance <= kStepPixels ? target_ : finger_ + left * (kStepPixels / distance);
+            engine::InputInjector::moveTouch(0, finger_);
+            return true;
+        }
+        case Phase::Waiting: {
+            const GuidePoint* point = point_.get();
+            if (!point || point->autocompleted || level.isFinished() || frames_ >= kWaitFrames)
+                phase_ = Phase::Idle;
+            return true;
+        }
+    }
+    return false;
+}

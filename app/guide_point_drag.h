@@ -1,0 +1,37 @@
+// The level bot's strategy for the character puzzles: one handle at a time, it presses at the handle's
+// screen position, holds still for a few frames (so the level can leave the finger to that guide point),
+// drags in small steps towards the screen position of the guide point's completion target (where its
+// progress behaviour would take it; where it is for a guide point without one), releases there and waits
+// for the guide point to complete itself before it takes the next handle.
+#pragma once
+
+#include "engine/math/vector2.h"
+#include "engine/scene/handle.h"
+
+class GuidePoint;
+class Level;
+
+class GuidePointDrag {
+  public:
+    // Whether the level holds guide points (and so is played by dragging).
+    static bool playsByDragging(Level& level);
+    // One frame of the strategy; false when no drag is under way and no handle is open.
+    bool step(Level& level);
+    bool dragging() const { return phase_ != Phase::Idle; }
+    // Lifts a finger still down and forgets the drag (the level ended under it).
+    void stop();
+
+  private:
+    enum class Phase { Idle, Holding, Moving, Waiting };
+    static constexpr int kHoldFrames = 3;
+    static constexpr int kWaitFrames = 90;
+    static constexpr float kStepPixels = 14;
+
+    bool begin(Level& level);
+
+    Phase phase_ = Phase::Idle;
+    engine::Handle<GuidePoint> point_;
+    engine::Vector2 finger_;
+    engine::Vector2 target_;
+    int frames_ = 0;
+};

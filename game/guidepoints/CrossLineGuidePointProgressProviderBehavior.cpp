@@ -1,0 +1,18 @@
+#include "game/guidepoints/CrossLineGuidePointProgressProviderBehavior.h"
+
+#include "game/guidepoints/GuidePoint.h"
+#include "game/guidepoints/TouchPlane.h"
+
+float CrossLineGuidePointProgressProviderBehavior::getProgress() {
+    CrossLineProgressProvider* provider = progressProvider.get();
+    return provider ? easeProgress(provider->getProgress()) : 1;
+}
+
+std::optional<engine::Vector3> CrossLineGuidePointProgressProviderBehavior::getCompletionTarget() {
+    const CrossLineProgressProvider* provider = progressProvider.get();
+    if (!provider) return std::nullopt;
+    const engine::Vector3 target = provider->getTargetPosition();
+    const GuidePoint* point = guidePoint.get();
+    TouchPlane* plane = point ? point->touchPlane.get() : nullptr;
+    return plane ? plane->snapToPlane(target) : target;
+}

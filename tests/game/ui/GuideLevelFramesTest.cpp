@@ -1,0 +1,125 @@
+// What a player sees of the guide-point levels at 540 x 960, drawn by the renderer from content: the
+// first level with the handle over the ball, and the grown handle on its way to the basket while the ball
+// is dragged there through injected touches. The frames are compared with stored
+// reference frames in tests/game/ui/golden/ (regenerate them with PP_UPDATE_GOLDEN=1, then look at them).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/canvas_render/canvas_renderer.h"
+#include "engine/input/input_injector.h"
+#include "engine/input/screen.h"
+#include "engine/localization/localized_text.h"
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "game/core/InputManager.h"
+#include "game/guidepoints/GuidePoint.h"
+#include "game/guidepoints/GuidePointProgressProviderBehavior.h"
+#include "game/guidepoints/GuidePointSprite.h"
+#include "game/guidepoints/IKLevel.h"
+#include "game/services/camera/CameraMultiTarget.h"
+#include "game/ui/LevelCompleteUI.h"
+#include "game/ui/LevelUI.h"
+#include "game/util/TransformUtils.h"
+#include "tests/engine/render/render_fixture.h"
+#include "tests/game/support/RoadScene.h"
+
+namespace {
+
+using gametest::RoadScene;
+
+::testing::AssertionResult matches(const std::string& name) {
+    return engine::testing::matchesGoldenFile(
+        engine::Display::screen(), std::string(PP_SOURCE_DIR) + "/tests/game/ui/golden/" + name + ".png",
+        "screen_" + name);
+}
+
+class GuideLevelFramesTest : public ::testing::Test {
+  protected:
+    GuideLevelFramesTest() {
+        engine::TypeRegistry::add<Vimbel::InputManager>();
+        engine::TypeRegistry::add<engine::LocalizedText>();
+        engine::testing::resetRenderState();
+        engine::Screen::setSize(540, 960);
+        engine::CanvasRenderer::install();
+        engine::Display::setWantFrames(true);
+        scene.listTemplate = "levels/guide_levels";
+        scene.refs->gameTransition = PrefabRefs::Template(std::string("templates/ui/game_transition"));
+        scene.refs->levelUi = PrefabRefs::Template(std::string("templates/ui/level_hud"));
+        scene.refs->levelCompleteUi = PrefabRefs::Template(std::string("templates/ui/level_complete"));
+        scene.refs->levelFailUi = PrefabRefs::Template(std::string("templates/ui/level_failed"));
+        engine::GameObject* camera = engine::GameObject::createInactive("Main Camera");
+        camera->tag = "MainCamera";
+        camera->addComponent<engine::Camera>()->backgroundColor = {0.19215687f, 0.3019608f, 0.4745098f, 1};
+        camera->addComponent<CameraMultiTarget>();
+        camera->setActive(true);
+    }
+    ~GuideLevelFramesTest() override { engine::testing::resetRenderState(); }
+
+    std::vector<GuidePointSprite*> handles() {
+        std::vector<GuidePointSprite*> found;
+        if (Level* level = scene.loaded()) TransformUtils::findAll(&level->transform(), found, 6, false);
+        return found;
+    }
+
+    RoadScene scene;
+};
+
+TEST_F(GuideLevelFramesTest, TheBallIsDraggedIntoTheBasketThroughItsHandle) {
+    scene.start(1);
+    ASSERT_NE(dynamic_cast<IKLevel*>(scene.loaded()), nullptr);
+    scene.seconds(1);
+    const std::vector<GuidePointSprite*> shown = handles();
+    ASSERT_EQ(shown.size(), 1u) << "the HUD made one handle for the one guide point";
+    GuidePointSprite* handle = shown[0];
+    GuidePoint* ball = handle->guidePoint.get();
+    ASSERT_NE(ball, nullptr);
+    EXPECT_TRUE(handle->isGuidePointEnabled());
+    EXPECT_TRUE(matches("guide_ready"));
+
+    const engine::Vector3 from = handle->transform().position();
+    const engine::Vector3 goal =
+        engine::Camera::main()->worldToScreenPoint(*ball->progressBehaviorBehavior->getCompletionTarget());
+    engine::InputInjector::drag(0, {from.x, from.y}, {goal.x, goal.y}, 30);
+    scene.frames(22);
+    EXPECT_TRUE(ball->isTouchDown);
+    EXPECT_TRUE(matches("guide_dragging"));
+    scene.frames(12);
+    EXPECT_TRUE(ball->autocompleted) << "released near the basket";
+    scene.seconds(2);
+    EXPECT_NE(dynamic_cast<LevelCompleteUI*>(scene.screen()), nullptr) << "the guide step finished the level";
+    for (const engine::LogLine& line : scene.log.lines())
+        EXPECT_NE(line.level, engine::LogLevel::Error) << line.text << " (" << line.contextName << ")";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GuideLevelFramesTest, ATouchStartingOnAHudButtonTouchesNoGuidePoint) {
+    scene.start(1);
+    scene.seconds(1);
+    const std::vector<GuidePointSprite*> shown = handles();
+    ASSERT_EQ(shown.size(), 1u);
+    GuidePoint* ball = shown[0]->guidePoint.get();
+    auto* hud = dynamic_cast<LevelUI*>(scene.loaded()->levelUi.get());
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(hud->settingsButton);
+    // The middle of the button (a screen canvas: its corners are in screen pixels).
+    const auto corners = engine::RectTransform::of(hud->settingsButton->gameObject()).worldCorners();
+    const engine::Vector2 onButton{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    const engine::Vector3 before = ball->controlPoint->position();
+    ASSERT_TRUE(hud->isButtonAtScreenPosition(onButton)) << onButton.x << " " << onButton.y;
+    engine::InputInjector::beginTouch(0, onButton);
+    engine::InputInjector::moveTouch(0, {onButton.x + 60, onButton.y - 200});
+    scene.frames(4);
+    EXPECT_FALSE(ball->isTouchDown) << "the touch began on a marked HUD element";
+    EXPECT_FLOAT_EQ(ball->controlPoint->position().x, before.x);
+    EXPECT_FLOAT_EQ(ball->controlPoint->position().y, before.y);
+    engine::InputInjector::beginTouch(0, {270, 700});
+    scene.frames(2);
+    EXPECT_TRUE(ball->isTouchDown) << "a touch on the level itself reaches the guide point";
+}
+
+}  // namespace
