@@ -44,6 +44,8 @@
 #include "game/balancescale/WeightStackHintArrow.h"
 #include "game/balancescale/WeightStackLayout.h"
 #include "game/balancescale/WeightStackPacker.h"
+#include "game/balancescale/solvers/CountScaleAutosolver.h"
+#include "game/balancescale/solvers/SortScaleAutosolver.h"
 #include "game/core/RegisterCoreTypes.h"
 #include "game/ui/RegisterUITypes.h"
 
@@ -107,6 +109,8 @@ void registerBalanceScaleTypes() {
     engine::TypeRegistry::add<WeightStackLayout>();
     engine::TypeRegistry::add<WeightSpawner>();
     engine::TypeRegistry::add<Hint::UndoHint>();
+    engine::TypeRegistry::add<SortScaleAutosolver>();
+    engine::TypeRegistry::add<CountScaleAutosolver>();
     BalanceScaleTemplates::registerFactories();
 }
 

@@ -1,0 +1,232 @@
+#include "game/balancescale/solvers/SortColorSearch.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace BalanceScale {
+
+namespace {
+
+struct Candidate {
+    int from;
+    int to;
+    bool isToEmpty;
+};
+
+// The best sequence seen so far: smallest depth, the first found among equals.
+struct Best {
+    int depth = -1;
+    SortMove root;
+
+    void offer(int d, SortMove r) {
+        if (depth < 0 || d < depth) {
+            depth = d;
+            root = r;
+        }
+    }
+};
+
+class Runner {
+  public:
+    Runner(const SortScalePosition& position, SortPreference preference) : preference_(preference) {
+        // Colours renumbered 0 .. C-1 so that stacks can be grouped by their top colour.
+        std::vector<int> seen;
+        for (const SortStackValues& stack : position.flatStacks()) {
+            std::vector<int> colors;
+            for (const SortWeightValue& w : stack) {
+                int id = -1;
+                for (size_t i = 0; i < seen.size(); ++i)
+                    if (seen[i] == w.color) id = int(i);
+                if (id < 0) {
+                    id = int(seen.size());
+                    seen.push_back(w.color);
+                }
+                colors.push_back(id);
+            }
+            stacks_.push_back(std::move(colors));
+        }
+        colorCount_ = int(seen.size());
+        const int n = int(stacks_.size());
+        multi_.assign(n, 0);
+        for (int i = 0; i < n; ++i)
+            refreshMulti(i);
+        groups_.assign(colorCount_, {});
+        buffers_.resize(SortColorSearch::kMaxDepth + 3);
+        completeFrom_.resize(n);
+        incompleteFrom_.resize(n);
+    }
+
+    SortColorSearch::Result run() {
+        simulate(nullptr, -1);
+        SortColorSearch::Result r;
+        r.completeCount = completeCount_;
+        r.incompleteCount = incompleteCount_;
+        r.iterations = iterations_;
+        r.capped = capped_;
+        const bool useComplete = completeCount_ > 0;
+        const Best* chosen = nullptr;
+        if (preference_.given) {
+            const int s = preference_.stack;
+            if (s >= 0 && s < int(stacks_.size()))
+                chosen = useComplete ? &completeFrom_[s] : &incompleteFrom_[s];
+        } else {
+            chosen = useComplete ? &complete_ : &incomplete_;
+        }
+        if (chosen && chosen->depth >= 0) {
+            r.move = chosen->root;
+            r.depth = chosen->depth;
+        }
+        return r;
+    }
+
+  private:
+    bool stopNow() {
+        if (iterations_ >= SortColorSearch::kNodeCap) {
+            capped_ = true;
+            return true;
+        }
+        return completeCount_ > 0 && iterations_ > SortColorSearch::kStopAfterNodes;
+    }
+
+    void simulate(const Candidate* move, int depth) {
+        if (stopNow()) return;
+        int moved = 0;
+        if (move) {
+            if (depth > SortColorSearch::kMaxDepth) {
+                ++incompleteCount_;
+                incomplete_.offer(depth, root_);
+                incompleteFrom_[root_.from].offer(depth, root_);
+                return;
+            }
+            ++iterations_;
+            moved = apply(*move);
+            if (multiCount_ == 0) {
+                ++completeCount_;
+                complete_.offer(depth, root_);
+                completeFrom_[root_.from].offer(depth, root_);
+                revert(*move, moved);
+                return;
+            }
+        } else {
+            ++iterations_;
+        }
+        // Leaves the stacks as they were, also when an error passes through.
+        struct Restore {
+            Runner* self;
+            const Candidate* move;
+            int moved;
+            ~Restore() {
+                if (move) self->revert(*move, moved);
+            }
+        } restore{this, move, moved};
+
+        std::vector<Candidate>& candidates = buffers_[depth + 1];
+        possibleMoves(candidates, move);
+        const int childDepth = move ? depth + 1 : 0;
+        if (!move && preference_.given) {
+            // Moves out of the preferred stack first, then the others in order.
+            for (const Candidate& c : candidates)
+                if (c.from == preference_.stack) descend(c, childDepth, true);
+            for (const Candidate& c : candidates)
+                if (c.from != preference_.stack) descend(c, childDepth, true);
+            return;
+        }
+        for (const Candidate& c : candidates)
+            descend(c, childDepth, !move);
+    }
+
+    void descend(const Candidate& c, int depth, bool atRoot) {
+        if (atRoot) root_ = {c.from, c.to};
+        simulate(&c, depth);
+    }
+
+    void possibleMoves(std::vector<Candidate>& out, const Candidate* parent) {
+        out.clear();
+        const int n = int(stacks_.size());
+        for (std::vector<int>& g : groups_)
+            g.clear();
+        for (int i = 0; i < n; ++i)
+            if (!stacks_[i].empty()) groups_[stacks_[i].back()].push_back(i);
+        for (int from = 0; from < n; ++from) {
+            if (stacks_[from].empty()) continue;
+            for (int to : groups_[stacks_[from].back()])
+                if (to != from) out.push_back({from, to, false});
+        }
+        // Two fallback moves never follow each other.
+        if (!out.empty() || (parent && parent->isToEmpty)) return;
+        int empty = -1, multi = -1;
+        for (int i = 0; i < n && (empty < 0 || multi < 0); ++i) {
+            if (empty < 0 && stacks_[i].empty()) empty = i;
+            if (multi < 0 && multi_[i]) multi = i;
+        }
+        if (empty >= 0 && multi >= 0) out.push_back({multi, empty, true});
+    }
+
+    // Moves the top run (it arrives top weight first); returns how many weights moved.
+    int apply(const Candidate& m) {
+        std::vector<int>& from = stacks_[m.from];
+        std::vector<int>& to = stacks_[m.to];
+        int moved = 0;
+        if (!from.empty()) {
+            const int color = from.back();
+            while (!from.empty() && from.back() == color) {
+                to.push_back(color);
+                from.pop_back();
+                ++moved;
+            }
+        }
+        refreshMulti(m.from);
+        refreshMulti(m.to);
+        return moved;
+    }
+
+    // Taking the run back one by one reverses it again, so both stacks are exactly as before.
+    void revert(const Candidate& m, int moved) {
+        std::vector<int>& from = stacks_[m.from];
+        std::vector<int>& to = stacks_[m.to];
+        for (int i = 0; i < moved; ++i) {
+            from.push_back(to.back());
+            to.pop_back();
+        }
+        refreshMulti(m.from);
+        refreshMulti(m.to);
+    }
+
+    void refreshMulti(int i) {
+        const std::vector<int>& s = stacks_[i];
+        bool multi = false;
+        for (int c : s)
+            if (c != s.front()) {
+                multi = true;
+                break;
+            }
+        if (multi != bool(multi_[i])) {
+            multiCount_ += multi ? 1 : -1;
+            multi_[i] = multi;
+        }
+    }
+
+    SortPreference preference_;
+    std::vector<std::vector<int>> stacks_;
+    std::vector<char> multi_;
+    int multiCount_ = 0;
+    int colorCount_ = 0;
+    std::vector<std::vector<int>> groups_;
+    std::vector<std::vector<Candidate>> buffers_;
+    SortMove root_;
+    int iterations_ = 0;
+    int completeCount_ = 0;
+    int incompleteCount_ = 0;
+    bool capped_ = false;
+    Best complete_, incomplete_;
+    std::vector<Best> completeFrom_, incompleteFrom_;
+};
+
+}  // namespace
+
+SortColorSearch::Result SortColorSearch::run(const SortScalePosition& position, SortPreference preference) {
+    Runner runner(position, preference);
+    return runner.run();
+}
+
+}  // namespace BalanceScale
