@@ -182,17 +182,31 @@ FollowFigures followTheSolver() {
     return f;
 }
 
+CountFigures countFigures;
+FollowFigures followFigures;
+
+void countAgainstTheBruteForce(benchmark::State& state) {
+    for (auto _ : state)
+        countFigures = countAgainstBruteForce();
+    state.counters["agreed"] = countFigures.agreed;
+}
+
+void followSortPositions(benchmark::State& state) {
+    for (auto _ : state)
+        followFigures = followTheSolver();
+    state.counters["finished"] = followFigures.finished;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     engine::Log::setEnabled(false);
     for (int n = 6; n <= 9; ++n)
-        benchmark::RegisterBenchmark("sort/permutations", permutations)
-            ->Arg(n)
-            ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("sort/colourSearchAtTheCap", colourSearchAtTheCap)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("count/getSolutionMoves14", countSolution14)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("sort/permutations", permutations)->Arg(n);
+    benchmark::RegisterBenchmark("sort/colourSearchAtTheCap", colourSearchAtTheCap);
+    benchmark::RegisterBenchmark("count/getSolutionMoves14", countSolution14);
+    benchmark::RegisterBenchmark("count/againstTheBruteForce", countAgainstTheBruteForce)->Iterations(1);
+    benchmark::RegisterBenchmark("sort/followTheSolver", followSortPositions)->Iterations(1);
     benchmark::Initialize(&argc, argv);
     MedianCpuReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -216,19 +230,22 @@ int main(int argc, char** argv) {
             unreachableResult.iterations, SortColorSearch::kNodeCap,
             unreachableResult.capped ? "reached" : "not reached", capMs, capMs / 16.7);
 
-    const CountFigures c = countAgainstBruteForce();
-    std::printf(
-        "count solution on %d random lists: verdict as the brute force on %d, %d solvable, %d of them "
-        "without a move; mean %.1f us, worst %.1f us; at 14 values (%d lists) mean %.1f us, worst %.1f us\n",
-        c.lists, c.agreed, c.solvable, c.solvableWithoutMove, c.totalNanos / c.lists / 1e3,
-        c.worstNanos / 1e3, c.lists14, c.lists14 ? c.totalNanos14 / c.lists14 / 1e3 : 0.0,
-        c.worstNanos14 / 1e3);
+    const CountFigures& c = countFigures;
+    if (c.lists > 0)
+        std::printf(
+            "count solution on %d random lists: verdict as the brute force on %d, %d solvable, %d of them "
+            "without a move; mean %.1f us, worst %.1f us; at 14 values (%d lists) mean %.1f us, worst %.1f "
+            "us\n",
+            c.lists, c.agreed, c.solvable, c.solvableWithoutMove, c.totalNanos / c.lists / 1e3,
+            c.worstNanos / 1e3, c.lists14, c.lists14 ? c.totalNanos14 / c.lists14 / 1e3 : 0.0,
+            c.worstNanos14 / 1e3);
 
-    const FollowFigures f = followTheSolver();
-    std::printf(
-        "sort autosolver followed move by move on %d random positions: %d solvable by breadth-first "
-        "search, %d of those finished (%.0f %%)\n",
-        f.positions, f.bfsSolvable, f.finished, f.bfsSolvable ? 100.0 * f.finished / f.bfsSolvable : 0.0);
+    const FollowFigures& f = followFigures;
+    if (f.positions > 0)
+        std::printf(
+            "sort autosolver followed move by move on %d random positions: %d solvable by breadth-first "
+            "search, %d of those finished (%.0f %%)\n",
+            f.positions, f.bfsSolvable, f.finished, f.bfsSolvable ? 100.0 * f.finished / f.bfsSolvable : 0.0);
     benchmark::Shutdown();
     return 0;
 }

@@ -29,7 +29,7 @@ struct Best {
 class Runner {
   public:
     Runner(const SortScalePosition& position, SortPreference preference) : preference_(preference) {
-        // Colours renumbered 0 .. C-1 so that stacks can be grouped by their top colour.
+        // Colours renumbered 0 .. C-1.
         std::vector<int> seen;
         for (const SortStackValues& stack : position.flatStacks()) {
             std::vector<int> colors;
@@ -45,13 +45,18 @@ class Runner {
             }
             stacks_.push_back(std::move(colors));
         }
-        colorCount_ = int(seen.size());
         const int n = int(stacks_.size());
         multi_.assign(n, 0);
         for (int i = 0; i < n; ++i)
             refreshMulti(i);
-        groups_.assign(colorCount_, {});
-        buffers_.resize(SortColorSearch::kMaxDepth + 3);
+        colorCount_ = int(seen.size());
+        levels_.resize(SortColorSearch::kMaxDepth + 3);
+        for (Level& l : levels_) {
+            l.tops.assign(size_t(n), -1);
+            l.next.assign(size_t(n), -1);
+            l.first.assign(size_t(colorCount_), -1);
+            l.last.assign(size_t(colorCount_), -1);
+        }
         completeFrom_.resize(n);
         incompleteFrom_.resize(n);
     }
@@ -120,46 +125,59 @@ class Runner {
             }
         } restore{this, move, moved};
 
-        std::vector<Candidate>& candidates = buffers_[depth + 1];
-        possibleMoves(candidates, move);
+        // The candidates are walked in place: every child leaves the stacks as it found them, so the
+        // tops read here hold for the whole walk. Stacks of one top colour are chained in order.
+        Level& level = levels_[size_t(depth + 1)];
+        const int n = int(stacks_.size());
+        std::fill(level.first.begin(), level.first.end(), -1);
+        for (int i = 0; i < n; ++i) {
+            const int top = stacks_[size_t(i)].empty() ? -1 : stacks_[size_t(i)].back();
+            level.tops[size_t(i)] = top;
+            level.next[size_t(i)] = -1;
+            if (top < 0) continue;
+            if (level.first[size_t(top)] < 0)
+                level.first[size_t(top)] = i;
+            else
+                level.next[size_t(level.last[size_t(top)])] = i;
+            level.last[size_t(top)] = i;
+        }
         const int childDepth = move ? depth + 1 : 0;
+        bool any = false;
+        // Colour moves from `from` in order; false once the search stops.
+        auto movesFrom = [&](int from) {
+            const int color = level.tops[size_t(from)];
+            if (color < 0) return true;
+            for (int to = level.first[size_t(color)]; to >= 0; to = level.next[size_t(to)]) {
+                if (to == from) continue;
+                any = true;
+                if (!move) root_ = {from, to};
+                const Candidate c{from, to, false};
+                simulate(&c, childDepth);
+                if (stopNow()) return false;
+            }
+            return true;
+        };
         if (!move && preference_.given) {
             // Moves out of the preferred stack first, then the others in order.
-            for (const Candidate& c : candidates)
-                if (c.from == preference_.stack) descend(c, childDepth, true);
-            for (const Candidate& c : candidates)
-                if (c.from != preference_.stack) descend(c, childDepth, true);
-            return;
-        }
-        for (const Candidate& c : candidates)
-            descend(c, childDepth, !move);
-    }
-
-    void descend(const Candidate& c, int depth, bool atRoot) {
-        if (atRoot) root_ = {c.from, c.to};
-        simulate(&c, depth);
-    }
-
-    void possibleMoves(std::vector<Candidate>& out, const Candidate* parent) {
-        out.clear();
-        const int n = int(stacks_.size());
-        for (std::vector<int>& g : groups_)
-            g.clear();
-        for (int i = 0; i < n; ++i)
-            if (!stacks_[i].empty()) groups_[stacks_[i].back()].push_back(i);
-        for (int from = 0; from < n; ++from) {
-            if (stacks_[from].empty()) continue;
-            for (int to : groups_[stacks_[from].back()])
-                if (to != from) out.push_back({from, to, false});
+            const int preferred = preference_.stack;
+            if (preferred >= 0 && preferred < n && !movesFrom(preferred)) return;
+            for (int from = 0; from < n; ++from)
+                if (from != preferred && !movesFrom(from)) return;
+        } else {
+            for (int from = 0; from < n; ++from)
+                if (!movesFrom(from)) return;
         }
         // Two fallback moves never follow each other.
-        if (!out.empty() || (parent && parent->isToEmpty)) return;
+        if (any || (move && move->isToEmpty)) return;
         int empty = -1, multi = -1;
         for (int i = 0; i < n && (empty < 0 || multi < 0); ++i) {
-            if (empty < 0 && stacks_[i].empty()) empty = i;
-            if (multi < 0 && multi_[i]) multi = i;
+            if (empty < 0 && stacks_[size_t(i)].empty()) empty = i;
+            if (multi < 0 && multi_[size_t(i)]) multi = i;
         }
-        if (empty >= 0 && multi >= 0) out.push_back({multi, empty, true});
+        if (empty < 0 || multi < 0) return;
+        if (!move) root_ = {multi, empty};
+        const Candidate c{multi, empty, true};
+        simulate(&c, childDepth);
     }
 
     // Moves the top run (it arrives top weight first); returns how many weights moved.
@@ -210,9 +228,13 @@ class Runner {
     std::vector<std::vector<int>> stacks_;
     std::vector<char> multi_;
     int multiCount_ = 0;
+    // At each depth of the current path: the stacks' top colours (-1 when empty), and per colour the
+    // chain of stacks with that top, in order.
+    struct Level {
+        std::vector<int> tops, next, first, last;
+    };
+    std::vector<Level> levels_;
     int colorCount_ = 0;
-    std::vector<std::vector<int>> groups_;
-    std::vector<std::vector<Candidate>> buffers_;
     SortMove root_;
     int iterations_ = 0;
     int completeCount_ = 0;
