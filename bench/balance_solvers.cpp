@@ -6,13 +6,14 @@
 // - the count solution on 10,000 random value lists of 4 to 14 values, half with a value on the side,
 //   against a brute-force split enumeration: the verdicts must agree on every list, and every solvable
 //   list must get a first move;
-// - how often following the sort autosolver move by move finishes small random positions that a
+// - how often following the sort autosolver move by move finishes scrambled positions that a
 //   breadth-first search over the rules solves.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -156,14 +157,50 @@ struct FollowFigures {
     int positions = 0, bfsSolvable = 0, finished = 0;
 };
 
+// A solved scale (two colours a plate, equal totals, one empty stack a plate) after 4 to 8 random legal
+// moves: positions most of which can be sorted and balanced again.
+SortScalePosition scrambledSolvedPosition(engine::Random& random) {
+    SortScaleValues scale;
+    int totals[2] = {0, 0};
+    for (int side = 0; side < 2; ++side) {
+        auto& plate = side == 0 ? scale.left : scale.right;
+        for (int k = 0; k < 2; ++k) {
+            SortStackValues stack;
+            const int height = 1 + random.next(3);
+            for (int h = 0; h < height; ++h) {
+                stack.push_back({2 * side + k, 1 + random.next(4)});
+                totals[side] += stack.back().value;
+            }
+            plate.push_back(stack);
+        }
+        plate.push_back({});
+    }
+    // Evened out on the lighter plate's first stack.
+    const int lighter = totals[0] < totals[1] ? 0 : 1;
+    auto& evened = (lighter == 0 ? scale.left : scale.right)[0];
+    if (totals[0] != totals[1]) evened.push_back({evened.back().color, std::abs(totals[0] - totals[1])});
+    SortScalePosition p{{scale}};
+    const int moves = 4 + random.next(5);
+    for (int m = 0; m < moves; ++m) {
+        std::vector<SortMove> legal;
+        const int n = int(p.flatStacks().size());
+        for (int f = 0; f < n; ++f)
+            for (int t = 0; t < n; ++t)
+                if (balance_test::SortChecker::isLegal(p, {f, t})) legal.push_back({f, t});
+        if (legal.empty()) break;
+        p = balance_test::SortChecker::play(p, legal[size_t(random.next(int(legal.size())))]);
+    }
+    return p;
+}
+
 // Plays the solver's answer (colour search, then the balancing search) until solved or 40 moves.
 FollowFigures followTheSolver() {
     FollowFigures f;
     engine::Random random(77);
-    while (f.positions < 300) {
-        SortScalePosition p = balance_test::randomPosition(random, 6);
+    while (f.positions < 200) {
+        SortScalePosition p = scrambledSolvedPosition(random);
         ++f.positions;
-        if (!balance_test::SortChecker::fewestMoves(p, 50000)) continue;
+        if (!balance_test::SortChecker::fewestMoves(p, 20000)) continue;
         ++f.bfsSolvable;
         for (int move = 0; move < 40 && !balance_test::SortChecker::isSolved(p); ++move) {
             const SortColorSearch::Result r = SortColorSearch::run(p, SortPreference::none());
@@ -243,7 +280,7 @@ int main(int argc, char** argv) {
     const FollowFigures& f = followFigures;
     if (f.positions > 0)
         std::printf(
-            "sort autosolver followed move by move on %d random positions: %d solvable by breadth-first "
+            "sort autosolver followed move by move on %d scrambled positions: %d solvable by breadth-first "
             "search, %d of those finished (%.0f %%)\n",
             f.positions, f.bfsSolvable, f.finished, f.bfsSolvable ? 100.0 * f.finished / f.bfsSolvable : 0.0);
     benchmark::Shutdown();

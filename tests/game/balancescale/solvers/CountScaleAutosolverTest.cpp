@@ -73,6 +73,24 @@ TEST_F(CountAutosolverTest, AFocusedWeightTakesItsOwnMoveWithItselfAsTheWeight) 
     EXPECT_EQ(solver->toStack.get(), rightStack);
 }
 
+TEST_F(CountAutosolverTest, AFocusedWeightTakesALaterMoveOfThePlan) {
+    // 5 stays; the 1 and then the 2 go right. Focused on the 2, its own move comes first.
+    build({5, 1, 2}, {2}, std::nullopt);
+    solver->findBestMove(nullptr);
+    ASSERT_NE(solver->fromWeight.get(), nullptr);
+    EXPECT_EQ(solver->fromWeight->weight, 1) << "without focus, the plan's first move";
+    Weight* two = leftStack->getWeights()[2];
+    controller->setFocusedWeight(two);
+    configurator->handleHintButton();
+    engine.runFrames(60);
+    EXPECT_EQ(two->stack.get(), rightStack) << "the focused 2 went across";
+    EXPECT_EQ(leftStack->getWeights().size(), 2u);
+    configurator->handleHintButton();
+    engine.runFrames(60);
+    EXPECT_EQ(finishes, 1) << "the rest of the plan: the 1";
+    EXPECT_EQ(solver->plan().planCount(), 1);
+}
+
 TEST_F(CountAutosolverTest, TheSideStackTakesPartAndTheHintButtonPlaysTheMove) {
     build({6}, {2}, std::vector<int>{4});
     configurator->handleHintButton();
