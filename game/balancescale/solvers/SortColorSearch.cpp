@@ -46,9 +46,10 @@ class Runner {
             stacks_.push_back(std::move(colors));
         }
         const int n = int(stacks_.size());
-        multi_.assign(n, 0);
+        multi_.assign(size_t(n), 0);
+        runs_.assign(size_t(n), 0);
         for (int i = 0; i < n; ++i)
-            refreshMulti(i);
+            setRuns(i, countRuns(stacks_[size_t(i)]));
         colorCount_ = int(seen.size());
         levels_.resize(SortColorSearch::kMaxDepth + 3);
         for (Level& l : levels_) {
@@ -180,52 +181,59 @@ class Runner {
         simulate(&c, childDepth);
     }
 
-    // Moves the top run (it arrives top weight first); returns how many weights moved.
+    // Moves the top run (it arrives top weight first); returns how many weights moved. The run counts
+    // follow: the source loses its top run, the target keeps its count when the run lands on its own
+    // colour and gains one otherwise.
     int apply(const Candidate& m) {
-        std::vector<int>& from = stacks_[m.from];
-        std::vector<int>& to = stacks_[m.to];
+        std::vector<int>& from = stacks_[size_t(m.from)];
+        std::vector<int>& to = stacks_[size_t(m.to)];
+        if (from.empty()) return 0;
+        const int color = from.back();
+        setRuns(m.to, to.empty() ? 1 : to.back() == color ? runs_[size_t(m.to)] : runs_[size_t(m.to)] + 1);
+        setRuns(m.from, runs_[size_t(m.from)] - 1);
         int moved = 0;
-        if (!from.empty()) {
-            const int color = from.back();
-            while (!from.empty() && from.back() == color) {
-                to.push_back(color);
-                from.pop_back();
-                ++moved;
-            }
+        while (!from.empty() && from.back() == color) {
+            to.push_back(color);
+            from.pop_back();
+            ++moved;
         }
-        refreshMulti(m.from);
-        refreshMulti(m.to);
         return moved;
     }
 
     // Taking the run back one by one reverses it again, so both stacks are exactly as before.
     void revert(const Candidate& m, int moved) {
-        std::vector<int>& from = stacks_[m.from];
-        std::vector<int>& to = stacks_[m.to];
+        if (moved == 0) return;
+        std::vector<int>& from = stacks_[size_t(m.from)];
+        std::vector<int>& to = stacks_[size_t(m.to)];
+        const int color = to.back();
+        setRuns(m.from, from.empty() ? 1 : runs_[size_t(m.from)] + 1);
         for (int i = 0; i < moved; ++i) {
             from.push_back(to.back());
             to.pop_back();
         }
-        refreshMulti(m.from);
-        refreshMulti(m.to);
+        setRuns(m.to, to.empty() ? 0 : to.back() == color ? runs_[size_t(m.to)] : runs_[size_t(m.to)] - 1);
     }
 
-    void refreshMulti(int i) {
-        const std::vector<int>& s = stacks_[i];
-        bool multi = false;
-        for (int c : s)
-            if (c != s.front()) {
-                multi = true;
-                break;
-            }
-        if (multi != bool(multi_[i])) {
+    static int countRuns(const std::vector<int>& s) {
+        int runs = 0;
+        for (size_t i = 0; i < s.size(); ++i)
+            runs += i == 0 || s[i] != s[i - 1];
+        return runs;
+    }
+
+    void setRuns(int i, int runs) {
+        runs_[size_t(i)] = runs;
+        const bool multi = runs > 1;
+        if (multi != bool(multi_[size_t(i)])) {
             multiCount_ += multi ? 1 : -1;
-            multi_[i] = multi;
+            multi_[size_t(i)] = multi;
         }
     }
 
     SortPreference preference_;
     std::vector<std::vector<int>> stacks_;
+    // Colour runs per stack; a stack of more than one run is multi-coloured.
+    std::vector<int> runs_;
     std::vector<char> multi_;
     int multiCount_ = 0;
     // At each depth of the current path: the stacks' top colours (-1 when empty), and per colour the

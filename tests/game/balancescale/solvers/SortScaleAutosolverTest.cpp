@@ -165,4 +165,28 @@ TEST_F(SortAutosolverTest, AFocusedWeightWhoseStackStartsNothingGetsNoMove) {
     EXPECT_NE(solver->from.get(), nullptr);
 }
 
+TEST_F(SortAutosolverTest, TheScalesAreReadPlateByPlateWithColoursEqualWithinTheTolerance) {
+    build({2, 3}, {4, 0}, {0, 1, 2, 3});
+    // A colour off by far less than the tolerance counts as the same; one off by more does not.
+    engine::Color nearly = colorNumber(0);
+    nearly.r += 1e-6f;
+    engine::Color apart = colorNumber(0);
+    apart.r += 1e-3f;
+    put(stacks[3], 1, nearly);
+    put(stacks[3], 1, apart);
+    scale->phantomStackCount = 1;
+    std::vector<WeightStack*> order;
+    const BalanceScale::SortScalePosition p = SortScaleAutosolver::readPosition(*controller, &order);
+    EXPECT_EQ(order, stacks);
+    ASSERT_EQ(p.scales.size(), 1u);
+    EXPECT_EQ(p.scales[0].phantomStackCount, 1);
+    ASSERT_EQ(p.scales[0].left.size(), 2u);
+    ASSERT_EQ(p.scales[0].right.size(), 2u);
+    EXPECT_EQ(p.scales[0].left[1][0].value, 3);
+    const auto& mixed = p.scales[0].right[1];
+    ASSERT_EQ(mixed.size(), 2u);
+    EXPECT_EQ(mixed[0].color, p.scales[0].left[0][0].color);
+    EXPECT_NE(mixed[1].color, p.scales[0].left[0][0].color);
+}
+
 }  // namespace
