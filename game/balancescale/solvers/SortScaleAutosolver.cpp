@@ -130,8 +130,7 @@ engine::Task SortScaleAutosolver::doGetBestMove(engine::Handle<Weight> preferred
     lastColorSearch = SortColorSearch::run(position, preference);
     const SortColorSearch::Result& found = lastColorSearch;
     iterationIndex = found.iterations;
-    if (found.completeCount == 0 && found.incompleteCount > 0)
-        engine::Log::info("Couldn't find solutions, returning incomplete", this);
+    if (found.completeCount == 0) engine::Log::info("Couldn't find solutions, returning incomplete", this);
     const int moves = found.completeCount > 0 ? found.completeCount : found.incompleteCount;
     engine::Log::info("Moves: " + std::to_string(moves) +
                           " Incomplete : " + std::to_string(found.incompleteCount) +
@@ -155,6 +154,7 @@ engine::Task SortScaleAutosolver::doGetBestMove(engine::Handle<Weight> preferred
         iterationIndex = 0;
         co_await engine::nextFrame();
     }
+    iterationIndex = int(search.stepsTaken() % budget);
     lastPermutationsMade = search.permutationsMade();
     lastPermutationsKept = search.permutationsKept();
     const SortMove move = search.result();
