@@ -36,12 +36,14 @@ using namespace BalanceScale;
 
 constexpr long kStepsPerFrame = SortScaleAutosolver::kDefaultMaxIterationsPerFrame + 1;
 
-// n stacks of distinct colours (values 1 .. n-1) and one empty stack, on one scale, heavier on the right.
+// n - 1 stacks of distinct colours (values 1, 2, .. n - 1, the last one more when that makes the total
+// even, so that halves can balance) and one empty stack, on one scale, heavier on the right.
 SortScalePosition sortedStacks(int n) {
     SortScaleValues scale;
     for (int i = 0; i < n; ++i) {
         SortStackValues stack;
-        if (i < n - 1) stack.push_back({i, i + 1});
+        const bool oddTotal = (n - 1) * n / 2 % 2 == 1;
+        if (i < n - 1) stack.push_back({i, i + 1 + (i == n - 2 && oddTotal ? 1 : 0)});
         (i < n / 2 ? scale.left : scale.right).push_back(stack);
     }
     return {{scale}};
