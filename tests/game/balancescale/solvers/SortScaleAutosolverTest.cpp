@@ -118,6 +118,19 @@ TEST_F(SortAutosolverTest, AnErrorInsideTheSearchLeavesTheSceneAndTheSolverReady
     EXPECT_EQ(contents(), before);
 }
 
+TEST_F(SortAutosolverTest, AMoveDuringTheBalancingSearchLeavesItWithoutAnAnswer) {
+    build(kLeft8, kRight8);
+    engine::LogCapture log;
+    solver->startTask(solver->doGetBestMove(nullptr));
+    engine.runFrames(10);
+    ASSERT_TRUE(solver->isSearching());
+    move(*stacks[0], *stacks[7], *stacks[0]->peekWeight());
+    framesUntilIdle();
+    EXPECT_EQ(solver->lastPermutationsMade, 40320);
+    EXPECT_EQ(solver->from.get(), nullptr) << "an answer for the old position could be illegal now";
+    EXPECT_TRUE(log.contains("The scales changed during the search; no move"));
+}
+
 TEST_F(SortAutosolverTest, RepeatedHintTapsDuringTheSearchPlayOneMove) {
     build(kLeft8, kRight8);
     configurator->handleHintButton();
