@@ -23,6 +23,10 @@ class CountAutosolverTest : public balance_test::ControllerFixture {
         configurator = level->gameObject().addComponent<BalanceScale::CountLevelConfigurator>();
         level->configurator = configurator;
     }
+    void TearDown() override {
+        testsupport::resetServiceStandIns();
+        ControllerFixture::TearDown();
+    }
 
     // A left stack, a right stack and, when `side` is given, a third stack standing for the spare box.
     void build(const std::vector<int>& left, const std::vector<int>& right,

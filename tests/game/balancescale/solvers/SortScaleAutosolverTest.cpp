@@ -25,6 +25,10 @@ class SortAutosolverTest : public balance_test::ControllerFixture {
         configurator = level->gameObject().addComponent<BalanceScale::SortLevelConfigurator>();
         level->configurator = configurator;
     }
+    void TearDown() override {
+        testsupport::resetServiceStandIns();
+        ControllerFixture::TearDown();
+    }
 
     static engine::Color colorNumber(int i) { return {float(i) / 10.f, 1.f - float(i) / 10.f, 0.5f, 1}; }
 
