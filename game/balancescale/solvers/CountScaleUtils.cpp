@@ -37,6 +37,37 @@ std::string joined(const std::vector<int>& list) {
     return out;
 }
 
+// findSubset with a record of the (index, target) pairs that found nothing: the search below such a pair
+// does not depend on what was chosen before it, so skipping it again gives the same first subset, in
+// time bounded by values x target instead of exponential in the values.
+class SubsetSearch {
+  public:
+    SubsetSearch(const std::vector<int>& nums, int target) : nums_(nums), target_(target) {
+        const size_t cells = (nums.size() + 1) * size_t(std::max(0, target) + 1);
+        if (target >= 0 && cells <= kMaxCells) failed_.assign(cells, 0);
+    }
+
+    std::optional<std::vector<int>> find(size_t index, int target, std::vector<int>& current) {
+        if (target == 0) return current;
+        if (target < 0 || index >= nums_.size()) return std::nullopt;
+        const bool recorded = !failed_.empty() && target <= target_;
+        const size_t cell = index * size_t(target_ + 1) + size_t(target);
+        if (recorded && failed_[cell]) return std::nullopt;
+        current.push_back(nums_[index]);
+        std::optional<std::vector<int>> found = find(index + 1, target - nums_[index], current);
+        current.pop_back();
+        if (!found) found = find(index + 1, target, current);
+        if (!found && recorded) failed_[cell] = 1;
+        return found;
+    }
+
+  private:
+    static constexpr size_t kMaxCells = size_t(1) << 24;
+    const std::vector<int>& nums_;
+    int target_;
+    std::vector<char> failed_;
+};
+
 }  // namespace
 
 std::optional<std::vector<int>> CountScaleUtils::findSubset(const std::vector<int>& nums, size_t index,
@@ -54,7 +85,7 @@ std::optional<CountScaleUtils::Split> CountScaleUtils::findBalancedSubsets(const
     const int total = sum(nums);
     if (total % 2 != 0) return std::nullopt;
     std::vector<int> current;
-    std::optional<std::vector<int>> first = findSubset(nums, 0, total / 2, current);
+    std::optional<std::vector<int>> first = SubsetSearch(nums, total / 2).find(0, total / 2, current);
     if (!first) return std::nullopt;
     std::vector<int> second = nums;
     for (int v : *first)

@@ -37,6 +37,36 @@ TEST(CountScaleUtilsTest, FindBalancedSubsetsTakesTheFirstSubsetInIncludeBeforeS
         << "values are taken in list order";
 }
 
+TEST(CountScaleUtilsTest, ASplitSearchOfManyValuesEndsWhateverTheContent) {
+    // 59 twos and a four: an even sum whose half is odd, so no subset exists; trying every subset of
+    // sixty values would never end.
+    List many(59, 2);
+    many.push_back(4);
+    EXPECT_FALSE(CountScaleUtils::findBalancedSubsets(many));
+    // The same first subset as the plain search, on a list both can finish.
+    const List nums{7, 3, 5, 1, 4, 2, 6};
+    List current;
+    const auto plain = CountScaleUtils::findSubset(nums, 0, 14, current);
+    const auto split = CountScaleUtils::findBalancedSubsets(nums);
+    ASSERT_TRUE(plain && split);
+    EXPECT_EQ(split->first, *plain);
+    engine::Random random(3);
+    for (int round = 0; round < 500; ++round) {
+        List values;
+        for (int i = random.next(15); i > 0; --i)
+            values.push_back(1 + random.next(9));
+        const int total = std::accumulate(values.begin(), values.end(), 0);
+        if (total % 2) continue;
+        List working;
+        const auto expected = CountScaleUtils::findSubset(values, 0, total / 2, working);
+        const auto found = CountScaleUtils::findBalancedSubsets(values);
+        ASSERT_EQ(found.has_value(), expected.has_value()) << ::testing::PrintToString(values);
+        if (found) {
+            EXPECT_EQ(found->first, *expected) << ::testing::PrintToString(values);
+        }
+    }
+}
+
 TEST(CountScaleUtilsTest, FindSubsetLeavesItsWorkingListAsItWas) {
     List current{9};
     const auto found = CountScaleUtils::findSubset({1, 2, 3}, 0, 5, current);
