@@ -1,6 +1,6 @@
 // The balance autosolvers' searches on their worst inputs:
 // - the sort balancing search for 6 to 9 stacks run to its end in frames of 1,001 steps: time, frames,
-//   steps per frame, permutations made and kept, and the bytes the kept ones hold;
+//   steps per frame, permutations made and kept (balanced), and the bytes the search holds;
 // - the sort colour search on a position with no reachable sorted state, which ends at its node cap: nodes
 // and time against one 16.7 ms frame;
 // - the count solution on 10,000 random value lists of 4 to 14 values, half with a value on the side,
@@ -82,7 +82,7 @@ void permutations(benchmark::State& state) {
         f.steps = search.stepsTaken();
         f.made = search.permutationsMade();
         f.kept = search.permutationsKept();
-        f.bytes = search.keptBytes();
+        f.bytes = search.memoryBytes();
         benchmark::DoNotOptimize(search.result());
     }
     permutationFigures[n] = f;
@@ -90,7 +90,7 @@ void permutations(benchmark::State& state) {
     state.counters["steps/frame"] = double(f.maxStepsInAFrame);
     state.counters["made"] = double(f.made);
     state.counters["kept"] = double(f.kept);
-    state.counters["keptKB"] = double(f.bytes) / 1024.0;
+    state.counters["memoryKB"] = double(f.bytes) / 1024.0;
 }
 
 SortColorSearch::Result unreachableResult;
@@ -256,8 +256,9 @@ int main(int argc, char** argv) {
         if (f.steps == 0) continue;
         const double ms = reporter.nanoseconds["sort/permutations/" + std::to_string(n)] / 1e6;
         std::printf(
-            "  %d stacks: %ld steps in %ld frames (at most %ld a frame), %ld permutations made, %ld kept "
-            "(%.1f KB), %.2f ms in all, %.3f ms a frame\n",
+            "  %d stacks: %ld steps in %ld frames (at most %ld a frame), %ld permutations made, %ld kept, "
+            "search "
+            "holds %.2f KB, %.2f ms in all, %.3f ms a frame\n",
             n, f.steps, f.frames + 1, f.maxStepsInAFrame, f.made, f.kept, double(f.bytes) / 1024.0, ms,
             ms / double(f.frames + 1));
     }

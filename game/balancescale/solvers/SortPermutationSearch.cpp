@@ -1,7 +1,6 @@
 #include "game/balancescale/solvers/SortPermutationSearch.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace BalanceScale {
 
@@ -39,13 +38,7 @@ void SortPermutationSearch::visit() {
     ++steps_;
     if (depth_ < n_) return;
     ++made_;
-    if (!isBalanced()) return;
-    int inPlace = 0;
-    for (int i = 0; i < n_; ++i) {
-        kept_.push_back(uint16_t(stackAt_[i]));
-        if (stackAt_[i] == i && sizes_[i] == 0) ++inPlace;
-    }
-    keptInPlace_.push_back(inPlace);
+    if (isBalanced()) judge();
 }
 
 void SortPermutationSearch::advance() {
@@ -67,7 +60,6 @@ void SortPermutationSearch::advance() {
         }
     }
     finished_ = true;
-    select();
 }
 
 void SortPermutationSearch::assign(int stack, int position) {
@@ -95,20 +87,22 @@ bool SortPermutationSearch::isBalanced() const {
     return true;
 }
 
-void SortPermutationSearch::select() {
-    std::vector<int> order(keptInPlace_.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return keptInPlace_[a] > keptInPlace_[b]; });
-    for (int k : order) {
-        const uint16_t* at = kept_.data() + size_t(k) * size_t(n_);
-        for (int index = 0; index < n_; ++index) {
-            const int s = at[index];
-            if (preference_.given && s != preference_.stack) continue;
-            if (index != s && sizes_[s] > 0 && sizes_[index] == 0) {
-                result_ = {s, index};
-                return;
-            }
+// The kept assignments ordered by empty stacks in place (most first, production order among equals),
+// the answer is the first usable position of the first one that has one: a later assignment only
+// replaces the answer with strictly more empty stacks in place.
+void SortPermutationSearch::judge() {
+    ++kept_;
+    int inPlace = 0;
+    for (int i = 0; i < n_; ++i)
+        if (stackAt_[size_t(i)] == i && sizes_[size_t(i)] == 0) ++inPlace;
+    if (inPlace <= bestInPlace_) return;
+    for (int index = 0; index < n_; ++index) {
+        const int s = stackAt_[size_t(index)];
+        if (preference_.given && s != preference_.stack) continue;
+        if (index != s && sizes_[size_t(s)] > 0 && sizes_[size_t(index)] == 0) {
+            result_ = {s, index};
+            bestInPlace_ = inPlace;
+            return;
         }
     }
 }

@@ -2,7 +2,8 @@
 // tries every assignment of the stacks to the stack positions for one that balances every scale, and
 // proposes moving a whole stack into an empty position. The assignments form a tree (stack 0's position
 // outermost, positions in order); the search visits its nodes one step at a time, so that its owner can
-// spread the e * n! steps over frames. Only balanced assignments are kept.
+// spread the e * n! steps over frames. Balanced assignments are judged as they are made, so the search
+// holds one best answer, not a list that grows with n!.
 #pragma once
 
 #include <cstddef>
@@ -24,15 +25,19 @@ class SortPermutationSearch {
     // The move from the balanced assignment with the most empty stacks left in place (the first produced
     // among equals), at its first position that receives a non-empty stack from elsewhere into an empty
     // stack; with a preference, only a move of the preferred stack. None until finished.
-    SortMove result() const { return result_; }
+    SortMove result() const { return finished_ ? result_ : SortMove{}; }
 
     int stackCount() const { return n_; }
     long stepsTaken() const { return steps_; }
     long permutationsMade() const { return made_; }
-    long permutationsKept() const { return long(keptInPlace_.size()); }
-    // Bytes held for the kept assignments.
-    size_t keptBytes() const {
-        return kept_.capacity() * sizeof(uint16_t) + keptInPlace_.capacity() * sizeof(int);
+    // Balanced assignments among those made.
+    long permutationsKept() const { return kept_; }
+    // Bytes the search holds, whatever the number of assignments.
+    size_t memoryBytes() const {
+        const size_t ints =
+            totals_.capacity() + sizes_.capacity() + assigned_.capacity() + stackAt_.capacity();
+        return sizeof(*this) + ints * sizeof(int) + used_.capacity() +
+               ranges_.capacity() * sizeof(ScaleRange);
     }
 
   private:
@@ -48,7 +53,7 @@ class SortPermutationSearch {
     void assign(int stack, int position);
     int firstUnused(int from) const;
     bool isBalanced() const;
-    void select();
+    void judge();
 
     SortPreference preference_;
     int n_ = 0;
@@ -63,9 +68,10 @@ class SortPermutationSearch {
     bool finished_ = false;
     long steps_ = 0;
     long made_ = 0;
-    // Balanced assignments, n_ entries each (the stack at every position), in production order.
-    std::vector<uint16_t> kept_;
-    std::vector<int> keptInPlace_;
+    long kept_ = 0;
+    // The answer so far: from the first balanced assignment with the most empty stacks left in place
+    // among those that offer a move.
+    int bestInPlace_ = -1;
     SortMove result_;
 };
 

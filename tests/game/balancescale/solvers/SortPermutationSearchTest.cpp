@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+
 #include "game/balancescale/solvers/SortColorSearch.h"
 #include "tests/game/balancescale/solvers/SortPositionBuilder.h"
 #include "tests/game/balancescale/solvers/SortStateChecker.h"
@@ -88,6 +91,74 @@ TEST(SortPermutationSearchTest, APreferredStackOnlyMovesItself) {
     EXPECT_EQ(runToEnd(preferred), first);
     SortPermutationSearch emptyStack(p, SortPreference::onStack(3));
     EXPECT_FALSE(runToEnd(emptyStack).valid()) << "an empty stack has nothing to move";
+}
+
+// The choice rule written out over the whole list: every assignment (stack k at position a[k]) in
+// lexicographic order, the balanced ones kept, stably sorted by empty stacks left in place, walked for
+// the first position that takes a non-empty stack from elsewhere into an empty one.
+SortMove referenceAnswer(const SortScalePosition& p, SortPreference preference, long* balanced) {
+    const std::vector<BalanceScale::SortStackValues> stacks = p.flatStacks();
+    const int n = int(stacks.size());
+    auto total = [&](int s) {
+        int t = 0;
+        for (const auto& w : stacks[size_t(s)])
+            t += w.value;
+        return t;
+    };
+    std::vector<int> a(static_cast<size_t>(n));
+    std::iota(a.begin(), a.end(), 0);
+    std::vector<std::pair<int, std::vector<int>>> kept;  // (in place, stack at each position)
+    do {
+        std::vector<int> at(static_cast<size_t>(n));
+        for (int k = 0; k < n; ++k)
+            at[size_t(a[size_t(k)])] = k;
+        bool ok = true;
+        int start = 0;
+        for (const auto& scale : p.scales) {
+            const int l = int(scale.left.size()), r = int(scale.right.size());
+            int left = 0, right = 0;
+            for (int i = start; i < start + l; ++i)
+                left += total(at[size_t(i)]);
+            for (int i = start + l; i < start + l + r - scale.phantomStackCount; ++i)
+                right += total(at[size_t(i)]);
+            ok = ok && left == right;
+            start += l + r;
+        }
+        if (!ok) continue;
+        int inPlace = 0;
+        for (int i = 0; i < n; ++i)
+            inPlace += at[size_t(i)] == i && stacks[size_t(i)].empty();
+        kept.push_back({inPlace, at});
+    } while (std::next_permutation(a.begin(), a.end()));
+    *balanced = long(kept.size());
+    std::stable_sort(kept.begin(), kept.end(),
+                     [](const auto& x, const auto& y) { return x.first > y.first; });
+    for (const auto& [inPlace, at] : kept)
+        for (int index = 0; index < n; ++index) {
+            const int s = at[size_t(index)];
+            if (preference.given && s != preference.stack) continue;
+            if (index != s && !stacks[size_t(s)].empty() && stacks[size_t(index)].empty()) return {s, index};
+        }
+    return {};
+}
+
+TEST(SortPermutationSearchTest, TheAnswerIsTheChoiceRuleAppliedToTheWholeListOfAssignments) {
+    engine::Random random(8);
+    int answered = 0;
+    for (int i = 0; i < 600; ++i) {
+        const SortScalePosition p = balance_test::randomSortedPosition(random, 6);
+        const int n = int(p.flatStacks().size());
+        for (const SortPreference preference :
+             {SortPreference::none(), SortPreference::onStack(random.next(n))}) {
+            long balanced = 0;
+            const SortMove expected = referenceAnswer(p, preference, &balanced);
+            SortPermutationSearch search(p, preference);
+            EXPECT_EQ(runToEnd(search), expected) << "position " << i;
+            EXPECT_EQ(search.permutationsKept(), balanced) << "position " << i;
+            answered += expected.valid();
+        }
+    }
+    EXPECT_GT(answered, 40) << "enough positions with an answer to compare";
 }
 
 TEST(SortPermutationSearchTest, NoStacksIsOneBalancedLeafWithoutAMove) {
