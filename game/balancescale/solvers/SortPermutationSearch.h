@@ -22,9 +22,10 @@ class SortPermutationSearch {
     bool run(long steps);
     bool finished() const { return finished_; }
 
-    // The move from the balanced assignment with the most empty stacks left in place (the first produced
-    // among equals), at its first position that receives a non-empty stack from elsewhere into an empty
-    // stack; with a preference, only a move of the preferred stack. None until finished.
+    // Among the balanced assignments that move a non-empty stack from elsewhere into a position whose
+    // stack is empty (with a preference: move the preferred stack), the one with the most empty stacks
+    // left in place, the first produced among equals; its first such position gives the move. None until
+    // finished.
     SortMove result() const { return finished_ ? result_ : SortMove{}; }
 
     int stackCount() const { return n_; }
