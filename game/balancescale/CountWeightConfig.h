@@ -4,6 +4,7 @@
 #include "engine/math/color.h"
 #include "engine/math/vector3.h"
 #include "engine/scene/field_codec.h"
+#include "engine/scene/field_codec_types.h"
 #include "game/balancescale/WeightSize.h"
 
 namespace BalanceScale {

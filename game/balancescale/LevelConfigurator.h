@@ -31,12 +31,16 @@ class CountLevelConfigurator : public LevelConfigurator {
     PP_TYPE_NAMED(CountLevelConfigurator, LevelConfigurator, "BalanceScale.CountLevelConfigurator")
   public:
     void configure() override;
+    // The hint button: the count autosolver on this object (added when absent) plays one move.
+    void handleHintButton();
 };
 
 class SortLevelConfigurator : public LevelConfigurator {
     PP_TYPE_NAMED(SortLevelConfigurator, LevelConfigurator, "BalanceScale.SortLevelConfigurator")
   public:
     void configure() override;
+    // The hint button: the sort autosolver on this object (added when absent) plays one move.
+    void handleHintButton();
 };
 
 }  // namespace BalanceScale

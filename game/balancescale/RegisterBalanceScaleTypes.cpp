@@ -49,6 +49,8 @@
 #include "game/balancescale/WeightStackHintArrow.h"
 #include "game/balancescale/WeightStackLayout.h"
 #include "game/balancescale/WeightStackPacker.h"
+#include "game/balancescale/solvers/CountScaleAutosolver.h"
+#include "game/balancescale/solvers/SortScaleAutosolver.h"
 #include "game/core/RegisterCoreTypes.h"
 #include "game/ui/RegisterUITypes.h"
 
@@ -117,6 +119,8 @@ void registerBalanceScaleTypes() {
     engine::TypeRegistry::add<WeightPackingGrid>();
     engine::TypeRegistry::add<WeightPackingLine>();
     engine::TypeRegistry::add<WeightPackingSpot>();
+    engine::TypeRegistry::add<SortScaleAutosolver>();
+    engine::TypeRegistry::add<CountScaleAutosolver>();
     BalanceScaleTemplates::registerFactories();
 }
 
