@@ -20,6 +20,7 @@
 #include "game/balancescale/CountScaleController.h"
 #include "game/balancescale/HandPointer.h"
 #include "game/balancescale/LevelConfigurator.h"
+#include "game/balancescale/LimitRigidbodyRotation.h"
 #include "game/balancescale/PhantomScaleBoxContainer.h"
 #include "game/balancescale/PredefinedWeight.h"
 #include "game/balancescale/Scale.h"
@@ -44,6 +45,13 @@
 #include "game/balancescale/WeightStackHintArrow.h"
 #include "game/balancescale/WeightStackLayout.h"
 #include "game/balancescale/WeightStackPacker.h"
+#include "game/balancescale/ui/BalanceActionButtons.h"
+#include "game/balancescale/ui/BalanceLevelSelectionButton.h"
+#include "game/balancescale/ui/BalanceScaleLevelCompleteUI.h"
+#include "game/balancescale/ui/CompletionScalePanel.h"
+#include "game/balancescale/ui/GameLoadingUI.h"
+#include "game/balancescale/ui/HintText.h"
+#include "game/balancescale/ui/TransitionThroughLoadingScreen.h"
 #include "game/core/RegisterCoreTypes.h"
 #include "game/ui/RegisterUITypes.h"
 
@@ -107,6 +115,19 @@ void registerBalanceScaleTypes() {
     engine::TypeRegistry::add<WeightStackLayout>();
     engine::TypeRegistry::add<WeightSpawner>();
     engine::TypeRegistry::add<Hint::UndoHint>();
+    // The HUD, its buttons and the family's screens.
+    engine::TypeRegistry::add<HintActionButton>();
+    engine::TypeRegistry::add<UndoActionButton>();
+    engine::TypeRegistry::add<NumberActionButton>();
+    engine::TypeRegistry::add<ScaleConfigActionButton>();
+    engine::TypeRegistry::add<WeightStackCountActionButton>();
+    engine::TypeRegistry::add<HintText>();
+    engine::TypeRegistry::add<LimitRigidbodyRotation>();
+    engine::TypeRegistry::add<TransitionThroughLoadingScreen>();
+    engine::TypeRegistry::add<GameLoadingUI>();
+    engine::TypeRegistry::add<CompletionScalePanel>();
+    engine::TypeRegistry::add<BalanceScaleLevelCompleteUI>();
+    engine::TypeRegistry::add<BalanceLevelSelectionButton>();
     BalanceScaleTemplates::registerFactories();
 }
 
