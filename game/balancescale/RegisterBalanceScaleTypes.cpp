@@ -52,6 +52,7 @@
 #include "game/balancescale/ui/GameLoadingUI.h"
 #include "game/balancescale/ui/HintText.h"
 #include "game/balancescale/ui/TransitionThroughLoadingScreen.h"
+#include "game/balancescale/ui/WeightIconAnimation.h"
 #include "game/core/RegisterCoreTypes.h"
 #include "game/ui/RegisterUITypes.h"
 
@@ -128,6 +129,7 @@ void registerBalanceScaleTypes() {
     engine::TypeRegistry::add<CompletionScalePanel>();
     engine::TypeRegistry::add<BalanceScaleLevelCompleteUI>();
     engine::TypeRegistry::add<BalanceLevelSelectionButton>();
+    engine::TypeRegistry::add<WeightIconAnimation>();
     BalanceScaleTemplates::registerFactories();
 }
 

@@ -16,9 +16,14 @@
 #include "game/RegisterAllTypes.h"
 #include "game/balancescale/BalanceGameManager.h"
 #include "game/balancescale/BalanceMenuUI.h"
+#include "game/balancescale/BalanceScaleLevel.h"
+#include "game/balancescale/BalanceScaleLevelUI.h"
 #include "game/balancescale/BalanceScalePrefRefs.h"
 #include "game/balancescale/ColorGroupConfig.h"
+#include "game/balancescale/ui/BalanceScaleLevelCompleteUI.h"
+#include "game/balancescale/ui/CompletionScalePanel.h"
 #include "game/core/GameLoader.h"
+#include "game/core/LevelStructureManager.h"
 #include "game/services/RegisterGameServices.h"
 #include "tests/engine/render/render_fixture.h"
 #include "tests/game/support/TempSettings.h"
@@ -98,6 +103,68 @@ TEST(BalanceSceneTest, TheHomeScreenShowsInTheFrame) {
             }
         EXPECT_GT(panel, frame.width() * frame.height() / 2) << "the home screen covers the frame";
         EXPECT_GT(whiteInTitle, 500) << "the title is drawn";
+    }
+    engine::testing::resetRenderState();
+}
+
+// A sort level played from the selection and solved: the HUD goes, the completion screen fills its scale
+// and shows in the frame, and its continue goes through the loading screen into the next sort level.
+TEST(BalanceSceneTest, ASolvedLevelShowsTheCompletionScreenWhoseContinueLeadsToTheNextLevel) {
+    engine::testing::resetRenderState();
+    gametest::TempSettings settings;
+    engine::LogCapture log;
+    {
+        engine::Engine engine;
+        testsupport::resetServiceStandIns();  // the engine's stand-ins and resources start clean with it
+        engine::Screen::setSize(540, 960);
+        engine::CanvasRenderer::install();
+        engine::Display::setWantFrames(true);
+        engine::installContentScenes(engine.scenes());
+        engine::registerAllTypes();
+        game::registerAllTypes();
+        registerGameServices();
+        Common::GameLoader::setFamilyScene("BalanceScale");
+        ASSERT_TRUE(engine.scenes().loadScene("Boot"));
+        engine.runSeconds(3, 1.f / 60.f);
+        Common::GameLoader::setFamilyScene("");
+
+        BalanceScale::BalanceGameManager* game = BalanceScale::BalanceGameManager::Instance();
+        ASSERT_TRUE(game);
+        game->configureSortLevels();
+        game->replayLevel(game->levelStructure->getLevel(1));
+        engine.runSeconds(3, 1.f / 60.f);
+        auto* level = dynamic_cast<BalanceScale::BalanceScaleLevel*>(game->level.get());
+        ASSERT_TRUE(level);
+        ASSERT_TRUE(level->getUi());
+        level->finishLevelWithSuccess();
+        engine.runSeconds(4, 1.f / 60.f);
+        EXPECT_FALSE(level->levelUi) << "the HUD went before the completion screen";
+        auto* complete = dynamic_cast<BalanceScale::BalanceScaleLevelCompleteUI*>(game->ui.get());
+        ASSERT_TRUE(complete);
+        EXPECT_EQ(complete->completionScalePanel->slabCount(), 18);
+        EXPECT_EQ(game->getLevelIndex(), 2) << "the completion screen stored the progress";
+
+        // The continue button's yellow (1, 0.84, 0.2) and the coin slabs' gold (1, 0.8, 0.15) are drawn.
+        const engine::FrameBuffer& frame = engine::Display::screen();
+        int yellow = 0, gold = 0;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x) {
+                const engine::Color32 c = frame.pixel(x, y);
+                if (c.r > 245 && std::abs(c.g - 214) <= 4 && std::abs(c.b - 51) <= 6) ++yellow;
+                if (c.r > 245 && std::abs(c.g - 204) <= 4 && std::abs(c.b - 38) <= 6) ++gold;
+            }
+        EXPECT_GT(yellow, 20000) << "the continue button shows";
+        EXPECT_GT(gold, 5000) << "the slabs show";
+
+        const engine::Handle<Level> solved(level);
+        complete->handleContinueButtonClick();
+        engine.runSeconds(6, 1.f / 60.f);
+        auto* next = dynamic_cast<BalanceScale::BalanceScaleLevel*>(game->level.get());
+        ASSERT_TRUE(next);
+        EXPECT_FALSE(solved) << "the solved level is gone";
+        EXPECT_TRUE(next->getUi());
+        EXPECT_EQ(game->levelStructure.get(), game->sortLevelStructure.get());
+        EXPECT_FALSE(log.containsLevel(engine::LogLevel::Error, "")) << "no error on the way";
     }
     engine::testing::resetRenderState();
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/transform.h"
+#include "engine/time/time.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween_ui/ui_tweens.h"
 #include "engine/ui/image.h"
@@ -49,10 +50,13 @@ void CompletionScalePanel::addSlabs() {
 }
 
 engine::Task CompletionScalePanel::doAddSlabs(int count, float delay, float period, bool left) {
-    if (delay > 0) co_await engine::waitSeconds(delay);
+    // Each slab keeps its own time from the start, so frame lengths never add up to a drift.
+    const float start = engine::Time::time();
     for (int i = 0; i < count; ++i) {
+        const float due = start + delay + period * float(i);
+        while (engine::Time::time() < due - kTimeTolerance)
+            co_await engine::nextFrame();
         addSlab(left ? leftSlabs : rightSlabs, left ? leftStack.get() : rightStack.get());
-        co_await engine::waitSeconds(period);
     }
 }
 

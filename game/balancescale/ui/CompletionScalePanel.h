@@ -32,6 +32,8 @@ class CompletionScalePanel : public engine::Behaviour {
     static constexpr float kDropHeight = 50;
     static constexpr float kLowestTop = -38;
     static constexpr float kHapticCooldown = 0.05f;
+    // How early a slab may come: sums of frame times are not exact.
+    static constexpr float kTimeTolerance = 1e-4f;
 
     // One slab, copied for each (kept inactive in the template).
     engine::Handle<engine::Image> coinSlabTemplate;

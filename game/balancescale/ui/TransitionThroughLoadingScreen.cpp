@@ -18,6 +18,7 @@ void TransitionThroughLoadingScreen::describe(engine::TypeBuilder<TransitionThro
 void TransitionThroughLoadingScreen::transition() {
     const engine::Handle<TransitionThroughLoadingScreen> self(this);
     createTransition([self] { return doShowLoadingScreen(self); });
+    leaving_ = false;
     exitDelay = duration.randomValue();
     startTask(doExit(exitDelay));
 }
@@ -28,7 +29,8 @@ engine::Task TransitionThroughLoadingScreen::doShowLoadingScreen(
     BalanceScalePrefRefs* refs = BalanceScalePrefRefs::Instance();
     engine::GameObject* prefab = refs ? refs->gameLoadingUi.get() : nullptr;
     TransitionThroughLoadingScreen* owner = self.get();
-    if (!owner || !prefab) co_return;
+    // Once the exit has begun a loading screen shown now would stay for good.
+    if (!owner || !prefab || owner->leaving_) co_return;
     engine::GameObject* shown = engine::instantiate(*prefab);
     owner->gameLoadingUi = shown ? shown->getComponent<GameLoadingUI>() : nullptr;
 }
@@ -43,6 +45,7 @@ engine::Task TransitionThroughLoadingScreen::doLeave(engine::Handle<TransitionTh
     co_await engine::nextFrame();
     TransitionThroughLoadingScreen* owner = self.get();
     if (!owner) co_return;
+    owner->leaving_ = true;
     if (GameLoadingUI* loading = owner->gameLoadingUi.get()) engine::destroy(&loading->gameObject());
     owner->gameLoadingUi = nullptr;
     // A copy: the task may outlive this component.

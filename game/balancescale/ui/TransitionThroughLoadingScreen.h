@@ -2,7 +2,8 @@
 // plays a circle-corner transition whose action shows the loading screen (a frame later), and starts the
 // exit: after a time drawn uniformly from `duration` (counted from the call) a second circle-corner
 // transition takes the loading screen away (a frame later) and runs onCompleted's task behind its cover.
-// The second transition runs onCompleted even when the loading screen never came. The component's
+// The second transition runs onCompleted even when the loading screen never came (and a loading screen
+// whose turn comes after that is not shown). The component's
 // object goes once onCompleted's task has ended.
 #pragma once
 
@@ -46,6 +47,9 @@ class TransitionThroughLoadingScreen : public engine::Behaviour {
     static engine::Task doShowLoadingScreen(engine::Handle<TransitionThroughLoadingScreen> self);
     static engine::Task doLeave(engine::Handle<TransitionThroughLoadingScreen> self);
     static engine::Task doRun(GameTransition::Action action);
+
+    // Set once the second transition has covered the screen.
+    bool leaving_ = false;
 };
 
 }  // namespace BalanceScale
