@@ -108,7 +108,8 @@ TEST(BalanceSceneTest, TheHomeScreenShowsInTheFrame) {
 }
 
 // A sort level played from the selection and solved: the HUD goes, the completion screen fills its scale
-// and shows in the frame, and its continue goes through the loading screen into the next sort level.
+// and shows in the frame (compared with a stored reference frame), and its continue goes through the loading
+// screen into the next sort level.
 TEST(BalanceSceneTest, ASolvedLevelShowsTheCompletionScreenWhoseContinueLeadsToTheNextLevel) {
     engine::testing::resetRenderState();
     gametest::TempSettings settings;
@@ -155,6 +156,10 @@ TEST(BalanceSceneTest, ASolvedLevelShowsTheCompletionScreenWhoseContinueLeadsToT
             }
         EXPECT_GT(yellow, 20000) << "the continue button shows";
         EXPECT_GT(gold, 5000) << "the slabs show";
+        // Regenerate with PP_UPDATE_GOLDEN=1, then look at it.
+        EXPECT_TRUE(engine::testing::matchesGoldenFile(
+            frame, std::string(PP_SOURCE_DIR) + "/tests/app/golden/balance_complete.png",
+            "balance_complete"));
 
         const engine::Handle<Level> solved(level);
         complete->handleContinueButtonClick();
