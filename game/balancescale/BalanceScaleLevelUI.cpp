@@ -98,6 +98,9 @@ void BalanceScaleLevelUI::handleHomeClick() {
 }
 
 void BalanceScaleLevelUI::handleLevelCompleted() {
+    // A hint button due to show would come back over the finished level.
+    stopTask(showHintButtonTask);
+    showHintButtonTask = engine::TaskHandle();
     std::vector<engine::Button*> buttons;
     TransformUtils::findAll<engine::Button>(&transform(), buttons, 5, true);
     for (engine::Button* button : buttons)

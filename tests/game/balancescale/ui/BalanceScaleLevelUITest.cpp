@@ -9,6 +9,8 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/balancescale/LevelConfigurator.h"
+#include "game/balancescale/ScaleController.h"
 #include "game/balancescale/ui/BalanceActionButtons.h"
 #include "game/balancescale/ui/HintText.h"
 #include "game/ui/AdNotReadyFeedback.h"
@@ -150,6 +152,40 @@ TEST_F(BalanceScaleLevelUITest, CompletingTheLevelDeactivatesEveryHudButton) {
     ASSERT_GE(buttons.size(), 3u);
     for (engine::Button* button : buttons)
         EXPECT_FALSE(button->gameObject().activeSelf()) << button->gameObject().name();
+}
+
+TEST_F(BalanceScaleLevelUITest, AHintButtonDueToShowStaysHiddenOnceTheLevelCompleted) {
+    hud->registerHintButtonFunctionality([] {}, 1);
+    seconds(0.5f);
+    hud->handleLevelCompleted();
+    seconds(1);
+    EXPECT_FALSE(hintButtonObject()->activeSelf());
+}
+
+// A controller that counts its undos.
+class UndoCountingController : public BalanceScale::ScaleController {
+  public:
+    int undos = 0;
+    std::vector<BalanceScale::Scale*> getScales() const override { return {}; }
+    void handleTouch(engine::Vector2) override {}
+    BalanceScale::Weight* getFocusedWeight() const override { return nullptr; }
+    void undoLastAction() override { ++undos; }
+};
+
+TEST_F(BalanceScaleLevelUITest, TheUndoButtonUndoesTheControllersLastMove) {
+    auto* controller =
+        engine::GameObject::create("Controller", &level->transform())->addComponent<UndoCountingController>();
+    auto* configurator = level->gameObject().addComponent<BalanceScale::LevelConfigurator>();
+    configurator->scaleController = controller;
+    level->configurator = configurator;
+    engine::Button* undo = hud->transform().find("UndoButton")->gameObject().getComponent<engine::Button>();
+    ASSERT_TRUE(undo->press());
+    EXPECT_EQ(controller->undos, 1);
+}
+
+TEST_F(BalanceScaleLevelUITest, UndoWithoutAControllerDoesNothing) {
+    hud->handleUndoClicked();
+    EXPECT_FALSE(log.containsLevel(engine::LogLevel::Error, ""));
 }
 
 TEST_F(BalanceScaleLevelUITest, AnInfoMessageRisesOverItsSceneObject) {
