@@ -14,6 +14,7 @@
 #include "game/balancescale/BalanceScalePrefRefs.h"
 #include "game/balancescale/ui/BalanceLevelSelectionButton.h"
 #include "game/core/GameManager.h"
+#include "game/core/LevelDefinition.h"
 #include "game/core/LevelStructureManager.h"
 
 namespace BalanceScale {
@@ -72,8 +73,15 @@ void BalanceLevelSelectionUI::handleLevelClick(int levelNumber) {
     if (!inputEnabled) return;
     GameManager* manager = GameManager::Instance();
     LevelStructureManager* sequence = manager ? manager->levelStructure.get() : nullptr;
-    if (!sequence) return;
-    manager->replayLevel(sequence->getLevel(levelNumber));
+    LevelDefinition* definition = sequence ? sequence->getLevel(levelNumber) : nullptr;
+    if (!definition) {
+        // Replaying "none" would load the stored level instead of the one tapped.
+        engine::Log::error(
+            "BalanceLevelSelectionUI: the active level sequence has no level " + std::to_string(levelNumber),
+            this);
+        return;
+    }
+    manager->replayLevel(definition);
     inputEnabled = false;
     hideAndDestroy();
 }

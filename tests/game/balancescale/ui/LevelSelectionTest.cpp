@@ -140,6 +140,17 @@ TEST_F(LevelSelectionTest, TappingALevelReplaysThatLevelOfTheActiveSequenceOnce)
     EXPECT_EQ(manager->level.get()->levelDefinition.get(), sort->definitions[2]);
 }
 
+TEST_F(LevelSelectionTest, ALevelTheSequenceDoesNotHaveIsNamedAndNotPlayed) {
+    count->storedIndex = 40;
+    count->definitions.resize(2);
+    showSelection();
+    ASSERT_TRUE(selection->buttons[2].get()->button.get()->press());
+    EXPECT_EQ(log.count("BalanceLevelSelectionUI: the active level sequence has no level 3"), 1u);
+    EXPECT_TRUE(selection->inputEnabled);
+    seconds(1);
+    EXPECT_FALSE(manager->level);
+}
+
 TEST_F(LevelSelectionTest, ADisabledLevelCannotBeTapped) {
     showSelection();
     EXPECT_FALSE(selection->buttons[1].get()->button.get()->press());
