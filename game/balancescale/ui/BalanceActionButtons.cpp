@@ -19,8 +19,8 @@ BalanceScaleLevel* balanceLevelOf(const GameplayActionButton& button) {
 }
 
 void HintActionButton::initialize() {
-    originalPosition = transform().position();
-    if (engine::Button* b = button.get()) originalPosition = b->transform().position();
+    const engine::Button* b = button.get();
+    originalPosition = b ? b->transform().position() : transform().position();
 }
 
 void UndoActionButton::initialize() {

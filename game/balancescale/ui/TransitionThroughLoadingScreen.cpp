@@ -16,9 +16,9 @@ void TransitionThroughLoadingScreen::describe(engine::TypeBuilder<TransitionThro
 }
 
 void TransitionThroughLoadingScreen::transition() {
+    leaving_ = false;
     const engine::Handle<TransitionThroughLoadingScreen> self(this);
     createTransition([self] { return doShowLoadingScreen(self); });
-    leaving_ = false;
     exitDelay = duration.randomValue();
     startTask(doExit(exitDelay));
 }
