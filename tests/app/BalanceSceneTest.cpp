@@ -13,6 +13,9 @@
 #include "engine/register_all_types.h"
 #include "engine/render/display.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/instantiate.h"
+#include "engine/ui/canvas.h"
 #include "game/RegisterAllTypes.h"
 #include "game/balancescale/BalanceGameManager.h"
 #include "game/balancescale/BalanceMenuUI.h"
@@ -20,11 +23,13 @@
 #include "game/balancescale/BalanceScaleLevelUI.h"
 #include "game/balancescale/BalanceScalePrefRefs.h"
 #include "game/balancescale/ColorGroupConfig.h"
+#include "game/balancescale/HandPointer.h"
 #include "game/balancescale/ui/BalanceScaleLevelCompleteUI.h"
 #include "game/balancescale/ui/CompletionScalePanel.h"
 #include "game/core/GameLoader.h"
 #include "game/core/LevelStructureManager.h"
 #include "game/services/RegisterGameServices.h"
+#include "game/util/ReleaseFlag.h"
 #include "tests/engine/render/render_fixture.h"
 #include "tests/game/support/TempSettings.h"
 #include "tests/support/service_stand_ins.h"
@@ -169,6 +174,65 @@ TEST(BalanceSceneTest, ASolvedLevelShowsTheCompletionScreenWhoseContinueLeadsToT
         EXPECT_FALSE(solved) << "the solved level is gone";
         EXPECT_TRUE(next->getUi());
         EXPECT_EQ(game->levelStructure.get(), game->sortLevelStructure.get());
+        EXPECT_FALSE(log.containsLevel(engine::LogLevel::Error, "")) << "no error on the way";
+    }
+    engine::testing::resetRenderState();
+}
+
+// A level's HUD with a long hint text under its safe area, the hint button and the hint hand over a scene
+// object, as the player sees them.
+TEST(BalanceSceneTest, TheHudShowsItsHintTextButtonAndHand) {
+    engine::testing::resetRenderState();
+    gametest::TempSettings settings;
+    engine::LogCapture log;
+    {
+        engine::Engine engine;
+        testsupport::resetServiceStandIns();  // the engine's stand-ins and resources start clean with it
+        engine::Screen::setSize(540, 960);
+        engine::CanvasRenderer::install();
+        engine::Display::setWantFrames(true);
+        engine::installContentScenes(engine.scenes());
+        engine::registerAllTypes();
+        game::registerAllTypes();
+        registerGameServices();
+        Common::GameLoader::setFamilyScene("BalanceScale");
+        ASSERT_TRUE(engine.scenes().loadScene("Boot"));
+        engine.runSeconds(3, 1.f / 60.f);
+        Common::GameLoader::setFamilyScene("");
+
+        BalanceScale::BalanceGameManager* game = BalanceScale::BalanceGameManager::Instance();
+        game->configureSortLevels();
+        game->replayLevel(game->levelStructure->getLevel(1));
+        engine.runSeconds(3, 1.f / 60.f);
+        auto* level = dynamic_cast<BalanceScale::BalanceScaleLevel*>(game->level.get());
+        ASSERT_TRUE(level);
+        BalanceScale::BalanceScaleLevelUI* hud = level->getUi();
+        ASSERT_TRUE(hud);
+        const std::shared_ptr<ReleaseFlag> hint =
+            hud->showHintText("Put every red weight on the left plate", false);
+        hud->registerHintButtonFunctionality([] {}, 0);
+        auto* target = engine::GameObject::create("Target", &level->transform());
+        engine::GameObject* hand = engine::instantiate(
+            *BalanceScale::BalanceScalePrefRefs::Instance()->handPointer.get(), &hud->canvas->transform());
+        hand->getComponent<BalanceScale::HandPointer>()->followedTransform = &target->transform();
+        engine.runSeconds(1, 1.f / 60.f);
+
+        const engine::FrameBuffer& frame = engine::Display::screen();
+        // The hint text's dark panel (0.1, 0.12, 0.2 at 0.8 over the sky) below the top buttons (rows are
+        // counted from the bottom), the hint button's yellow near the bottom right and the hand's skin
+        // colour (1, 0.88, 0.72) over the target.
+        int panel = 0, button = 0, skin = 0;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x) {
+                const engine::Color32 c = frame.pixel(x, y);
+                if (y > 960 - 245 && y < 960 - 135 && c.r < 55 && c.g < 65 && c.b < 88) ++panel;
+                if (y < 200 && x > 340 && c.r > 245 && std::abs(c.g - 214) <= 4) ++button;
+                if (c.r > 245 && std::abs(c.g - 224) <= 5 && std::abs(c.b - 184) <= 6) ++skin;
+            }
+        EXPECT_GT(panel, 20000) << "the hint text's panel shows";
+        EXPECT_GT(button, 5000) << "the hint button shows";
+        EXPECT_GT(skin, 1000) << "the hand shows";
+        hint->release();
         EXPECT_FALSE(log.containsLevel(engine::LogLevel::Error, "")) << "no error on the way";
     }
     engine::testing::resetRenderState();
