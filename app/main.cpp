@@ -7,10 +7,12 @@
 // through N levels, printing each level's start and end, and the run ends once the last one is
 // completed; --capture writes its frames too. --level-list PATH plays the level list template at that
 // resource path instead of the main road (levels/main_road). With --game hexa the hexagon bot plays N boards
-// of the stored level instead, printing each drop, clear and outcome. Runs the engine with a fixed step of
-// 1/60 s: N frames (60 by default), or S seconds of game time, then prints one summary line. DIR overrides
-// the folder where stored settings live. In a window (when a display exists and --headless is not given)
-// frames run in real time until the window closes; headless, --capture DIR writes the frames as PNG files.
+// of the stored level instead, printing each drop, clear and outcome; with --game balance the balance bot
+// goes N times from the home menu through the sort levels' selection into level 1 and home again. Runs the
+// engine with a fixed step of 1/60 s: N frames (60 by default), or S seconds of game time, then prints one
+// summary line. DIR overrides the folder where stored settings live. In a window (when a display exists and
+// --headless is not given) frames run in real time until the window closes; headless, --capture DIR writes
+// the frames as PNG files.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -22,6 +24,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "app/balance_bot.h"
 #include "app/hexa_bot.h"
 #include "app/level_bot.h"
 #include "engine/app/background_settings.h"
@@ -118,6 +121,24 @@ bool playHexaBoards(engine::Engine& engine, int boards) {
     }
     std::fprintf(stderr, "puzzle_parade: the hexa bot ended %d of %d boards in %lld frames\n",
                  bot.boardsEnded(), boards, static_cast<long long>(engine::Time::frameCount()));
+    return false;
+}
+
+// Headless frames with the balance bot going `rounds` times through the family's screens; false when it
+// got stuck.
+bool playBalanceRounds(engine::Engine& engine, int rounds) {
+    BalanceBot bot(rounds, stdout);
+    const int64_t frameLimit = int64_t(rounds) * BalanceBot::kRoundFrameLimit + 600;
+    while (!bot.done() && engine::Time::frameCount() < frameLimit) {
+        engine.runFrames(1, kStep);
+        bot.step();
+    }
+    if (bot.done() && !bot.stuck()) {
+        std::printf("puzzle_parade: balance bot ended %d of %d rounds\n", bot.roundsEnded(), rounds);
+        return true;
+    }
+    std::fprintf(stderr, "puzzle_parade: the balance bot ended %d of %d rounds in %lld frames\n",
+                 bot.roundsEnded(), rounds, static_cast<long long>(engine::Time::frameCount()));
     return false;
 }
 
@@ -227,7 +248,8 @@ int main(int argc, char** argv) {
         LevelDefinitionListStructureProvider::setMainRoadReplacement(levelList);
     }
     const bool hexaBot = levels > 0 && family == "hexa";
-    if (levels > 0 && !family.empty() && !hexaBot) {
+    const bool balanceBot = levels > 0 && family == "balance";
+    if (levels > 0 && !family.empty() && !hexaBot && !balanceBot) {
         // Each family's own bot plays its levels; the main road's bot cannot.
         std::fprintf(stderr, "puzzle_parade: --levels has no bot for --game %s yet\n", family.c_str());
         return 2;
@@ -265,7 +287,10 @@ int main(int argc, char** argv) {
         engine::DisplayOptions headless = display;
         headless.headless = true;
         const engine::DisplayOutput output(headless);  // the frame capture, when asked for
-        if (!(hexaBot ? playHexaBoards(engine, levels) : playLevels(engine, levels))) return 1;
+        const bool played = hexaBot      ? playHexaBoards(engine, levels)
+                            : balanceBot ? playBalanceRounds(engine, levels)
+                                         : playLevels(engine, levels);
+        if (!played) return 1;
     } else {
         engine::DisplayOutput output(display);
         if (output.hasWindow())

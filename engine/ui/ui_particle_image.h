@@ -1,8 +1,10 @@
 // A burst of UI particles drawn in the canvas (the UI particle package). As state: one burst of
 // burstCount particles at play time, each living between startLifetimeMin and startLifetimeMax seconds
-// of game time; the emitter runs for `duration`. With playOnEnable (default) it plays each time it is
-// enabled (activating the object plays it). Without loop, once duration + maxStartLifetime() has passed
-// it stops and fires onFinished; with loop it starts over. Disabling stops it silently.
+// of game time (particle k of n lives min + (max - min) * k / (n - 1), so the lives are spread evenly and
+// the same on every run); the emitter runs for `duration`. As each particle's life ends onParticleFinished
+// fires once for it, in the order they end. With playOnEnable (default) it plays each time it is enabled
+// (activating the object plays it). Without loop, once duration + maxStartLifetime() has passed it stops
+// and fires onFinished; with loop it starts over with a fresh burst. Disabling stops it silently.
 #pragma once
 
 #include "engine/content/persistent_event.h"
@@ -22,6 +24,8 @@ class UIParticleImage : public Graphic {
     bool playOnEnable = true;
     bool loop = false;
     PersistentEvent<> onFinished;
+    // Once per particle, when its life ends.
+    PersistentEvent<> onParticleFinished;
 
     float maxStartLifetime() const {
         return startLifetimeMax > startLifetimeMin ? startLifetimeMax : startLifetimeMin;
@@ -32,8 +36,10 @@ class UIParticleImage : public Graphic {
     void stop();
     bool isPlaying() const { return playing_; }
     float time() const { return time_; }
-    // Particles alive now (all of the burst while the emitter or its particles run).
+    // Particles of the burst whose life has not ended yet (none while stopped).
     int particleCount() const;
+    // The life of particle `index` of the burst, in seconds.
+    float particleLifetime(int index) const;
 
     UIParticleImage() { raycastTarget = false; }
 
@@ -43,8 +49,12 @@ class UIParticleImage : public Graphic {
     void update() override;
 
   private:
+    // Fires onParticleFinished for every particle whose life ended by time_.
+    void finishEndedParticles();
+
     bool playing_ = false;
     float time_ = 0;
+    int particlesFinished_ = 0;
 };
 
 }  // namespace engine

@@ -24,13 +24,19 @@ void BalanceScalePrefRefs::describe(engine::TypeBuilder<BalanceScalePrefRefs>& t
         .field("blackWeightColor", &BalanceScalePrefRefs::blackWeightColor)
         .field("affirmationTextEffect", &BalanceScalePrefRefs::affirmationTextEffect)
         .field("handPointer", &BalanceScalePrefRefs::handPointer)
+        .field("shortHintText", &BalanceScalePrefRefs::shortHintText)
+        .field("longHintText", &BalanceScalePrefRefs::longHintText)
+        .field("hintOnTopText", &BalanceScalePrefRefs::hintOnTopText)
+        .field("gameLoadingUi", &BalanceScalePrefRefs::gameLoadingUi)
+        .field("circleCornerTransition", &BalanceScalePrefRefs::circleCornerTransition)
         .field("levelCelebrationUi", &BalanceScalePrefRefs::levelCelebrationUi)
         .field("adNotReadyFeedback", &BalanceScalePrefRefs::adNotReadyFeedback)
         .field("menuUi", &BalanceScalePrefRefs::menuUi)
         .field("LevelSelectionUi", &BalanceScalePrefRefs::levelSelectionUi)
         .field("chainMaterialA", &BalanceScalePrefRefs::chainMaterialA)
         .field("chainMaterialB", &BalanceScalePrefRefs::chainMaterialB)
-        .field("chainMesh", &BalanceScalePrefRefs::chainMesh);
+        .field("chainMesh", &BalanceScalePrefRefs::chainMesh)
+        .field("levelSelectionButton", &BalanceScalePrefRefs::levelSelectionButton);
 }
 
 void BalanceScalePrefRefs::awake() {

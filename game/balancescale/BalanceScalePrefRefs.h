@@ -38,10 +38,16 @@ class BalanceScalePrefRefs : public PrefRefs {
     engine::Color blackWeightColor{0.08f, 0.08f, 0.1f, 1};
     Template affirmationTextEffect;             // a text, shown on the HUD
     Template handPointer;                       // HandPointer
+    Template shortHintText;                     // HintText, texts under 30 characters
+    Template longHintText;                      // HintText
+    Template hintOnTopText;                     // HintText, shown over the board
+    Template gameLoadingUi;                     // GameLoadingUI
+    Template circleCornerTransition;            // UICircleCornerTransition
     Template levelCelebrationUi;                // LevelCelebrationUI
     Template adNotReadyFeedback;                // AdNotReadyFeedback
     Template menuUi;                            // BalanceMenuUI
     Template levelSelectionUi;                  // BalanceLevelSelectionUI
+    Template levelSelectionButton;              // BalanceLevelSelectionButton
     Template phantomScaleBoxMultipleContainer;  // PhantomScaleBoxContainer, for sort levels
     Template phantomScaleBoxSingleContainer;    // PhantomScaleBoxContainer, for count levels
     // The level at which the spare box was taught, per family.

@@ -20,6 +20,7 @@
 #include "game/balancescale/CountScaleController.h"
 #include "game/balancescale/HandPointer.h"
 #include "game/balancescale/LevelConfigurator.h"
+#include "game/balancescale/LimitRigidbodyRotation.h"
 #include "game/balancescale/PhantomScaleBoxContainer.h"
 #include "game/balancescale/PredefinedWeight.h"
 #include "game/balancescale/Scale.h"
@@ -51,6 +52,14 @@
 #include "game/balancescale/WeightStackPacker.h"
 #include "game/balancescale/solvers/CountScaleAutosolver.h"
 #include "game/balancescale/solvers/SortScaleAutosolver.h"
+#include "game/balancescale/ui/BalanceActionButtons.h"
+#include "game/balancescale/ui/BalanceLevelSelectionButton.h"
+#include "game/balancescale/ui/BalanceScaleLevelCompleteUI.h"
+#include "game/balancescale/ui/CompletionScalePanel.h"
+#include "game/balancescale/ui/GameLoadingUI.h"
+#include "game/balancescale/ui/HintText.h"
+#include "game/balancescale/ui/TransitionThroughLoadingScreen.h"
+#include "game/balancescale/ui/WeightIconAnimation.h"
 #include "game/core/RegisterCoreTypes.h"
 #include "game/ui/RegisterUITypes.h"
 
@@ -121,6 +130,20 @@ void registerBalanceScaleTypes() {
     engine::TypeRegistry::add<WeightPackingSpot>();
     engine::TypeRegistry::add<SortScaleAutosolver>();
     engine::TypeRegistry::add<CountScaleAutosolver>();
+    // The HUD, its buttons and the family's screens.
+    engine::TypeRegistry::add<HintActionButton>();
+    engine::TypeRegistry::add<UndoActionButton>();
+    engine::TypeRegistry::add<NumberActionButton>();
+    engine::TypeRegistry::add<ScaleConfigActionButton>();
+    engine::TypeRegistry::add<WeightStackCountActionButton>();
+    engine::TypeRegistry::add<HintText>();
+    engine::TypeRegistry::add<LimitRigidbodyRotation>();
+    engine::TypeRegistry::add<TransitionThroughLoadingScreen>();
+    engine::TypeRegistry::add<GameLoadingUI>();
+    engine::TypeRegistry::add<CompletionScalePanel>();
+    engine::TypeRegistry::add<BalanceScaleLevelCompleteUI>();
+    engine::TypeRegistry::add<BalanceLevelSelectionButton>();
+    engine::TypeRegistry::add<WeightIconAnimation>();
     BalanceScaleTemplates::registerFactories();
 }
 

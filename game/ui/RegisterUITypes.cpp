@@ -22,6 +22,7 @@
 #include "game/ui/FadeThroughMessageCutScene.h"
 #include "game/ui/FadeThroughMessageUI.h"
 #include "game/ui/FastMovingTransitionCloud.h"
+#include "game/ui/GameplayActionButton.h"
 #include "game/ui/IKGameplayUI.h"
 #include "game/ui/LanguageButton.h"
 #include "game/ui/LanguageIconButton.h"
@@ -119,6 +120,7 @@ void registerUITypes() {
     engine::TypeRegistry::add<FadeThroughAndGoToNextLevelImmediately>();
     engine::TypeRegistry::add<FadeThroughMessageCutScene>();
     engine::TypeRegistry::add<FadeThroughMessageUI>();
+    engine::TypeRegistry::add<GameplayActionButton>();
     engine::TypeRegistry::add<FastMovingTransitionCloud>();
     engine::TypeRegistry::add<IKGameplayUI>();
     engine::TypeRegistry::add<ContinueButtonStyling>();

@@ -13,13 +13,23 @@
 #include "engine/register_all_types.h"
 #include "engine/render/display.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/instantiate.h"
+#include "engine/ui/canvas.h"
 #include "game/RegisterAllTypes.h"
 #include "game/balancescale/BalanceGameManager.h"
 #include "game/balancescale/BalanceMenuUI.h"
+#include "game/balancescale/BalanceScaleLevel.h"
+#include "game/balancescale/BalanceScaleLevelUI.h"
 #include "game/balancescale/BalanceScalePrefRefs.h"
 #include "game/balancescale/ColorGroupConfig.h"
+#include "game/balancescale/HandPointer.h"
+#include "game/balancescale/ui/BalanceScaleLevelCompleteUI.h"
+#include "game/balancescale/ui/CompletionScalePanel.h"
 #include "game/core/GameLoader.h"
+#include "game/core/LevelStructureManager.h"
 #include "game/services/RegisterGameServices.h"
+#include "game/util/ReleaseFlag.h"
 #include "tests/engine/render/render_fixture.h"
 #include "tests/game/support/TempSettings.h"
 #include "tests/support/service_stand_ins.h"
@@ -98,6 +108,132 @@ TEST(BalanceSceneTest, TheHomeScreenShowsInTheFrame) {
             }
         EXPECT_GT(panel, frame.width() * frame.height() / 2) << "the home screen covers the frame";
         EXPECT_GT(whiteInTitle, 500) << "the title is drawn";
+    }
+    engine::testing::resetRenderState();
+}
+
+// A sort level played from the selection and solved: the HUD goes, the completion screen fills its scale
+// and shows in the frame (compared with a stored reference frame), and its continue goes through the loading
+// screen into the next sort level.
+TEST(BalanceSceneTest, ASolvedLevelShowsTheCompletionScreenWhoseContinueLeadsToTheNextLevel) {
+    engine::testing::resetRenderState();
+    gametest::TempSettings settings;
+    engine::LogCapture log;
+    {
+        engine::Engine engine;
+        testsupport::resetServiceStandIns();  // the engine's stand-ins and resources start clean with it
+        engine::Screen::setSize(540, 960);
+        engine::CanvasRenderer::install();
+        engine::Display::setWantFrames(true);
+        engine::installContentScenes(engine.scenes());
+        engine::registerAllTypes();
+        game::registerAllTypes();
+        registerGameServices();
+        Common::GameLoader::setFamilyScene("BalanceScale");
+        ASSERT_TRUE(engine.scenes().loadScene("Boot"));
+        engine.runSeconds(3, 1.f / 60.f);
+        Common::GameLoader::setFamilyScene("");
+
+        BalanceScale::BalanceGameManager* game = BalanceScale::BalanceGameManager::Instance();
+        ASSERT_TRUE(game);
+        game->configureSortLevels();
+        game->replayLevel(game->levelStructure->getLevel(1));
+        engine.runSeconds(3, 1.f / 60.f);
+        auto* level = dynamic_cast<BalanceScale::BalanceScaleLevel*>(game->level.get());
+        ASSERT_TRUE(level);
+        ASSERT_TRUE(level->getUi());
+        level->finishLevelWithSuccess();
+        engine.runSeconds(4, 1.f / 60.f);
+        EXPECT_FALSE(level->levelUi) << "the HUD went before the completion screen";
+        auto* complete = dynamic_cast<BalanceScale::BalanceScaleLevelCompleteUI*>(game->ui.get());
+        ASSERT_TRUE(complete);
+        EXPECT_EQ(complete->completionScalePanel->slabCount(), 18);
+        EXPECT_EQ(game->getLevelIndex(), 2) << "the completion screen stored the progress";
+
+        // The continue button's yellow (1, 0.84, 0.2) and the coin slabs' gold (1, 0.8, 0.15) are drawn.
+        const engine::FrameBuffer& frame = engine::Display::screen();
+        int yellow = 0, gold = 0;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x) {
+                const engine::Color32 c = frame.pixel(x, y);
+                if (c.r > 245 && std::abs(c.g - 214) <= 4 && std::abs(c.b - 51) <= 6) ++yellow;
+                if (c.r > 245 && std::abs(c.g - 204) <= 4 && std::abs(c.b - 38) <= 6) ++gold;
+            }
+        EXPECT_GT(yellow, 20000) << "the continue button shows";
+        EXPECT_GT(gold, 5000) << "the slabs show";
+        // Regenerate with PP_UPDATE_GOLDEN=1, then look at it.
+        EXPECT_TRUE(engine::testing::matchesGoldenFile(
+            frame, std::string(PP_SOURCE_DIR) + "/tests/app/golden/balance_complete.png",
+            "balance_complete"));
+
+        const engine::Handle<Level> solved(level);
+        complete->handleContinueButtonClick();
+        engine.runSeconds(6, 1.f / 60.f);
+        auto* next = dynamic_cast<BalanceScale::BalanceScaleLevel*>(game->level.get());
+        ASSERT_TRUE(next);
+        EXPECT_FALSE(solved) << "the solved level is gone";
+        EXPECT_TRUE(next->getUi());
+        EXPECT_EQ(game->levelStructure.get(), game->sortLevelStructure.get());
+        EXPECT_FALSE(log.containsLevel(engine::LogLevel::Error, "")) << "no error on the way";
+    }
+    engine::testing::resetRenderState();
+}
+
+// A level's HUD with a long hint text under its safe area, the hint button and the hint hand over a scene
+// object, as the player sees them.
+TEST(BalanceSceneTest, TheHudShowsItsHintTextButtonAndHand) {
+    engine::testing::resetRenderState();
+    gametest::TempSettings settings;
+    engine::LogCapture log;
+    {
+        engine::Engine engine;
+        testsupport::resetServiceStandIns();  // the engine's stand-ins and resources start clean with it
+        engine::Screen::setSize(540, 960);
+        engine::CanvasRenderer::install();
+        engine::Display::setWantFrames(true);
+        engine::installContentScenes(engine.scenes());
+        engine::registerAllTypes();
+        game::registerAllTypes();
+        registerGameServices();
+        Common::GameLoader::setFamilyScene("BalanceScale");
+        ASSERT_TRUE(engine.scenes().loadScene("Boot"));
+        engine.runSeconds(3, 1.f / 60.f);
+        Common::GameLoader::setFamilyScene("");
+
+        BalanceScale::BalanceGameManager* game = BalanceScale::BalanceGameManager::Instance();
+        game->configureSortLevels();
+        game->replayLevel(game->levelStructure->getLevel(1));
+        engine.runSeconds(3, 1.f / 60.f);
+        auto* level = dynamic_cast<BalanceScale::BalanceScaleLevel*>(game->level.get());
+        ASSERT_TRUE(level);
+        BalanceScale::BalanceScaleLevelUI* hud = level->getUi();
+        ASSERT_TRUE(hud);
+        const std::shared_ptr<ReleaseFlag> hint =
+            hud->showHintText("Put every red weight on the left plate", false);
+        hud->registerHintButtonFunctionality([] {}, 0);
+        auto* target = engine::GameObject::create("Target", &level->transform());
+        engine::GameObject* hand = engine::instantiate(
+            *BalanceScale::BalanceScalePrefRefs::Instance()->handPointer.get(), &hud->canvas->transform());
+        hand->getComponent<BalanceScale::HandPointer>()->followedTransform = &target->transform();
+        engine.runSeconds(1, 1.f / 60.f);
+
+        const engine::FrameBuffer& frame = engine::Display::screen();
+        // The hint text's dark panel (0.1, 0.12, 0.2 at 0.8 over the sky) below the top buttons (rows are
+        // counted from the bottom), the hint button's yellow near the bottom right and the hand's skin
+        // colour (1, 0.88, 0.72) over the target.
+        int panel = 0, button = 0, skin = 0;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x) {
+                const engine::Color32 c = frame.pixel(x, y);
+                if (y > 960 - 245 && y < 960 - 135 && c.r < 55 && c.g < 65 && c.b < 88) ++panel;
+                if (y < 200 && x > 340 && c.r > 245 && std::abs(c.g - 214) <= 4) ++button;
+                if (c.r > 245 && std::abs(c.g - 224) <= 5 && std::abs(c.b - 184) <= 6) ++skin;
+            }
+        EXPECT_GT(panel, 20000) << "the hint text's panel shows";
+        EXPECT_GT(button, 5000) << "the hint button shows";
+        EXPECT_GT(skin, 1000) << "the hand shows";
+        hint->release();
+        EXPECT_FALSE(log.containsLevel(engine::LogLevel::Error, "")) << "no error on the way";
     }
     engine::testing::resetRenderState();
 }

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "engine/input/touch_screen_keyboard.h"
 #include "engine/log/log.h"
 #include "engine/ui/button.h"
@@ -185,6 +187,50 @@ TEST_F(ControlsTest, ParticleImagePlaysWhenActivatedAndReportsItsEnd) {
     EXPECT_FALSE(p->isPlaying());
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(p->raycastTarget);
+}
+
+TEST_F(ControlsTest, ParticleImageReportsEachParticleAsItsLifeEnds) {
+    GameObject* holder = GameObject::createInactive("Coins", &canvasObject->transform());
+    auto* p = holder->addComponent<UIParticleImage>();
+    p->duration = 0.1f;
+    p->startLifetimeMin = 1;
+    p->startLifetimeMax = 2;
+    p->burstCount = 5;  // lives 1, 1.25, 1.5, 1.75, 2
+    std::vector<float> ended;
+    p->onParticleFinished.addListener([&] { ended.push_back(p->time()); });
+    EXPECT_FLOAT_EQ(p->particleLifetime(0), 1);
+    EXPECT_FLOAT_EQ(p->particleLifetime(2), 1.5f);
+    EXPECT_FLOAT_EQ(p->particleLifetime(4), 2);
+    holder->setActive(true);
+    EXPECT_EQ(p->particleCount(), 5);
+    engine.runFrames(9, 0.125f);  // 1.125 s
+    EXPECT_EQ(ended.size(), 1u);
+    EXPECT_EQ(p->particleCount(), 4);
+    engine.runFrames(8, 0.125f);  // 2.125 s: all gone, the emitter ends too
+    ASSERT_EQ(ended.size(), 5u);
+    for (size_t i = 1; i < ended.size(); ++i)
+        EXPECT_LT(ended[i - 1], ended[i]);
+    EXPECT_EQ(p->particleCount(), 0);
+    EXPECT_FALSE(p->isPlaying());
+    // Playing again is a fresh burst.
+    p->play();
+    engine.runFrames(20, 0.125f);
+    EXPECT_EQ(ended.size(), 10u);
+}
+
+TEST_F(ControlsTest, ParticleImageWithOneParticleReportsItAtTheLongestLife) {
+    GameObject* holder = GameObject::createInactive("Coin", &canvasObject->transform());
+    auto* p = holder->addComponent<UIParticleImage>();
+    p->startLifetimeMin = 0.5f;
+    p->startLifetimeMax = 1;
+    p->burstCount = 1;
+    int ended = 0;
+    p->onParticleFinished.addListener([&] { ++ended; });
+    holder->setActive(true);
+    engine.runFrames(3, 0.25f);
+    EXPECT_EQ(ended, 0);
+    engine.runFrames(2, 0.25f);
+    EXPECT_EQ(ended, 1);
 }
 
 }  // namespace

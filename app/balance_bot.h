@@ -1,0 +1,54 @@
+// The player stand-in of the app's --game balance --levels run. Between frames it looks at the balance
+// family's screens and acts through the input injector, as a finger would, once the control it taps is
+// the topmost thing under the finger (no transition or fading screen covers it), and a screen is left to
+// show for a moment first. Each round: on the home
+// menu it taps Sort; on the level selection it checks that there are 40 level buttons labelled 1 to 40
+// with level 1 playable, and taps level 1; once the level shows its HUD it taps the HUD's home button,
+// which brings the home menu back. It prints one line per step and is done after the asked rounds.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace engine {
+class RectTransform;
+}
+
+class BalanceBot {
+  public:
+    // Frames a round may take before the run counts as stuck.
+    static constexpr int kRoundFrameLimit = 60 * 30;
+    // Frames the level is left to show before the bot goes home.
+    static constexpr int kLevelFrames = 90;
+    // Frames the menu and the selection are left to show before the bot taps.
+    static constexpr int kScreenFrames = 40;
+
+    BalanceBot(int rounds, std::FILE* out);
+
+    void step();
+    bool done() const { return done_; }
+    bool stuck() const { return stuck_; }
+    int roundsEnded() const { return ended_; }
+
+  private:
+    enum class Stage { Menu, Selection, Level, BackHome };
+
+    void stepMenu();
+    void stepSelection();
+    void stepLevel();
+    void stepBackHome();
+    static bool tap(const engine::RectTransform& control);
+    void fail(const std::string& why);
+    void print(const std::string& line);
+
+    int rounds_;
+    std::FILE* out_;
+    Stage stage_ = Stage::Menu;
+    int round_ = 1;
+    int ended_ = 0;
+    int roundFrames_ = 0;
+    int levelFrames_ = 0;
+    int screenFrames_ = 0;
+    bool done_ = false;
+    bool stuck_ = false;
+};
