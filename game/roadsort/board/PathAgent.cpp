@@ -56,8 +56,12 @@ void PathAgent::update() {
 }
 
 Vector3 PathAgent::pointAt(float d) const {
+    return pointAt(d, transform().position().y);
+}
+
+Vector3 PathAgent::pointAt(float d, float height) const {
     Vector3 p = path->getPointAtDistance(d, EndOfPathInstruction::Stop);
-    p.y = transform().position().y;
+    p.y = height;
     return p;
 }
 
@@ -98,14 +102,15 @@ void PathAgent::tick(float dt) {
 
     const float end = moveBackwards ? pathLength : pathLength - radius - pathPadding;
     const float nextDistance = std::min(distance + step, end);
-    const Vector3 target = pointAt(nextDistance);
+    const float height = t.position().y;
+    const Vector3 target = pointAt(nextDistance, height);
     const float lookahead = std::min(nextDistance + radius, pathLength);
 
     if (!allowMovingOnBoard && board) {
-        const IntVec2 ahead = cellUnder(pointAt(lookahead));
+        const IntVec2 ahead = cellUnder(pointAt(lookahead, height));
         if (board->isWithinBounds(ahead.x, ahead.y)) return;
     }
-    if (!allowMovingOffScreen && group && TransformUtils::isOffScreen(pointAt(lookahead + 1.0f)) &&
+    if (!allowMovingOffScreen && group && TransformUtils::isOffScreen(pointAt(lookahead + 1.0f, height)) &&
         !TransformUtils::isOffScreen(t.position()) &&
         (!allowMovingOffScreenWhenPathConnected || !group->areAllConnected()))
         return;
@@ -230,9 +235,10 @@ void PathAgent::placeAt(float d, Vector3 pathPoint) {
 PathAgent::Tiles PathAgent::coveredTiles() const {
     Tiles tiles;
     if (!path) return tiles;
+    // Cells are found by x and z alone: the path's own height serves.
     const IntVec2 own = cellUnder(transform().position());
-    const IntVec2 back = cellUnder(pointAt(distance - radius));
-    const IntVec2 front = cellUnder(pointAt(distance + radius));
+    const IntVec2 back = cellUnder(path->getPointAtDistance(distance - radius, EndOfPathInstruction::Stop));
+    const IntVec2 front = cellUnder(path->getPointAtDistance(distance + radius, EndOfPathInstruction::Stop));
     tiles.cells[tiles.count++] = own;
     if (back != own) tiles.cells[tiles.count++] = back;
     if (front != own && front != back) tiles.cells[tiles.count++] = front;

@@ -195,6 +195,7 @@ class PathAgent : public LevelStartAwareBehavior, public Jam::CellComponent, pub
     void placeAt(float d, engine::Vector3 pathPoint);
     // Path point at a distance, clamped to the ends, at the agent's own height.
     engine::Vector3 pointAt(float d) const;
+    engine::Vector3 pointAt(float d, float height) const;
     bool pathStillExists() const;
     IntVec2 cellUnder(engine::Vector3 position) const;
     void unregisterFrom(const std::vector<IntVec2>& cells);
