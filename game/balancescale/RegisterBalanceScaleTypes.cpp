@@ -50,6 +50,9 @@
 #include "game/balancescale/WeightStackHintArrow.h"
 #include "game/balancescale/WeightStackLayout.h"
 #include "game/balancescale/WeightStackPacker.h"
+#include "game/balancescale/hints/CountScaleHint.h"
+#include "game/balancescale/hints/ScaleHint.h"
+#include "game/balancescale/hints/SortScaleHint.h"
 #include "game/balancescale/solvers/CountScaleAutosolver.h"
 #include "game/balancescale/solvers/SortScaleAutosolver.h"
 #include "game/balancescale/ui/BalanceActionButtons.h"
@@ -130,6 +133,9 @@ void registerBalanceScaleTypes() {
     engine::TypeRegistry::add<WeightPackingSpot>();
     engine::TypeRegistry::add<SortScaleAutosolver>();
     engine::TypeRegistry::add<CountScaleAutosolver>();
+    engine::TypeRegistry::add<ScaleHint>();
+    engine::TypeRegistry::add<SortScaleHint>();
+    engine::TypeRegistry::add<CountScaleHint>();
     // The HUD, its buttons and the family's screens.
     engine::TypeRegistry::add<HintActionButton>();
     engine::TypeRegistry::add<UndoActionButton>();
