@@ -115,6 +115,7 @@ TEST_F(SortHintTest, SelectThenMoveHereThenTheLandedStackPraisesAQuarterSecondLa
     ASSERT_EQ(bubbleText(), ScaleHint::kTapToSelect);
     EXPECT_TRUE(above(bubbles()[0], sourceTop)) << "over the source's top weight";
     EXPECT_EQ(handTarget(), &stacks[1]->transform());
+    EXPECT_FLOAT_EQ(hands()[0]->followedPositionOffset.y, -0.5f) << "the finger points from below";
     EXPECT_TRUE(hint->isAwaitingFocus);
 
     controller->setFocusedWeight(sourceTop);
