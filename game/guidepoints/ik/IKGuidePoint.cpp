@@ -334,3 +334,57 @@ bool IKGuidePoint::autocomplete(float duration) {
         .appendCallback([this] { autocompleting = false; });
     return true;
 }
+
+Vector3 IKGuidePoint::keepIgnoredAxes(Vector3 p) const {
+    if (const TouchPlane* plane = touchPlane.get()) {
+        if (plane->ignoreAxisX) p.x = originalPosition.x;
+        if (plane->ignoreAxisY) p.y = originalPosition.y;
+        if (plane->ignoreAxisZ) p.z = originalPosition.z;
+    }
+    return p;
+}
+
+void IKGuidePoint::snapEffectorToBone(Vector3 previousPosition) {
+    startTask(doSnapEffectorToBone(previousPosition));
+}
+
+engine::Task IKGuidePoint::doSnapEffectorToBone(Vector3 previousPosition) {
+    co_await engine::endOfFrame();
+    engine::Transform* point = controlPoint.get();
+    engine::Transform* bone = getAssociatedBoneTransform();
+    if (!isTouchDown || !point || !bone) co_return;
+    if (Vector3::distance(point->position(), bone->position()) > maxEffectorToBoneDistance) {
+        const TouchPlane* plane = touchPlane.get();
+        const Vector3 touch = plane ? plane->lastTouchPosition : point->position();
+        const Vector3 direction =
+            unitOrZero(touch + deltaTouchStartPositionToControlPoint - bone->position());
+        point->setPosition(keepIgnoredAxes(bone->position() + direction * maxEffectorToBoneDistance));
+        syncEffectorWithControlPoint();
+    } else if (IKGuidePointSnapper* rule = snapper.get()) {
+        Vector3 snapped;
+        if (rule->snapPosition(previousPosition, point->position(), snapped)) {
+            point->setPosition(keepIgnoredAxes(snapped));
+            syncEffectorWithControlPoint();
+        }
+    }
+}
+
+void IKGuidePoint::reset() {
+    initialized = false;
+    autocompleted = false;
+    for (const auto& measure : orientationProgresses)
+        measure->reset();
+    orientationProgresses.clear();
+    if (gameObject().activeInHierarchy()) refreshProgressOrientations();
+    if (wasInitialized) initialized = true;
+}
+
+void IKGuidePoint::syncControlPointWithEffector() {
+    engine::IKEffector* e = effector();
+    engine::Transform* point = controlPoint.get();
+    if (initialized && e && point) point->setPosition(e->position - effectorPositionOffset);
+}
+
+void IKGuidePoint::dragEffector(Vector3 delta) {
+    if (engine::IKEffector* e = effector()) e->position = e->position + delta;
+}

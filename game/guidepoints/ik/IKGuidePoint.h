@@ -90,6 +90,13 @@ class IKGuidePoint : public GuidePoint {
     engine::Vector3 getTargetPosition();
     engine::Vector3 getTargetNormal();
     void cancelMovingToBone();
+    // At the end of the frame, while touched: pulls the control point back within reach of the bone
+    // (towards the finger), else lets the snapper correct the step from previousPosition.
+    void snapEffectorToBone(engine::Vector3 previousPosition);
+    // Back to not completed; the measures are looked up again.
+    void reset();
+    void syncControlPointWithEffector();
+    void dragEffector(engine::Vector3 delta);
     void setBoundaryRadius(float radius) { boundaryRadius = radius; }
     void setOriginalPosition(engine::Vector3 p) { originalPosition = p; }
 
@@ -100,6 +107,8 @@ class IKGuidePoint : public GuidePoint {
   private:
     engine::Task doEnable();
     engine::Task doSnapControlPointBackToBone(float duration);
+    engine::Task doSnapEffectorToBone(engine::Vector3 previousPosition);
+    engine::Vector3 keepIgnoredAxes(engine::Vector3 p) const;
     void solveNow();
     bool blocked(engine::Vector3 from, engine::Vector3 direction) const;
 

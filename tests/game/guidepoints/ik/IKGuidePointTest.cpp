@@ -10,6 +10,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "game/core/Level.h"
+#include "game/guidepoints/ik/IKGuidePointSnappers.h"
 #include "tests/support/service_stand_ins.h"
 
 namespace {
@@ -19,7 +20,7 @@ using engine::Vector3;
 using Record = IKProgressProvider::OrientationProgress;
 
 // A left-hand guide point of a rig whose IK component is disabled (the tests move bones themselves),
-// already posed: its control point stands on the hand bone at (0, 1, 0).
+// posed by its enable task: its control point stands on the hand bone at (0, 1, 0).
 class IKGuidePointTest : public ::testing::Test {
   protected:
     IKGuidePointTest() {
@@ -42,7 +43,7 @@ class IKGuidePointTest : public ::testing::Test {
         guidePoint->controlPoint = &engine::GameObject::create("ControlPoint", &go->transform())->transform();
         go->setActive(true);
         guidePoint->initialize();
-        guidePoint->poseToAnimation();
+        engine.runFrames(2);  // the enable task poses the guide point onto its bone
         control = guidePoint->controlPoint.get();
     }
 
@@ -198,6 +199,38 @@ TEST_F(IKGuidePointTest, ABodyGuidePointLowersAFastPlane) {
         EXPECT_FLOAT_EQ(plane->movementScale, expected) << scale;
         EXPECT_EQ(log.count("Lower movement scale for Body guide point"), scale == 1.f ? 1u : 0u) << scale;
     }
+}
+
+TEST_F(IKGuidePointTest, TheEndOfFrameReachCheckPullsBackOrLetsTheSnapperRefuseTheStep) {
+    guidePoint->isTouchDown = true;
+    control->setPosition({2, 1, 0});
+    guidePoint->deltaTouchStartPositionToControlPoint = Vector3::zero();
+    guidePoint->snapEffectorToBone(Vector3(0, 1, 0));
+    engine.runFrames(1);
+    EXPECT_NEAR(Vector3::distance(control->position(), hand->position()), 0.5f, 1e-4f)
+        << "towards the finger";
+
+    auto* rule = guidePoint->gameObject().addComponent<IKGuidePointMaintainMinimumDistanceCondition>();
+    rule->maintainMinDistanceFromTransform = hand;
+    rule->distance = 1;
+    guidePoint->snapper = rule;
+    control->setPosition({0.2f, 1, 0});
+    guidePoint->snapEffectorToBone(Vector3(0.3f, 1, 0));
+    engine.runFrames(1);
+    EXPECT_EQ(control->position(), Vector3(0.3f, 1, 0)) << "the refused step goes back";
+    EXPECT_EQ(rig->solver.getEffector(FullBodyBipedEffector::LeftHand).position, Vector3(0.3f, 1, 0));
+}
+
+TEST_F(IKGuidePointTest, ResetClearsCompletionAndKeepsAPosedGuidePointReady) {
+    auto record = measure(1, 0.2f);
+    guidePoint->orientationProgresses = {record};
+    guidePoint->snapToSolutionOnAutocomplete = false;
+    ASSERT_TRUE(guidePoint->autocomplete(0.5f));
+    guidePoint->reset();
+    EXPECT_FALSE(guidePoint->autocompleted);
+    EXPECT_TRUE(guidePoint->isInitialized());
+    EXPECT_TRUE(guidePoint->orientationProgresses.empty()) << "no container above: nothing is found again";
+    EXPECT_FALSE(record->initialized);
 }
 
 }  // namespace
