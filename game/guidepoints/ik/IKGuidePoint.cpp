@@ -3,12 +3,15 @@
 #include <cmath>
 
 #include "engine/log/log.h"
+#include "engine/math/mathf.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/game_object.h"
+#include "engine/tween/ease.h"
 #include "game/core/Level.h"
 #include "game/core/TransformExtensionsPR.h"
 #include "game/guidepoints/AccumulatedMovementProgressProvider.h"
 #include "game/guidepoints/GuidePointProgressProviderBehavior.h"
+#include "game/guidepoints/GuidePointSprite.h"
 #include "game/guidepoints/ProgressProviderContainer.h"
 #include "game/guidepoints/TouchLine.h"
 #include "game/guidepoints/ik/ControlPointTransformation.h"
@@ -44,6 +47,9 @@ void IKGuidePoint::describe(engine::TypeBuilder<IKGuidePoint>& t) {
         .field("snapEffectorOrientationToAnimation", &IKGuidePoint::snapEffectorOrientationToAnimation)
         .field("snapEffectorRotationToAnimation", &IKGuidePoint::snapEffectorRotationToAnimation)
         .field("syncEffectorWithControlPointOnUpdate", &IKGuidePoint::syncEffectorWithControlPointOnUpdate)
+        .field("progressEase", &IKGuidePoint::progressEase)
+        .field("maxDistanceToTargetToPerformProgressEasing",
+               &IKGuidePoint::maxDistanceToTargetToPerformProgressEasing)
         .field("snapToSolutionOnAutocomplete", &IKGuidePoint::snapToSolutionOnAutocomplete)
         .field("ignoreOriginalPositionY", &IKGuidePoint::ignoreOriginalPositionY)
         .field("allowSnapControlPointBackToBoneOnTouchUp",
@@ -97,6 +103,14 @@ engine::Task IKGuidePoint::doEnable() {
         plane->movementScale = kBodyMovementScale;
         engine::Log::info(kBodyScaleLog, this);
     }
+    if (GuidePointSprite* sprite = createGuidePointSprite()) sprite->makeSpriteSimple();
+}
+
+GuidePointSprite* IKGuidePoint::createGuidePointSprite() {
+    GuidePointSprite* sprite = GuidePoint::createGuidePointSprite();
+    if (sprite)
+        if (engine::Transform* bone = getAssociatedBoneTransform()) sprite->followedTransform = bone;
+    return sprite;
 }
 
 void IKGuidePoint::initialize() {
@@ -268,9 +282,29 @@ float IKGuidePoint::getProgress() {
         return behaviour->getProgress();
     if (AccumulatedMovementProgressProvider* accumulated = progresProvider_.get())
         return accumulated->getProgress();
+    IKProgressProvider::OrientationProgress* best = nullptr;
     float value = 1;
+    float toTarget = 100;
     for (const auto& measure : orientationProgresses)
-        if (const float reading = measure->getProgress(); reading < value) value = reading;
+        if (const float reading = measure->getProgress(); reading < value) {
+            best = measure.get();
+            value = reading;
+            toTarget = measure->lastProgressDistanceToTarget;
+        }
+    if (progressEase != engine::Ease::Linear) {
+        float& easingDistance = maxDistanceToTargetToPerformProgressEasing;
+        if (best && !engine::mathf::approximately(easingDistance, 0)) {
+            if (easingDistance > best->originalPositionDistance)
+                easingDistance = best->originalPositionDistance;
+            if (easingDistance < 1) easingDistance = 1;
+        }
+        if (engine::mathf::approximately(easingDistance, 0)) {
+            value = engine::evaluate(progressEase, value);
+        } else if (toTarget < easingDistance) {
+            const float eased = engine::evaluate(progressEase, toTarget / easingDistance);
+            if (eased < value) value = eased;
+        }
+    }
     if (engine::IKMappingLimb* mapping = limb()) mapping->maintainRotationWeight = 1 - value;
     return value;
 }

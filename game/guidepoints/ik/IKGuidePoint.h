@@ -47,6 +47,10 @@ class IKGuidePoint : public GuidePoint {
     // The measures of this effector, looked up from the level's providers by the search.
     std::vector<IKProgressProvider::OrientationProgressPtr> orientationProgresses;
     bool syncEffectorWithControlPointOnUpdate = false;
+    engine::Ease progressEase = engine::Ease::Linear;
+    // Below this distance to the target the eased reading is used; the first reading lowers it to the
+    // best measure's starting distance (but not below 1).
+    float maxDistanceToTargetToPerformProgressEasing = 0;
     bool snapToSolutionOnAutocomplete = true;
     bool ignoreOriginalPositionY = false;
     bool allowSnapControlPointBackToBoneOnTouchUp = true;
@@ -68,6 +72,8 @@ class IKGuidePoint : public GuidePoint {
 
     void initialize() override;
     engine::Transform* getAssociatedBoneTransform() override;
+    // The base handle, following the effector's bone.
+    GuidePointSprite* createGuidePointSprite() override;
     float getGuidePointSpriteScaleForProgress(float progress) override;
     float getProgress() override;
     bool allowColoringGreenBasedOnProgress() override { return allowGreenColorBasedOnProgress; }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/log/log.h"
@@ -9,6 +10,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
+#include "engine/tween/ease.h"
 #include "game/core/Level.h"
 #include "game/guidepoints/ik/IKGuidePointSnappers.h"
 #include "tests/support/service_stand_ins.h"
@@ -231,6 +233,20 @@ TEST_F(IKGuidePointTest, ResetClearsCompletionAndKeepsAPosedGuidePointReady) {
     EXPECT_TRUE(guidePoint->isInitialized());
     EXPECT_TRUE(guidePoint->orientationProgresses.empty()) << "no container above: nothing is found again";
     EXPECT_FALSE(record->initialized);
+}
+
+TEST_F(IKGuidePointTest, AnEasedReadingNearTheTargetTakesTheLowerOfRawAndEased) {
+    guidePoint->progressEase = engine::Ease::OutQuad;
+    guidePoint->maxDistanceToTargetToPerformProgressEasing = 2;
+    guidePoint->orientationProgresses = {measure(0.6f, 0.25f)};
+    const float raw = 0.25f / 0.6f;
+    const float eased = engine::evaluate(engine::Ease::OutQuad, 0.25f);
+    EXPECT_NEAR(guidePoint->getProgress(), std::min(raw, eased), 1e-5f);
+    EXPECT_FLOAT_EQ(guidePoint->maxDistanceToTargetToPerformProgressEasing, 1)
+        << "lowered to 0.6, raised to 1";
+    guidePoint->maxDistanceToTargetToPerformProgressEasing = 0;
+    EXPECT_NEAR(guidePoint->getProgress(), engine::evaluate(engine::Ease::OutQuad, raw), 1e-5f)
+        << "without a distance the whole reading is eased";
 }
 
 }  // namespace
