@@ -6,6 +6,8 @@
 #include "engine/tween/tween.h"
 #include "game/guidepoints/CompositeProgressProvider.h"
 #include "game/guidepoints/TouchPlane.h"
+#include "game/guidepoints/ik/IKGuidePoint.h"
+#include "game/guidepoints/ik/IKHeadGuidePoint.h"
 #include "game/util/TransformUtils.h"
 
 using engine::FullBodyBipedEffector;

@@ -23,9 +23,10 @@
 #include "game/guidepoints/GuidePoint.h"
 #include "game/guidepoints/ik/IKBoneOrientation.h"
 #include "game/guidepoints/ik/IKBoneOrientationCache.h"
-#include "game/guidepoints/ik/IKGuidePoint.h"
-#include "game/guidepoints/ik/IKHeadGuidePoint.h"
 #include "game/util/SmoothFollowTransform.h"
+
+class IKGuidePoint;
+class IKHeadGuidePoint;
 
 class IKProgressProvider : public ProgressProvider {
     PP_TYPE(IKProgressProvider, ProgressProvider)

@@ -3,9 +3,13 @@
 #include "engine/ik/register_types.h"
 #include "engine/scene/type_info.h"
 #include "game/guidepoints/RegisterGuidePointsTypes.h"
+#include "game/guidepoints/ik/ControlPointAxisLimiter.h"
+#include "game/guidepoints/ik/ControlPointFollowers.h"
+#include "game/guidepoints/ik/ControlPointSphereLimiter.h"
 #include "game/guidepoints/ik/IKBoneOrientation.h"
 #include "game/guidepoints/ik/IKBoneOrientationCache.h"
 #include "game/guidepoints/ik/IKGuidePoint.h"
+#include "game/guidepoints/ik/IKGuidePointSnappers.h"
 #include "game/guidepoints/ik/IKHeadGuidePoint.h"
 #include "game/guidepoints/ik/IKProgressProvider.h"
 
@@ -23,6 +27,16 @@ void registerGuidePointsIKTypes() {
     engine::TypeRegistry::add<IKGuidePoint>();
     engine::TypeRegistry::add<IKHeadGuidePoint>();
     engine::TypeRegistry::add<IKProgressProvider>();
+    engine::TypeRegistry::add<ControlPointAxisLimiter>();
+    engine::TypeRegistry::add<ControlPointSphereLimiter>();
+    engine::TypeRegistry::add<ControlPointSmoothing>();
+    engine::TypeRegistry::add<ControlPointTaper>();
+    engine::TypeRegistry::add<IKGuidePointYAboveZeroSnapper>();
+    engine::TypeRegistry::add<IKGuidePointYAboveSnapper>();
+    engine::TypeRegistry::add<IKGuidePointSnapperKeepWithinRadius>();
+    engine::TypeRegistry::add<IKGuidePointSnapperKeepOutsideOfRadius>();
+    engine::TypeRegistry::add<IKGuidePointDoNotCrossAxisSnapper>();
+    engine::TypeRegistry::add<IKGuidePointMaintainMinimumDistanceCondition>();
 }
 
 }  // namespace game

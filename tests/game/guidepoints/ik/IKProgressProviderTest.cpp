@@ -8,6 +8,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/tween/tween.h"
 #include "game/guidepoints/AndProgressProvider.h"
+#include "game/guidepoints/ik/IKGuidePoint.h"
+#include "game/guidepoints/ik/IKHeadGuidePoint.h"
 
 namespace {
 

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "game/guidepoints/ik/IKGuidePoint.h"
+#include "tests/game/guidepoints/GuidePointScene.h"
+
+namespace {
+
+using engine::FullBodyBipedEffector;
+using engine::Vector3;
+
+// An IK guide point of a rig's left hand in the touch-plane level of the guide-point tests.
+class IKGuidePointSceneTest : public gametest::GuidePointScene {
+  protected:
+    void SetUp() override {
+        gametest::GuidePointScene::SetUp();
+        rig = engine::GameObject::create("Character", &root->transform())->addComponent<engine::FullBodyIK>();
+        rig->setEnabled(false);
+        engine::BipedReferences refs;
+        refs.root = &rig->transform();
+        refs.pelvis = &engine::GameObject::create("Pelvis", refs.root.get())->transform();
+        refs.leftHand = &engine::GameObject::create("LeftHand", refs.pelvis.get())->transform();
+        refs.leftHand->setPosition({20, 10, 0});
+        rig->setReferences(refs);
+        hand = refs.leftHand.get();
+        guidePoint = addGuidePoint<IKGuidePoint>({0, 0, 0});
+        guidePoint->ik = rig;
+        guidePoint->effectorType = FullBodyBipedEffector::LeftHand;
+        startLevel();
+    }
+
+    engine::FullBodyIK* rig = nullptr;
+    engine::Transform* hand = nullptr;
+    IKGuidePoint* guidePoint = nullptr;
+};
+
+TEST_F(IKGuidePointSceneTest, AtLevelStartTheHandleFollowsTheBoneAndTheControlPointStandsOnIt) {
+    EXPECT_TRUE(guidePoint->isInitialized());
+    EXPECT_EQ(guidePoint->controlPoint.get()->position(), hand->position());
+    GuidePointSprite* sprite = spriteOf(guidePoint);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->followedTransform.get(), hand);
+}
+
+TEST_F(IKGuidePointSceneTest, AnInjectedDragStaysWithinReachAndTheReleaseGlidesHome) {
+    engine::Transform* control = guidePoint->controlPoint.get();
+    const engine::Vector2 start = screenOf(hand->position());
+    touch(start, engine::TouchPhase::Began);
+    frames(2);
+    for (int step = 1; step <= 10; ++step) {
+        touch(screenOf(hand->position() + Vector3(0.3f * step, 0, 0)), engine::TouchPhase::Moved);
+        frames(1);
+    }
+    EXPECT_GT(control->position().x, hand->position().x + 0.1f) << "the drag moved the point";
+    EXPECT_LE(Vector3::distance(control->position(), hand->position()), 0.5f + 1e-3f);
+    EXPECT_EQ(rig->solver.getEffector(FullBodyBipedEffector::LeftHand).position, control->position());
+    touch(screenOf(control->position()), engine::TouchPhase::Ended);
+    frames(40);
+    EXPECT_NEAR(Vector3::distance(control->position(), hand->position()), 0, 1e-3f);
+}
+
+}  // namespace

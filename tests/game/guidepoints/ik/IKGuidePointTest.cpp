@@ -1,0 +1,252 @@
+#include "game/guidepoints/ik/IKGuidePoint.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/log/log.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/game_object.h"
+#include "engine/tween/ease.h"
+#include "game/core/Level.h"
+#include "game/guidepoints/ik/IKGuidePointSnappers.h"
+#include "tests/support/service_stand_ins.h"
+
+namespace {
+
+using engine::FullBodyBipedEffector;
+using engine::Vector3;
+using Record = IKProgressProvider::OrientationProgress;
+
+// A left-hand guide point of a rig whose IK component is disabled (the tests move bones themselves),
+// posed by its enable task: its control point stands on the hand bone at (0, 1, 0).
+class IKGuidePointTest : public ::testing::Test {
+  protected:
+    IKGuidePointTest() {
+        testsupport::resetServiceStandIns();
+        level = engine::GameObject::create("Level")->addComponent<Level>();
+        rig =
+            engine::GameObject::create("Character", &level->transform())->addComponent<engine::FullBodyIK>();
+        rig->setEnabled(false);
+        engine::BipedReferences refs;
+        refs.root = &rig->transform();
+        refs.pelvis = bone("Pelvis", refs.root.get(), {0, 0, 0});
+        refs.leftHand = bone("LeftHand", refs.pelvis.get(), {0, 1, 0});
+        refs.rightHand = bone("RightHand", refs.pelvis.get(), {0, 2, 0});
+        rig->setReferences(refs);
+        hand = refs.leftHand.get();
+        engine::GameObject* go = engine::GameObject::createInactive("HandGuide", &level->transform());
+        guidePoint = go->addComponent<IKGuidePoint>();
+        guidePoint->ik = rig;
+        guidePoint->effectorType = FullBodyBipedEffector::LeftHand;
+        guidePoint->controlPoint = &engine::GameObject::create("ControlPoint", &go->transform())->transform();
+        go->setActive(true);
+        guidePoint->initialize();
+        engine.runFrames(2);  // the enable task poses the guide point onto its bone
+        control = guidePoint->controlPoint.get();
+    }
+
+    engine::Transform* bone(const char* name, engine::Transform* parent, Vector3 at) {
+        engine::Transform* t = &engine::GameObject::create(name, parent)->transform();
+        t->setPosition(at);
+        return t;
+    }
+
+    // A measure of the left hand whose bone starts `start` from its marker and now stands `now` from it.
+    std::shared_ptr<Record> measure(float start, float now) {
+        auto* marker = engine::GameObject::create("Marker")->addComponent<IKBoneOrientation>();
+        marker->effectorType = FullBodyBipedEffector::LeftHand;
+        marker->ik = rig;
+        marker->transform().setPosition(hand->position() + Vector3(start, 0, 0));
+        auto record = std::make_shared<Record>();
+        record->orientation = marker;
+        record->boneTransform = hand;
+        record->init();
+        marker->transform().setPosition(hand->position() + Vector3(now, 0, 0));
+        return record;
+    }
+
+    engine::LogCapture log;
+    engine::Engine engine;
+    Level* level = nullptr;
+    engine::FullBodyIK* rig = nullptr;
+    engine::Transform* hand = nullptr;
+    IKGuidePoint* guidePoint = nullptr;
+    engine::Transform* control = nullptr;
+};
+
+TEST_F(IKGuidePointTest, InitialisationSetsTheWorkingReachAndObstacleRay) {
+    EXPECT_FLOAT_EQ(guidePoint->maxEffectorToBoneDistance, 0.5f) << "whatever the content held (1)";
+    EXPECT_FLOAT_EQ(guidePoint->impenetrableRaycastLength, 0.3f);
+    EXPECT_EQ(control->position(), Vector3(0, 1, 0));
+    EXPECT_EQ(guidePoint->originalPosition, Vector3(0, 1, 0));
+    EXPECT_EQ(rig->solver.getEffector(FullBodyBipedEffector::LeftHand).position, Vector3(0, 1, 0));
+}
+
+TEST_F(IKGuidePointTest, SpriteScaleShrinksBelowTwoTenths) {
+    for (auto [progress, scale] :
+         {std::pair{0.f, 0.85f}, std::pair{0.1f, 0.925f}, std::pair{0.2f, 1.f}, std::pair{0.7f, 1.f}})
+        EXPECT_NEAR(guidePoint->getGuidePointSpriteScaleForProgress(progress), scale, 1e-6f) << progress;
+}
+
+TEST_F(IKGuidePointTest, ProgressIsTheLowestMeasureAndDrivesTheLimbsMaintainedRotation) {
+    EXPECT_FLOAT_EQ(guidePoint->getProgress(), 1) << "no measures read 1";
+    EXPECT_EQ(guidePoint->findBestOrientationProgress(), nullptr);
+    EXPECT_EQ(guidePoint->getTargetPosition(), Vector3::zero());
+    guidePoint->orientationProgresses = {measure(1, 0.6f), measure(1, 0.3f)};
+    EXPECT_NEAR(guidePoint->getProgress(), 0.3f, 1e-5f);
+    EXPECT_NEAR(rig->solver.getLimbMapping(FullBodyBipedEffector::LeftHand)->maintainRotationWeight, 0.7f,
+                1e-5f);
+}
+
+TEST_F(IKGuidePointTest, EqualReadingsGiveTheFirstToProgressAndTheLastToTheBestMeasure) {
+    auto first = measure(1, 0.4f);
+    auto second = measure(1, 0.4f);
+    guidePoint->orientationProgresses = {first, second};
+    EXPECT_NEAR(guidePoint->getProgress(), 0.4f, 1e-5f);
+    EXPECT_EQ(guidePoint->findBestOrientationProgress(), second.get());
+    EXPECT_EQ(guidePoint->getTargetPosition(), second->orientation.get()->transform().position());
+}
+
+TEST_F(IKGuidePointTest, CompletionWithoutSnappingMarksTheGuidePointAndMovesNothing) {
+    guidePoint->snapToSolutionOnAutocomplete = false;
+    guidePoint->orientationProgresses = {measure(1, 0.1f)};
+    EXPECT_TRUE(guidePoint->autocomplete(0.5f));
+    EXPECT_TRUE(guidePoint->autocompleted);
+    EXPECT_FALSE(guidePoint->autocompleting);
+    engine.runFrames(40);
+    EXPECT_EQ(control->position(), Vector3(0, 1, 0));
+    EXPECT_FALSE(guidePoint->autocomplete(0.5f)) << "once completed it refuses";
+}
+
+TEST_F(IKGuidePointTest, CompletionWithoutMeasuresOnlyMarksTheGuidePoint) {
+    EXPECT_FALSE(guidePoint->autocomplete(0.5f));
+    EXPECT_TRUE(guidePoint->autocompleted);
+}
+
+TEST_F(IKGuidePointTest, TheBoundarySphereHoldsCandidatesOnItsSurface) {
+    guidePoint->boundaryRadius = 1;
+    EXPECT_EQ(guidePoint->snapToBounds(Vector3(3, 1, 0)), Vector3(1, 1, 0));
+    EXPECT_EQ(guidePoint->snapToBounds(Vector3(0.5f, 1, 0)), Vector3(0.5f, 1, 0));
+    guidePoint->ignoreOriginalPositionY = true;
+    EXPECT_EQ(guidePoint->snapToBounds(Vector3(0, 6, 3)), Vector3(0, 6, 1)) << "height is free";
+    guidePoint->autocompleted = true;
+    EXPECT_EQ(guidePoint->snapToBounds(Vector3(0, 6, 3)), Vector3(0, 6, 3));
+}
+
+TEST_F(IKGuidePointTest, AnObstacleMakesTheCandidateSlideThenClimbThenStay) {
+    engine::Layers::setName(20, "Obstacle");
+    guidePoint->impenetrableLayerMasks = 1 << 20;
+    auto wall = [&](Vector3 at, Vector3 size) {
+        engine::GameObject* go = engine::GameObject::create("Wall");
+        go->setLayer(20);
+        go->transform().setPosition(at);
+        go->addComponent<engine::BoxCollider>()->setSize(size);
+        engine::Physics::syncTransforms();
+        return go;
+    };
+    // A wall 0.2 ahead along x and below the point: the diagonal step is blocked, the level one is not.
+    wall({0.3f, 0.7f, 0}, {0.2f, 0.5f, 2});
+    EXPECT_EQ(guidePoint->snapToBounds(Vector3(1, 0, 0)), Vector3(1, 1, 0)) << "slides horizontally";
+    // A wall along x at the point's height blocks the horizontal move too: only height and depth change.
+    wall({0.3f, 1, 0}, {0.2f, 0.6f, 2});
+    EXPECT_EQ(guidePoint->snapToBounds(Vector3(1, 1.5f, 0)), Vector3(0, 1.5f, 0));
+    // A ceiling closes the last way out.
+    wall({0, 1.2f, 0}, {2, 0.1f, 2});
+    EXPECT_EQ(guidePoint->snapToBounds(Vector3(1, 1.5f, 0)), Vector3(0, 1, 0));
+}
+
+TEST_F(IKGuidePointTest, ADragBeyondTheReachIsPulledBackToHalfAUnitFromTheBone) {
+    guidePoint->isTouchDown = true;
+    guidePoint->handleTouchMoved(Vector3(1.5f, 1, 0), Vector3(1.5f, 0, 0));
+    EXPECT_NEAR(Vector3::distance(control->position(), hand->position()), 0.5f, 1e-4f);
+    EXPECT_EQ(rig->solver.getEffector(FullBodyBipedEffector::LeftHand).position, control->position());
+}
+
+TEST_F(IKGuidePointTest, ReleaseGlidesTheControlPointBackAndATouchStopsTheGlide) {
+    guidePoint->isTouchDown = true;
+    control->setPosition({0.4f, 1, 0});
+    guidePoint->handleTouchToggled(Vector3(0.4f, 1, 0), false);
+    EXPECT_TRUE(guidePoint->movingToBone);
+    engine.runFrames(11, 0.05f);
+    EXPECT_NEAR(Vector3::distance(control->position(), hand->position()), 0, 1e-4f) << "home within 0.5 s";
+    EXPECT_FALSE(guidePoint->movingToBone);
+
+    guidePoint->isTouchDown = true;
+    control->setPosition({0.4f, 1, 0});
+    guidePoint->handleTouchToggled(Vector3(0.4f, 1, 0), false);
+    engine.runFrames(3, 0.05f);
+    guidePoint->handleTouchToggled(control->position(), true);
+    const Vector3 stopped = control->position();
+    EXPECT_GT(stopped.x, 0.01f) << "part of the way";
+    EXPECT_FALSE(guidePoint->movingToBone);
+    engine.runFrames(10, 0.05f);
+    EXPECT_EQ(control->position(), stopped);
+}
+
+TEST_F(IKGuidePointTest, ABodyGuidePointLowersAFastPlane) {
+    for (auto [scale, expected] : {std::pair{1.f, 0.7f}, std::pair{0.85f, 0.85f}}) {
+        log.clear();
+        engine::GameObject* go = engine::GameObject::createInactive("BodyGuide", &level->transform());
+        auto* plane = go->addComponent<TouchPlane>();
+        plane->movementScale = scale;
+        auto* body = go->addComponent<IKGuidePoint>();
+        body->ik = rig;
+        body->touchPlane = plane;
+        go->setActive(true);
+        engine.runFrames(2);
+        EXPECT_FLOAT_EQ(plane->movementScale, expected) << scale;
+        EXPECT_EQ(log.count("Lower movement scale for Body guide point"), scale == 1.f ? 1u : 0u) << scale;
+    }
+}
+
+TEST_F(IKGuidePointTest, TheEndOfFrameReachCheckPullsBackOrLetsTheSnapperRefuseTheStep) {
+    guidePoint->isTouchDown = true;
+    control->setPosition({2, 1, 0});
+    guidePoint->deltaTouchStartPositionToControlPoint = Vector3::zero();
+    guidePoint->snapEffectorToBone(Vector3(0, 1, 0));
+    engine.runFrames(1);
+    EXPECT_NEAR(Vector3::distance(control->position(), hand->position()), 0.5f, 1e-4f)
+        << "towards the finger";
+
+    auto* rule = guidePoint->gameObject().addComponent<IKGuidePointMaintainMinimumDistanceCondition>();
+    rule->maintainMinDistanceFromTransform = hand;
+    rule->distance = 1;
+    guidePoint->snapper = rule;
+    control->setPosition({0.2f, 1, 0});
+    guidePoint->snapEffectorToBone(Vector3(0.3f, 1, 0));
+    engine.runFrames(1);
+    EXPECT_EQ(control->position(), Vector3(0.3f, 1, 0)) << "the refused step goes back";
+    EXPECT_EQ(rig->solver.getEffector(FullBodyBipedEffector::LeftHand).position, Vector3(0.3f, 1, 0));
+}
+
+TEST_F(IKGuidePointTest, ResetClearsCompletionAndKeepsAPosedGuidePointReady) {
+    auto record = measure(1, 0.2f);
+    guidePoint->orientationProgresses = {record};
+    guidePoint->snapToSolutionOnAutocomplete = false;
+    ASSERT_TRUE(guidePoint->autocomplete(0.5f));
+    guidePoint->reset();
+    EXPECT_FALSE(guidePoint->autocompleted);
+    EXPECT_TRUE(guidePoint->isInitialized());
+    EXPECT_TRUE(guidePoint->orientationProgresses.empty()) << "no container above: nothing is found again";
+    EXPECT_FALSE(record->initialized);
+}
+
+TEST_F(IKGuidePointTest, AnEasedReadingNearTheTargetTakesTheLowerOfRawAndEased) {
+    guidePoint->progressEase = engine::Ease::OutQuad;
+    guidePoint->maxDistanceToTargetToPerformProgressEasing = 2;
+    guidePoint->orientationProgresses = {measure(0.6f, 0.25f)};
+    const float raw = 0.25f / 0.6f;
+    const float eased = engine::evaluate(engine::Ease::OutQuad, 0.25f);
+    EXPECT_NEAR(guidePoint->getProgress(), std::min(raw, eased), 1e-5f);
+    EXPECT_FLOAT_EQ(guidePoint->maxDistanceToTargetToPerformProgressEasing, 1)
+        << "lowered to 0.6, raised to 1";
+    guidePoint->maxDistanceToTargetToPerformProgressEasing = 0;
+    EXPECT_NEAR(guidePoint->getProgress(), engine::evaluate(engine::Ease::OutQuad, raw), 1e-5f)
+        << "without a distance the whole reading is eased";
+}
+
+}  // namespace
