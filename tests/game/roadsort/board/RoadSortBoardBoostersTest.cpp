@@ -21,6 +21,12 @@ class RoadObjectMarker : public engine::Behaviour {
     PP_TYPE_NAMED(RoadObjectMarker, engine::Behaviour, "Test.RoadObjectMarker")
 };
 
+// Counts the redraws the erase booster asks for.
+struct CountingRecord : RoadSort::BoardGenerationRecord {
+    void redrawBoardCells() override { ++redraws; }
+    int redraws = 0;
+};
+
 Cells row(int y, int fromX, int toX) {
     Cells cells;
     for (int x = fromX; x <= toX; ++x)
@@ -32,7 +38,7 @@ class RoadSortBoardBoostersTest : public ::testing::Test {
   protected:
     RoadSortBoardBoostersTest() {
         testsupport::resetServiceStandIns();
-        meta = std::make_shared<RoadSort::BoardGenerationRecord>();
+        meta = std::make_shared<CountingRecord>();
         for (const Cells& solution : {row(0, 0, 8), row(2, 0, 4), row(4, 0, 8)})
             addRoad(solution);
         scene.board->levelMeta = meta;
@@ -60,7 +66,7 @@ class RoadSortBoardBoostersTest : public ::testing::Test {
     }
 
     DrawableRoadTestScene scene;
-    std::shared_ptr<RoadSort::BoardGenerationRecord> meta;
+    std::shared_ptr<CountingRecord> meta;
     std::vector<DrawableRoadTestScene::Road> roads;
     std::vector<RoadSort::PathAgentGoal*> goals;
 };
@@ -92,6 +98,32 @@ TEST_F(RoadSortBoardBoostersTest, EraseRemovesTheShortestUnfinishedRoadWithItsOb
     EXPECT_TRUE(goals[1]->isComplete()) << "a cleared goal counts as met";
     ASSERT_EQ(meta->pathGroups.size(), 3u) << "entries become none, the lists keep their length";
     EXPECT_TRUE(meta->pathGroups[0] && meta->pathGroups[2]);
+}
+
+TEST_F(RoadSortBoardBoostersTest, EraseTakesTheFirstPedestrianRoadPickedUpByTheErasedRoad) {
+    auto pedestrianRoad = [this](int pickUpPathIndex) {
+        RoadSort::BoardPedestrianRecord record;
+        record.pickUpPathIndex = pickUpPathIndex;
+        record.path = marker("Pedestrian Path");
+        record.spawner = marker("Pedestrian Spawner");
+        record.swallower = marker("Pedestrian Swallower");
+        record.pathVisualizer = marker("Pedestrian Path Visualizer");
+        record.agentVisualizer = marker("Pedestrian Visualizer");
+        record.pedestrianPath = marker("Walkway");
+        return record;
+    };
+    meta->pedestrians = {pedestrianRoad(2), pedestrianRoad(1), pedestrianRoad(1)};
+    const engine::Handle<engine::Behaviour> walkway(meta->pedestrians[1].pedestrianPath.get());
+    scene.board->eraseShortestPath(false);
+    scene.frames(1);
+    ASSERT_EQ(meta->pedestrians.size(), 3u);
+    EXPECT_TRUE(meta->pedestrians[0].path) << "picked up by another road";
+    EXPECT_FALSE(meta->pedestrians[1].path || meta->pedestrians[1].spawner ||
+                 meta->pedestrians[1].pedestrianPath);
+    EXPECT_EQ(meta->pedestrians[1].pickUpPathIndex, -1);
+    EXPECT_FALSE(walkway) << "its objects are destroyed";
+    EXPECT_TRUE(meta->pedestrians[2].path) << "only the first one goes";
+    EXPECT_EQ(meta->redraws, 1) << "the board's cells are drawn again";
 }
 
 TEST_F(RoadSortBoardBoostersTest, EraseNeverTakesTheFirstRoadAndFallsBackToFinishedOnes) {
