@@ -2,6 +2,7 @@
 // from it, so the board needs nothing of the level module.
 #pragma once
 
+#include "engine/math/vector3.h"
 #include "game/core/Level.h"
 #include "game/util/IntVec2.h"
 
@@ -11,8 +12,12 @@ class GameObject;
 
 namespace RoadSort {
 
+// The widgets the fill and erase boosters play over the board.
+enum class BoardBoosterWidget { Brush, Hammer };
+
 class RoadSortBoard;
 class DrawablePath;
+class DrawablePathGroup;
 
 class BoardLevel : public Level {
     PP_TYPE_NAMED(BoardLevel, Level, "RoadSort.BoardLevel")
@@ -30,6 +35,14 @@ class BoardLevel : public Level {
     }
     // The template of a road target's view, none when the level has none.
     virtual const engine::GameObject* roadTargetViewTemplate() const { return nullptr; }
+    // The board being played, none when there is none.
+    virtual RoadSortBoard* getBoard() const { return nullptr; }
+    // Shows a booster's widget at `position` under the level and starts its smash; nothing when the
+    // level has no widget template.
+    virtual void playBoosterWidget(BoardBoosterWidget widget, engine::Vector3 position) {
+        (void)widget;
+        (void)position;
+    }
     // The template of a board coin's visual, none when the level has none.
     virtual const engine::GameObject* coinVisualTemplate() const { return nullptr; }
 };

@@ -1,12 +1,49 @@
-// Records the level generators leave on a board. The board only holds them; the generators' own record
-// types derive from these and are read back by the generators, boosters and hints.
+// Records the level generators leave on a board. The board reads the road lists of the generation record
+// (autosolve, the fill and erase boosters); the generators' own record types derive from these.
 #pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/handle.h"
+#include "game/util/IntVec2.h"
 
 namespace RoadSort {
 
-// What was generated on the board, road by road.
+// One pedestrian road and the objects generated for it.
+struct BoardPedestrianRecord {
+    // Index of the road that picks the pedestrians up.
+    int pickUpPathIndex = -1;
+    engine::Handle<engine::Behaviour> path;
+    engine::Handle<engine::Behaviour> spawner;
+    engine::Handle<engine::Behaviour> swallower;
+    engine::Handle<engine::Behaviour> pathVisualizer;
+    engine::Handle<engine::Behaviour> agentVisualizer;
+    engine::Handle<engine::Behaviour> pedestrianPath;
+};
+
+// What was generated on the board: one entry per road in generation order in each index-aligned list (an
+// erased road's entries become none; the lists keep their length), the pedestrian roads, and the
+// generated objects cleaned up with the board.
 struct BoardGenerationRecord {
     virtual ~BoardGenerationRecord() = default;
+
+    // DrawablePathGroup per road.
+    std::vector<engine::Handle<engine::Behaviour>> pathGroups;
+    // Grid coordinates.
+    std::vector<std::vector<IntVec2>> solutionPaths;
+    // PathAgentGoal per road.
+    std::vector<engine::Handle<engine::Behaviour>> pathGoals;
+    std::vector<engine::Handle<engine::Behaviour>> pathVisualizers;
+    std::vector<engine::Handle<engine::Behaviour>> agentSpawners;
+    std::vector<engine::Handle<engine::Behaviour>> agentSwallowers;
+    std::vector<BoardPedestrianRecord> pedestrians;
+    std::vector<engine::Handle<engine::GameObject>> containers;
+    engine::Handle<engine::Behaviour> boardCellVisualizer;
+
+    // Redraws the board's cells after roads were taken off it; the level's record knows the visualizer.
+    virtual void redrawBoardCells() {}
 };
 
 // The board's place in a multi-board map.

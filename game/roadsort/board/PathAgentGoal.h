@@ -9,9 +9,12 @@ namespace RoadSort {
 class PathAgentGoal : public engine::Behaviour {
     PP_TYPE_NAMED(PathAgentGoal, engine::Behaviour, "RoadSort.PathAgentGoal")
   public:
-    virtual bool isComplete() const { return completed; }
+    virtual bool isComplete() const { return completed || cleared; }
+    // The road was taken off the board: its goal counts as met from now on.
+    virtual void clear() { cleared = true; }
 
     bool completed = false;
+    bool cleared = false;
 
     static void describe(engine::TypeBuilder<PathAgentGoal>& t) {
         t.field("completed", &PathAgentGoal::completed);

@@ -10,6 +10,7 @@
 #include "game/roadsort/board/BoardCollectibleSpawner.h"
 #include "game/roadsort/board/BoardCollectibleVisualizer.h"
 #include "game/roadsort/board/BoardLevel.h"
+#include "game/roadsort/board/BoostersManager.h"
 #include "game/roadsort/board/DrawablePath.h"
 #include "game/roadsort/board/DrawablePathGroup.h"
 #include "game/roadsort/board/GridPathProvider.h"
@@ -26,6 +27,8 @@
 #include "game/roadsort/board/PathAgentVisual.h"
 #include "game/roadsort/board/PathAgentVisualizer.h"
 #include "game/roadsort/board/PedestrianPath.h"
+#include "game/roadsort/board/RoadBoardCameraController.h"
+#include "game/roadsort/board/RoadCamera.h"
 #include "game/roadsort/board/RoadDrawer.h"
 #include "game/roadsort/board/RoadSortBoard.h"
 #include "game/roadsort/board/RoadSortBoardTouchController.h"
@@ -52,6 +55,9 @@ void registerRoadSortBoardTypes() {
     engine::registerRenderTypes();
     engine::registerPathSceneTypes();
     engine::TypeRegistry::add<RoadSort::RoadSortBoard>();
+    engine::TypeRegistry::add<RoadSort::BoostersManager>();
+    engine::TypeRegistry::add<RoadSort::RoadCamera>();
+    engine::TypeRegistry::add<RoadSort::RoadBoardCameraController>();
     engine::TypeRegistry::add<RoadSort::RoadSortPath>();
     engine::TypeRegistry::add<RoadSort::DrawablePath>();
     engine::TypeRegistry::add<RoadSort::DrawablePathGroup>();

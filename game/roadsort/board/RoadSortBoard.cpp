@@ -9,6 +9,8 @@
 #include "game/core/GameManager.h"
 #include "game/roadsort/board/BoardLevel.h"
 #include "game/roadsort/board/DrawablePath.h"
+#include "game/roadsort/board/DrawablePathGroup.h"
+#include "game/roadsort/board/PathAgentGoal.h"
 #include "game/ui/ShowRedAlertUI.h"
 #include "game/util/EditorUtils.h"
 #include "game/util/PrefabUtils.h"
@@ -283,6 +285,144 @@ void RoadSortBoard::generate() {
         if (auto material = renderer->sharedMaterial())
             material->setMainTextureScale({float(boardWidth), float(boardHeight)});
     EditorUtils::setDirty(this);
+}
+
+// Boosters and autosolve. They read the generation record's index-aligned road lists; entries erased
+// earlier are none and are passed over.
+
+DrawablePathGroup* RoadSortBoard::groupAt(size_t i) const {
+    if (!levelMeta || i >= levelMeta->pathGroups.size()) return nullptr;
+    return dynamic_cast<DrawablePathGroup*>(levelMeta->pathGroups[i].get());
+}
+
+bool RoadSortBoard::isRoadFinished(size_t i) const {
+    // A cleared (erased) goal counts as complete; a road without a goal has nothing left to do.
+    if (i >= levelMeta->pathGoals.size()) return true;
+    const auto* goal = dynamic_cast<const PathAgentGoal*>(levelMeta->pathGoals[i].get());
+    return !goal || goal->isComplete();
+}
+
+void RoadSortBoard::autosolve() {
+    if (!levelMeta) return;
+    for (size_t i = 0; i < levelMeta->pathGroups.size(); ++i)
+        if (DrawablePathGroup* group = groupAt(i); group && i < levelMeta->solutionPaths.size())
+            group->autosolve(levelMeta->solutionPaths[i]);
+    markCompleted();
+}
+
+void RoadSortBoard::solveGroup(DrawablePathGroup* group) {
+    std::vector<const DrawablePathGroup*> solved;
+    solveGroup(group, solved);
+}
+
+void RoadSortBoard::solveGroup(DrawablePathGroup* group, std::vector<const DrawablePathGroup*>& solved) {
+    if (!group || !levelMeta || !grid) return;
+    const auto& groups = levelMeta->pathGroups;
+    const auto found =
+        std::find_if(groups.begin(), groups.end(), [group](const auto& g) { return g.get() == group; });
+    const size_t i = size_t(found - groups.begin());
+    if (found == groups.end() || i >= levelMeta->solutionPaths.size()) return;
+    // Solutions may overlap each other: every group is laid at most once per solve.
+    solved.push_back(group);
+    const std::vector<IntVec2> solution = levelMeta->solutionPaths[i];
+
+    std::vector<engine::Handle<DrawablePathGroup>> crossed;
+    for (IntVec2 cell : solution) {
+        const Jam::Cell* registered = grid->getCell(cell);
+        const DrawablePath* part = registered ? registered->getComponent<DrawablePath>() : nullptr;
+        DrawablePathGroup* other = part ? part->group.get() : nullptr;
+        if (!other || other == group) continue;
+        if (std::none_of(crossed.begin(), crossed.end(), [other](const auto& g) { return g.get() == other; }))
+            crossed.emplace_back(other);
+    }
+    group->autosolve(solution);
+    for (const auto& handle : crossed) {
+        DrawablePathGroup* other = handle.get();
+        if (!other) continue;
+        const bool alreadySolved = std::find(solved.begin(), solved.end(), other) != solved.end();
+        if (other->areAllConnected() && !alreadySolved)
+            solveGroup(other, solved);
+        else if (!other->areAllConnected())
+            other->backtrackToOrigin();
+    }
+}
+
+engine::Task RoadSortBoard::playBoosterWidget(BoardBoosterWidget widget) {
+    std::shared_ptr<ReleaseFlag> pause = pauseInput();
+    if (BoardLevel* level = TransformUtils::findParent<BoardLevel>(&transform(), true))
+        level->playBoosterWidget(widget, getCenterWorldPosition());
+    co_await engine::waitSeconds(kBoosterAnimationSeconds);
+    pause->release();
+}
+
+engine::Task RoadSortBoard::doAutoFill(bool animate) {
+    if (!levelMeta) co_return;
+    if (animate) co_await playBoosterWidget(BoardBoosterWidget::Brush);
+    if (!levelMeta) co_return;
+    DrawablePathGroup* chosen = nullptr;
+    for (size_t i = 0; i < levelMeta->pathGroups.size(); ++i) {
+        DrawablePathGroup* group = groupAt(i);
+        if (!group || isRoadFinished(i)) continue;
+        if (!chosen || group->solutionPath.size() > chosen->solutionPath.size()) chosen = group;
+    }
+    if (!chosen) co_return;
+    solveGroup(chosen);
+    for (const auto& part : chosen->drawablePaths)
+        if (part) part->setLockedFirmly(true);
+}
+
+engine::Task RoadSortBoard::doErase(bool animate) {
+    if (!levelMeta) co_return;
+    if (animate) co_await playBoosterWidget(BoardBoosterWidget::Hammer);
+    if (!levelMeta) co_return;
+    // The first road of a board is never erased.
+    auto shortest = [this](bool unfinishedOnly) {
+        size_t best = 0;
+        const DrawablePathGroup* bestGroup = nullptr;
+        for (size_t i = 1; i < levelMeta->pathGroups.size(); ++i) {
+            const DrawablePathGroup* group = groupAt(i);
+            if (!group || (unfinishedOnly && isRoadFinished(i))) continue;
+            if (!bestGroup || group->solutionPath.size() < bestGroup->solutionPath.size()) {
+                best = i;
+                bestGroup = group;
+            }
+        }
+        return bestGroup ? best : 0;
+    };
+    size_t chosen = shortest(true);
+    if (chosen == 0) chosen = shortest(false);
+    if (chosen == 0) co_return;
+    eraseRoad(chosen);
+}
+
+void RoadSortBoard::eraseRoad(size_t i) {
+    auto destroyEntry = [](auto& list, size_t index) {
+        if (index >= list.size()) return;
+        if (auto* component = list[index].get()) engine::destroy(&component->gameObject());
+        list[index] = {};
+    };
+    destroyEntry(levelMeta->pathGroups, i);
+    if (i < levelMeta->pathGoals.size())
+        if (auto* goal = dynamic_cast<PathAgentGoal*>(levelMeta->pathGoals[i].get())) goal->clear();
+    destroyEntry(levelMeta->pathVisualizers, i);
+    destroyEntry(levelMeta->agentSpawners, i);
+    destroyEntry(levelMeta->agentSwallowers, i);
+
+    auto& pedestrians = levelMeta->pedestrians;
+    auto isEmpty = [](const BoardPedestrianRecord& p) {
+        return !p.path && !p.spawner && !p.swallower && !p.pathVisualizer && !p.agentVisualizer &&
+               !p.pedestrianPath;
+    };
+    for (BoardPedestrianRecord& record : pedestrians) {
+        if (isEmpty(record) || record.pickUpPathIndex != int(i)) continue;
+        const BoardPedestrianRecord taken = record;
+        record = {};
+        for (const auto* handle : {&taken.path, &taken.spawner, &taken.swallower, &taken.pathVisualizer,
+                                   &taken.agentVisualizer, &taken.pedestrianPath})
+            if (auto* component = handle->get()) engine::destroy(&component->gameObject());
+        break;
+    }
+    levelMeta->redrawBoardCells();
 }
 
 }  // namespace RoadSort

@@ -16,9 +16,11 @@
 #include "engine/scene/event.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/transform.h"
+#include "engine/task/task.h"
 #include "game/core/LevelLoadedAwareBehavior.h"
 #include "game/grid/Cell.h"
 #include "game/grid/RoadSortGrid.h"
+#include "game/roadsort/board/BoardLevel.h"
 #include "game/roadsort/board/BoardRecords.h"
 #include "game/roadsort/board/PathAgentGoalManager.h"
 #include "game/roadsort/board/PathConnection.h"
@@ -114,7 +116,28 @@ class RoadSortBoard : public LevelLoadedAwareBehavior, public Generatable {
     // Places and scales the board over its cells so that its texture repeats once per cell.
     void generate() override;
 
+    // Lays every generated road along its solution and completes the board; nothing without a generation
+    // record.
+    void autosolve();
+    // Lays the group's solution; a connected road it crosses is laid on its own solution in turn (each
+    // group at most once per call), a crossed unconnected one goes back to its origins.
+    void solveGroup(DrawablePathGroup* group);
+    // The fill booster: lays the unfinished road with the longest solution and locks it firmly.
+    void autoFillBestPath(bool animate) { startTask(doAutoFill(animate)); }
+    // The erase booster: takes the unfinished road (index 1 on) with the shortest solution off the board,
+    // or the shortest finished one when none is unfinished.
+    void eraseShortestPath(bool animate) { startTask(doErase(animate)); }
+    // How long an animated booster holds input while its widget plays.
+    static constexpr float kBoosterAnimationSeconds = 1.0f;
+
   private:
+    engine::Task doAutoFill(bool animate);
+    engine::Task doErase(bool animate);
+    engine::Task playBoosterWidget(BoardBoosterWidget widget);
+    void solveGroup(DrawablePathGroup* group, std::vector<const DrawablePathGroup*>& solved);
+    bool isRoadFinished(size_t i) const;
+    DrawablePathGroup* groupAt(size_t i) const;
+    void eraseRoad(size_t i);
     engine::Transform* levelRoot() const;
     engine::Vector3 cellCentre(IntVec2 cell) const;
     void layOutSideVisuals();

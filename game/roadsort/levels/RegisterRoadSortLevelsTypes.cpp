@@ -6,6 +6,7 @@
 #include "game/grid/roadmesh/RegisterGridRoadMeshTypes.h"
 #include "game/guidepoints/RegisterGuidePointsTypes.h"
 #include "game/roadsort/board/RegisterRoadSortBoardTypes.h"
+#include "game/roadsort/levels/BoosterWidget.h"
 #include "game/roadsort/levels/BoostersPanel.h"
 #include "game/roadsort/levels/NumberlinkLevelGenerator.h"
 #include "game/roadsort/levels/RoadGameStartHandler.h"
@@ -23,6 +24,8 @@
 #include "game/roadsort/levels/agents/Pedestrian.h"
 #include "game/roadsort/levels/agents/PedestrianAccessoryDefinition.h"
 #include "game/roadsort/levels/agents/PedestrianVisualizer.h"
+#include "game/roadsort/levels/visuals/BoardCellVisualizer.h"
+#include "game/roadsort/levels/visuals/BoardVisualShells.h"
 #include "game/roadsort/levels/visuals/CellVisualizer.h"
 #include "game/roadsort/levels/visuals/RoadTargetView.h"
 #include "game/roadsort/levels/visuals/SimpleRoadSortRoadView.h"
@@ -46,6 +49,9 @@ void registerRoadSortLevelsTypes() {
     registerGridRoadMeshTypes();
     registerRoadSortBoardTypes();
     engine::TypeRegistry::add<RoadSort::BoostersPanel>();
+    engine::TypeRegistry::add<RoadSort::BoosterWidget>();
+    engine::TypeRegistry::add<RoadSort::BrushWidget>();
+    engine::TypeRegistry::add<RoadSort::HammerWidget>();
     engine::TypeRegistry::add<RoadSort::RoadSortPrefRefs>();
     engine::TypeRegistry::add<RoadSort::RoadSortLevel>();
     engine::TypeRegistry::add<RoadSort::SimpleRoadSortRoadView>();
@@ -59,6 +65,11 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<RoadSort::RoadGameStartHandler>();
     engine::TypeRegistry::add<RoadSort::RoadTargetView>();
     engine::TypeRegistry::add<RoadSort::CellVisualizer>();
+    engine::TypeRegistry::add<RoadSort::BoardCellVisualizer>();
+    engine::TypeRegistry::add<RoadSort::BoardVisualizer>();
+    engine::TypeRegistry::add<RoadSort::CellVisual>();
+    engine::TypeRegistry::add<RoadSort::BusTunnelCellVisualizer>();
+    engine::TypeRegistry::add<RoadSort::PathAgentCellVisualizer>();
     engine::TypeRegistry::add<RoadSort::CarBody>();
     engine::TypeRegistry::add<RoadSort::CarPedestrian>();
     engine::TypeRegistry::add<RoadSort::Pedestrian>();

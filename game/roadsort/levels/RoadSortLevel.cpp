@@ -8,6 +8,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/ReloadLevelCompletionHandler.h"
 #include "game/roadsort/board/carroad/CarEntrancePoint.h"
+#include "game/roadsort/levels/BoosterWidget.h"
 #include "game/roadsort/levels/RoadCityManager.h"
 #include "game/roadsort/levels/RoadLevelAssets.h"
 #include "game/roadsort/levels/RoadLevelMap.h"
@@ -266,6 +267,17 @@ bool RoadSortLevel::finishLevelWithFailure() {
 void RoadSortLevel::handleFinished() {
     BoardLevel::handleFinished();
     setBoard(nullptr);
+}
+
+void RoadSortLevel::playBoosterWidget(BoardBoosterWidget widget, engine::Vector3 position) {
+    const RoadSortPrefRefs* refs = RoadSortPrefRefs::Instance();
+    if (!refs) return;
+    const engine::GameObject* prefab =
+        (widget == BoardBoosterWidget::Brush ? refs->brushWidget : refs->hammerWidget).get();
+    if (!prefab) return;
+    engine::GameObject* instance = PrefabUtils::instantiatePrefab(*prefab, &transform());
+    instance->transform().setPosition(position);
+    if (auto* strike = instance->getComponent<BoosterWidget>()) strike->smash();
 }
 
 }  // namespace RoadSort

@@ -58,7 +58,9 @@ class RoadSortLevel : public BoardLevel {
     // Leaves the current board and enters `b` (also when it is the same one), reporting level steps of a
     // changed board; the only caller of RoadSortBoard::setActive.
     void setBoard(RoadSortBoard* b);
-    RoadSortBoard* getBoard() const { return board.get(); }
+    RoadSortBoard* getBoard() const override { return board.get(); }
+    // Instantiates the brush or hammer template of the registry at `position` and starts its smash.
+    void playBoosterWidget(BoardBoosterWidget widget, engine::Vector3 position) override;
     void handleBoardComplete(RoadSortBoard* b) override { boardChangeListeners.invoke(b); }
 
     void registerCarEntrancePoint(CarEntrancePoint* point);

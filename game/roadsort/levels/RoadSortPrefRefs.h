@@ -31,6 +31,9 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
     // The vehicle bodies, one per body type (CarBody::getPrefab).
     std::vector<engine::AssetRef<engine::GameObject>> carBodies;
     engine::AssetRef<SoundModel> policeSirenSound;
+    // The widgets the fill (brush) and erase (hammer) boosters play over the board.
+    engine::AssetRef<engine::GameObject> brushWidget;
+    engine::AssetRef<engine::GameObject> hammerWidget;
 
     // The globe level between cities.
     engine::Handle<LevelDefinition> menuLevelDefinition;
@@ -49,7 +52,9 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
             .field("pedestrian", &RoadSortPrefRefs::pedestrian)
             .field("coinVisual", &RoadSortPrefRefs::coinVisual)
             .field("carBodies", &RoadSortPrefRefs::carBodies)
-            .field("policeSirenSound", &RoadSortPrefRefs::policeSirenSound);
+            .field("policeSirenSound", &RoadSortPrefRefs::policeSirenSound)
+            .field("brushWidget", &RoadSortPrefRefs::brushWidget)
+            .field("hammerWidget", &RoadSortPrefRefs::hammerWidget);
     }
     // One error per empty definition list, naming it; at start-up.
     void reportEmptyLists() const;

@@ -1,0 +1,56 @@
+#include "game/roadsort/board/RoadCamera.h"
+
+#include "engine/math/mathf.h"
+#include "game/core/GameManager.h"
+#include "game/roadsort/board/BoardLevel.h"
+#include "game/roadsort/board/RoadSortBoard.h"
+
+namespace RoadSort {
+
+void RoadCamera::awake() {
+    instance_ = this;
+    camera = engine::Camera::main();
+}
+
+float RoadCamera::getOrthoSizeForBoard(const RoadSortBoard* board) const {
+    if (!board || !camera) return kAbsentBoardSize;
+    const float aspect = camera->aspect();
+    if (!(aspect > 0.0f)) return kAbsentBoardSize;
+    return (float(board->boardWidth) * 1.1f + 3.0f) * 0.5f / aspect;
+}
+
+float RoadCamera::getPlayableOrthoSize() const {
+    const GameManager* manager = GameManager::Instance();
+    const auto* level = manager ? dynamic_cast<const BoardLevel*>(manager->getLoadedLevel()) : nullptr;
+    return getOrthoSizeForBoard(level ? level->getBoard() : nullptr);
+}
+
+void RoadCamera::setOrtho(float size, float duration, bool appendSizeToOriginal, bool from,
+                          float fromOriginalSize) {
+    sizeTween_.kill();
+    engine::Camera* cam = camera.get();
+    if (!cam) return;
+    if (from)
+        cam->orthographicSize =
+            engine::mathf::approximately(fromOriginalSize, 0.0f) ? getPlayableOrthoSize() : fromOriginalSize;
+    cam->orthographic = true;
+    const float target = size + (appendSizeToOriginal ? getPlayableOrthoSize() : 0.0f);
+    sizeTween_ = engine::Tweens::to(
+        cam, [cam] { return cam->orthographicSize; }, [cam](float s) { cam->orthographicSize = s; }, target,
+        duration);
+    if (from) sizeTween_.setFrom();
+}
+
+void RoadCamera::setOrthoSizeForBoard(const RoadSortBoard* board) {
+    setOrtho(getOrthoSizeForBoard(board), kSizeTweenSeconds, false, false, 0.0f);
+}
+
+void RoadCamera::restoreOrthoSize() {
+    setOrtho(getPlayableOrthoSize(), kSizeTweenSeconds, false, false, 0.0f);
+}
+
+void RoadCamera::setPerspective() {
+    if (camera) camera->orthographic = false;
+}
+
+}  // namespace RoadSort
