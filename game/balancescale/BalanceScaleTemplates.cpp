@@ -71,7 +71,9 @@ engine::ParticleSystem* buildBurst(engine::GameObject& root, float seconds, floa
 }
 
 constexpr float kHookX = 1.6f;
-constexpr float kPlateDrop = 1.6f;
+constexpr float kPlateDrop = BalanceScaleTemplates::kPlateDrop;
+// Scales of a group stand this far apart.
+constexpr float kScaleSpacing = 5.5f;
 constexpr float kStackSpacing = 0.9f;
 // The plate hangs from its chains: it swings but stays level, and settles quickly.
 constexpr float kPlateMass = 1.0f;
@@ -169,13 +171,27 @@ void BalanceScaleTemplates::registerFactories() {
         buildHintMark(root, PrimitiveType::Cube, {0.9f, 0.2f, 0.2f, 1}, true);
     });
     for (int n = 1; n <= 3; ++n)
-        engine::Resources::registerTemplateFactory(kScalePlates[n - 1],
-                                                   [n](engine::GameObject& root) { buildPlate(root, n); });
+        engine::Resources::registerTemplateFactory(kScalePlates[n - 1], [n](engine::GameObject& root) {
+            // Hung below its hook: the layout generator moves it along x only.
+            root.transform().setLocalPosition({0, -kPlateDrop, 0});
+            buildPlate(root, n);
+        });
     engine::Resources::registerTemplateFactory(kSortScaleGroup, [](engine::GameObject& root) {
         auto* scaleObject = engine::GameObject::create("Scale", &root.transform());
         root.addComponent<SortScaleController>()->scales.emplace_back(buildScale(*scaleObject, 0));
         addRopeSolver(root);
     });
+    for (int n = 2; n <= 3; ++n)
+        engine::Resources::registerTemplateFactory(kSortScaleGroups[n - 1], [n](engine::GameObject& root) {
+            auto* controller = root.addComponent<SortScaleController>();
+            for (int i = 0; i < n; ++i) {
+                auto* scaleObject = engine::GameObject::create("Scale", &root.transform());
+                scaleObject->transform().setLocalPosition(
+                    {(float(i) - float(n - 1) * 0.5f) * kScaleSpacing, 0, 0});
+                controller->scales.emplace_back(buildScale(*scaleObject, 0));
+            }
+            addRopeSolver(root);
+        });
     engine::Resources::registerTemplateFactory(kCountScale, [](engine::GameObject& root) {
         auto* scaleObject = engine::GameObject::create("Scale", &root.transform());
         root.addComponent<CountScaleController>()->scales.emplace_back(buildScale(*scaleObject, 1));

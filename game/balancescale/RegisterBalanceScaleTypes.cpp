@@ -50,6 +50,9 @@
 #include "game/balancescale/WeightStackHintArrow.h"
 #include "game/balancescale/WeightStackLayout.h"
 #include "game/balancescale/WeightStackPacker.h"
+#include "game/balancescale/levels/SortScaleConfigurator.h"
+#include "game/balancescale/levels/SortScaleLayoutGenerator.h"
+#include "game/balancescale/levels/SortScaleWeightGenerator.h"
 #include "game/balancescale/solvers/CountScaleAutosolver.h"
 #include "game/balancescale/solvers/SortScaleAutosolver.h"
 #include "game/balancescale/ui/BalanceActionButtons.h"
@@ -90,6 +93,9 @@ void registerBalanceScaleTypes() {
     engine::TypeRegistry::add<LevelConfigurator>();
     engine::TypeRegistry::add<SortBalanceLevelStructureManager>();
     engine::TypeRegistry::add<SortLevelConfigurator>();
+    engine::TypeRegistry::add<SortScaleConfigurator>();
+    engine::TypeRegistry::add<SortScaleLayoutGenerator>();
+    engine::TypeRegistry::add<SortScaleWeightGenerator>();
     engine::TypeRegistry::add<ColorGroupConfig>();
     engine::TypeRegistry::add<CountScaleConfig>();
     engine::TypeRegistry::add<HandPointer>();
