@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/input/input_injector.h"
+#include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/button.h"
@@ -14,7 +15,13 @@
 #include "game/balancescale/BalanceMenuUI.h"
 #include "game/balancescale/BalanceScaleLevel.h"
 #include "game/balancescale/BalanceScaleLevelUI.h"
+#include "game/balancescale/LevelConfigurator.h"
+#include "game/balancescale/SortScaleController.h"
+#include "game/balancescale/Weight.h"
+#include "game/balancescale/WeightStack.h"
+#include "game/balancescale/solvers/SortScaleAutosolver.h"
 #include "game/balancescale/ui/BalanceLevelSelectionButton.h"
+#include "game/balancescale/ui/BalanceScaleLevelCompleteUI.h"
 
 namespace {
 
@@ -65,6 +72,9 @@ void BalanceBot::step() {
             break;
         case Stage::Level:
             stepLevel();
+            break;
+        case Stage::Completion:
+            stepCompletion();
             break;
         case Stage::BackHome:
             stepBackHome();
@@ -121,10 +131,107 @@ void BalanceBot::stepLevel() {
     if (levelFrames_++ == 0)
         print("balance round " + std::to_string(round_) + ": level " +
               std::to_string(manager->getLevelIndex()) + " shows its HUD");
+    if (!solved_) {
+        if (stepSolve(*level)) {
+            print("balance round " + std::to_string(round_) + ": solves level " +
+                  std::to_string(manager->getLevelIndex()) + " in " + std::to_string(moves_) + " moves");
+            solved_ = true;
+            levelFrames_ = 0;
+            stage_ = Stage::Completion;
+        }
+        return;
+    }
     if (levelFrames_ < kLevelFrames || !tap(*home)) return;
     print("balance round " + std::to_string(round_) + ": taps the HUD's home button");
     levelFrames_ = 0;
     stage_ = Stage::BackHome;
+}
+
+namespace {
+
+bool tapAtScene(engine::Vector3 world) {
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return false;
+    const engine::Vector3 screen = camera->worldToScreenPoint(world);
+    engine::InputInjector::tap(0, {screen.x, screen.y});
+    return true;
+}
+
+}  // namespace
+
+bool BalanceBot::stepSolve(BalanceScale::BalanceScaleLevel& level) {
+    auto* configurator = dynamic_cast<BalanceScale::SortLevelConfigurator*>(level.configurator.get());
+    BalanceScale::SortScaleController* controller =
+        configurator ? configurator->sortScaleController.get() : nullptr;
+    if (!controller) return false;
+    if (controller->isComplete()) return true;
+    auto* solver = level.gameObject().getComponent<BalanceScale::SortScaleAutosolver>();
+    if (!solver) {
+        solver = level.gameObject().addComponent<BalanceScale::SortScaleAutosolver>();
+        solver->scaleController = controller;
+    }
+    ++moveFrames_;
+    switch (move_) {
+        case Move::Ask:
+            if (moves_ >= kMaxMoves) {
+                fail("level not solved within " + std::to_string(kMaxMoves) + " moves");
+                return false;
+            }
+            solver->startTask(solver->doGetBestMove(engine::Handle<BalanceScale::Weight>()));
+            move_ = Move::Searching;
+            break;
+        case Move::Searching:
+            if (solver->isSearching()) break;
+            if (!solver->from || !solver->to) {
+                fail("the solver found no move");
+                return false;
+            }
+            move_ = Move::TapWeight;
+            break;
+        case Move::TapWeight: {
+            BalanceScale::Weight* top = solver->from->getTopWeight();
+            if (!top || !tapAtScene(top->transform().position())) {
+                fail("no weight to tap");
+                return false;
+            }
+            moveFrames_ = 0;
+            move_ = Move::TapTarget;
+            break;
+        }
+        case Move::TapTarget:
+            if (moveFrames_ < kTapGapFrames) break;
+            {
+                BalanceScale::Weight* onTarget = solver->to->getTopWeight();
+                tapAtScene(onTarget ? onTarget->transform().position()
+                                    : solver->to->getStackBottomPosition());
+            }
+            ++moves_;
+            moveFrames_ = 0;
+            move_ = Move::Landing;
+            break;
+        case Move::Landing: {
+            bool animating = false;
+            for (BalanceScale::WeightStack* stack : controller->getWeightStacks())
+                for (BalanceScale::Weight* w : stack->getWeights())
+                    animating = animating || w->animating;
+            if (animating || moveFrames_ < kTapGapFrames) break;
+            move_ = Move::Ask;
+            break;
+        }
+    }
+    return false;
+}
+
+// The completion screen's continue starts the next level, whose HUD's home button ends the round.
+void BalanceBot::stepCompletion() {
+    auto* complete = engine::findObjectOfType<BalanceScale::BalanceScaleLevelCompleteUI>();
+    engine::Button* button = complete ? complete->continueButton.get() : nullptr;
+    if (!button || ++screenFrames_ < kScreenFrames) return;
+    if (!tap(engine::RectTransform::of(button->gameObject()))) return;
+    print("balance round " + std::to_string(round_) + ": shows the completion screen, taps continue");
+    screenFrames_ = 0;
+    levelFrames_ = 0;
+    stage_ = Stage::Level;
 }
 
 void BalanceBot::stepBackHome() {
@@ -134,6 +241,9 @@ void BalanceBot::stepBackHome() {
     print("balance round " + std::to_string(round_) + ": back on the home menu");
     ++ended_;
     ++round_;
+    solved_ = false;
+    moves_ = 0;
+    move_ = Move::Ask;
     roundFrames_ = 0;
     stage_ = Stage::Menu;
     if (ended_ >= rounds_) done_ = true;

@@ -10,6 +10,10 @@
 #include <cstdio>
 #include <string>
 
+namespace BalanceScale {
+class BalanceScaleLevel;
+}
+
 namespace engine {
 class RectTransform;
 }
@@ -22,6 +26,10 @@ class BalanceBot {
     static constexpr int kLevelFrames = 90;
     // Frames the menu and the selection are left to show before the bot taps.
     static constexpr int kScreenFrames = 40;
+    // A level not solved within this many moves is a failure.
+    static constexpr int kMaxMoves = 60;
+    // Frames between the tap on a weight and the tap on its target.
+    static constexpr int kTapGapFrames = 6;
 
     BalanceBot(int rounds, std::FILE* out);
 
@@ -31,13 +39,18 @@ class BalanceBot {
     int roundsEnded() const { return ended_; }
 
   private:
-    enum class Stage { Menu, Selection, Level, BackHome };
+    enum class Stage { Menu, Selection, Level, Completion, BackHome };
+    // Playing a sort level: ask the solver, tap the weight, tap the target stack, wait for the landing.
+    enum class Move { Ask, Searching, TapWeight, TapTarget, Landing };
 
     void stepMenu();
     void stepSelection();
     void stepLevel();
     void stepBackHome();
     static bool tap(const engine::RectTransform& control);
+    // One step of solving the level by taps; true once it is complete.
+    bool stepSolve(BalanceScale::BalanceScaleLevel& level);
+    void stepCompletion();
     void fail(const std::string& why);
     void print(const std::string& line);
 
@@ -48,6 +61,11 @@ class BalanceBot {
     int ended_ = 0;
     int roundFrames_ = 0;
     int levelFrames_ = 0;
+    Move move_ = Move::Ask;
+    int moveFrames_ = 0;
+    int moves_ = 0;
+    // After a solved level: the next level's HUD, reached through the completion screen's continue.
+    bool solved_ = false;
     int screenFrames_ = 0;
     bool done_ = false;
     bool stuck_ = false;

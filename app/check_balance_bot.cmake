@@ -1,6 +1,6 @@
 # The balance bot, from a new install, goes ROUNDS times from the home menu through the sort levels'
-# selection (40 buttons labelled 1 to 40, level 1 playable) into level 1 and back home with the HUD's home
-# button. With OUT set it also writes its frames: the menu, the selection grid and the level's HUD.
+# selection (40 buttons labelled 1 to 40) into the next sort level, solves it by taps, continues from the
+# completion screen and goes back home with the next level's HUD home button. With OUT set it also writes its frames: the menu, the selection grid and the level's HUD.
 file(REMOVE_RECURSE ${DATA})
 set(capture "")
 if(OUT)
@@ -19,8 +19,9 @@ if(out MATCHES "\\[Error\\]" OR err MATCHES "\\[Error\\]")
   message(FATAL_ERROR "the run logged an error\n${out}\n${err}")
 endif()
 foreach(round RANGE 1 ${ROUNDS})
-  foreach(step "home menu, taps Sort" "level selection shows 40 levels, 1 playable, taps level 1"
-               "level 1 shows its HUD" "taps the HUD's home button" "back on the home menu")
+  foreach(step "home menu, taps Sort" "level selection shows 40 levels, [0-9]+ playable, taps level 1"
+               "level [0-9]+ shows its HUD" "solves level [0-9]+ in [0-9]+ moves"
+               "shows the completion screen, taps continue" "taps the HUD's home button" "back on the home menu")
     if(NOT out MATCHES "balance round ${round}: ${step}")
       message(FATAL_ERROR "round ${round} missed \"${step}\"\n${out}")
     endif()

@@ -17,6 +17,10 @@ void BalanceScalePrefRefs::describe(engine::TypeBuilder<BalanceScalePrefRefs>& t
         .field("scaleBalanceEffect", &BalanceScalePrefRefs::scaleBalanceEffect)
         .field("weightPlacedEffect", &BalanceScalePrefRefs::weightPlacedEffect)
         .field("weightCelebrationEffect", &BalanceScalePrefRefs::weightCelebrationEffect)
+        .field("sortScales", &BalanceScalePrefRefs::sortScales)
+        .field("plates", &BalanceScalePrefRefs::plates)
+        .field("widePlates", &BalanceScalePrefRefs::widePlates)
+        .field("configs", &BalanceScalePrefRefs::configs)
         .field("phantomScaleBoxMultipleContainer", &BalanceScalePrefRefs::phantomScaleBoxMultipleContainer)
         .field("phantomScaleBoxSingleContainer", &BalanceScalePrefRefs::phantomScaleBoxSingleContainer)
         .field("didTeachCountPhantomBoxAtLevel", &BalanceScalePrefRefs::didTeachCountPhantomBoxAtLevel)
@@ -53,6 +57,14 @@ void BalanceScalePrefRefs::awake() {
     useDefault(scaleBalanceEffect, BalanceScaleTemplates::kScaleBalanceEffect);
     useDefault(weightPlacedEffect, BalanceScaleTemplates::kWeightPlacedEffect);
     useDefault(weightCelebrationEffect, BalanceScaleTemplates::kWeightCelebrationEffect);
+    auto useDefaults = [](std::vector<Template>& slots, const char* const* paths, size_t count) {
+        if (!slots.empty()) return;
+        for (size_t i = 0; i < count; ++i)
+            slots.emplace_back(paths[i]);
+    };
+    useDefaults(sortScales, BalanceScaleTemplates::kSortScaleGroups, 3);
+    useDefaults(plates, BalanceScaleTemplates::kScalePlates, 3);
+    useDefaults(widePlates, BalanceScaleTemplates::kScalePlates, 3);
     if (!chainMaterialA) chainMaterialA = ChainLinkMesh::createMaterialA();
     if (!chainMaterialB) chainMaterialB = ChainLinkMesh::createMaterialB();
     if (!chainMesh) chainMesh = ChainLinkMesh::create();

@@ -4,12 +4,14 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/content/asset_ref.h"
 #include "engine/math/color.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/handle.h"
+#include "game/balancescale/SortScaleConfig.h"
 #include "game/balancescale/WeightConfigurator.h"
 #include "game/core/PersistedInt.h"
 #include "game/core/PrefRefs.h"
@@ -36,18 +38,25 @@ class BalanceScalePrefRefs : public PrefRefs {
     Template weightPlacedEffect;
     Template weightCelebrationEffect;
     engine::Color blackWeightColor{0.08f, 0.08f, 0.1f, 1};
-    Template affirmationTextEffect;             // a text, shown on the HUD
-    Template handPointer;                       // HandPointer
-    Template shortHintText;                     // HintText, texts under 30 characters
-    Template longHintText;                      // HintText
-    Template hintOnTopText;                     // HintText, shown over the board
-    Template gameLoadingUi;                     // GameLoadingUI
-    Template circleCornerTransition;            // UICircleCornerTransition
-    Template levelCelebrationUi;                // LevelCelebrationUI
-    Template adNotReadyFeedback;                // AdNotReadyFeedback
-    Template menuUi;                            // BalanceMenuUI
-    Template levelSelectionUi;                  // BalanceLevelSelectionUI
-    Template levelSelectionButton;              // BalanceLevelSelectionButton
+    Template affirmationTextEffect;   // a text, shown on the HUD
+    Template handPointer;             // HandPointer
+    Template shortHintText;           // HintText, texts under 30 characters
+    Template longHintText;            // HintText
+    Template hintOnTopText;           // HintText, shown over the board
+    Template gameLoadingUi;           // GameLoadingUI
+    Template circleCornerTransition;  // UICircleCornerTransition
+    Template levelCelebrationUi;      // LevelCelebrationUI
+    Template adNotReadyFeedback;      // AdNotReadyFeedback
+    Template menuUi;                  // BalanceMenuUI
+    Template levelSelectionUi;        // BalanceLevelSelectionUI
+    Template levelSelectionButton;    // BalanceLevelSelectionButton
+    // Sort scale groups, element n - 1 holding n scales; plate templates, element n - 1 with n stacks,
+    // for one scale and for two or more.
+    std::vector<Template> sortScales;
+    std::vector<Template> plates;
+    std::vector<Template> widePlates;
+    // The hand-made sort levels; past its end levels are generated.
+    engine::AssetRef<SortScaleConfigSet> configs;
     Template phantomScaleBoxMultipleContainer;  // PhantomScaleBoxContainer, for sort levels
     Template phantomScaleBoxSingleContainer;    // PhantomScaleBoxContainer, for count levels
     // The level at which the spare box was taught, per family.

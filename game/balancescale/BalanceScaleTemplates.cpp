@@ -25,6 +25,7 @@
 #include "game/balancescale/WeightPlacedEffect.h"
 #include "game/balancescale/WeightStack.h"
 #include "game/balancescale/WeightStackHintArrow.h"
+#include "game/services/camera/CameraMultiTargetDefinition.h"
 
 namespace BalanceScale {
 
@@ -71,7 +72,9 @@ engine::ParticleSystem* buildBurst(engine::GameObject& root, float seconds, floa
 }
 
 constexpr float kHookX = 1.6f;
-constexpr float kPlateDrop = 1.6f;
+constexpr float kPlateDrop = BalanceScaleTemplates::kPlateDrop;
+// Scales of a group stand this far apart.
+constexpr float kScaleSpacing = 5.5f;
 constexpr float kStackSpacing = 0.9f;
 // The plate hangs from its chains: it swings but stays level, and settles quickly.
 constexpr float kPlateMass = 1.0f;
@@ -114,6 +117,19 @@ void addRopeSolver(engine::GameObject& group) {
     engine::GameObject::create("RopeSolver", &group.transform())->addComponent<engine::RopeSolver>();
 }
 
+// The camera frames the group's scales once the level has started.
+void addFraming(engine::GameObject& group, const std::vector<engine::GameObject*>& scales) {
+    auto* framing =
+        engine::GameObject::create("Camera", &group.transform())->addComponent<CameraMultiTargetDefinition>();
+    for (engine::GameObject* scale : scales)
+        framing->cameraGameObjects.emplace_back(scale);
+    framing->paddingLeft = framing->paddingRight = 1.5f;
+    framing->paddingUp = 1.0f;
+    framing->paddingDown = 3.0f;
+    framing->assignOnStart = true;
+    framing->orientCameraImmediatelyWhenAssigned = true;
+}
+
 // A scale: a rod on a post with a hook at either end; plates come from buildPlate.
 Scale* buildScale(engine::GameObject& root, int stacksPerPlate) {
     auto* scale = root.addComponent<Scale>();
@@ -151,7 +167,8 @@ void BalanceScaleTemplates::registerFactories() {
     registered = true;
     using engine::PrimitiveType;
     engine::Resources::registerTemplateFactory(kWeight, [](engine::GameObject& root) {
-        buildWeight<Weight>(root, PrimitiveType::Cube, {1, 0.5f, 1});
+        // Scaled up to 2.2 times by its value: one stack wide on a plate.
+        buildWeight<Weight>(root, PrimitiveType::Cube, {0.38f, 0.19f, 0.38f});
     });
     engine::Resources::registerTemplateFactory(kWeightCard, [](engine::GameObject& root) {
         buildWeight<Weight>(root, PrimitiveType::Cube, {0.7f, 0.12f, 1});
@@ -169,13 +186,31 @@ void BalanceScaleTemplates::registerFactories() {
         buildHintMark(root, PrimitiveType::Cube, {0.9f, 0.2f, 0.2f, 1}, true);
     });
     for (int n = 1; n <= 3; ++n)
-        engine::Resources::registerTemplateFactory(kScalePlates[n - 1],
-                                                   [n](engine::GameObject& root) { buildPlate(root, n); });
+        engine::Resources::registerTemplateFactory(kScalePlates[n - 1], [n](engine::GameObject& root) {
+            // Hung below its hook: the layout generator moves it along x only.
+            root.transform().setLocalPosition({0, -kPlateDrop, 0});
+            buildPlate(root, n);
+        });
     engine::Resources::registerTemplateFactory(kSortScaleGroup, [](engine::GameObject& root) {
         auto* scaleObject = engine::GameObject::create("Scale", &root.transform());
         root.addComponent<SortScaleController>()->scales.emplace_back(buildScale(*scaleObject, 0));
         addRopeSolver(root);
+        addFraming(root, {scaleObject});
     });
+    for (int n = 2; n <= 3; ++n)
+        engine::Resources::registerTemplateFactory(kSortScaleGroups[n - 1], [n](engine::GameObject& root) {
+            auto* controller = root.addComponent<SortScaleController>();
+            std::vector<engine::GameObject*> scaleObjects;
+            for (int i = 0; i < n; ++i) {
+                auto* scaleObject = engine::GameObject::create("Scale", &root.transform());
+                scaleObject->transform().setLocalPosition(
+                    {(float(i) - float(n - 1) * 0.5f) * kScaleSpacing, 0, 0});
+                controller->scales.emplace_back(buildScale(*scaleObject, 0));
+                scaleObjects.push_back(scaleObject);
+            }
+            addRopeSolver(root);
+            addFraming(root, scaleObjects);
+        });
     engine::Resources::registerTemplateFactory(kCountScale, [](engine::GameObject& root) {
         auto* scaleObject = engine::GameObject::create("Scale", &root.transform());
         root.addComponent<CountScaleController>()->scales.emplace_back(buildScale(*scaleObject, 1));

@@ -30,6 +30,12 @@ class BalanceScaleTemplates {
     // A sort controller over one scale whose hooks the configurator hangs plates on, with the rope solver
     // the chains run in.
     static inline const char* const kSortScaleGroup = "balancescale/templates/sort_scale_group";
+    // The same with one, two or three scales side by side (index = scale count - 1).
+    static inline const char* const kSortScaleGroups[3] = {kSortScaleGroup,
+                                                           "balancescale/templates/sort_scale_group_2",
+                                                           "balancescale/templates/sort_scale_group_3"};
+    // How far below its hook a plate hangs.
+    static constexpr float kPlateDrop = 1.6f;
     // A count controller over one scale with a one-stack plate on either side, and its rope solver.
     static inline const char* const kCountScale = "balancescale/templates/count_scale";
     static void registerFactories();

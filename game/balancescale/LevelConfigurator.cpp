@@ -1,9 +1,19 @@
 #include "game/balancescale/LevelConfigurator.h"
 
+#include "engine/log/log.h"
+#include "engine/scene/game_object.h"
 #include "game/balancescale/BalanceGameManager.h"
 #include "game/balancescale/BalanceScaleLevel.h"
+#include "game/balancescale/BalanceScaleLevelUI.h"
+#include "game/balancescale/BalanceScalePrefRefs.h"
+#include "game/balancescale/levels/SortLevelDraw.h"
+#include "game/balancescale/levels/SortScaleConfigurator.h"
+#include "game/balancescale/levels/SortScaleLayoutGenerator.h"
+#include "game/balancescale/levels/SortScaleWeightGenerator.h"
 #include "game/balancescale/solvers/CountScaleAutosolver.h"
 #include "game/balancescale/solvers/SortScaleAutosolver.h"
+#include "game/core/FeatureFlags.h"
+#include "game/util/RandomUtils.h"
 #include "game/util/TransformUtils.h"
 
 namespace BalanceScale {
@@ -28,12 +38,149 @@ void CountLevelConfigurator::handleHintButton() {
 void SortLevelConfigurator::configure() {
     LevelConfigurator::configure();
     if (BalanceGameManager* manager = BalanceGameManager::Instance()) manager->configureSortLevels();
+    BalanceScaleLevel* owner = level.get();
+    const int n = std::max(1, owner ? owner->levelIndex : 1);
+    BalanceScalePrefRefs* refs = BalanceScalePrefRefs::Instance();
+    const SortScaleConfigSet* set = refs ? refs->configs.get() : nullptr;
+    const size_t setSize = set ? set->configs.size() : 0;
+    // An empty set generates every level.
+    const SortScaleConfig* asset = nullptr;
+    if (setSize >= size_t(n)) {
+        asset = set->configs[size_t(n - 1) % setSize].get();
+    } else {
+        engine::Random random{uint64_t(n)};
+        SortLevelCounts drawn;
+        regenerateLevel(drawn, &random);
+    }
+    scaleController =
+        owner ? TransformUtils::find<SortScaleController>(&owner->transform(), 5, false) : nullptr;
+    if (!scaleController && asset) {
+        auto* child = engine::GameObject::create("Configurator", &transform());
+        auto* configurator = child->addComponent<SortScaleConfigurator>();
+        configurator->config = engine::AssetRef<SortScaleConfig>(const_cast<SortScaleConfig*>(asset));
+        configurator->generate();
+        scaleController = configurator->scaleGroup.get();
+    }
+    sortScaleController = dynamic_cast<SortScaleController*>(scaleController.get());
+}
+
+void SortLevelConfigurator::regenerateLevel(SortLevelCounts& drawn, engine::Random* random) {
+    drawn = drawSortLevelCounts(random ? *random : RandomUtils::rand());
+    doRegenerateLevel(drawn.weightStackCount, drawn.colorCount, drawn.weightCountPerStack, random);
+}
+
+void SortLevelConfigurator::regenerateLevel(int weightStackCount, int colorCount, int weightCountPerStack,
+                                            engine::Random* random) {
+    if (BalanceScaleLevel* owner = level.get())
+        if (BalanceScaleLevelUI* ui = owner->getUi()) {
+            ui->clearHintButtonFunctionality();
+            ui->hideHintButton();
+        }
+    doRegenerateLevel(weightStackCount, colorCount, weightCountPerStack, random);
+}
+
+void SortLevelConfigurator::doRegenerateLevel(int weightStackCount, int colorCount, int weightCountPerStack,
+                                              engine::Random* random) {
+    auto* layout = TransformUtils::find<SortScaleLayoutGenerator>(&transform(), 5, false);
+    auto* weights = TransformUtils::find<SortScaleWeightGenerator>(&transform(), 5, false);
+    if (!layout || !weights) return;
+    weights->colorCount = colorCount;
+    weights->weightCountPerStack = weightCountPerStack;
+    if (ScaleController* old = scaleController.get()) {
+        engine::destroyImmediate(&old->gameObject());
+        scaleController = engine::Handle<ScaleController>();
+    }
+    engine::Random& draw = random ? *random : RandomUtils::rand();
+    layout->scales = sortScaleLayout(weightStackCount, draw);
+    layout->generate();
+    SortScaleController* group = layout->scaleGroup.get();
+    sortScaleController = group;
+    scaleController = group;
+    weights->group = group;
+    weights->generate(&draw);
+    if (BalanceScaleLevel* owner = level.get())
+        if (BalanceScaleLevelUI* ui = owner->getUi())
+            ui->registerHintButtonFunctionality([this] { handleHintButton(); }, 0);
 }
 
 void SortLevelConfigurator::handleHintButton() {
     auto* solver = getComponent<SortScaleAutosolver>();
     if (!solver) solver = gameObject().addComponent<SortScaleAutosolver>();
     solver->autosolveNextMove();
+    if (BalanceScaleLevel* owner = level.get())
+        if (BalanceScaleLevelUI* ui = owner->getUi())
+            ui->registerHintButtonFunctionality([this] { handleHintButton(); }, 0);
+}
+
+void SortLevelConfigurator::handleCompleted() {
+    if (completed_) return;
+    completed_ = true;
+    if (BalanceScaleLevel* owner = level.get())
+        if (BalanceScaleLevelUI* ui = owner->getUi()) {
+            ui->clearHintButtonFunctionality();
+            ui->hideHintButton();
+        }
+}
+
+void SortLevelConfigurator::hideHint() {
+    LevelConfigurator::hideHint();
+    releaseHintText();
+}
+
+void SortLevelConfigurator::showHintText(const std::string& text) {
+    releaseHintText();
+    BalanceScaleLevel* owner = level.get();
+    if (BalanceScaleLevelUI* ui = owner ? owner->getUi() : nullptr)
+        hintTextReleaseFlag = ui->showHintText(text, false);
+}
+
+void SortLevelConfigurator::releaseHintText() {
+    if (hintTextReleaseFlag) hintTextReleaseFlag->release();
+    hintTextReleaseFlag.reset();
+}
+
+bool SortLevelConfigurator::hasFocusedWeight() const {
+    const ScaleController* controller = scaleController.get();
+    return controller && controller->getFocusedWeight();
+}
+
+bool SortLevelConfigurator::areAllColorsSorted() const {
+    const SortScaleController* controller = sortScaleController.get();
+    return controller && controller->areAllColorsSorted();
+}
+
+void SortLevelConfigurator::startLevel() {
+    FeatureFlags* flags = FeatureFlags::Instance();
+    if (!flags || !flags->hints.enabled()) return;
+    BalanceScaleLevel* owner = level.get();
+    const int n = owner ? owner->levelIndex : 0;
+    if (n == 1) {
+        showHintText("Tap to select weights");
+        startTask(doMonitorForNextHint(&SortLevelConfigurator::hasFocusedWeight, "Tap to move..."));
+    } else if (n == 2) {
+        showHintText("Only weights of the same color can be stacked on top of each other");
+        if (auto* found = TransformUtils::find<SortScaleController>(&transform(), 5, false)) {
+            scaleController = found;
+            sortScaleController = found;
+            found->allowShowingHintArrows = true;
+            found->addCameraPadding(Padding{0, 0, 0, 1});
+        }
+        startTask(doMonitorForNextHint(&SortLevelConfigurator::areAllColorsSorted,
+                                       "Great! Now balance the scale..."));
+    }
+}
+
+engine::Task SortLevelConfigurator::doMonitorForNextHint(bool (SortLevelConfigurator::*done)() const,
+                                                         std::string next) {
+    while (isActiveAndEnabled()) {
+        if ((this->*done)()) {
+            releaseHintText();
+            ScaleController* controller = scaleController.get();
+            if (!controller || !controller->isComplete()) showHintText(next);
+            co_return;
+        }
+        co_await engine::waitSeconds(0.5f);
+    }
 }
 
 }  // namespace BalanceScale

@@ -3,9 +3,17 @@
 // the game manager's bookkeeping applies to the kind just played.
 #pragma once
 
+#include <memory>
+#include <string>
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
+
+#include "engine/random/random.h"
+#include "engine/task/task.h"
 #include "game/balancescale/ScaleController.h"
+#include "game/balancescale/SortScaleController.h"
+#include "game/balancescale/levels/SortLevelDraw.h"
+#include "game/util/ReleaseFlag.h"
 
 namespace BalanceScale {
 
@@ -38,9 +46,35 @@ class CountLevelConfigurator : public LevelConfigurator {
 class SortLevelConfigurator : public LevelConfigurator {
     PP_TYPE_NAMED(SortLevelConfigurator, LevelConfigurator, "BalanceScale.SortLevelConfigurator")
   public:
+    std::shared_ptr<ReleaseFlag> hintTextReleaseFlag;
+    engine::Handle<SortScaleController> sortScaleController;
+
+    // Levels within the hand-made set use their asset (unless the template holds a sort controller);
+    // later ones are generated from a generator seeded with the level index.
     void configure() override;
-    // The hint button: the sort autosolver on this object (added when absent) plays one move.
+    void startLevel() override;
+    void hideHint() override;
+    // Once per level: the hint button goes.
+    void handleCompleted() override;
+    // Draws the counts with `random` (the process-wide generator when none), then generates.
+    void regenerateLevel(SortLevelCounts& drawn, engine::Random* random);
+    void regenerateLevel(int weightStackCount, int colorCount, int weightCountPerStack,
+                         engine::Random* random);
+    // Builds the scale group for the stack count and fills it, with the level template's generators.
+    void doRegenerateLevel(int weightStackCount, int colorCount, int weightCountPerStack,
+                           engine::Random* random);
+    // The hint button: the sort autosolver on this object (added when absent) plays one move; the button
+    // stays available.
     void handleHintButton();
+
+  private:
+    void showHintText(const std::string& text);
+    void releaseHintText();
+    // Every 0.5 s while enabled: once `done` holds, the text becomes `next` (unless the puzzle is complete).
+    engine::Task doMonitorForNextHint(bool (SortLevelConfigurator::*done)() const, std::string next);
+    bool hasFocusedWeight() const;
+    bool areAllColorsSorted() const;
+    bool completed_ = false;
 };
 
 }  // namespace BalanceScale

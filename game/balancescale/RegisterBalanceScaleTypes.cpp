@@ -53,6 +53,9 @@
 #include "game/balancescale/hints/CountScaleHint.h"
 #include "game/balancescale/hints/ScaleHint.h"
 #include "game/balancescale/hints/SortScaleHint.h"
+#include "game/balancescale/levels/SortScaleConfigurator.h"
+#include "game/balancescale/levels/SortScaleLayoutGenerator.h"
+#include "game/balancescale/levels/SortScaleWeightGenerator.h"
 #include "game/balancescale/solvers/CountScaleAutosolver.h"
 #include "game/balancescale/solvers/SortScaleAutosolver.h"
 #include "game/balancescale/ui/BalanceActionButtons.h"
@@ -93,6 +96,9 @@ void registerBalanceScaleTypes() {
     engine::TypeRegistry::add<LevelConfigurator>();
     engine::TypeRegistry::add<SortBalanceLevelStructureManager>();
     engine::TypeRegistry::add<SortLevelConfigurator>();
+    engine::TypeRegistry::add<SortScaleConfigurator>();
+    engine::TypeRegistry::add<SortScaleLayoutGenerator>();
+    engine::TypeRegistry::add<SortScaleWeightGenerator>();
     engine::TypeRegistry::add<ColorGroupConfig>();
     engine::TypeRegistry::add<CountScaleConfig>();
     engine::TypeRegistry::add<HandPointer>();

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "engine/content/resource_path.h"
+#include "engine/content/resources.h"
+#include "engine/log/log.h"
+#include "engine/scene/game_object.h"
+#include "game/balancescale/BalanceScaleLevel.h"
+#include "game/balancescale/BalanceScaleTemplates.h"
+#include "game/balancescale/LevelConfigurator.h"
+#include "game/balancescale/Scale.h"
+#include "game/balancescale/ScalePlate.h"
+#include "game/balancescale/SortScaleController.h"
+#include "game/balancescale/Weight.h"
+#include "game/balancescale/WeightStack.h"
+#include "game/balancescale/levels/SortScaleLayoutGenerator.h"
+#include "game/balancescale/levels/SortScaleWeightGenerator.h"
+#include "tests/game/balancescale/BalanceFixture.h"
+#include "tests/support/service_stand_ins.h"
+
+namespace {
+
+using BalanceScale::SortScaleConfig;
+using BalanceScale::SortScaleController;
+
+// A sort level template like the shipped one (its two generators), with `index` as its level index.
+class SortLevelConfiguratorTest : public balance_test::BalanceFixture {
+  protected:
+    void SetUp() override {
+        BalanceFixture::SetUp();
+        testsupport::resetServiceStandIns();
+        BalanceScale::BalanceScaleTemplates::registerFactories();
+        palette = std::make_unique<BalanceScale::ColorGroupConfig>();
+        palette->colors = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1},
+                           {1, 1, 0, 1}, {1, 0, 1, 1}, {0, 1, 1, 1}};
+    }
+    void TearDown() override {
+        testsupport::resetServiceStandIns();
+        if (!contentDir.empty()) {
+            engine::Resources::unloadAll();
+            engine::ContentRoot::set(previousRoot);
+            std::filesystem::remove_all(contentDir);
+        }
+        BalanceFixture::TearDown();
+    }
+
+    // Hand-made sort levels as content files: each entry a list of stacks of weight values (colour index
+    // = stack index), on one scale with `left` stacks on the left plate.
+    void writeSet(const std::vector<std::vector<std::vector<int>>>& levels, int left, int right) {
+        previousRoot = engine::ContentRoot::get();
+        contentDir = std::filesystem::temp_directory_path() /
+                     ("sort_set_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(contentDir / "t");
+        std::string list;
+        for (size_t i = 0; i < levels.size(); ++i) {
+            std::string stacks;
+            for (size_t s = 0; s < levels[i].size(); ++s) {
+                std::string weights;
+                for (int v : levels[i][s])
+                    weights += std::string(weights.empty() ? "" : ",") +
+                               "{\"colorIndex\": " + std::to_string(s) +
+                               ", \"weight\": " + std::to_string(v) + "}";
+                stacks += std::string(stacks.empty() ? "" : ",") + "{\"weights\": [" + weights + "]}";
+            }
+            std::ofstream(contentDir / "t" / ("level" + std::to_string(i) + ".json"))
+                << "{\"type\": \"BalanceScale.SortScaleConfig\", \"fields\": {\"scales\": [{\"left\": "
+                << left << ", \"right\": " << right << "}], \"stacks\": [" << stacks << "]}}";
+            list +=
+                std::string(list.empty() ? "" : ",") + "{\"asset\": \"t/level" + std::to_string(i) + "\"}";
+        }
+        std::ofstream(contentDir / "t" / "set.json")
+            << "{\"type\": \"BalanceScale.SortScaleConfigSet\", \"fields\": {\"configs\": [" << list << "]}}";
+        engine::ContentRoot::set(contentDir);
+        refs->configs = engine::AssetRef<BalanceScale::SortScaleConfigSet>("t/set");
+        ASSERT_TRUE(refs->configs.get());
+    }
+
+    BalanceScale::SortLevelConfigurator* configureLevel(int index, bool withGenerators = true) {
+        auto* object = engine::GameObject::create("Level");
+        auto* level = object->addComponent<BalanceScale::BalanceScaleLevel>();
+        level->levelIndex = index;
+        if (withGenerators) {
+            auto* generators = engine::GameObject::create("SortGenerators", &object->transform());
+            generators->addComponent<BalanceScale::SortScaleLayoutGenerator>();
+            generators->addComponent<BalanceScale::SortScaleWeightGenerator>()->colors.set(palette.get());
+        }
+        auto* configurator = object->addComponent<BalanceScale::SortLevelConfigurator>();
+        level->configurator = configurator;
+        configurator->configure();
+        return configurator;
+    }
+
+    // Per stack, the values bottom first.
+    static std::vector<std::vector<int>> contents(const SortScaleController* controller) {
+        std::vector<std::vector<int>> out;
+        if (!controller) return out;
+        for (BalanceScale::WeightStack* stack : controller->getWeightStacks()) {
+            std::vector<int> values;
+            for (const BalanceScale::Weight* w : stack->getWeights())
+                values.push_back(w->weight);
+            out.push_back(values);
+        }
+        return out;
+    }
+
+    std::unique_ptr<BalanceScale::ColorGroupConfig> palette;
+    std::filesystem::path contentDir;
+    std::filesystem::path previousRoot;
+};
+
+TEST_F(SortLevelConfiguratorTest, AGeneratedLevelIndexReproducesItsLevel) {
+    for (int index : {6, 11, 50}) {
+        SCOPED_TRACE(index);
+        const auto first = contents(configureLevel(index)->sortScaleController.get());
+        const auto second = contents(configureLevel(index)->sortScaleController.get());
+        ASSERT_GE(first.size(), 4u);
+        ASSERT_LE(first.size(), 6u);
+        EXPECT_EQ(first, second);
+        size_t weights = 0;
+        for (const auto& stack : first)
+            weights += stack.size();
+        EXPECT_GE(weights, 3u * 4u);
+    }
+}
+
+TEST_F(SortLevelConfiguratorTest, AnEmptyHandMadeSetGeneratesEveryLevel) {
+    auto* configurator = configureLevel(1);
+    ASSERT_TRUE(configurator->sortScaleController);
+    EXPECT_FALSE(contents(configurator->sortScaleController.get()).empty());
+}
+
+TEST_F(SortLevelConfiguratorTest, WithoutGeneratorsALevelPastTheSetGetsNoContent) {
+    auto* configurator = configureLevel(3, false);
+    EXPECT_FALSE(configurator->sortScaleController);
+}
+
+TEST_F(SortLevelConfiguratorTest, LevelsWithinTheSetUseTheirAssetAndLaterOnesAreGenerated) {
+    std::vector<std::vector<std::vector<int>>> levels;
+    // Asset i holds i + 2 on both stacks: its values name it.
+    for (int i = 0; i < 10; ++i)
+        levels.push_back({{i + 2}, {i + 2}});
+    writeSet(levels, 1, 1);
+    const auto tenth = contents(configureLevel(10)->sortScaleController.get());
+    EXPECT_EQ(tenth, (std::vector<std::vector<int>>{{11}, {11}}));
+    const auto eleventh = contents(configureLevel(11)->sortScaleController.get());
+    refs->configs = {};
+    const auto generated = contents(configureLevel(11)->sortScaleController.get());
+    ASSERT_GE(generated.size(), 4u);
+    EXPECT_EQ(eleventh, generated);
+}
+
+TEST_F(SortLevelConfiguratorTest, MismatchedStackEntriesLogAndLeaveTheStacksEmpty) {
+    writeSet({{{2}, {2}}}, 2, 1);
+    engine::LogCapture capture;
+    const auto stacks = contents(configureLevel(1)->sortScaleController.get());
+    EXPECT_TRUE(capture.contains(
+        "Cannot configure scale because number of stacks doesn't match number of config stacks"));
+    ASSERT_EQ(stacks.size(), 3u);
+    for (const auto& stack : stacks)
+        EXPECT_TRUE(stack.empty());
+}
+
+TEST_F(SortLevelConfiguratorTest, ATemplatesOwnControllerWinsOverItsAsset) {
+    writeSet({{{2}, {2}}}, 1, 1);
+    auto* object = engine::GameObject::create("Level");
+    auto* level = object->addComponent<BalanceScale::BalanceScaleLevel>();
+    level->levelIndex = 1;
+    auto* own = engine::GameObject::create("Own", &object->transform())->addComponent<SortScaleController>();
+    auto* configurator = object->addComponent<BalanceScale::SortLevelConfigurator>();
+    configurator->configure();
+    EXPECT_EQ(configurator->sortScaleController.get(), own);
+    EXPECT_EQ(configurator->transform().find("Configurator"), nullptr);
+}
+
+}  // namespace
