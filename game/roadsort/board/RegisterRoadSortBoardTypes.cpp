@@ -12,6 +12,7 @@
 #include "game/roadsort/board/BoardLevel.h"
 #include "game/roadsort/board/DrawablePath.h"
 #include "game/roadsort/board/DrawablePathGroup.h"
+#include "game/roadsort/board/GoalBasedAction.h"
 #include "game/roadsort/board/GridPathProvider.h"
 #include "game/roadsort/board/GridPathWaypoints.h"
 #include "game/roadsort/board/GridSnappable.h"
@@ -20,6 +21,7 @@
 #include "game/roadsort/board/PathAgentFollower.h"
 #include "game/roadsort/board/PathAgentGoal.h"
 #include "game/roadsort/board/PathAgentGoalManager.h"
+#include "game/roadsort/board/PathAgentGoals.h"
 #include "game/roadsort/board/PathAgentPickupController.h"
 #include "game/roadsort/board/PathAgentSpawner.h"
 #include "game/roadsort/board/PathAgentSwallower.h"
@@ -76,6 +78,13 @@ void registerRoadSortBoardTypes() {
     engine::TypeRegistry::add<RoadSort::PedestrianSpawner>();
     engine::TypeRegistry::add<RoadSort::PathAgentManager>();
     engine::TypeRegistry::add<RoadSort::PathAgentGoal>();
+    engine::TypeRegistry::add<RoadSort::AndGoal>();
+    engine::TypeRegistry::add<RoadSort::ConnectGroupGoal>();
+    engine::TypeRegistry::add<RoadSort::PickingUpPedestriansGoal>();
+    engine::TypeRegistry::add<RoadSort::GoalBasedAction>();
+    engine::TypeRegistry::add<RoadSort::CallbackGoalAction>();
+    engine::TypeRegistry::add<RoadSort::CompletedCallbackGoalAction>();
+    engine::TypeRegistry::add<RoadSort::CompleteLevelGoalAction>();
     engine::TypeRegistry::add<RoadSort::PathAgentSwallower>();
     engine::TypeRegistry::add<RoadSort::SimplePathAgentSwallower>();
     engine::TypeRegistry::add<RoadSort::PathAgentFollower>();
