@@ -10,6 +10,7 @@
 #include "game/roadsort/board/BoardCollectibleSpawner.h"
 #include "game/roadsort/board/BoardCollectibleVisualizer.h"
 #include "game/roadsort/board/BoardLevel.h"
+#include "game/roadsort/board/CarSwallower.h"
 #include "game/roadsort/board/DrawablePath.h"
 #include "game/roadsort/board/DrawablePathGroup.h"
 #include "game/roadsort/board/GoalBasedAction.h"
@@ -27,6 +28,7 @@
 #include "game/roadsort/board/PathAgentSwallower.h"
 #include "game/roadsort/board/PathAgentVisual.h"
 #include "game/roadsort/board/PathAgentVisualizer.h"
+#include "game/roadsort/board/PedestrianCarPickupSwallower.h"
 #include "game/roadsort/board/PedestrianPath.h"
 #include "game/roadsort/board/RoadDrawer.h"
 #include "game/roadsort/board/RoadSortBoard.h"
@@ -87,6 +89,9 @@ void registerRoadSortBoardTypes() {
     engine::TypeRegistry::add<RoadSort::CompleteLevelGoalAction>();
     engine::TypeRegistry::add<RoadSort::PathAgentSwallower>();
     engine::TypeRegistry::add<RoadSort::SimplePathAgentSwallower>();
+    engine::TypeRegistry::add<RoadSort::CarSwallower>();
+    engine::TypeRegistry::add<RoadSort::SpecialCarSwallower>();
+    engine::TypeRegistry::add<RoadSort::PedestrianCarPickupSwallower>();
     engine::TypeRegistry::add<RoadSort::PathAgentFollower>();
     engine::TypeRegistry::add<RoadSort::PathAgentPickupController>();
     engine::TypeRegistry::add<RoadSort::PathAgentVisual>();
