@@ -38,6 +38,7 @@
 #include "game/roadsort/board/RoadSortRoadView.h"
 #include "game/roadsort/board/RoadTarget.h"
 #include "game/roadsort/board/SingleCellBehavior.h"
+#include "game/roadsort/board/SpecialPedestrianPickupSwallower.h"
 #include "game/roadsort/board/carroad/CarEntrancePoint.h"
 #include "game/roadsort/board/carroad/PedestrianPickUpCellBehavior.h"
 #include "game/ui/RegisterUITypes.h"
@@ -92,6 +93,7 @@ void registerRoadSortBoardTypes() {
     engine::TypeRegistry::add<RoadSort::CarSwallower>();
     engine::TypeRegistry::add<RoadSort::SpecialCarSwallower>();
     engine::TypeRegistry::add<RoadSort::PedestrianCarPickupSwallower>();
+    engine::TypeRegistry::add<RoadSort::SpecialPedestrianPickupSwallower>();
     engine::TypeRegistry::add<RoadSort::PathAgentFollower>();
     engine::TypeRegistry::add<RoadSort::PathAgentPickupController>();
     engine::TypeRegistry::add<RoadSort::PathAgentVisual>();

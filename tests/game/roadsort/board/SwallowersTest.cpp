@@ -5,6 +5,7 @@
 #include "game/roadsort/board/CarSwallower.h"
 #include "game/roadsort/board/PathAgentInteraction.h"
 #include "game/roadsort/board/PedestrianCarPickupSwallower.h"
+#include "game/roadsort/board/SpecialPedestrianPickupSwallower.h"
 #include "tests/game/roadsort/board/PathAgentTestScene.h"
 
 namespace {
@@ -160,6 +161,62 @@ TEST_F(PickupSwallowerTest, WaitingPedestriansOfAnInactiveBoardAreDropped) {
     scene.frames(2);
     EXPECT_EQ(waiting->state, State::Terminated);
     EXPECT_TRUE(swallower->agentsAwaitingPickup.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The special passenger waits on row 4 for the first car of row 2.
+class SpecialPickupSwallowerTest : public SwallowersTest {
+  protected:
+    SpecialPickupSwallowerTest() {
+        cars = scene.spawnerOn(PathAgentTestScene::row(2, 0, 5));
+        carVisuals = visualizerFor(cars, 4);
+        pedestrians = scene.spawnerOn(PathAgentTestScene::row(4, 0, 3), 0.25f);
+        pedestrianVisuals = visualizerFor(pedestrians);
+        swallower = engine::GameObject::create("SpecialPickUp", &scene.level->transform())
+                        ->addComponent<RoadSort::SpecialPedestrianPickupSwallower>();
+        swallower->spawner = pedestrians;
+        swallower->carSpawner = cars;
+        swallower->pickUpCells = PathAgentTestScene::row(2, 0, 5);  // wherever the car has driven to
+        pedestrians->allowSpawningOffScreen = true;  // waits on however the camera frames the finished board
+        swallower->interactionCompletionListeners.connect([this] { ++boarded; });
+    }
+    PathAgentSpawner* cars = nullptr;
+    PathAgentSpawner* pedestrians = nullptr;
+    TestAgentVisualizer* carVisuals = nullptr;
+    TestAgentVisualizer* pedestrianVisuals = nullptr;
+    RoadSort::SpecialPedestrianPickupSwallower* swallower = nullptr;
+    int boarded = 0;
+};
+
+TEST_F(SpecialPickupSwallowerTest, ThePassengerBoardsOnceAfterTheBoardIsCompletedAndTheCarTurnsBack) {
+    scene.board->setActive(true);
+    PathAgent* car = scene.agentAt(scene.straightPath({0, 2}, {5, 2}), scene.grid->totalCellSize());
+    cars->addAgent(car);
+    carVisuals->addAgent(car);
+    auto interaction = std::make_shared<RoadSort::PathAgentPickupInteraction>();
+    interaction->car = carVisuals->getVisualizedAgent(car);
+    car->registerInteraction(interaction);
+    PathAgent* passenger = scene.agentAt(scene.straightPath({0, 4}, {3, 4}), 0.0f, 0.25f);
+    pedestrians->addAgent(passenger);
+    pedestrianVisuals->addAgent(passenger);
+    swallower->swallow(passenger);
+    scene.frames(30);
+    EXPECT_FALSE(swallower->didPickupAgent) << "not before the board is completed";
+
+    scene.board->markCompleted();
+    scene.frames(2);
+    EXPECT_TRUE(swallower->didPickupAgent);
+    EXPECT_EQ(interaction->maxCapacity, 1);
+    EXPECT_EQ(car->state, State::Interacting);
+    scene.frames(130);
+    EXPECT_EQ(boarded, 1);
+    EXPECT_TRUE(car->moveBackwards);
+    EXPECT_TRUE(swallower->agentsAwaitingPickup.empty());
+    scene.frames(60);
+    EXPECT_EQ(boarded, 1) << "only once";
 }
 
 }  // namespace
