@@ -328,8 +328,8 @@ void PathAgent::setState(State newState) {
 
 engine::Task PathAgent::doSetStateAfterDelay(float delay, State next, bool direct) {
     co_await engine::waitSeconds(delay);
-    // An agent that left the road meanwhile stays gone.
-    if (state == State::Terminated || state == State::Swallowing) co_return;
+    // An agent that left the road meanwhile stays gone; a swallowed one still ends when asked to.
+    if (state == State::Terminated || (state == State::Swallowing && next != State::Terminated)) co_return;
     if (direct)
         state = next;
     else

@@ -1,5 +1,5 @@
-// A road's goal as its spawner sees it: whether it is met. The goals themselves (connect the road, pick up
-// every pedestrian) derive from it.
+// A board condition that a goal manager polls: whether it holds now, and whether a small automatic
+// correction (the aid) could make it hold.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -9,15 +9,16 @@ namespace RoadSort {
 class PathAgentGoal : public engine::Behaviour {
     PP_TYPE_NAMED(PathAgentGoal, engine::Behaviour, "RoadSort.PathAgentGoal")
   public:
-    virtual bool isComplete() const { return completed || cleared; }
-    // The road was taken off the board: its goal counts as met from now on.
-    virtual void clear() { cleared = true; }
+    bool completableWithAid = true;
 
-    bool completed = false;
-    bool cleared = false;
+    virtual void clear() {}
+    virtual bool isGoalComplete() const = 0;
+    virtual bool isGoalCompletableWithAid() const { return completableWithAid; }
+    // Whether the aid changed something.
+    virtual bool autocompleteWithAid() { return false; }
 
     static void describe(engine::TypeBuilder<PathAgentGoal>& t) {
-        t.field("completed", &PathAgentGoal::completed);
+        t.field("completableWithAid", &PathAgentGoal::completableWithAid);
     }
 };
 

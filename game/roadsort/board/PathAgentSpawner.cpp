@@ -82,7 +82,7 @@ void PathAgentSpawner::handlePathStateChanged() {
 bool PathAgentSpawner::shouldAvoidMovingAgents(const std::vector<PathWithPivot>& paths) const {
     const FeatureFlags* flags = FeatureFlags::Instance();
     if (!flags || !flags->avoidMovingCarsUntilConnected.enabled()) return false;
-    if (!group || !pathGoal || pathGoal->isComplete() || cells.empty()) return false;
+    if (!group || !pathGoal || pathGoal->isGoalComplete() || cells.empty()) return false;
     if (paths.empty() || cells.size() >= paths.front().cells.size()) return false;
     return !(level && level->isBonusLevel());
 }

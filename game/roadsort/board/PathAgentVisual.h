@@ -37,6 +37,11 @@ class PathAgentVisual : public engine::Behaviour {
     // The visuals of the pedestrians it carries.
     virtual std::vector<PathAgentVisual*> getPickedUpVisuals() const { return {}; }
 
+    // Seats a picked-up passenger's visual; a visual without seats takes nobody.
+    virtual void pickUp(PathAgentVisual* passenger) { (void)passenger; }
+    // Hides the passengers it carries (a car diving into a tunnel).
+    virtual void hidePassengers() {}
+
     // Stands at its agent's place and turn now.
     void followAgent();
 

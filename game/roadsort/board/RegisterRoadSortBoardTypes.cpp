@@ -11,8 +11,10 @@
 #include "game/roadsort/board/BoardCollectibleVisualizer.h"
 #include "game/roadsort/board/BoardLevel.h"
 #include "game/roadsort/board/BoostersManager.h"
+#include "game/roadsort/board/CarSwallower.h"
 #include "game/roadsort/board/DrawablePath.h"
 #include "game/roadsort/board/DrawablePathGroup.h"
+#include "game/roadsort/board/GoalBasedAction.h"
 #include "game/roadsort/board/GridPathProvider.h"
 #include "game/roadsort/board/GridPathWaypoints.h"
 #include "game/roadsort/board/GridSnappable.h"
@@ -21,11 +23,13 @@
 #include "game/roadsort/board/PathAgentFollower.h"
 #include "game/roadsort/board/PathAgentGoal.h"
 #include "game/roadsort/board/PathAgentGoalManager.h"
+#include "game/roadsort/board/PathAgentGoals.h"
 #include "game/roadsort/board/PathAgentPickupController.h"
 #include "game/roadsort/board/PathAgentSpawner.h"
 #include "game/roadsort/board/PathAgentSwallower.h"
 #include "game/roadsort/board/PathAgentVisual.h"
 #include "game/roadsort/board/PathAgentVisualizer.h"
+#include "game/roadsort/board/PedestrianCarPickupSwallower.h"
 #include "game/roadsort/board/PedestrianPath.h"
 #include "game/roadsort/board/RoadBoardCameraController.h"
 #include "game/roadsort/board/RoadCamera.h"
@@ -37,6 +41,7 @@
 #include "game/roadsort/board/RoadSortRoadView.h"
 #include "game/roadsort/board/RoadTarget.h"
 #include "game/roadsort/board/SingleCellBehavior.h"
+#include "game/roadsort/board/SpecialPedestrianPickupSwallower.h"
 #include "game/roadsort/board/carroad/CarEntrancePoint.h"
 #include "game/roadsort/board/carroad/PedestrianPickUpCellBehavior.h"
 #include "game/ui/RegisterUITypes.h"
@@ -82,8 +87,19 @@ void registerRoadSortBoardTypes() {
     engine::TypeRegistry::add<RoadSort::PedestrianSpawner>();
     engine::TypeRegistry::add<RoadSort::PathAgentManager>();
     engine::TypeRegistry::add<RoadSort::PathAgentGoal>();
+    engine::TypeRegistry::add<RoadSort::AndGoal>();
+    engine::TypeRegistry::add<RoadSort::ConnectGroupGoal>();
+    engine::TypeRegistry::add<RoadSort::PickingUpPedestriansGoal>();
+    engine::TypeRegistry::add<RoadSort::GoalBasedAction>();
+    engine::TypeRegistry::add<RoadSort::CallbackGoalAction>();
+    engine::TypeRegistry::add<RoadSort::CompletedCallbackGoalAction>();
+    engine::TypeRegistry::add<RoadSort::CompleteLevelGoalAction>();
     engine::TypeRegistry::add<RoadSort::PathAgentSwallower>();
     engine::TypeRegistry::add<RoadSort::SimplePathAgentSwallower>();
+    engine::TypeRegistry::add<RoadSort::CarSwallower>();
+    engine::TypeRegistry::add<RoadSort::SpecialCarSwallower>();
+    engine::TypeRegistry::add<RoadSort::PedestrianCarPickupSwallower>();
+    engine::TypeRegistry::add<RoadSort::SpecialPedestrianPickupSwallower>();
     engine::TypeRegistry::add<RoadSort::PathAgentFollower>();
     engine::TypeRegistry::add<RoadSort::PathAgentPickupController>();
     engine::TypeRegistry::add<RoadSort::PathAgentVisual>();

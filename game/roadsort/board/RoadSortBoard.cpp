@@ -299,7 +299,7 @@ bool RoadSortBoard::isRoadFinished(size_t i) const {
     // A cleared (erased) goal counts as complete; a road without a goal has nothing left to do.
     if (i >= levelMeta->pathGoals.size()) return true;
     const auto* goal = dynamic_cast<const PathAgentGoal*>(levelMeta->pathGoals[i].get());
-    return !goal || goal->isComplete();
+    return !goal || goal->isGoalComplete();
 }
 
 void RoadSortBoard::autosolve() {

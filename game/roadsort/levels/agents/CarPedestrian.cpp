@@ -21,6 +21,10 @@ std::vector<PathAgentVisual*> CarPedestrian::getPickedUpVisuals() const {
     return visuals;
 }
 
+void CarPedestrian::pickUp(PathAgentVisual* passenger) {
+    pickUpPedestrian(dynamic_cast<Pedestrian*>(passenger));
+}
+
 void CarPedestrian::pickUpPedestrian(Pedestrian* pedestrian) {
     if (!pedestrian) return;
     pedestrianPickupListeners.invoke(pedestrian);

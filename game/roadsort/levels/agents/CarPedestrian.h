@@ -29,6 +29,7 @@ class CarPedestrian : public PathAgentVisual {
     int getPickupCapacity() const override;
     std::vector<PathAgentVisual*> getPickedUpVisuals() const override;
     virtual void pickUpPedestrian(Pedestrian* pedestrian);
+    void pickUp(PathAgentVisual* passenger) override;
     void setCarBody(CarBodyType type) { bodyType = type; }
 };
 

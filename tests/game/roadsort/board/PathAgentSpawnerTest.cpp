@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/pathscene/path_creator.h"
+#include "game/roadsort/board/PathAgentGoals.h"
 #include "game/roadsort/board/PathAgentInteraction.h"
 #include "game/roadsort/board/PathAgentSwallower.h"
 #include "tests/game/roadsort/board/PathAgentTestScene.h"
@@ -295,7 +296,8 @@ TEST_F(PathAgentSpawnerTest, WithTheFlagOnALongerRoadWaitsForTheGoalButAShorterO
     road.midStart()->setPath(PathAgentTestScene::row(5, 1, 4));
     PathAgentSpawner* spawner = scene.spawnerOn({});
     auto* goal = engine::GameObject::create("Goal", &scene.level->transform())
-                     ->addComponent<RoadSort::PathAgentGoal>();
+                     ->addComponent<RoadSort::ConnectGroupGoal>();
+    goal->group = road.group;
     spawner->pathGoal = goal;
     spawner->monitorPath(road.group);
     ASSERT_EQ(spawner->cells, PathAgentTestScene::row(5, 1, 4));
@@ -304,7 +306,7 @@ TEST_F(PathAgentSpawnerTest, WithTheFlagOnALongerRoadWaitsForTheGoalButAShorterO
     EXPECT_EQ(spawner->cells, PathAgentTestScene::row(5, 1, 4)) << "longer: the agents stay on the old road";
     road.midStart()->setPath(PathAgentTestScene::row(5, 1, 3));
     EXPECT_EQ(spawner->cells, PathAgentTestScene::row(5, 1, 3)) << "shorter: taken at once";
-    goal->completed = true;
+    goal->group = {};  // a goal whose road is gone counts as met
     road.midStart()->setPath(PathAgentTestScene::row(5, 1, 7));
     EXPECT_EQ(spawner->cells, PathAgentTestScene::row(5, 1, 7)) << "once the goal is met, every change";
 }

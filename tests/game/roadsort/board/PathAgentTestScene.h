@@ -24,6 +24,7 @@ class SeatedTestVisual : public RoadSort::PathAgentVisual {
     std::vector<RoadSort::PathAgentVisual*> seated;
     int getPickupCapacity() const override { return seats; }
     std::vector<RoadSort::PathAgentVisual*> getPickedUpVisuals() const override { return seated; }
+    void pickUp(RoadSort::PathAgentVisual* passenger) override { seated.push_back(passenger); }
 };
 
 // Gives every agent its spawner spawns a visual, `seats` seats each.

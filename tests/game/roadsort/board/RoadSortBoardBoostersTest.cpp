@@ -7,7 +7,7 @@
 
 #include "game/roadsort/board/BoardRecords.h"
 #include "game/roadsort/board/DrawablePathGroup.h"
-#include "game/roadsort/board/PathAgentGoal.h"
+#include "game/roadsort/board/PathAgentGoals.h"
 #include "game/roadsort/board/RoadSortBoard.h"
 #include "tests/game/roadsort/board/DrawableRoadTestScene.h"
 #include "tests/support/service_stand_ins.h"
@@ -51,7 +51,8 @@ class RoadSortBoardBoostersTest : public ::testing::Test {
         meta->pathGroups.emplace_back(road.group);
         meta->solutionPaths.push_back(solution);
         auto* goal = engine::GameObject::create("Goal", &scene.level->transform())
-                         ->addComponent<RoadSort::PathAgentGoal>();
+                         ->addComponent<RoadSort::ConnectGroupGoal>();
+        goal->group = road.group;
         goals.push_back(goal);
         meta->pathGoals.emplace_back(goal);
         meta->pathVisualizers.emplace_back(marker("Visualizer"));
@@ -68,7 +69,7 @@ class RoadSortBoardBoostersTest : public ::testing::Test {
     DrawableRoadTestScene scene;
     std::shared_ptr<CountingRecord> meta;
     std::vector<DrawableRoadTestScene::Road> roads;
-    std::vector<RoadSort::PathAgentGoal*> goals;
+    std::vector<RoadSort::ConnectGroupGoal*> goals;
 };
 
 TEST_F(RoadSortBoardBoostersTest, FillLaysTheLongestUnfinishedRoadFirstInOrderAndLocksItFirmly) {
@@ -79,7 +80,7 @@ TEST_F(RoadSortBoardBoostersTest, FillLaysTheLongestUnfinishedRoadFirstInOrderAn
     EXPECT_FALSE(roads[2].group->areAllConnected());
     EXPECT_FALSE(roads[1].parts[1]->firmlyLocked);
 
-    goals[0]->completed = true;
+    goals[0]->clear();  // counts as finished
     scene.board->autoFillBestPath(false);
     EXPECT_TRUE(laidOnSolution(roads[2], meta->solutionPaths[2])) << "the next unfinished longest road";
 }
@@ -95,7 +96,7 @@ TEST_F(RoadSortBoardBoostersTest, EraseRemovesTheShortestUnfinishedRoadWithItsOb
     EXPECT_FALSE(meta->agentSwallowers[1]);
     EXPECT_FALSE(visualizer) << "the visualizer's object is destroyed";
     EXPECT_EQ(scene.grid->getCellComponent<RoadSort::DrawablePath>({0, 2}), nullptr);
-    EXPECT_TRUE(goals[1]->isComplete()) << "a cleared goal counts as met";
+    EXPECT_TRUE(goals[1]->isGoalComplete()) << "a cleared goal counts as met";
     ASSERT_EQ(meta->pathGroups.size(), 3u) << "entries become none, the lists keep their length";
     EXPECT_TRUE(meta->pathGroups[0] && meta->pathGroups[2]);
 }
@@ -127,8 +128,8 @@ TEST_F(RoadSortBoardBoostersTest, EraseTakesTheFirstPedestrianRoadPickedUpByTheE
 }
 
 TEST_F(RoadSortBoardBoostersTest, EraseNeverTakesTheFirstRoadAndFallsBackToFinishedOnes) {
-    goals[1]->completed = true;
-    goals[2]->completed = true;
+    goals[1]->clear();  // both count as finished without being drawn
+    goals[2]->clear();
     scene.board->eraseShortestPath(false);
     scene.frames(1);
     EXPECT_TRUE(meta->pathGroups[0]) << "road 0 is the only unfinished one, and is never erased";
