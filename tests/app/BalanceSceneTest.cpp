@@ -30,6 +30,7 @@
 #include "game/core/LevelStructureManager.h"
 #include "game/services/RegisterGameServices.h"
 #include "game/util/ReleaseFlag.h"
+#include "tests/app/BootFamilyScene.h"
 #include "tests/engine/render/render_fixture.h"
 #include "tests/game/support/TempSettings.h"
 #include "tests/support/service_stand_ins.h"
@@ -41,16 +42,7 @@ TEST(BalanceSceneTest, TheBootLoadsTheBalanceSceneAndItsHomeScreen) {
     engine::LogCapture log;
     {
         engine::Engine engine;
-        testsupport::resetServiceStandIns();  // the engine's stand-ins and resources start clean with it
-        engine::Screen::setSize(540, 960);
-        engine::installContentScenes(engine.scenes());
-        engine::registerAllTypes();
-        game::registerAllTypes();
-        registerGameServices();
-        Common::GameLoader::setFamilyScene("BalanceScale");
-        ASSERT_TRUE(engine.scenes().loadScene("Boot"));
-        engine.runSeconds(3, 1.f / 60.f);
-        Common::GameLoader::setFamilyScene("");
+        ASSERT_TRUE(apptest::bootFamilyScene(engine, "BalanceScale", false));
 
         EXPECT_EQ(engine.scenes().activeScene().name(), "BalanceScale");
         BalanceScale::BalanceGameManager* game = BalanceScale::BalanceGameManager::Instance();
@@ -77,18 +69,7 @@ TEST(BalanceSceneTest, TheHomeScreenShowsInTheFrame) {
     gametest::TempSettings settings;
     {
         engine::Engine engine;
-        testsupport::resetServiceStandIns();  // the engine's stand-ins and resources start clean with it
-        engine::Screen::setSize(540, 960);
-        engine::CanvasRenderer::install();
-        engine::Display::setWantFrames(true);
-        engine::installContentScenes(engine.scenes());
-        engine::registerAllTypes();
-        game::registerAllTypes();
-        registerGameServices();
-        Common::GameLoader::setFamilyScene("BalanceScale");
-        ASSERT_TRUE(engine.scenes().loadScene("Boot"));
-        engine.runSeconds(3, 1.f / 60.f);
-        Common::GameLoader::setFamilyScene("");
+        ASSERT_TRUE(apptest::bootFamilyScene(engine, "BalanceScale", true));
 
         const engine::FrameBuffer& frame = engine::Display::screen();
         ASSERT_EQ(frame.width(), 540);
@@ -121,18 +102,7 @@ TEST(BalanceSceneTest, ASolvedLevelShowsTheCompletionScreenWhoseContinueLeadsToT
     engine::LogCapture log;
     {
         engine::Engine engine;
-        testsupport::resetServiceStandIns();  // the engine's stand-ins and resources start clean with it
-        engine::Screen::setSize(540, 960);
-        engine::CanvasRenderer::install();
-        engine::Display::setWantFrames(true);
-        engine::installContentScenes(engine.scenes());
-        engine::registerAllTypes();
-        game::registerAllTypes();
-        registerGameServices();
-        Common::GameLoader::setFamilyScene("BalanceScale");
-        ASSERT_TRUE(engine.scenes().loadScene("Boot"));
-        engine.runSeconds(3, 1.f / 60.f);
-        Common::GameLoader::setFamilyScene("");
+        ASSERT_TRUE(apptest::bootFamilyScene(engine, "BalanceScale", true));
 
         BalanceScale::BalanceGameManager* game = BalanceScale::BalanceGameManager::Instance();
         ASSERT_TRUE(game);
@@ -187,18 +157,7 @@ TEST(BalanceSceneTest, TheHudShowsItsHintTextButtonAndHand) {
     engine::LogCapture log;
     {
         engine::Engine engine;
-        testsupport::resetServiceStandIns();  // the engine's stand-ins and resources start clean with it
-        engine::Screen::setSize(540, 960);
-        engine::CanvasRenderer::install();
-        engine::Display::setWantFrames(true);
-        engine::installContentScenes(engine.scenes());
-        engine::registerAllTypes();
-        game::registerAllTypes();
-        registerGameServices();
-        Common::GameLoader::setFamilyScene("BalanceScale");
-        ASSERT_TRUE(engine.scenes().loadScene("Boot"));
-        engine.runSeconds(3, 1.f / 60.f);
-        Common::GameLoader::setFamilyScene("");
+        ASSERT_TRUE(apptest::bootFamilyScene(engine, "BalanceScale", true));
 
         BalanceScale::BalanceGameManager* game = BalanceScale::BalanceGameManager::Instance();
         game->configureSortLevels();

@@ -26,6 +26,7 @@
 #include "game/hexa/PopupQuest.h"
 #include "game/hexa/QuestItemView.h"
 #include "game/services/RegisterGameServices.h"
+#include "tests/app/BootFamilyScene.h"
 #include "tests/engine/render/render_fixture.h"
 #include "tests/game/support/TempSettings.h"
 #include "tests/support/service_stand_ins.h"
@@ -65,18 +66,7 @@ TEST(HexaRewardScreensTest, TheQuestDailyAndWheelScreensOpenFromHomeAndMatchThei
     engine::LogCapture log;
     {
         engine::Engine engine;
-        testsupport::resetServiceStandIns();
-        engine::Screen::setSize(540, 960);
-        engine::CanvasRenderer::install();
-        engine::Display::setWantFrames(true);
-        engine::installContentScenes(engine.scenes());
-        engine::registerAllTypes();
-        game::registerAllTypes();
-        registerGameServices();
-        Common::GameLoader::setFamilyScene("Hexa");
-        ASSERT_TRUE(engine.scenes().loadScene("Boot"));
-        engine.runSeconds(3, 1.f / 60.f);
-        Common::GameLoader::setFamilyScene("");
+        ASSERT_TRUE(apptest::bootFamilyScene(engine, "Hexa", true));
         Hexa::GameManager* game = Hexa::GameManager::Instance();
         ASSERT_TRUE(game);
         const std::string golden = std::string(PP_SOURCE_DIR) + "/tests/app/golden/";

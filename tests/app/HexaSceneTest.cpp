@@ -39,6 +39,7 @@
 #include "game/hexa/StartGoalPanel.h"
 #include "game/services/RegisterGameServices.h"
 #include "game/ui/AdNotReadyFeedback.h"
+#include "tests/app/BootFamilyScene.h"
 #include "tests/engine/render/render_fixture.h"
 #include "tests/game/support/TempSettings.h"
 #include "tests/support/service_stand_ins.h"
@@ -58,16 +59,7 @@ TEST(HexaSceneTest, TheBootLoadsTheHexagonSceneWithItsBoardAndPieces) {
     engine::LogCapture log;
     {
         engine::Engine engine;
-        testsupport::resetServiceStandIns();
-        engine::Screen::setSize(540, 960);
-        engine::installContentScenes(engine.scenes());
-        engine::registerAllTypes();
-        game::registerAllTypes();
-        registerGameServices();  // as the app does before its boot scene loads
-        Common::GameLoader::setFamilyScene("Hexa");
-        ASSERT_TRUE(engine.scenes().loadScene("Boot"));
-        engine.runSeconds(3, 1.f / 60.f);
-        Common::GameLoader::setFamilyScene("");
+        ASSERT_TRUE(apptest::bootFamilyScene(engine, "Hexa", false));
 
         EXPECT_EQ(engine.scenes().activeScene().name(), "Hexa");
         Hexa::GameManager* game = Hexa::GameManager::Instance();
@@ -273,18 +265,7 @@ TEST(HexaSceneTest, TheHomeSettingsAndBoardMatchTheirReferenceFrames) {
     engine::LogCapture log;
     {
         engine::Engine engine;
-        testsupport::resetServiceStandIns();
-        engine::Screen::setSize(540, 960);
-        engine::CanvasRenderer::install();
-        engine::Display::setWantFrames(true);
-        engine::installContentScenes(engine.scenes());
-        engine::registerAllTypes();
-        game::registerAllTypes();
-        registerGameServices();
-        Common::GameLoader::setFamilyScene("Hexa");
-        ASSERT_TRUE(engine.scenes().loadScene("Boot"));
-        engine.runSeconds(3, 1.f / 60.f);
-        Common::GameLoader::setFamilyScene("");
+        ASSERT_TRUE(apptest::bootFamilyScene(engine, "Hexa", true));
         Hexa::GameManager* game = Hexa::GameManager::Instance();
         ASSERT_TRUE(game);
         const std::string golden = std::string(PP_SOURCE_DIR) + "/tests/app/golden/";

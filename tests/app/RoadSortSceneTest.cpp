@@ -19,6 +19,7 @@
 #include "game/roadsort/board/RoadSortBoard.h"
 #include "game/roadsort/levels/RoadSortLevel.h"
 #include "game/services/RegisterGameServices.h"
+#include "tests/app/BootFamilyScene.h"
 #include "tests/engine/render/render_fixture.h"
 #include "tests/game/support/TempSettings.h"
 #include "tests/support/service_stand_ins.h"
@@ -35,19 +36,7 @@ class RoadSortSceneTest : public ::testing::Test {
 
     // Boots into the family's scene and lets its first level load.
     // The engine's stand-ins and resources start clean with it.
-    static bool boot(engine::Engine& engine) {
-        testsupport::resetServiceStandIns();
-        engine::Screen::setSize(540, 960);
-        engine::installContentScenes(engine.scenes());
-        engine::registerAllTypes();
-        game::registerAllTypes();
-        registerGameServices();  // as the app does before its boot scene loads
-        Common::GameLoader::setFamilyScene("RoadSort");
-        const bool loaded = engine.scenes().loadScene("Boot");
-        engine.runSeconds(3, 1.f / 60.f);
-        Common::GameLoader::setFamilyScene("");
-        return loaded;
-    }
+    static bool boot(engine::Engine& engine) { return apptest::bootFamilyScene(engine, "RoadSort", false); }
 
     gametest::TempSettings settings;
 };
