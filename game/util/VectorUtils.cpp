@@ -48,3 +48,17 @@ float VectorUtils::getValueForAxis(engine::Vector3 v, Axis axis) {
     }
     return 0.0f;
 }
+
+void VectorUtils::setValueForAxis(engine::Vector3& v, Axis axis, float value) {
+    switch (axis) {
+        case Axis::X:
+            v.x = value;
+            break;
+        case Axis::Y:
+            v.y = value;
+            break;
+        case Axis::Z:
+            v.z = value;
+            break;
+    }
+}

@@ -21,4 +21,6 @@ class VectorUtils {
     static engine::Vector3 getVectorForAxis(Axis axis);
     // The component of an axis; 0 for any other value.
     static float getValueForAxis(engine::Vector3 v, Axis axis);
+    // Sets the component of an axis; any other value leaves the vector as it is.
+    static void setValueForAxis(engine::Vector3& v, Axis axis, float value);
 };

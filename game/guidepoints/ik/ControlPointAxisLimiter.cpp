@@ -30,29 +30,11 @@ void ControlPointAxisLimiter::computeScale() {
 }
 
 float ControlPointAxisLimiter::getValue(engine::Vector3 p) const {
-    switch (axis) {
-        case Axis::X:
-            return p.x;
-        case Axis::Y:
-            return p.y;
-        case Axis::Z:
-            return p.z;
-    }
-    return 0;
+    return VectorUtils::getValueForAxis(p, axis);
 }
 
 engine::Vector3 ControlPointAxisLimiter::setValue(engine::Vector3 p, float value) const {
-    switch (axis) {
-        case Axis::X:
-            p.x = value;
-            break;
-        case Axis::Y:
-            p.y = value;
-            break;
-        case Axis::Z:
-            p.z = value;
-            break;
-    }
+    VectorUtils::setValueForAxis(p, axis, value);
     return p;
 }
 

@@ -90,29 +90,11 @@ void IKGuidePointDoNotCrossAxisSnapper::describe(engine::TypeBuilder<IKGuidePoin
 }
 
 float IKGuidePointDoNotCrossAxisSnapper::getValue(engine::Vector3 p) const {
-    switch (axis) {
-        case Axis::X:
-            return p.x;
-        case Axis::Y:
-            return p.y;
-        case Axis::Z:
-            return p.z;
-    }
-    return 0;
+    return VectorUtils::getValueForAxis(p, axis);
 }
 
 void IKGuidePointDoNotCrossAxisSnapper::setValue(engine::Vector3& p, float value) const {
-    switch (axis) {
-        case Axis::X:
-            p.x = value;
-            break;
-        case Axis::Y:
-            p.y = value;
-            break;
-        case Axis::Z:
-            p.z = value;
-            break;
-    }
+    VectorUtils::setValueForAxis(p, axis, value);
 }
 
 bool IKGuidePointDoNotCrossAxisSnapper::snapPosition(engine::Vector3, engine::Vector3 newPosition,
