@@ -377,10 +377,13 @@ VertexPath::Place VertexPath::locate(float t, EndOfPathInstruction end) const {
     return {a, b, fraction};
 }
 
-Vector3 VertexPath::getPointAtTime(float t, EndOfPathInstruction end) const {
-    const Place p = locate(t, end);
+Vector3 VertexPath::pointAt(const Place& p) const {
     return Vector3::lerpUnclamped(data_->points[static_cast<size_t>(p.a)],
                                   data_->points[static_cast<size_t>(p.b)], p.fraction);
+}
+
+Vector3 VertexPath::getPointAtTime(float t, EndOfPathInstruction end) const {
+    return pointAt(locate(t, end));
 }
 
 Vector3 VertexPath::getDirection(float t, EndOfPathInstruction end) const {
@@ -399,8 +402,20 @@ Vector3 VertexPath::getNormal(float t, EndOfPathInstruction end) const {
     return isZero(n) ? a : n;
 }
 
+Quaternion VertexPath::rotationAt(const Place& p) const {
+    // getDirection and getNormal at that place.
+    const Vector3 a = data_->tangents[static_cast<size_t>(p.a)];
+    Vector3 dir =
+        unitOrZero(Vector3::lerpUnclamped(a, data_->tangents[static_cast<size_t>(p.b)], p.fraction));
+    if (isZero(dir)) dir = a;
+    const Vector3 na = data_->normals[static_cast<size_t>(p.a)];
+    Vector3 n = unitOrZero(Vector3::lerpUnclamped(na, data_->normals[static_cast<size_t>(p.b)], p.fraction));
+    if (isZero(n)) n = na;
+    return Quaternion::lookRotation(dir, n);
+}
+
 Quaternion VertexPath::getRotation(float t, EndOfPathInstruction end) const {
-    return Quaternion::lookRotation(getDirection(t, end), getNormal(t, end));
+    return rotationAt(locate(t, end));
 }
 
 Vector3 VertexPath::getPointAtDistance(float d, EndOfPathInstruction end) const {
@@ -414,6 +429,10 @@ Vector3 VertexPath::getNormalAtDistance(float d, EndOfPathInstruction end) const
 }
 Quaternion VertexPath::getRotationAtDistance(float d, EndOfPathInstruction end) const {
     return getRotation(timeOfDistance(d), end);
+}
+VertexPath::Pose VertexPath::getPoseAtDistance(float d, EndOfPathInstruction end) const {
+    const Place p = locate(timeOfDistance(d), end);
+    return {pointAt(p), rotationAt(p)};
 }
 
 PathClosestPoint VertexPath::getClosest(Vector3 worldPoint) const {

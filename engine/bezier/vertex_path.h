@@ -103,6 +103,12 @@ class VertexPath {
     Vector3 getNormalAtDistance(float d, EndOfPathInstruction end = EndOfPathInstruction::Loop) const;
     Quaternion getRotation(float t, EndOfPathInstruction end = EndOfPathInstruction::Loop) const;
     Quaternion getRotationAtDistance(float d, EndOfPathInstruction end = EndOfPathInstruction::Loop) const;
+    // getPointAtDistance and getRotationAtDistance together, the place on the polyline found once.
+    struct Pose {
+        Vector3 point;
+        Quaternion rotation;
+    };
+    Pose getPoseAtDistance(float d, EndOfPathInstruction end = EndOfPathInstruction::Loop) const;
 
     // Nearest point of the polyline to a world point.
     PathClosestPoint getClosest(Vector3 worldPoint) const;
@@ -128,6 +134,8 @@ class VertexPath {
     VertexPath(FromAffine, const BezierPath& path, const Affine& toWorld, float maxAngleError,
                float minVertexSpacing);
     Place locate(float t, EndOfPathInstruction end) const;
+    Vector3 pointAt(const Place& p) const;
+    Quaternion rotationAt(const Place& p) const;
     float timeOfDistance(float d) const;
 
     std::shared_ptr<const Data> data_;

@@ -17,6 +17,7 @@ void Transform::markDirty() {
     ++version_;
     hasChanged = true;
     worldDirty_ = true;
+    inverseWorldDirty_ = true;
     for (Transform* child : children_)
         child->markDirty();
 }
@@ -32,6 +33,15 @@ const Matrix4x4& Transform::worldMatrix() const {
         worldDirty_ = false;
     }
     return worldCache_;
+}
+
+const Matrix4x4& Transform::inverseWorldMatrix() const {
+    const Matrix4x4& world = worldMatrix();
+    if (inverseWorldDirty_) {
+        inverseWorldCache_ = world.inverse();
+        inverseWorldDirty_ = false;
+    }
+    return inverseWorldCache_;
 }
 
 // --- hierarchy -----------------------------------------------------------------------------------
@@ -261,19 +271,19 @@ Matrix4x4 Transform::localToWorldMatrix() const {
     return worldMatrix();
 }
 Matrix4x4 Transform::worldToLocalMatrix() const {
-    return worldMatrix().inverse();
+    return inverseWorldMatrix();
 }
 Vector3 Transform::transformPoint(const Vector3& p) const {
     return worldMatrix().multiplyPoint3x4(p);
 }
 Vector3 Transform::inverseTransformPoint(const Vector3& p) const {
-    return worldMatrix().inverse().multiplyPoint3x4(p);
+    return inverseWorldMatrix().multiplyPoint3x4(p);
 }
 Vector3 Transform::transformVector(const Vector3& v) const {
     return worldMatrix().multiplyVector(v);
 }
 Vector3 Transform::inverseTransformVector(const Vector3& v) const {
-    return worldMatrix().inverse().multiplyVector(v);
+    return inverseWorldMatrix().multiplyVector(v);
 }
 Vector3 Transform::transformDirection(const Vector3& d) const {
     return rotation() * d;

@@ -111,6 +111,7 @@ class Transform : public Component {
     Component* listener_ = nullptr;
     ChangeListener listenerFn_ = nullptr;
     const Matrix4x4& worldMatrix() const;
+    const Matrix4x4& inverseWorldMatrix() const;
     // Sets the local values that give this world pose under the current parent.
     void setWorldPose(const Vector3& position, const Quaternion& rotation, const Vector3& lossyScale);
     Transform* parent_ = nullptr;
@@ -120,6 +121,9 @@ class Transform : public Component {
     Vector3 localScale_ = Vector3::one();
     mutable Matrix4x4 worldCache_;
     mutable bool worldDirty_ = true;
+    // The inverse of worldCache_, taken when first asked for after a change.
+    mutable Matrix4x4 inverseWorldCache_;
+    mutable bool inverseWorldDirty_ = true;
     uint64_t version_ = 0;
 };
 

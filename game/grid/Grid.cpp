@@ -38,13 +38,33 @@ engine::Vector3 Grid::getWorldCellPosition(int x, int z, bool center, bool offse
     return getLocalCellPosition(x, z, center, offsetFromCenter) + transform().position();
 }
 
-IntVec2 Grid::getCellCoord(engine::Vector3 position) const {
+Grid::CellCoordMapper Grid::cellCoordMapper() const {
     const float p = totalCellSize();
     const engine::Vector3 low = corner();
-    const float qx = (position.x - low.x - p / 2.0f) / p;
-    const float qz = (position.z - low.z - p / 2.0f) / p;
-    // Saturating: a touch far off the board gives a far cell, never an overflowing conversion.
-    return {engine::mathf::roundToInt(qx), engine::mathf::roundToInt(qz)};
+    return {low.x, low.z, p};
+}
+
+namespace {
+
+// roundToInt for the common case without its branches: below 2^22 in magnitude, adding and taking away
+// 1.5 * 2^23 rounds to the nearest integer, half to even, in the default rounding mode. Saturating
+// elsewhere: a touch far off the board gives a far cell, never an overflowing conversion.
+int roundCoordinate(float q) {
+    constexpr float kLimit = 4194304.0f;     // 2^22
+    constexpr float kRounder = 12582912.0f;  // 1.5 * 2^23
+    if (q > -kLimit && q < kLimit) {
+        const float shifted = q + kRounder;
+        return static_cast<int>(shifted - kRounder);
+    }
+    return engine::mathf::roundToInt(q);
+}
+
+}  // namespace
+
+IntVec2 Grid::CellCoordMapper::operator()(engine::Vector3 position) const {
+    const float qx = (position.x - lowX - pitch / 2.0f) / pitch;
+    const float qz = (position.z - lowZ - pitch / 2.0f) / pitch;
+    return {roundCoordinate(qx), roundCoordinate(qz)};
 }
 
 namespace {

@@ -53,7 +53,16 @@ class Grid : public LevelLoadedAwareBehavior {
         return getWorldCellPosition(cell.x, cell.y, center, offsetFromCenter);
     }
     // The cell whose centre is nearest, rounding half to even on each axis; position.y is ignored.
-    IntVec2 getCellCoord(engine::Vector3 position) const;
+    IntVec2 getCellCoord(engine::Vector3 position) const { return cellCoordMapper()(position); }
+    // getCellCoord with the grid's place and pitch taken once, for callers that convert many points while
+    // the grid stands still.
+    struct CellCoordMapper {
+        float lowX = 0.0f;
+        float lowZ = 0.0f;
+        float pitch = 1.0f;
+        IntVec2 operator()(engine::Vector3 position) const;
+    };
+    CellCoordMapper cellCoordMapper() const;
     IntVec2 getHoveredCell(engine::Vector3 position) const { return getCellCoord(position); }
     // The offset of the point from the centre of the cell it lies in, in pitch units, each in [-0.5, 0.5).
     engine::Vector2 getCellPivotVector(engine::Vector3 position) const;

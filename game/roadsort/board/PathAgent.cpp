@@ -1,6 +1,7 @@
 #include "game/roadsort/board/PathAgent.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/math/mathf.h"
 #include "engine/pathscene/path_creator.h"
@@ -70,13 +71,60 @@ bool PathAgent::pathStillExists() const {
 }
 
 IntVec2 PathAgent::cellUnder(Vector3 position) const {
+    if (step_.active) return step_.hasGrid ? step_.cells(position) : IntVec2{};
     const RoadSortGrid* grid = board ? board->grid.get() : nullptr;
     return grid ? grid->getCellCoord(position) : IntVec2{};
+}
+
+IntVec2 PathAgent::ownCellAt(Vector3 position) const {
+    if (!step_.active || !step_.hasGrid) return cellUnder(position);
+    const StepLookups& s = step_;
+    // Exact comparisons: the same point on the same mapping is the same cell.
+    if (s.hasOwn && s.ownPosition.x == position.x && s.ownPosition.z == position.z &&
+        s.ownCells.lowX == s.cells.lowX && s.ownCells.lowZ == s.cells.lowZ &&
+        s.ownCells.pitch == s.cells.pitch)
+        return s.ownCell;
+    step_.ownCell = step_.cells(position);
+    step_.ownPosition = position;
+    step_.ownCells = step_.cells;
+    step_.hasOwn = true;
+    return step_.ownCell;
+}
+
+Vector3 PathAgent::pathPointAt(float d) const {
+    if (step_.active && step_.hasFront && d == step_.frontDistance) return step_.frontPoint;
+    return path->getPointAtDistance(d, EndOfPathInstruction::Stop);
+}
+
+IntVec2 PathAgent::cellAtDistance(float d) const {
+    if (!step_.active) return cellUnder(pathPointAt(d));
+    if (step_.hasFront && d == step_.frontDistance) return step_.frontCell;
+    // The step's latest look-up is kept: the look-ahead, then the sight of others and the covered cells,
+    // ask for the same distance.
+    step_.frontPoint = path->getPointAtDistance(d, EndOfPathInstruction::Stop);
+    step_.frontDistance = d;
+    step_.frontCell = cellUnder(step_.frontPoint);
+    step_.hasFront = true;
+    return step_.frontCell;
 }
 
 void PathAgent::tick(float dt) {
     if (!path || state != State::Moving) return;
     engine::Transform& t = transform();
+    // The grid stands still during a step: its cell mapping is taken once.
+    const RoadSortGrid* grid = board ? board->grid.get() : nullptr;
+    step_.grid = grid;
+    step_.hasGrid = grid != nullptr;
+    if (grid) step_.cells = grid->cellCoordMapper();
+    step_.hasFront = false;
+    step_.active = true;
+    struct EndOfStep {
+        StepLookups& lookups;
+        ~EndOfStep() {
+            lookups.active = false;
+            lookups.hasFront = false;
+        }
+    } endOfStep{step_};
 
     if (lookAtNextAgent && nextAgent) {
         engine::Transform& next = nextAgent->transform();
@@ -103,11 +151,15 @@ void PathAgent::tick(float dt) {
     const float end = moveBackwards ? pathLength : pathLength - radius - pathPadding;
     const float nextDistance = std::min(distance + step, end);
     const float height = t.position().y;
-    const Vector3 target = pointAt(nextDistance, height);
+    // The step's place and turn on the road, found once.
+    const engine::VertexPath::Pose pose = path->getPoseAtDistance(nextDistance, EndOfPathInstruction::Stop);
+    const Vector3 target{pose.point.x, height, pose.point.z};
     const float lookahead = std::min(nextDistance + radius, pathLength);
 
     if (!allowMovingOnBoard && board) {
-        const IntVec2 ahead = cellUnder(pointAt(lookahead, height));
+        // Short of the road's end the look-ahead is the point the sight of others uses too.
+        const IntVec2 ahead = nextDistance + radius <= pathLength ? cellAtDistance(nextDistance + radius)
+                                                                  : cellUnder(pointAt(lookahead, height));
         if (board->isWithinBounds(ahead.x, ahead.y)) return;
     }
     if (!allowMovingOffScreen && group && TransformUtils::isOffScreen(pointAt(lookahead + 1.0f, height)) &&
@@ -117,7 +169,7 @@ void PathAgent::tick(float dt) {
 
     const Vector3 position = t.position();
     if (canMove(position, target, nextDistance) && !engine::mathf::approximately(nextDistance, distance)) {
-        placeAt(nextDistance, target);
+        placeAt(nextDistance, target, &pose.rotation);
         setDistance(nextDistance);
         didMoveLastFrame = true;
         setMoving(true, false);
@@ -152,6 +204,7 @@ void PathAgent::tick(float dt) {
 }
 
 void PathAgent::setPath(const engine::VertexPath& p, const engine::PathCreator* owner) {
+    step_.hasFront = false;  // a look-up on the old road
     const bool first = !path.has_value();
     path = p;
     pathLength = p.length();
@@ -181,6 +234,7 @@ void PathAgent::setPath(const engine::VertexPath& p, const engine::PathCreator* 
 
 void PathAgent::setPathWithDistance(const engine::VertexPath& p, float newDistance,
                                     const engine::PathCreator* owner) {
+    step_.hasFront = false;
     const bool hadPath = path.has_value();
     path = p;
     pathLength = p.length();
@@ -204,12 +258,14 @@ void PathAgent::orientToDistance(float d) {
     placeAt(d, pointAt(d));
 }
 
-void PathAgent::placeAt(float d, Vector3 pathPoint) {
+void PathAgent::placeAt(float d, Vector3 pathPoint, const Quaternion* pathRotation) {
     engine::Transform& t = transform();
     Vector3 point = pathPoint;
     if (!engine::mathf::approximately(horizontalPathOffset, 0.0f))
         point = point + path->getNormalAtDistance(d, EndOfPathInstruction::Loop) * horizontalPathOffset;
-    Quaternion rotation = path->getRotationAtDistance(d, EndOfPathInstruction::Stop) * kUpright;
+    Quaternion rotation =
+        (pathRotation ? *pathRotation : path->getRotationAtDistance(d, EndOfPathInstruction::Stop)) *
+        kUpright;
     if (moveBackwards) rotation = rotation * kTurnAround;
     didInitializeOrientation = true;
     prevPosition = t.position();
@@ -236,9 +292,9 @@ PathAgent::Tiles PathAgent::coveredTiles() const {
     Tiles tiles;
     if (!path) return tiles;
     // Cells are found by x and z alone: the path's own height serves.
-    const IntVec2 own = cellUnder(transform().position());
-    const IntVec2 back = cellUnder(path->getPointAtDistance(distance - radius, EndOfPathInstruction::Stop));
-    const IntVec2 front = cellUnder(path->getPointAtDistance(distance + radius, EndOfPathInstruction::Stop));
+    const IntVec2 own = ownCellAt(transform().position());
+    const IntVec2 front = cellAtDistance(distance + radius);
+    const IntVec2 back = cellAtDistance(distance - radius);
     tiles.cells[tiles.count++] = own;
     if (back != own) tiles.cells[tiles.count++] = back;
     if (front != own && front != back) tiles.cells[tiles.count++] = front;
@@ -271,14 +327,36 @@ bool PathAgent::canMove(Vector3 oldPosition, Vector3 newPosition, float nextDist
     if (nextDistance > end && !engine::mathf::approximately(nextDistance, end) && !moveBackwards)
         return false;
     if (!path) return true;
-    const std::vector<PathAgent*> others = getAgentsInSight(oldPosition, pointAt(radius + nextDistance));
-    for (const PathAgent* other : others) {
-        const Vector3 at = other->transform().position();
-        if (other->isAgentOverlappingPoint(newPosition, radius) &&
-            Vector3::distance(newPosition, at) < Vector3::distance(oldPosition, at))
-            return false;
-    }
-    return true;
+    if (!(step_.active ? step_.hasGrid : board && board->grid)) return true;
+    // The cells of getAgentsInSight(oldPosition, point one radius past nextDistance), without its list.
+    return !isBlockedOnCells(ownCellAt(oldPosition), cellAtDistance(radius + nextDistance), oldPosition,
+                             newPosition);
+}
+
+bool PathAgent::isBlockedOnCells(IntVec2 first, IntVec2 second, Vector3 oldPosition,
+                                 Vector3 newPosition) const {
+    const RoadSortGrid* grid = step_.active ? step_.grid : board ? board->grid.get() : nullptr;
+    if (!grid) return false;
+    bool blocked = false;
+    auto check = [&](IntVec2 cellCoord) {
+        const Jam::Cell* cell = grid->getCell(cellCoord);
+        if (!cell) return;
+        cell->forEachComponent([&](Jam::CellComponent* component) {
+            if (blocked) return;
+            // Most occupants are plain agents: their exact type spares the cast its search.
+            const PathAgent* other = typeid(*component) == typeid(PathAgent)
+                                         ? static_cast<const PathAgent*>(component)
+                                         : dynamic_cast<const PathAgent*>(component);
+            if (!other || other == this || !other->isOperational()) return;
+            const Vector3 at = other->transform().position();
+            if (horizontalDistance(at, newPosition) < other->radius + radius &&
+                Vector3::distance(newPosition, at) < Vector3::distance(oldPosition, at))
+                blocked = true;
+        });
+    };
+    check(first);
+    if (!blocked && second != first) check(second);
+    return blocked;
 }
 
 std::vector<PathAgent*> PathAgent::getAgentsInSight(Vector3 fromPosition, Vector3 toPosition) const {

@@ -191,8 +191,37 @@ class PathAgent : public LevelStartAwareBehavior, public Jam::CellComponent, pub
         int count = 0;
     };
     Tiles coveredTiles() const;
+    // What one step would otherwise look up several times: the grid's cell mapping and the path point one
+    // radius ahead of where the step goes (the board check, the sight of other agents and the covered
+    // cells all use it). Filled only while a step runs.
+    struct StepLookups {
+        bool active = false;
+        const RoadSortGrid* grid = nullptr;
+        bool hasGrid = false;
+        Jam::Grid::CellCoordMapper cells;
+        bool hasFront = false;
+        float frontDistance = 0.0f;
+        engine::Vector3 frontPoint;
+        IntVec2 frontCell;
+        // The cell of the agent's own place as the last step left it, which the next step starts from.
+        bool hasOwn = false;
+        engine::Vector3 ownPosition;
+        Jam::Grid::CellCoordMapper ownCells;
+        IntVec2 ownCell;
+    };
+    // cellUnder for the agent's own place, remembered from step to step.
+    IntVec2 ownCellAt(engine::Vector3 position) const;
+    // The path point at d (the path's own height), from the step's lookups when they hold it.
+    engine::Vector3 pathPointAt(float d) const;
+    // The cell under the path point at d.
+    IntVec2 cellAtDistance(float d) const;
+    // Whether an operational agent on either cell stands in the way of moving from oldPosition to
+    // newPosition.
+    bool isBlockedOnCells(IntVec2 first, IntVec2 second, engine::Vector3 oldPosition,
+                          engine::Vector3 newPosition) const;
     // orientToDistance with the path point at d (at the agent's height) already taken.
-    void placeAt(float d, engine::Vector3 pathPoint);
+    // With pathRotation the path's turn at d is already taken too.
+    void placeAt(float d, engine::Vector3 pathPoint, const engine::Quaternion* pathRotation = nullptr);
     // Path point at a distance, clamped to the ends, at the agent's own height.
     engine::Vector3 pointAt(float d) const;
     engine::Vector3 pointAt(float d, float height) const;
@@ -201,6 +230,7 @@ class PathAgent : public LevelStartAwareBehavior, public Jam::CellComponent, pub
     void unregisterFrom(const std::vector<IntVec2>& cells);
     engine::Task doSetStateAfterDelay(float delay, State next, bool direct);
 
+    mutable StepLookups step_;
     bool hasPathOwner_ = false;
     engine::Handle<engine::Object> pathOwner_;
 };

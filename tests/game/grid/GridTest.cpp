@@ -4,8 +4,10 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "engine/log/log.h"
+#include "engine/math/mathf.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -48,6 +50,26 @@ TEST_F(GridTest, CellCoordRoundsHalfToEvenAndNeverClamps) {
          {Case{-4.5f, 0}, {-4.0f, 0}, {-3.0f, 2}, {-2.0f, 2}, {-5.0f, 0}, {-6.0f, -2}, {5.0f, 10}})
         EXPECT_EQ(grid.getCellCoord({c.x, 7.0f, 0.5f}).x, c.expected) << "x = " << c.x;
     EXPECT_EQ(grid.getHoveredCell({-3.0f, 0, 0}), grid.getCellCoord({-3.0f, 0, 0}));
+}
+
+TEST_F(GridTest, TheCellMappingRoundsAsRoundToIntDoesAtEveryScale) {
+    const Jam::Grid& grid = makeGrid(1, 0, 10, 10);
+    const Jam::Grid::CellCoordMapper cells = grid.cellCoordMapper();
+    // The first cell's centre sits at x = -4.5: q = x + 4.5.
+    std::vector<float> qs;
+    for (float base : {0.0f, 1.0f, 2.0f, 7.0f, 1000.0f, 4194303.0f, 4194304.0f, 8388607.0f, 3.0e9f})
+        for (float q : {base, base + 0.5f, base - 0.5f, std::nextafter(base + 0.5f, 0.0f),
+                        std::nextafter(base + 0.5f, 1e10f), base + 0.25f, base - 0.75f}) {
+            qs.push_back(q);
+            qs.push_back(-q);
+        }
+    for (float q : qs) {
+        const float x = q - 4.5f;
+        // What the mapping computes before rounding.
+        const float expected = (x - cells.lowX - cells.pitch / 2.0f) / cells.pitch;
+        EXPECT_EQ(cells({x, 0, 0}).x, engine::mathf::roundToInt(expected)) << "x = " << x;
+        EXPECT_EQ(cells({x, 0, 0}), grid.getCellCoord({x, 0, 0}));
+    }
 }
 
 TEST_F(GridTest, DefaultGridCentreOfTheFirstCellConvertsBack) {
