@@ -19,6 +19,13 @@ class BoardCollectibleVisual : public LevelStartAwareBehavior {
   public:
     static constexpr int kStarsPerCoin = 1;
 
+    // Described, so that a copied level's visuals follow the copied coins, not the template's.
+    static void describe(engine::TypeBuilder<BoardCollectibleVisual>& t) {
+        t.field("collectible", &BoardCollectibleVisual::collectible)
+            .field("visualizer", &BoardCollectibleVisual::visualizer)
+            .field("didAnimateToPlayer", &BoardCollectibleVisual::didAnimateToPlayer);
+    }
+
     engine::Handle<BoardCollectible> collectible;
     engine::Handle<BoardCollectibleVisualizer> visualizer;
     bool didAnimateToPlayer = false;
@@ -39,7 +46,8 @@ class BoardCollectibleVisualizer : public LevelStartAwareBehavior {
     PP_TYPE_NAMED(BoardCollectibleVisualizer, LevelStartAwareBehavior, "RoadSort.BoardCollectibleVisualizer")
   public:
     static void describe(engine::TypeBuilder<BoardCollectibleVisualizer>& t) {
-        t.field("spawner", &BoardCollectibleVisualizer::spawner);
+        t.field("spawner", &BoardCollectibleVisualizer::spawner)
+            .field("collectibles", &BoardCollectibleVisualizer::collectibles);
     }
 
     engine::Handle<BoardCollectibleSpawner> spawner;

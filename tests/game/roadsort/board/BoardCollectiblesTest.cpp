@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/game_object.h"
+#include "engine/scene/instantiate.h"
 #include "game/core/StarManager.h"
 #include "game/core/StarPanel.h"
 #include "game/roadsort/board/BoardCollectible.h"
@@ -69,6 +70,29 @@ TEST_F(BoardCollectiblesTest, ACoinGoesToTheAgentThatEntersItsCellAndAStarFollow
     EXPECT_EQ(stars->starCount, 0) << "not before half a second";
     scene.frames(18);
     EXPECT_EQ(stars->starCount, 1) << "one star by three quarters of a second";
+}
+
+TEST_F(BoardCollectiblesTest, ACopiedBoardsCoinVisualsFollowTheCopiedCoins) {
+    engine::GameObject* original = engine::GameObject::create("Board Copy Source", &scene.level->transform());
+    auto* coin = engine::GameObject::create("Coin", &original->transform())->addComponent<BoardCollectible>();
+    auto* visualizer = engine::GameObject::create("Coin Visuals", &original->transform())
+                           ->addComponent<RoadSort::BoardCoinVisualizer>();
+    auto* visual = engine::GameObject::create("Coin Visual", &visualizer->transform())
+                       ->addComponent<RoadSort::BoardCoinVisual>();
+    visual->collectible = coin;
+    visual->visualizer = visualizer;
+    visualizer->collectibles.emplace_back(visual);
+
+    engine::GameObject* copy = engine::instantiate(*original, &scene.level->transform());
+    ASSERT_TRUE(copy);
+    auto* copiedCoin = copy->getComponentInChildren<BoardCollectible>();
+    auto* copiedVisual = copy->getComponentInChildren<RoadSort::BoardCoinVisual>();
+    auto* copiedVisualizer = copy->getComponentInChildren<RoadSort::BoardCoinVisualizer>();
+    ASSERT_TRUE(copiedCoin && copiedVisual && copiedVisualizer);
+    EXPECT_EQ(copiedVisual->collectible.get(), copiedCoin) << "not the source's coin";
+    EXPECT_EQ(copiedVisual->visualizer.get(), copiedVisualizer);
+    ASSERT_EQ(copiedVisualizer->collectibles.size(), 1u);
+    EXPECT_EQ(copiedVisualizer->collectibles[0].get(), copiedVisual);
 }
 
 TEST_F(BoardCollectiblesTest, RandomCoinsNeedFreeCells) {
