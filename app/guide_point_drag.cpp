@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/ik_variant_targets.h"
 #include "engine/input/input_injector.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
@@ -34,6 +35,7 @@ bool GuidePointDrag::begin(Level& level) {
         engine::Vector3 goal = control->position();
         if (GuidePointProgressProviderBehavior* behavior = point->progressBehaviorBehavior.get())
             if (std::optional<engine::Vector3> target = behavior->getCompletionTarget()) goal = *target;
+        if (std::optional<engine::Vector3> own = ikVariantDragTarget(level, *point)) goal = *own;
         const engine::Vector3 at = sprite->transform().position();
         const engine::Vector3 to = camera->worldToScreenPoint(goal);
         finger_ = {at.x, at.y};

@@ -215,7 +215,6 @@ bool FABRIKGuidePoint::isSyncingEffectorInUpdate() const {
 }
 
 void FABRIKGuidePoint::update() {
-    GuidePoint::update();
     if (autocompleted || syncEffectorWithControlPointOnUpdate) {
         syncEffectorWithControlPoint();
         return;

@@ -1,12 +1,20 @@
 #include "game/guidepoints/ik/HeldIKGuidePoint.h"
 
 #include "engine/math/vector3.h"
+#include "game/guidepoints/GuidePointSprite.h"
 
 using engine::Vector3;
 
 void HeldIKGuidePoint::describe(engine::TypeBuilder<HeldIKGuidePoint>& t) {
     t.field("weightFadeOutDuration", &HeldIKGuidePoint::weightFadeOutDuration)
         .field("fixFadeOutDuration", &HeldIKGuidePoint::fixFadeOutDuration);
+}
+
+void HeldIKGuidePoint::initialize() {
+    IKGuidePoint::initialize();
+    // The enable step asks for the handle before the level's HUD exists; at the level start it does.
+    if (!guidePointSprite.get())
+        if (GuidePointSprite* sprite = createGuidePointSprite()) sprite->makeSpriteSimple();
 }
 
 void HeldIKGuidePoint::start() {
@@ -47,8 +55,8 @@ void HeldIKGuidePoint::cancelTouch() {
 }
 
 void HeldIKGuidePoint::update() {
-    // Replaces the IK guide point's frame step: the effector is written by the follow task only.
-    GuidePoint::update();
+    // Replaces the IK guide point's frame step (the base step is not called: the base one stops the
+    // frame calls): the effector is written by the follow task only.
     if (!isTouchDown) syncControlPointWithBone();
 }
 

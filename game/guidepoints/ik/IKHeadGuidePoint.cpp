@@ -209,7 +209,6 @@ bool IKHeadGuidePoint::autocomplete(float duration) {
 }
 
 void IKHeadGuidePoint::update() {
-    GuidePoint::update();
     updateHeadStabilizer();
 }
 

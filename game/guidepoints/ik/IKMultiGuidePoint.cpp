@@ -130,7 +130,6 @@ void IKMultiGuidePoint::handleTouchMoved(Vector3 worldPosition, Vector3 touchDel
 }
 
 void IKMultiGuidePoint::update() {
-    GuidePoint::update();
     if (autocompleted) {
         syncControlPointWithEffector();
         return;
