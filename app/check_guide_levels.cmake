@@ -1,18 +1,25 @@
 # Runs the bot through the guide-point levels (--level-list levels/guide_levels): it drags each handle
 # towards its goal through injected touches, waits for the guide point to complete itself, and completes
-# all four levels without an error. With OUT the frames are captured too.
+# all four levels without an error. With OUT the frames are captured too. LIST and LEVELS name another
+# level list of guide-point levels and how many of its levels to play.
+if(NOT LIST)
+  set(LIST levels/guide_levels)
+endif()
+if(NOT LEVELS)
+  set(LEVELS 4)
+endif()
 file(REMOVE_RECURSE ${DATA})
 set(capture "")
 if(OUT)
   file(REMOVE_RECURSE ${OUT})
   set(capture --capture ${OUT} --capture-every 30)
 endif()
-execute_process(COMMAND ${APP} --levels 4 --level-list levels/guide_levels --headless --data ${DATA} ${capture}
+execute_process(COMMAND ${APP} --levels ${LEVELS} --level-list ${LIST} --headless --data ${DATA} ${capture}
                 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the app exited with ${result}\n${out}\n${err}")
 endif()
-foreach(level 1 2 3 4)
+foreach(level RANGE 1 ${LEVELS})
   foreach(what started completed)
     string(FIND "${out}" "level ${level} ${what}" at)
     if(at EQUAL -1)
@@ -26,7 +33,7 @@ endif()
 if(OUT)
   file(GLOB written ${OUT}/frame_*.png)
   list(LENGTH written count)
-  if(count LESS 4)
+  if(count LESS ${LEVELS})
     message(FATAL_ERROR "expected captured frames in ${OUT}, found ${count}")
   endif()
 endif()

@@ -12,6 +12,7 @@
 #include "game/guidepoints/ik/IKGuidePointSnappers.h"
 #include "game/guidepoints/ik/IKHeadGuidePoint.h"
 #include "game/guidepoints/ik/IKProgressProvider.h"
+#include "game/guidepoints/ik/IKRestrictBoneMovement.h"
 
 namespace game {
 
@@ -27,6 +28,7 @@ void registerGuidePointsIKTypes() {
     engine::TypeRegistry::add<IKGuidePoint>();
     engine::TypeRegistry::add<IKHeadGuidePoint>();
     engine::TypeRegistry::add<IKProgressProvider>();
+    engine::TypeRegistry::add<IKRestrictBoneMovement>();
     engine::TypeRegistry::add<ControlPointAxisLimiter>();
     engine::TypeRegistry::add<ControlPointSphereLimiter>();
     engine::TypeRegistry::add<ControlPointSmoothing>();
