@@ -4,7 +4,8 @@
 // the "Obstacle" layer), writes its effector, solves the rig, pulls the point back within reach and solves
 // again; at the end of the frame each character's IK progress provider averages its records and every
 // guide point reads its progress. The bare loop does the same two solves per move on the same rigs with
-// the effector written straight from a plain position. Aim: the guide-point work adds at most 50 % to the
+// the effector written straight from a plain position (the second solve, as in the drag, only when the
+// point ended beyond reach of its bone). Aim: the guide-point work adds at most 50 % to the
 // bare solves. Ratios are printed after the table.
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,7 @@
 #include "best_time.h"
 #include "engine/log/log.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/task/task.h"
@@ -103,6 +105,9 @@ struct Character {
         puzzle->addComponent<ProgressProviderContainer>()->progressProvider = provider;
     }
 
+    // The bare loop's control points, one per guide point.
+    std::vector<Vector3> plain;
+
     IKGuidePoint* takeNext() {
         IKGuidePoint* point = points[size_t(next)];
         next = (next + 1) % int(points.size());
@@ -119,6 +124,11 @@ struct World {
     World(int count, int guidePoints) {
         game::nameGameLayers();
         engine = std::make_unique<engine::Engine>();
+        // The game's main camera, 10 units in front of the characters (the drag's screen-margin clamp).
+        engine::GameObject* cameraObject = engine::GameObject::create("Camera");
+        cameraObject->tag = "MainCamera";
+        cameraObject->addComponent<engine::Camera>();
+        cameraObject->transform().setPosition({6, 1, -10});
         characters.reserve(size_t(count));
         for (int i = 0; i < count; ++i)
             characters.emplace_back(float(i) * 4, guidePoints);
@@ -127,12 +137,19 @@ struct World {
             for (IKGuidePoint* point : c.points) {
                 point->refreshProgressOrientations();
                 point->isTouchDown = true;
+                c.plain.push_back(point->controlPoint.get()->position());
             }
+        // A drag that did not reach the solver would time nothing: check one move before timing.
+        IKGuidePoint* first = characters.front().points.front();
+        const Vector3 before = first->effector()->position;
+        first->handleTouchMoved(first->controlPoint.get()->position() + Vector3{0.05f, 0, 0}, {0.05f, 0, 0});
+        if (first->effector()->position == before)
+            std::fprintf(stderr, "ik_guide_points: the drag moved nothing\n");
     }
 
     Vector3 delta() {
         ++step;
-        return {0.06f * std::sin(float(step) * 0.37f), 0.04f * std::cos(float(step) * 0.23f), 0};
+        return {0.25f * std::sin(float(step) * 0.37f), 0.2f * std::cos(float(step) * 0.23f), 0};
     }
 
     void guidePoints() {
@@ -152,14 +169,23 @@ struct World {
         benchmark::DoNotOptimize(read);
     }
 
+    // The solver work of the same moves on plain positions: write the effector, solve, and when the point
+    // ended beyond reach of the bone, put it back within reach, write and solve again.
     void bare() {
         const Vector3 d = delta();
         for (Character& c : characters) {
+            const size_t index = size_t(c.next);
             IKGuidePoint* point = c.takeNext();
+            Vector3& p = c.plain[index];
             engine::IKEffector& e = c.ik->solver.getEffector(point->effectorType);
-            e.position = e.position + d;
+            p = p + d;
+            e.position = p;
             c.ik->solve();
-            e.position = e.position - d * 0.5f;
+            const Vector3 fromBone = p - e.bone.get()->position();
+            const float distance = fromBone.magnitude();
+            if (distance <= IKGuidePoint::kWorkingReach) continue;
+            p = e.bone.get()->position() + fromBone * (IKGuidePoint::kWorkingReach / distance);
+            e.position = p;
             c.ik->solve();
         }
     }

@@ -296,7 +296,7 @@ void IKGuidePoint::update() {
         syncEffectorWithControlPoint();
     if (keepOrientedToCamera)
         if (TouchPlane* plane = touchPlane.get())
-            if (const engine::Camera* camera = engine::Camera::main())
+            if (const engine::Camera* camera = plane->mainCamera())
                 plane->transform().setRotation(camera->transform().rotation());
 }
 
