@@ -105,7 +105,6 @@ engine::Task IKGuidePoint::doEnable() {
         controlPointTransformation = gameObject().getComponent<ControlPointTransformation>();
     if (!snapper.get()) snapper = gameObject().getComponent<IKGuidePointSnapper>();
     poseToAnimation();
-    refreshProgressOrientations();
     TouchPlane* plane = touchPlane.get();
     if (effectorType == engine::FullBodyBipedEffector::Body && plane &&
         plane->movementScale >= kBodyMovementScaleLimit) {
@@ -113,6 +112,10 @@ engine::Task IKGuidePoint::doEnable() {
         engine::Log::info(kBodyScaleLog, this);
     }
     if (GuidePointSprite* sprite = createGuidePointSprite()) sprite->makeSpriteSimple();
+    // A provider enabled with this guide point makes its measures at the end of a frame that may be this
+    // one (enabled outside a frame's steps): the search waits for the next.
+    co_await engine::nextFrame();
+    refreshProgressOrientations();
 }
 
 GuidePointSprite* IKGuidePoint::createGuidePointSprite() {
