@@ -17,6 +17,7 @@
 #include "game/guidepoints/ik/IKHeadGuidePoint.h"
 #include "game/guidepoints/ik/IKMultiGuidePoint.h"
 #include "game/guidepoints/ik/IKProgressProvider.h"
+#include "game/guidepoints/ik/IKRestrictBoneMovement.h"
 #include "game/guidepoints/ik/OrientInFrontOfCamera.h"
 #include "game/guidepoints/ik/PullAnimatorUsingHeldIKGuidePoint.h"
 #include "game/guidepoints/ik/SyncTouchDownStateOfGuidePointWithTouchPlane.h"
@@ -51,6 +52,7 @@ void registerGuidePointsIKTypes() {
     engine::TypeRegistry::add<IKGuidePoint>();
     engine::TypeRegistry::add<IKHeadGuidePoint>();
     engine::TypeRegistry::add<IKProgressProvider>();
+    engine::TypeRegistry::add<IKRestrictBoneMovement>();
     engine::TypeRegistry::add<ControlPointAxisLimiter>();
     engine::TypeRegistry::add<ControlPointSphereLimiter>();
     engine::TypeRegistry::add<ControlPointSmoothing>();
