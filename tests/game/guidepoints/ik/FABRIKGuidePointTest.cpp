@@ -21,7 +21,8 @@ class FABRIKGuidePointTest : public gametest::GuidePointScene {
   protected:
     void SetUp() override {
         gametest::GuidePointScene::SetUp();
-        engine::Layers::setName(20, "Obstacle");
+        obstacleLayer = engine::Layers::nameToLayer("Obstacle");
+        if (obstacleLayer < 0) engine::Layers::setName(obstacleLayer = 20, "Obstacle");
         engine::Transform* base = &engine::GameObject::create("Base", &root->transform())->transform();
         engine::Transform* middle = &engine::GameObject::create("Middle", base)->transform();
         middle->setPosition({0, 1, 0});
@@ -39,6 +40,7 @@ class FABRIKGuidePointTest : public gametest::GuidePointScene {
     void grab() { guidePoint->handleTouchToggled(control->position(), true); }
     void move(Vector3 by) { guidePoint->handleTouchMoved(control->position() + by, by); }
 
+    int obstacleLayer = -1;
     engine::Transform* tip = nullptr;
     engine::FABRIK* fabrik = nullptr;
     FABRIKGuidePoint* guidePoint = nullptr;
@@ -52,7 +54,7 @@ TEST_F(FABRIKGuidePointTest, PosingPutsThePointOnTheTipAndGivesTheSolverItsWeigh
     expectNear(guidePoint->originalTipPosition, {0, 2, 0});
     EXPECT_FLOAT_EQ(fabrik->solver.getIKPositionWeight(), 1);
     expectNear(fabrik->solver.getIKPosition(), {0, 2, 0});
-    EXPECT_NE(guidePoint->impenetrableLayerMasks & (1 << 20), 0) << "the default obstacle layers";
+    EXPECT_NE(guidePoint->impenetrableLayerMasks & (1 << obstacleLayer), 0) << "the default obstacle layers";
 }
 
 TEST_F(FABRIKGuidePointTest, ADragBeyondReachEndsOneFromTheTipTowardsTheFinger) {
@@ -68,7 +70,7 @@ TEST_F(FABRIKGuidePointTest, ADragBeyondReachEndsOneFromTheTipTowardsTheFinger) 
 TEST_F(FABRIKGuidePointTest, AnObstacleAheadStopsThePointWithoutSliding) {
     start();
     engine::GameObject* wall = engine::GameObject::create("Wall");
-    wall->setLayer(20);
+    wall->setLayer(obstacleLayer);
     wall->transform().setPosition({1.2f, 2, 0});
     wall->addComponent<engine::BoxCollider>()->setSize({0.2f, 0.2f, 2});
     engine::Physics::syncTransforms();
