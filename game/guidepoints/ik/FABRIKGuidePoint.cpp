@@ -200,8 +200,8 @@ engine::Task FABRIKGuidePoint::doSnapControlPointBackToBone(float duration) {
         },
         target, duration);
     move.setEase(engine::Ease::OutCubic);
-    movingToBoneTween =
-        engine::Tweens::sequence().append(move).appendCallback([this] { movingToBone = false; });
+    movingToBoneTween = engine::Tweens::sequence().setTarget(this).append(move).appendCallback(
+        [this] { movingToBone = false; });
 }
 
 void FABRIKGuidePoint::cancelMovingToBone() {

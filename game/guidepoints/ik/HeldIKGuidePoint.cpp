@@ -37,7 +37,8 @@ void HeldIKGuidePoint::fadePositionWeight(float w, float duration) {
         return;
     }
     fadingOut = true;
-    tween = engine::Tweens::sequence().append(fade).appendCallback([this] { fadingOut = false; });
+    tween =
+        engine::Tweens::sequence().setTarget(this).append(fade).appendCallback([this] { fadingOut = false; });
 }
 
 void HeldIKGuidePoint::handleTouchToggled(Vector3 worldPosition, bool touchDown) {

@@ -134,8 +134,8 @@ engine::Task IKHeadGuidePoint::doSnapControlPointBackToBone(float duration) {
         point, [point] { return point->position(); }, [point](Vector3 v) { point->setPosition(v); }, target,
         duration);
     move.setEase(engine::Ease::OutCubic);
-    movingToBoneTween =
-        engine::Tweens::sequence().append(move).appendCallback([this] { movingToBone = false; });
+    movingToBoneTween = engine::Tweens::sequence().setTarget(this).append(move).appendCallback(
+        [this] { movingToBone = false; });
 }
 
 void IKHeadGuidePoint::setMeasureUsingCrossLine(bool b) {
@@ -204,7 +204,8 @@ bool IKHeadGuidePoint::autocomplete(float duration) {
             [effector](float w) { effector->bendWeight = w; }, 0.f, duration)
             .setEase(engine::Ease::Linear);
     }
-    engine::Tweens::sequence().appendInterval(duration).appendCallback([this] { autocompleting = false; });
+    engine::Tweens::sequence().setTarget(this).appendInterval(duration).appendCallback(
+        [this] { autocompleting = false; });
     return true;
 }
 

@@ -141,6 +141,18 @@ TEST_F(HeldIKGuidePointTest, EachFrameStartsOneFollowTaskThatEndsWithTheFrameAnd
     EXPECT_LE(engine.tasks().runningCount(), between);
 }
 
+TEST_F(HeldIKGuidePointTest, DestroyedDuringAFadeOutItsFadeEndsWithIt) {
+    holdForASecond();
+    guidePoint->handleTouchToggled(hand->position(), false);
+    frames(1);
+    const int running = engine::Tweens::activeCount();
+    ASSERT_GT(running, 0);
+    engine::destroy(&guidePoint->gameObject());
+    frames(70);
+    EXPECT_LT(engine::Tweens::activeCount(), running) << "the fade-out sequence went with its guide point";
+    EXPECT_GT(weight(), 0) << "stopped part of the way";
+}
+
 // With pulledAxis (0, 0, 1), 0.1 required and speed 2, one frame of pulling moves the character by
 // 2 x frame time x (distance / 0.1) along the counted axes.
 TEST_F(HeldIKGuidePointTest, PullingMovesTheCharacterAlongThePulledAxisOnly) {
