@@ -120,7 +120,7 @@ def held_pull():
 
 
 LAMP_BASE = (1.3, 0.0, 0)
-LAMP_BONE = 0.36
+LAMP_BONE = 0.55
 LAMP_IDS = [500 + i for i in range(5)]
 
 
@@ -151,12 +151,12 @@ def chain_bend():
             transform(LAMP_BASE),
             {"type": "FABRIK", "id": 510, "fields": {"solver": {
                 "bones": [{"transform": {"ref": i}} for i in LAMP_IDS], "ikPositionWeight": 0}}}]},
-        marker("Glow", (0.45, 1.3, 0)),
+        marker("Glow", (0.45, 1.9, 0)),
         {"name": "Plane", "components": [transform((0, 0, 0)), {"type": "TouchPlane"}], "children": [guide]},
         vicinity(LAMP_IDS[-1]),
         completed_guide_point(),
     ]
-    return level("IKChainBend", "Bend the lamp over his head", (-1.2, 2.2, -0.3, 2.5), puzzle, PROGRESS)
+    return level("IKChainBend", "Bend the lamp to light his face", (-1.2, 2.2, -0.3, 2.5), puzzle, PROGRESS)
 
 
 def head_turn():
