@@ -13,8 +13,13 @@ void HeldIKGuidePoint::describe(engine::TypeBuilder<HeldIKGuidePoint>& t) {
 void HeldIKGuidePoint::initialize() {
     IKGuidePoint::initialize();
     // The enable step asks for the handle before the level's HUD exists; at the level start it does.
-    if (!guidePointSprite.get())
-        if (GuidePointSprite* sprite = createGuidePointSprite()) sprite->makeSpriteSimple();
+    if (GuidePointSprite* sprite = createGuidePointSprite()) sprite->makeSpriteSimple();
+}
+
+GuidePointSprite* HeldIKGuidePoint::createGuidePointSprite() {
+    // Asked at enabling and at the level start, whichever comes first: one handle.
+    if (GuidePointSprite* existing = guidePointSprite.get()) return existing;
+    return IKGuidePoint::createGuidePointSprite();
 }
 
 void HeldIKGuidePoint::start() {

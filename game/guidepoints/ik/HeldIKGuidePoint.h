@@ -24,6 +24,8 @@ class HeldIKGuidePoint : public IKGuidePoint {
     static void describe(engine::TypeBuilder<HeldIKGuidePoint>& t);
 
     void initialize() override;
+    // The existing handle when there is one.
+    GuidePointSprite* createGuidePointSprite() override;
     // Fades the effector's position weight from its current value to w; a running fade is replaced.
     void fadePositionWeight(float w, float duration);
     void handleTouchToggled(engine::Vector3 worldPosition, bool touchDown) override;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/task/task.h"
 #include "game/guidepoints/ik/PullAnimatorUsingHeldIKGuidePoint.h"
 #include "game/guidepoints/ik/SyncTouchDownStateOfGuidePointWithTouchPlane.h"
@@ -67,6 +70,21 @@ TEST_F(HeldIKGuidePointTest, StartsWithoutPullAndATouchAnywhereOnThePlaneFadesTh
     EXPECT_LT(weight(), 0.95f);
     frames(32);
     EXPECT_FLOAT_EQ(weight(), 1);
+}
+
+TEST_F(HeldIKGuidePointTest, EveryHeldGuidePointGetsOneHandleWhenEverItIsEnabled) {
+    HeldIKGuidePoint* late = held(FullBodyBipedEffector::RightHand);
+    frames(kStartFrames);
+    for (HeldIKGuidePoint* point : {guidePoint, late}) {
+        std::vector<GuidePointSprite*> sprites;
+        TransformUtils::findAll<GuidePointSprite>(hud->canvas, sprites, 3, true);
+        const auto mine = std::count_if(sprites.begin(), sprites.end(), [&](const GuidePointSprite* s) {
+            return s->guidePoint.get() == point;
+        });
+        EXPECT_EQ(mine, 1) << point->gameObject().name();
+        ASSERT_NE(spriteOf(point), nullptr);
+        EXPECT_EQ(spriteOf(point)->followedTransform.get(), point->getAssociatedBoneTransform());
+    }
 }
 
 TEST_F(HeldIKGuidePointTest, AGuidePointTouchedBeforeItIsInitializedStillFadesIn) {
