@@ -159,7 +159,7 @@ def guide_point(guide, index):
 
 def goal(guide):
     return {"name": guide["effector"] + " Goal", "components": [transform(guide["goal"])],
-            "children": [world_shape("Look", (0.2, 0.2), GOAL, 2)]}
+            "children": [world_shape("Look", (0.2, 0.2), GOAL, 5)]}
 
 
 def level(spec):
