@@ -129,14 +129,14 @@ EFFECTORS = ["Body", "LeftShoulder", "RightShoulder", "LeftThigh", "RightThigh",
              "LeftFoot", "RightFoot"]
 
 
-def character(guided):
-    """The rig, its feet pinned where they stand unless a guide point steers them."""
+def character(guided=None):
+    """The rig. Given the effectors its guide points steer, it pins the other feet where they stand."""
     refs = {field: {"ref": BONE_ID[bone]} for field, bone in REFERENCES.items()}
     refs["root"] = {"ref": CHARACTER_IK + 1}
     refs["spine"] = [{"ref": BONE_ID["Spine"]}]
     effectors = []
     for name in EFFECTORS:
-        if name.endswith("Foot") and name not in guided:
+        if guided is not None and name.endswith("Foot") and name not in guided:
             effectors.append({"position": list(BONES[name][1]), "positionWeight": 1})
         else:
             effectors.append({})
