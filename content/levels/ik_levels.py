@@ -99,11 +99,12 @@ def image(color):
 
 
 def world_shape(name, size, color, order, pivot=(0.5, 0.5)):
-    """A world-space canvas showing one coloured rectangle, its pivot on the owner's position."""
+    """A world-space canvas showing one coloured rectangle, its pivot on the owner's position (the shape
+    fills the canvas from its middle)."""
     return {"name": name, "components": [
         {"type": "Canvas", "fields": {"renderMode": "WorldSpace", "sortingOrder": order}},
         rect(size, pivot=pivot)], "children": [
-        {"name": "Shape", "components": [rect(size, pivot=pivot), image(color)]}]}
+        {"name": "Shape", "components": [rect(size), image(color)]}]}
 
 
 def sub(a, b):
