@@ -3,7 +3,8 @@
 levels/ik_levels.json beside this script.
 
 Every level holds the same small biped rig ("Character", a FullBodyIK over blocky bones facing the camera),
-one IK guide point per effector the player steers, a visible goal per guided effector (an object named
+its feet pinned where they stand (but for a foot the player steers), one IK guide point per effector the
+player steers, a visible goal per guided effector (an object named
 "<Effector> Goal") and an empty "Target Pose" cache. The cache's markers are then made by the pose baker
 (build/app/bake_ik_poses): it solves the rig onto the goals and runs the cache's generate(), so run it after
 this script. The output is stable.
@@ -98,11 +99,12 @@ def image(color):
 
 
 def world_shape(name, size, color, order, pivot=(0.5, 0.5)):
-    """A world-space canvas showing one coloured rectangle, its pivot on the owner's position."""
+    """A world-space canvas showing one coloured rectangle, its pivot on the owner's position (the shape
+    fills the canvas from its middle)."""
     return {"name": name, "components": [
         {"type": "Canvas", "fields": {"renderMode": "WorldSpace", "sortingOrder": order}},
         rect(size, pivot=pivot)], "children": [
-        {"name": "Shape", "components": [rect(size, pivot=pivot), image(color)]}]}
+        {"name": "Shape", "components": [rect(size), image(color)]}]}
 
 
 def sub(a, b):
@@ -124,13 +126,25 @@ def bone_tree(name):
             "children": children}
 
 
-def character():
+EFFECTORS = ["Body", "LeftShoulder", "RightShoulder", "LeftThigh", "RightThigh", "LeftHand", "RightHand",
+             "LeftFoot", "RightFoot"]
+
+
+def character(guided=None):
+    """The rig. Given the effectors its guide points steer, it pins the other feet where they stand."""
     refs = {field: {"ref": BONE_ID[bone]} for field, bone in REFERENCES.items()}
     refs["root"] = {"ref": CHARACTER_IK + 1}
     refs["spine"] = [{"ref": BONE_ID["Spine"]}]
+    effectors = []
+    for name in EFFECTORS:
+        if guided is not None and name.endswith("Foot") and name not in guided:
+            effectors.append({"position": list(BONES[name][1]), "positionWeight": 1})
+        else:
+            effectors.append({})
     return {"name": "Character", "components": [
         transform((0, 0, 0), component_id=CHARACTER_IK + 1),
-        {"type": "FullBodyIK", "id": CHARACTER_IK, "fields": {"references": refs}}],
+        {"type": "FullBodyIK", "id": CHARACTER_IK, "fields": {
+            "references": refs, "solver": {"effectors": effectors}}}],
         "children": [bone_tree("Pelvis")]}
 
 
@@ -159,7 +173,7 @@ def guide_point(guide, index):
 
 def goal(guide):
     return {"name": guide["effector"] + " Goal", "components": [transform(guide["goal"])],
-            "children": [world_shape("Look", (0.2, 0.2), GOAL, 2)]}
+            "children": [world_shape("Look", (0.2, 0.2), GOAL, 5)]}
 
 
 def level(spec):
@@ -174,7 +188,7 @@ def level(spec):
             {"type": "IKProgressProvider", "id": PROVIDER, "fields": {"orientationCache": {"ref": CACHE}}}],
          "children": [{"name": "Target Pose", "components": [
              {"type": "IKBoneOrientationCache", "id": CACHE, "fields": {"ik": {"ref": CHARACTER_IK}}}]}]},
-        character(),
+        character([g["effector"] for g in spec["guides"]]),
         {"name": "Goals", "children": [goal(g) for g in spec["guides"]]},
         {"name": "Plane", "components": [transform((0, 0, 0)), {"type": "TouchPlane"}],
          "children": [guide_point(g, i) for i, g in enumerate(spec["guides"])]},
