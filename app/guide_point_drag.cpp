@@ -1,7 +1,9 @@
 #include "app/guide_point_drag.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "app/ik_variant_targets.h"
 #include "engine/input/input_injector.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
@@ -9,6 +11,7 @@
 #include "game/guidepoints/GuidePoint.h"
 #include "game/guidepoints/GuidePointProgressProviderBehavior.h"
 #include "game/guidepoints/GuidePointSprite.h"
+#include "game/guidepoints/ik/IKGuidePoint.h"
 #include "game/util/TransformUtils.h"
 
 namespace {
@@ -34,17 +37,45 @@ bool GuidePointDrag::begin(Level& level) {
         engine::Vector3 goal = control->position();
         if (GuidePointProgressProviderBehavior* behavior = point->progressBehaviorBehavior.get())
             if (std::optional<engine::Vector3> target = behavior->getCompletionTarget()) goal = *target;
+        if (auto* ik = dynamic_cast<IKGuidePoint*>(point); ik && ik->findBestOrientationProgress())
+            goal = ik->getTargetPosition();
+        if (std::optional<engine::Vector3> own = ikVariantDragTarget(level, *point)) goal = *own;
         const engine::Vector3 at = sprite->transform().position();
         const engine::Vector3 to = camera->worldToScreenPoint(goal);
         finger_ = {at.x, at.y};
         target_ = {to.x, to.y};
         point_ = point;
+        sprite_ = sprite;
         engine::InputInjector::beginTouch(0, finger_);
         phase_ = Phase::Holding;
         frames_ = 0;
         return true;
     }
     return false;
+}
+
+void GuidePointDrag::release() {
+    engine::InputInjector::endTouch(0, finger_);
+    phase_ = Phase::Waiting;
+    frames_ = 0;
+}
+
+bool GuidePointDrag::stepIK(IKGuidePoint& point) {
+    const GuidePointSprite* sprite = sprite_.get();
+    engine::Camera* camera = engine::Camera::main();
+    if (point.autocompleted || point.getProgress() < point.autocompletionThreshold || !sprite || !camera ||
+        frames_ >= kMaxIKDragFrames) {
+        release();
+        return false;
+    }
+    const engine::Vector3 handle = sprite->transform().position();
+    const engine::Vector3 target = camera->worldToScreenPoint(point.getTargetPosition());
+    const engine::Vector2 left = engine::Vector2(target.x, target.y) - engine::Vector2(handle.x, handle.y);
+    const float distance = left.magnitude();
+    if (distance < 0.5f) return true;  // on target: the reading catches up within a frame or two
+    finger_ = finger_ + left * (std::min(kIKStepPixels, distance) / distance);
+    engine::InputInjector::moveTouch(0, finger_);
+    return true;
 }
 
 void GuidePointDrag::stop() {
@@ -62,6 +93,11 @@ bool GuidePointDrag::step(Level& level) {
             if (frames_ >= kHoldFrames) phase_ = Phase::Moving;
             return true;
         case Phase::Moving: {
+            if (auto* ik = dynamic_cast<IKGuidePoint*>(point_.get());
+                ik && ik->findBestOrientationProgress()) {
+                stepIK(*ik);
+                return true;
+            }
             const engine::Vector2 left = target_ - finger_;
             const float distance = left.magnitude();
             if (distance < 0.5f) {

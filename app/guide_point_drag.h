@@ -2,13 +2,18 @@
 // screen position, holds still for a few frames (so the level can leave the finger to that guide point),
 // drags in small steps towards the screen position of the guide point's completion target (where its
 // progress behaviour would take it; where it is for a guide point without one), releases there and waits
-// for the guide point to complete itself before it takes the next handle.
+// for the guide point to complete itself before it takes the next handle. An IK guide point's handle
+// follows its bone, which the drag only pulls along: the bot steers the handle itself towards the
+// screen position of the guide point's target, step by step, and releases once the guide point reads
+// below its completion threshold.
 #pragma once
 
 #include "engine/math/vector2.h"
 #include "engine/scene/handle.h"
 
 class GuidePoint;
+class GuidePointSprite;
+class IKGuidePoint;
 class Level;
 
 class GuidePointDrag {
@@ -26,11 +31,17 @@ class GuidePointDrag {
     static constexpr int kHoldFrames = 3;
     static constexpr int kWaitFrames = 90;
     static constexpr float kStepPixels = 14;
+    static constexpr float kIKStepPixels = 6;
+    static constexpr int kMaxIKDragFrames = 900;
 
     bool begin(Level& level);
+    // One move of an IK guide point's drag; false once the finger is lifted.
+    bool stepIK(IKGuidePoint& point);
+    void release();
 
     Phase phase_ = Phase::Idle;
     engine::Handle<GuidePoint> point_;
+    engine::Handle<GuidePointSprite> sprite_;
     engine::Vector2 finger_;
     engine::Vector2 target_;
     int frames_ = 0;

@@ -9,6 +9,7 @@ void nameGameLayers() {
     engine::Layers::setName(GameLayers::kHexaColumn, "HexaColumn");
     engine::Layers::setName(GameLayers::kBoard, "Board");
     engine::Layers::setName(GameLayers::kInvisibleToCar, "InvisibleToCar");
+    engine::Layers::setName(GameLayers::kObstacle, "Obstacle");
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@ struct GameLayers {
     static constexpr int kHexaColumn = 9;       // "HexaColumn": the hexagon holder's pieces, hit by pick rays
     static constexpr int kBoard = 10;           // "Board": road-sorting board surfaces, hit by touch rays
     static constexpr int kInvisibleToCar = 11;  // "InvisibleToCar": road parts the cars' rays ignore
+    static constexpr int kObstacle = 12;        // "Obstacle": walls the IK guide points' rays keep out of
 
     static constexpr unsigned mask(int layer) { return 1u << unsigned(layer); }
 };

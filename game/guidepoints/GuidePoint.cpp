@@ -194,7 +194,8 @@ void GuidePoint::handleTouchMoved(engine::Vector3, engine::Vector3 touchDelta) {
 }
 
 engine::Vector3 GuidePoint::snapToBounds(engine::Vector3& p, engine::Vector3& touchDelta) {
-    if (engine::Camera* camera = engine::Camera::main()) {
+    TouchPlane* plane = touchPlane.get();
+    if (engine::Camera* camera = plane ? plane->mainCamera() : engine::Camera::main()) {
         const float m = screenMargin;
         const engine::Vector3 v = camera->worldToViewportPoint(p);
         const engine::Vector3 u = camera->worldToViewportPoint(p - touchDelta);

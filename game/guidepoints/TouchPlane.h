@@ -123,6 +123,8 @@ class TouchPlane : public engine::Behaviour {
     void setIgnoreTouches(bool b) { ignoreTouches = b; }
     // The world forward, up and right turned by the rotation the camera rig is heading for.
     void updateNormals();
+    // The main camera, kept between touches (looking it up walks the scene).
+    engine::Camera* mainCamera();
 
   protected:
     void awake() override;
@@ -136,9 +138,6 @@ class TouchPlane : public engine::Behaviour {
     }
     // The hit of the hub's endTouch, or nothing (also without a hub).
     std::optional<engine::Vector3> findHubTouchPosition(engine::Vector2 screenOffset = {});
-
-    // The main camera, kept between touches.
-    engine::Camera* mainCamera();
 
   private:
     void subscribe();

@@ -5,6 +5,7 @@
 #include "engine/log/log.h"
 #include "engine/math/mathf.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/tween/ease.h"
 #include "game/core/Level.h"
@@ -12,6 +13,7 @@
 #include "game/guidepoints/AccumulatedMovementProgressProvider.h"
 #include "game/guidepoints/GuidePointProgressProviderBehavior.h"
 #include "game/guidepoints/GuidePointSprite.h"
+#include "game/guidepoints/IKLevel.h"
 #include "game/guidepoints/ProgressProviderContainer.h"
 #include "game/guidepoints/TouchLine.h"
 #include "game/guidepoints/ik/ControlPointTransformation.h"
@@ -24,6 +26,7 @@ namespace {
 
 constexpr float kMinDirection = 0.00001f;
 constexpr float kSnapBackSeconds = 0.5f;
+constexpr float kForcedSnapBackSeconds = 0.25f;
 constexpr int kProviderSearchDepth = 5;
 
 Vector3 unitOrZero(Vector3 v) {
@@ -62,6 +65,12 @@ void IKGuidePoint::describe(engine::TypeBuilder<IKGuidePoint>& t) {
         .field("keepOrientedToCamera", &IKGuidePoint::keepOrientedToCamera)
         .field("avoidGoingBeyondLineStart", &IKGuidePoint::avoidGoingBeyondLineStart)
         .field("avoidGoingBeyondLineEnd", &IKGuidePoint::avoidGoingBeyondLineEnd)
+        .field("forceSnapControlPointBackToBoneOnInitialization",
+               &IKGuidePoint::forceSnapControlPointBackToBoneOnInitialization)
+        .operation("makeTouchLine", &IKGuidePoint::makeTouchLine)
+        .operation("reset", &IKGuidePoint::reset)
+        .operation("startReset", &IKGuidePoint::startReset)
+        .operation("syncControlPointWithBone", &IKGuidePoint::syncControlPointWithBone)
         .field("avoidMovingIntoTargetOrientationOnAutocomplete",
                &IKGuidePoint::avoidMovingIntoTargetOrientationOnAutocomplete);
 }
@@ -96,7 +105,6 @@ engine::Task IKGuidePoint::doEnable() {
         controlPointTransformation = gameObject().getComponent<ControlPointTransformation>();
     if (!snapper.get()) snapper = gameObject().getComponent<IKGuidePointSnapper>();
     poseToAnimation();
-    refreshProgressOrientations();
     TouchPlane* plane = touchPlane.get();
     if (effectorType == engine::FullBodyBipedEffector::Body && plane &&
         plane->movementScale >= kBodyMovementScaleLimit) {
@@ -104,6 +112,10 @@ engine::Task IKGuidePoint::doEnable() {
         engine::Log::info(kBodyScaleLog, this);
     }
     if (GuidePointSprite* sprite = createGuidePointSprite()) sprite->makeSpriteSimple();
+    // A provider enabled with this guide point makes its measures at the end of a frame that may be this
+    // one (enabled outside a frame's steps): the search waits for the next.
+    co_await engine::nextFrame();
+    refreshProgressOrientations();
 }
 
 GuidePointSprite* IKGuidePoint::createGuidePointSprite() {
@@ -120,6 +132,10 @@ void IKGuidePoint::initialize() {
     if (GuidePointProgressProviderBehavior* behaviour = progressBehaviorBehavior.get())
         behaviour->guidePoint = this;
     impenetrableRaycastLength = kObstacleRayLength;
+    // A guide point enabled with its level was posed before the level's HUD existed: its handle is made
+    // now, at level start, once the HUD is there.
+    if (wasInitialized && !guidePointSprite.get())
+        if (GuidePointSprite* sprite = createGuidePointSprite()) sprite->makeSpriteSimple();
 }
 
 void IKGuidePoint::poseToAnimation() {
@@ -138,6 +154,12 @@ void IKGuidePoint::poseToAnimation() {
     originalPosition = p;
     e->pinToBone(positionWeight, rotationWeight);
     syncEffectorWithControlPoint();
+    if (forceSnapControlPointBackToBoneOnInitialization) {
+        movingToBone = true;
+        snapBack_ = startTask(doSnapControlPointBackToBone(kForcedSnapBackSeconds));
+    }
+    // A camera-facing plane turns with the camera: the point keeps its place under the guide point's parent.
+    if (keepOrientedToCamera) point->setParent(transform().parent());
 }
 
 void IKGuidePoint::refreshProgressOrientations() {
@@ -272,8 +294,25 @@ void IKGuidePoint::cancelMovingToBone() {
 }
 
 void IKGuidePoint::update() {
-    GuidePoint::update();
+    // No base call: the base hook would take this component off the per-frame list for good.
     if (autocompleted || autocompleting || syncEffectorWithControlPointOnUpdate)
+        syncEffectorWithControlPoint();
+    if (keepOrientedToCamera)
+        if (TouchPlane* plane = touchPlane.get())
+            if (const engine::Camera* camera = plane->mainCamera())
+                plane->transform().setRotation(camera->transform().rotation());
+}
+
+void IKGuidePoint::fixedUpdate() {
+    GuidePoint::fixedUpdate();
+    engine::Rigidbody* body = controlPointRb.get();
+    if (!body) return;
+    // The point goes where touches and tweens put it, never where the physics would carry it.
+    body->setVelocity(Vector3::zero());
+    body->setAngularVelocity(Vector3::zero());
+    if (autocompleted)
+        body->setIsKinematic(true);
+    else
         syncEffectorWithControlPoint();
 }
 
@@ -406,6 +445,7 @@ engine::Task IKGuidePoint::doSnapEffectorToBone(Vector3 previousPosition) {
 void IKGuidePoint::reset() {
     initialized = false;
     autocompleted = false;
+    didTryToInitializeTouch = false;
     for (const auto& measure : orientationProgresses)
         measure->reset();
     orientationProgresses.clear();
@@ -421,4 +461,63 @@ void IKGuidePoint::syncControlPointWithEffector() {
 
 void IKGuidePoint::dragEffector(Vector3 delta) {
     if (engine::IKEffector* e = effector()) e->position = e->position + delta;
+}
+
+engine::Task IKGuidePoint::doReset() {
+    initialized = false;
+    autocompleted = false;
+    co_await engine::nextFrame();
+    co_await engine::nextFrame();
+    orientationProgresses.clear();
+    refreshProgressOrientations();
+    co_await engine::nextFrame();
+    co_await engine::nextFrame();
+    co_await engine::endOfFrame();
+    initialized = true;
+}
+
+bool IKGuidePoint::tryInitializeExistingTouchDown() {
+    const TouchPlane* plane = touchPlane.get();
+    if (didTryToInitializeTouch || !plane || !plane->isTouchDown()) return false;
+    didTryToInitializeTouch = true;
+    startTask(doInitializeExistingTouchDown());
+    return true;
+}
+
+engine::Task IKGuidePoint::doInitializeExistingTouchDown() {
+    co_await engine::nextFrame();
+    TouchPlane* plane = touchPlane.get();
+    if (!plane) co_return;
+    plane->refreshTouchPosition();
+    if (engine::Transform* point = controlPoint.get()) point->setPosition(transform().position());
+    handleTouchToggled(plane->lastTouchPosition, true);
+    if (IKLevel* ikLevel = TransformUtils::findParent<IKLevel>(&transform(), true))
+        ikLevel->cancelOverlappingGuides();
+}
+
+void IKGuidePoint::syncEffectorWithBone() {
+    engine::IKEffector* e = effector();
+    if (const engine::Transform* bone = e ? e->bone.get() : nullptr) e->position = bone->position();
+}
+
+void IKGuidePoint::syncControlPointWithBone() {
+    startTask(doSyncControlPointWithBone());
+}
+
+engine::Task IKGuidePoint::doSyncControlPointWithBone() {
+    co_await engine::endOfFrame();
+    engine::Transform* point = controlPoint.get();
+    if (const engine::Transform* bone = getAssociatedBoneTransform(); point && bone)
+        point->setPosition(bone->position() - effectorPositionOffset);
+}
+
+bool IKGuidePoint::isSyncingEffectorInUpdate() const {
+    return syncEffectorWithControlPointOnUpdate || controlPointRb.get() != nullptr;
+}
+
+void IKGuidePoint::makeTouchLine() {
+    TouchPlane* before = gameObject().getComponent<TouchPlane>();
+    TouchLine* line = gameObject().addComponent<TouchLine>();
+    replaceTouchPlane(line);
+    if (before) engine::destroy(before);
 }

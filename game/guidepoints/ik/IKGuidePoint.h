@@ -66,6 +66,8 @@ class IKGuidePoint : public GuidePoint {
     bool avoidGoingBeyondLineEnd = false;
     bool keepOrientedToCamera = false;
     bool wasInitialized = false;
+    bool didTryToInitializeTouch = false;
+    bool forceSnapControlPointBackToBoneOnInitialization = false;
     bool avoidMovingIntoTargetOrientationOnAutocomplete = false;
 
     static void describe(engine::TypeBuilder<IKGuidePoint>& t);
@@ -101,19 +103,35 @@ class IKGuidePoint : public GuidePoint {
     void snapEffectorToBone(engine::Vector3 previousPosition);
     // Back to not completed; the measures are looked up again.
     void reset();
+    // Starts the slow reset: uninitialized for five frames while the measures are looked up again.
+    void startReset() { startTask(doReset()); }
+    engine::Task doReset();
+    // Joins a touch that is already down on the touch plane, once: the next frame the guide point takes it
+    // as its own touch-down. False when tried before or no touch is down.
+    bool tryInitializeExistingTouchDown();
     void syncControlPointWithEffector();
+    void syncEffectorWithBone();
+    // At the end of the frame, the control point goes onto the bone (less the effector offset).
+    void syncControlPointWithBone();
+    bool isSyncingEffectorInUpdate() const;
     void dragEffector(engine::Vector3 delta);
+    // Drags along a line from now on: a TouchLine on this object replaces the touch plane, and a plane
+    // that stood here is removed.
+    void makeTouchLine();
     void setBoundaryRadius(float radius) { boundaryRadius = radius; }
     void setOriginalPosition(engine::Vector3 p) { originalPosition = p; }
 
   protected:
     void onEnable() override;
     void update() override;
+    void fixedUpdate() override;
 
   private:
     engine::Task doEnable();
     engine::Task doSnapControlPointBackToBone(float duration);
     engine::Task doSnapEffectorToBone(engine::Vector3 previousPosition);
+    engine::Task doInitializeExistingTouchDown();
+    engine::Task doSyncControlPointWithBone();
     engine::Vector3 keepIgnoredAxes(engine::Vector3 p) const;
     void solveNow();
     bool blocked(engine::Vector3 from, engine::Vector3 direction) const;

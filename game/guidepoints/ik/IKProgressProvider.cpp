@@ -219,10 +219,7 @@ void IKProgressProvider::setMeasureUsingCrossLine(bool b, bool filter) {
     measureUsingCrossLine = b;
     for (const OrientationProgressPtr& record : orientationProgreses)
         record->measureUsingCrossLine = b;
-    if (IKHeadGuidePoint* head = headPoint.get()) {
-        head->measureUsingCrossLine = b;
-        head->originalPositionDistance = 0;
-    }
+    if (IKHeadGuidePoint* head = headPoint.get()) head->setMeasureUsingCrossLine(b);
 }
 
 void IKProgressProvider::setMeasureUsingEffectors(bool b) {

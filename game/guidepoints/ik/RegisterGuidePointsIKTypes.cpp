@@ -6,14 +6,39 @@
 #include "game/guidepoints/ik/ControlPointAxisLimiter.h"
 #include "game/guidepoints/ik/ControlPointFollowers.h"
 #include "game/guidepoints/ik/ControlPointSphereLimiter.h"
+#include "game/guidepoints/ik/FABRIKGuidePoint.h"
+#include "game/guidepoints/ik/HeldIKGuidePoint.h"
 #include "game/guidepoints/ik/IKBoneOrientation.h"
 #include "game/guidepoints/ik/IKBoneOrientationCache.h"
 #include "game/guidepoints/ik/IKGuidePoint.h"
 #include "game/guidepoints/ik/IKGuidePointSnappers.h"
+#include "game/guidepoints/ik/IKGuidePointTouchPlaneConfigurator.h"
+#include "game/guidepoints/ik/IKGuidePointTouchPlaneFacingScreenConfigurator.h"
 #include "game/guidepoints/ik/IKHeadGuidePoint.h"
+#include "game/guidepoints/ik/IKMultiGuidePoint.h"
 #include "game/guidepoints/ik/IKProgressProvider.h"
+#include "game/guidepoints/ik/IKRestrictBoneMovement.h"
+#include "game/guidepoints/ik/OrientInFrontOfCamera.h"
+#include "game/guidepoints/ik/PullAnimatorUsingHeldIKGuidePoint.h"
+#include "game/guidepoints/ik/SyncTouchDownStateOfGuidePointWithTouchPlane.h"
 
 namespace game {
+
+namespace {
+
+// The held, chain, head and multi-effector guide points and the placement tools.
+void registerGuidePointIKVariantTypes() {
+    engine::TypeRegistry::add<HeldIKGuidePoint>();
+    engine::TypeRegistry::add<PullAnimatorUsingHeldIKGuidePoint>();
+    engine::TypeRegistry::add<SyncTouchDownStateOfGuidePointWithTouchPlane>();
+    engine::TypeRegistry::add<FABRIKGuidePoint>();
+    engine::TypeRegistry::add<IKMultiGuidePoint>();
+    engine::TypeRegistry::add<IKGuidePointTouchPlaneConfigurator>();
+    engine::TypeRegistry::add<IKGuidePointTouchPlaneFacingScreenConfigurator>();
+    engine::TypeRegistry::add<OrientInFrontOfCamera>();
+}
+
+}  // namespace
 
 void registerGuidePointsIKTypes() {
     static bool registered = false;
@@ -27,6 +52,7 @@ void registerGuidePointsIKTypes() {
     engine::TypeRegistry::add<IKGuidePoint>();
     engine::TypeRegistry::add<IKHeadGuidePoint>();
     engine::TypeRegistry::add<IKProgressProvider>();
+    engine::TypeRegistry::add<IKRestrictBoneMovement>();
     engine::TypeRegistry::add<ControlPointAxisLimiter>();
     engine::TypeRegistry::add<ControlPointSphereLimiter>();
     engine::TypeRegistry::add<ControlPointSmoothing>();
@@ -37,6 +63,7 @@ void registerGuidePointsIKTypes() {
     engine::TypeRegistry::add<IKGuidePointSnapperKeepOutsideOfRadius>();
     engine::TypeRegistry::add<IKGuidePointDoNotCrossAxisSnapper>();
     engine::TypeRegistry::add<IKGuidePointMaintainMinimumDistanceCondition>();
+    registerGuidePointIKVariantTypes();
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/guidepoints/ik/IKGuidePoint.h"
 #include "tests/game/guidepoints/GuidePointScene.h"
 
@@ -56,6 +58,29 @@ TEST_F(IKGuidePointSceneTest, AnInjectedDragStaysWithinReachAndTheReleaseGlidesH
     touch(screenOf(control->position()), engine::TouchPhase::Ended);
     frames(40);
     EXPECT_NEAR(Vector3::distance(control->position(), hand->position()), 0, 1e-3f);
+}
+
+TEST_F(IKGuidePointSceneTest, AGuidePointJoinsATouchAlreadyDownOnItsPlaneOnce) {
+    EXPECT_FALSE(guidePoint->tryInitializeExistingTouchDown()) << "no touch is down";
+    touch(screenOf({-200, -300, 0}), engine::TouchPhase::Began);  // far from the handle: the plane takes it
+    frames(1);
+    guidePoint->isTouchDown = false;  // as if the guide point had not been listening yet
+    ASSERT_TRUE(guidePoint->tryInitializeExistingTouchDown());
+    EXPECT_FALSE(guidePoint->tryInitializeExistingTouchDown()) << "only the first try counts";
+    EXPECT_FALSE(guidePoint->isTouchDown) << "it joins on the next frame";
+    frames(1);
+    EXPECT_TRUE(guidePoint->isTouchDown);
+    guidePoint->reset();
+    EXPECT_FALSE(guidePoint->didTryToInitializeTouch) << "a reset allows another try";
+}
+
+TEST_F(IKGuidePointSceneTest, ACameraFacingGuidePointTurnsItsPlaneWithTheCamera) {
+    guidePoint->keepOrientedToCamera = true;
+    camera->transform().setRotation(engine::Quaternion::euler({0, 30, 0}));
+    frames(1);
+    const engine::Quaternion turned = plane->transform().rotation();
+    const engine::Quaternion wanted = camera->transform().rotation();
+    EXPECT_NEAR(std::abs(engine::Quaternion::dot(turned, wanted)), 1, 1e-5f);
 }
 
 }  // namespace

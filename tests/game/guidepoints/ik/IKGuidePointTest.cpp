@@ -12,6 +12,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/tween/ease.h"
 #include "game/core/Level.h"
+#include "game/guidepoints/TouchLine.h"
 #include "game/guidepoints/ik/IKGuidePointSnappers.h"
 #include "tests/support/service_stand_ins.h"
 
@@ -250,3 +251,72 @@ TEST_F(IKGuidePointTest, AnEasedReadingNearTheTargetTakesTheLowerOfRawAndEased) 
 }
 
 }  // namespace
+
+TEST_F(IKGuidePointTest, TheSlowResetKeepsTheGuidePointUninitialisedForFiveFrames) {
+    guidePoint->autocompleted = true;
+    guidePoint->startReset();
+    EXPECT_FALSE(guidePoint->isInitialized());
+    EXPECT_FALSE(guidePoint->autocompleted);
+    engine.runFrames(3);
+    EXPECT_FALSE(guidePoint->isInitialized())
+        << "two frames, the search, two more frames, then the frame's end";
+    engine.runFrames(1);
+    EXPECT_TRUE(guidePoint->isInitialized());
+}
+
+TEST_F(IKGuidePointTest, SyncingTheControlPointWithTheBoneWaitsForTheEndOfTheFrame) {
+    guidePoint->effectorPositionOffset = {0, 0.5f, 0};
+    hand->setPosition({2, 1, 0});
+    guidePoint->syncControlPointWithBone();
+    EXPECT_EQ(control->position(), Vector3(0, 1, 0));
+    engine.runFrames(1);
+    EXPECT_EQ(control->position(), Vector3(2, 0.5f, 0));
+    guidePoint->syncEffectorWithBone();
+    EXPECT_EQ(rig->solver.getEffector(FullBodyBipedEffector::LeftHand).position, Vector3(2, 1, 0));
+}
+
+TEST_F(IKGuidePointTest, ThePhysicsStepStillsTheControlPointsBodyAndWritesTheEffector) {
+    auto* body = control->gameObject().addComponent<engine::Rigidbody>();
+    body->setUseGravity(false);
+    guidePoint->initialieReferences();
+    EXPECT_TRUE(guidePoint->isSyncingEffectorInUpdate());
+    body->setVelocity({3, 0, 0});
+    body->setAngularVelocity({0, 2, 0});
+    control->setPosition({0.2f, 1, 0});
+    engine.runFrames(2);
+    EXPECT_EQ(body->velocity(), Vector3::zero());
+    EXPECT_EQ(body->angularVelocity(), Vector3::zero());
+    EXPECT_NEAR(rig->solver.getEffector(FullBodyBipedEffector::LeftHand).position.x, 0.2f, 1e-4f);
+    EXPECT_FALSE(body->isKinematic());
+    guidePoint->autocompleted = true;
+    engine.runFrames(1);
+    EXPECT_TRUE(body->isKinematic()) << "a completed point is held where its completion put it";
+}
+
+TEST_F(IKGuidePointTest, MakingATouchLineReplacesThePlaneOnTheGuidePointsObject) {
+    auto* plane = guidePoint->gameObject().addComponent<TouchPlane>();
+    guidePoint->replaceTouchPlane(plane);
+    guidePoint->makeTouchLine();
+    auto* line = dynamic_cast<TouchLine*>(guidePoint->touchPlane.get());
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(&line->gameObject(), &guidePoint->gameObject());
+    EXPECT_EQ(line->controlPoint.get(), control);
+    engine.runFrames(1);
+    EXPECT_EQ(guidePoint->gameObject().getComponents<TouchPlane>().size(), 1u) << "the old plane is gone";
+}
+
+TEST_F(IKGuidePointTest, JoiningATouchNeedsATouchDownOnThePlane) {
+    EXPECT_FALSE(guidePoint->tryInitializeExistingTouchDown()) << "no plane";
+    guidePoint->replaceTouchPlane(guidePoint->gameObject().addComponent<TouchPlane>());
+    EXPECT_FALSE(guidePoint->tryInitializeExistingTouchDown()) << "no touch is down";
+    EXPECT_FALSE(guidePoint->didTryToInitializeTouch);
+}
+
+TEST_F(IKGuidePointTest, ACompletedGuidePointKeepsWritingItsEffectorEveryFrame) {
+    guidePoint->autocompleted = true;
+    for (float x : {0.3f, 0.6f, 0.9f}) {
+        control->setPosition({x, 1, 0});
+        engine.runFrames(1);
+        EXPECT_NEAR(rig->solver.getEffector(FullBodyBipedEffector::LeftHand).position.x, x, 1e-5f) << x;
+    }
+}

@@ -103,7 +103,9 @@ TEST_F(IKProgressProviderTest, ReportsOneUntilTheEndOfTheEnablingFrameThenTheMea
     EXPECT_FLOAT_EQ(provider->getProgress(), 0.6f) << "the ignored body record does not count";
 
     auto* head = engine::GameObject::create("HeadGuide", container)->addComponent<IKHeadGuidePoint>();
-    head->headOrientation = orientation(container, FullBodyBipedEffector::Body, pelvis->position());
+    head->head = pelvis;
+    head->targetOrientation =
+        &orientation(container, FullBodyBipedEffector::Body, pelvis->position())->transform();
     provider->headPoint = head;
     frame();
     EXPECT_FLOAT_EQ(provider->getProgress(), 0.45f) << "a head on its target at 0, weighted 0.25";
