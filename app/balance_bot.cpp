@@ -15,13 +15,17 @@
 #include "game/balancescale/BalanceMenuUI.h"
 #include "game/balancescale/BalanceScaleLevel.h"
 #include "game/balancescale/BalanceScaleLevelUI.h"
+#include "game/balancescale/CountScaleController.h"
 #include "game/balancescale/LevelConfigurator.h"
+#include "game/balancescale/Scale.h"
 #include "game/balancescale/SortScaleController.h"
 #include "game/balancescale/Weight.h"
 #include "game/balancescale/WeightStack.h"
+#include "game/balancescale/solvers/CountScaleAutosolver.h"
 #include "game/balancescale/solvers/SortScaleAutosolver.h"
 #include "game/balancescale/ui/BalanceLevelSelectionButton.h"
 #include "game/balancescale/ui/BalanceScaleLevelCompleteUI.h"
+#include "game/util/TransformUtils.h"
 
 namespace {
 
@@ -78,6 +82,21 @@ void BalanceBot::step() {
             break;
         case Stage::BackHome:
             stepBackHome();
+            break;
+        case Stage::CountMenu:
+            stepCountMenu();
+            break;
+        case Stage::CountSelection:
+            stepCountSelection();
+            break;
+        case Stage::CountLevel:
+            stepCountLevel();
+            break;
+        case Stage::CountCompletion:
+            stepCountCompletion();
+            break;
+        case Stage::CountBackHome:
+            stepCountBackHome();
             break;
     }
 }
@@ -245,8 +264,168 @@ void BalanceBot::stepBackHome() {
     moves_ = 0;
     move_ = Move::Ask;
     roundFrames_ = 0;
-    stage_ = Stage::Menu;
-    if (ended_ >= rounds_) done_ = true;
+    stage_ = ended_ >= rounds_ ? Stage::CountMenu : Stage::Menu;
+}
+
+void BalanceBot::stepCountMenu() {
+    BalanceScale::BalanceMenuUI* menu = shownScreen<BalanceScale::BalanceMenuUI>();
+    engine::RectTransform* count = menu ? control(menu->transform(), "CountButton") : nullptr;
+    if (!count || ++screenFrames_ < kScreenFrames || !tap(*count)) return;
+    screenFrames_ = 0;
+    print("balance count: home menu, taps Count");
+    stage_ = Stage::CountSelection;
+}
+
+void BalanceBot::stepCountSelection() {
+    BalanceScale::BalanceLevelSelectionUI* selection = shownScreen<BalanceScale::BalanceLevelSelectionUI>();
+    if (!selection || selection->buttons.empty() || ++screenFrames_ < kScreenFrames) return;
+    BalanceScale::BalanceGameManager* manager = BalanceScale::BalanceGameManager::Instance();
+    if (manager->levelStructure.get() != manager->countLevelStructure.get()) {
+        fail("the count button did not select the count levels");
+        return;
+    }
+    const int next = manager->getLevelIndex();
+    if (next < 1 || next > int(selection->buttons.size())) {
+        fail("no button for count level " + std::to_string(next));
+        return;
+    }
+    BalanceScale::BalanceLevelSelectionButton* button = selection->buttons[size_t(next - 1)].get();
+    if (!button || !button->isEnabled()) {
+        fail("the button of count level " + std::to_string(next) + " is not playable");
+        return;
+    }
+    if (!tap(engine::RectTransform::of(button->gameObject()))) return;
+    screenFrames_ = 0;
+    print("balance count: level selection, taps level " + std::to_string(next));
+    startCountLevel();
+}
+
+void BalanceBot::startCountLevel() {
+    moves_ = 0;
+    move_ = Move::Ask;
+    moveFrames_ = 0;
+    levelFrames_ = 0;
+    roundFrames_ = 0;
+    countLevel_ = 0;
+    stage_ = Stage::CountLevel;
+}
+
+void BalanceBot::stepCountLevel() {
+    BalanceScale::BalanceGameManager* manager = BalanceScale::BalanceGameManager::Instance();
+    auto* level = manager ? dynamic_cast<BalanceScale::BalanceScaleLevel*>(manager->level.get()) : nullptr;
+    BalanceScale::BalanceScaleLevelUI* hud = level ? level->getUi() : nullptr;
+    engine::RectTransform* home = hud ? control(hud->transform(), "HomeButton") : nullptr;
+    if (!home) return;
+    if (countLevel_ == 0) {
+        countLevel_ = level->levelIndex;
+        print("balance count: level " + std::to_string(countLevel_) + " shows its HUD");
+    }
+    if (countSolved_ < rounds_) {
+        if (!stepSolveCount(*level)) return;
+        ++countSolved_;
+        print("balance count: solves level " + std::to_string(countLevel_) + " in " + std::to_string(moves_) +
+              " moves");
+        levelFrames_ = 0;
+        stage_ = Stage::CountCompletion;
+        return;
+    }
+    if (++levelFrames_ < kLevelFrames || !tap(*home)) return;
+    print("balance count: taps the HUD's home button");
+    levelFrames_ = 0;
+    stage_ = Stage::CountBackHome;
+}
+
+bool BalanceBot::stepSolveCount(BalanceScale::BalanceScaleLevel& level) {
+    auto* configurator = dynamic_cast<BalanceScale::CountLevelConfigurator*>(level.configurator.get());
+    BalanceScale::CountScaleController* controller =
+        configurator ? configurator->countScaleController.get() : nullptr;
+    BalanceScale::Scale* scale = controller ? controller->getScale() : nullptr;
+    if (!scale || !configurator->solution) return false;
+    // The weights come a frame or two after the scale.
+    const BalanceScale::CountScaleSolution::State& start = configurator->solution->jumbled;
+    const size_t expected = start.left.size() + start.right.size() + start.side.size();
+    size_t placed = 0;
+    bool animating = false;
+    for (BalanceScale::WeightStack* stack : scale->getWeightStacks())
+        for (BalanceScale::Weight* w : stack->getWeights()) {
+            ++placed;
+            animating = animating || w->animating;
+        }
+    if (placed < expected) return false;
+    if (controller->isComplete()) return !animating;
+    auto* solver = level.gameObject().getComponent<BalanceScale::CountScaleAutosolver>();
+    if (!solver) solver = level.gameObject().addComponent<BalanceScale::CountScaleAutosolver>();
+    ++moveFrames_;
+    switch (move_) {
+        case Move::Ask:
+            if (moves_ >= kMaxMoves) {
+                fail("count level not solved within " + std::to_string(kMaxMoves) + " moves");
+                return false;
+            }
+            solver->startTask(solver->doGetBestMove(engine::Handle<BalanceScale::Weight>()));
+            move_ = Move::Searching;
+            break;
+        case Move::Searching:
+            if (!solver->fromWeight || !solver->toStack) {
+                fail("the count solver found no move");
+                return false;
+            }
+            move_ = Move::TapWeight;
+            break;
+        case Move::TapWeight:
+            // The middle of what shows: a count weight's origin is its foot.
+            if (!tapAtScene(
+                    TransformUtils::getBoundsFromAllMeshRenderers(solver->fromWeight->transform()).center)) {
+                fail("no weight to tap");
+                return false;
+            }
+            moveFrames_ = 0;
+            move_ = Move::TapTarget;
+            break;
+        case Move::TapTarget:
+            if (moveFrames_ < kTapGapFrames) break;
+            // Any weight of the solver's value on its stack makes the same move.
+            if (const BalanceScale::Weight* focused = controller->getFocusedWeight();
+                !focused || focused->weight != solver->fromWeight->weight ||
+                focused->stack.get() != solver->fromWeight->stack.get()) {
+                fail("the tap did not select a " + std::to_string(solver->fromWeight->weight) +
+                     " on the solver's stack" +
+                     (focused ? " (selected a " + std::to_string(focused->weight) + ")" : ""));
+                return false;
+            }
+            {
+                BalanceScale::Weight* onTarget = solver->toStack->getTopWeight();
+                tapAtScene(onTarget ? onTarget->transform().position()
+                                    : solver->toStack->getStackBottomPosition());
+            }
+            ++moves_;
+            moveFrames_ = 0;
+            move_ = Move::Landing;
+            break;
+        case Move::Landing:
+            if (animating || moveFrames_ < kTapGapFrames) break;
+            move_ = Move::Ask;
+            break;
+    }
+    return false;
+}
+
+void BalanceBot::stepCountCompletion() {
+    auto* complete = engine::findObjectOfType<BalanceScale::BalanceScaleLevelCompleteUI>();
+    engine::Button* button = complete ? complete->continueButton.get() : nullptr;
+    if (!button || ++screenFrames_ < kScreenFrames) return;
+    if (!tap(engine::RectTransform::of(button->gameObject()))) return;
+    print("balance count: shows the completion screen, taps continue");
+    screenFrames_ = 0;
+    startCountLevel();
+}
+
+void BalanceBot::stepCountBackHome() {
+    if (!shownScreen<BalanceScale::BalanceMenuUI>()) return;
+    BalanceScale::BalanceGameManager* manager = BalanceScale::BalanceGameManager::Instance();
+    if (manager->level) return;
+    print("balance count: back on the home menu after " + std::to_string(countSolved_) + " count levels");
+    done_ = true;
 }
 
 void BalanceBot::fail(const std::string& why) {

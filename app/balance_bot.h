@@ -4,7 +4,10 @@
 // show for a moment first. Each round: on the home
 // menu it taps Sort; on the level selection it checks that there are 40 level buttons labelled 1 to 40
 // with level 1 playable, and taps level 1; once the level shows its HUD it taps the HUD's home button,
-// which brings the home menu back. It prints one line per step and is done after the asked rounds.
+// which brings the home menu back. After the asked rounds it plays as many count levels: on the home menu
+// it taps Count and the next count level's button, solves each level by taps with the count autosolver's
+// moves, continues from each completion screen and goes home from the HUD after the last. It prints one
+// line per step and is done after the count levels.
 #pragma once
 
 #include <cstdio>
@@ -37,9 +40,21 @@ class BalanceBot {
     bool done() const { return done_; }
     bool stuck() const { return stuck_; }
     int roundsEnded() const { return ended_; }
+    int countLevelsSolved() const { return countSolved_; }
 
   private:
-    enum class Stage { Menu, Selection, Level, Completion, BackHome };
+    enum class Stage {
+        Menu,
+        Selection,
+        Level,
+        Completion,
+        BackHome,
+        CountMenu,
+        CountSelection,
+        CountLevel,
+        CountCompletion,
+        CountBackHome
+    };
     // Playing a sort level: ask the solver, tap the weight, tap the target stack, wait for the landing.
     enum class Move { Ask, Searching, TapWeight, TapTarget, Landing };
 
@@ -51,6 +66,14 @@ class BalanceBot {
     // One step of solving the level by taps; true once it is complete.
     bool stepSolve(BalanceScale::BalanceScaleLevel& level);
     void stepCompletion();
+    void stepCountMenu();
+    void stepCountSelection();
+    void stepCountLevel();
+    void stepCountCompletion();
+    void stepCountBackHome();
+    // One step of solving a count level by taps; true once it is complete.
+    bool stepSolveCount(BalanceScale::BalanceScaleLevel& level);
+    void startCountLevel();
     void fail(const std::string& why);
     void print(const std::string& line);
 
@@ -67,6 +90,9 @@ class BalanceBot {
     // After a solved level: the next level's HUD, reached through the completion screen's continue.
     bool solved_ = false;
     int screenFrames_ = 0;
+    // The count levels: solved so far, and the index of the one being played.
+    int countSolved_ = 0;
+    int countLevel_ = 0;
     bool done_ = false;
     bool stuck_ = false;
 };

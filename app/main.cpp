@@ -128,7 +128,8 @@ bool playHexaBoards(engine::Engine& engine, int boards) {
 // got stuck.
 bool playBalanceRounds(engine::Engine& engine, int rounds) {
     BalanceBot bot(rounds, stdout);
-    const int64_t frameLimit = int64_t(rounds) * BalanceBot::kRoundFrameLimit + 600;
+    // The sort rounds, then as many count levels.
+    const int64_t frameLimit = int64_t(rounds) * 2 * BalanceBot::kRoundFrameLimit + 600;
     while (!bot.done() && engine::Time::frameCount() < frameLimit) {
         engine.runFrames(1, kStep);
         bot.step();

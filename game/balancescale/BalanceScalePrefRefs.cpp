@@ -21,6 +21,9 @@ void BalanceScalePrefRefs::describe(engine::TypeBuilder<BalanceScalePrefRefs>& t
         .field("plates", &BalanceScalePrefRefs::plates)
         .field("widePlates", &BalanceScalePrefRefs::widePlates)
         .field("configs", &BalanceScalePrefRefs::configs)
+        .field("countScales", &BalanceScalePrefRefs::countScales)
+        .field("countPlate", &BalanceScalePrefRefs::countPlate)
+        .field("countScaleLevelGenerator", &BalanceScalePrefRefs::countScaleLevelGenerator)
         .field("phantomScaleBoxMultipleContainer", &BalanceScalePrefRefs::phantomScaleBoxMultipleContainer)
         .field("phantomScaleBoxSingleContainer", &BalanceScalePrefRefs::phantomScaleBoxSingleContainer)
         .field("didTeachCountPhantomBoxAtLevel", &BalanceScalePrefRefs::didTeachCountPhantomBoxAtLevel)
@@ -65,6 +68,10 @@ void BalanceScalePrefRefs::awake() {
     useDefaults(sortScales, BalanceScaleTemplates::kSortScaleGroups, 3);
     useDefaults(plates, BalanceScaleTemplates::kScalePlates, 3);
     useDefaults(widePlates, BalanceScaleTemplates::kScalePlates, 3);
+    useDefaults(countScales, &BalanceScaleTemplates::kCountScaleGroup, 1);
+    useDefault(countPlate, BalanceScaleTemplates::kScalePlates[0]);
+    useDefault(countScaleLevelGenerator, BalanceScaleTemplates::kCountLevelGenerator);
+    useDefault(phantomScaleBoxSingleContainer, BalanceScaleTemplates::kSpareBoxSingle);
     if (!chainMaterialA) chainMaterialA = ChainLinkMesh::createMaterialA();
     if (!chainMaterialB) chainMaterialB = ChainLinkMesh::createMaterialB();
     if (!chainMesh) chainMesh = ChainLinkMesh::create();

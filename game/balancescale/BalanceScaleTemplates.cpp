@@ -14,6 +14,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "game/balancescale/CountScaleController.h"
+#include "game/balancescale/PhantomScaleBoxContainer.h"
 #include "game/balancescale/PredefinedWeight.h"
 #include "game/balancescale/Scale.h"
 #include "game/balancescale/ScaleHook.h"
@@ -118,7 +119,8 @@ void addRopeSolver(engine::GameObject& group) {
 }
 
 // The camera frames the group's scales once the level has started.
-void addFraming(engine::GameObject& group, const std::vector<engine::GameObject*>& scales) {
+CameraMultiTargetDefinition* addFraming(engine::GameObject& group,
+                                        const std::vector<engine::GameObject*>& scales) {
     auto* framing =
         engine::GameObject::create("Camera", &group.transform())->addComponent<CameraMultiTargetDefinition>();
     for (engine::GameObject* scale : scales)
@@ -128,6 +130,7 @@ void addFraming(engine::GameObject& group, const std::vector<engine::GameObject*
     framing->paddingDown = 3.0f;
     framing->assignOnStart = true;
     framing->orientCameraImmediatelyWhenAssigned = true;
+    return framing;
 }
 
 // A scale: a rod on a post with a hook at either end; plates come from buildPlate.
@@ -174,7 +177,10 @@ void BalanceScaleTemplates::registerFactories() {
         buildWeight<Weight>(root, PrimitiveType::Cube, {0.7f, 0.12f, 1});
     });
     engine::Resources::registerTemplateFactory(kPredefinedWeight, [](engine::GameObject& root) {
-        buildWeight<PredefinedWeight>(root, PrimitiveType::Cylinder, {0.8f, 0.4f, 0.8f});
+        // Scaled up to 1.8 times by its kind: a tall stack still fits the framed scale. The body stands on
+        // the weight's origin, so weights of different sizes stack without overlapping.
+        buildWeight<PredefinedWeight>(root, PrimitiveType::Cylinder, {0.45f, 0.22f, 0.45f});
+        root.transform().find("Body")->setLocalPosition({0, 0.22f, 0});
     });
     engine::Resources::registerTemplateFactory(kHintArrow, [](engine::GameObject& root) {
         buildHintMark(root, PrimitiveType::Sphere, engine::Color::white(), false);
@@ -216,6 +222,28 @@ void BalanceScaleTemplates::registerFactories() {
         root.addComponent<CountScaleController>()->scales.emplace_back(buildScale(*scaleObject, 1));
         addRopeSolver(root);
     });
+    engine::Resources::registerTemplateFactory(kCountScaleGroup, [](engine::GameObject& root) {
+        auto* scaleObject = engine::GameObject::create("Scale", &root.transform());
+        root.addComponent<CountScaleController>()->scales.emplace_back(buildScale(*scaleObject, 0));
+        addRopeSolver(root);
+        // Room above the plates for the stacks and below for the spare box.
+        addFraming(root, {scaleObject})->paddingUp = 2.5f;
+    });
+    engine::Resources::registerTemplateFactory(kSpareBoxSingle, [](engine::GameObject& root) {
+        root.transform().setLocalPosition({0, -2.4f, 0});
+        addBody(root, engine::PrimitiveType::Cube, {kStackSpacing + 0.2f, 0.1f, 1.0f},
+                {0.55f, 0.45f, 0.35f, 1});
+        auto* object = engine::GameObject::create("WeightStack", &root.transform());
+        object->transform().setLocalPosition({0, 0.1f, 0});
+        auto* stack = object->addComponent<WeightStack>();
+        stack->isPhantom = true;
+        stack->maxWeightCount = 1;
+        auto* cube = engine::GameObject::create("TouchBox", &object->transform());
+        cube->transform().setLocalPosition({0, 0.5f, 0});
+        cube->transform().setLocalScale({kStackSpacing, 1.2f, 1.0f});
+        stack->touchableCube = cube->addComponent<TouchableCubeObject>();
+        root.addComponent<PhantomScaleBoxContainer>()->weightStack = stack;
+    });
     engine::Resources::registerTemplateFactory(kScaleBalanceEffect,
                                                [](engine::GameObject& root) { buildBurst(root, 0.5f, 60); });
     engine::Resources::registerTemplateFactory(kWeightPlacedEffect, [](engine::GameObject& root) {
@@ -231,6 +259,9 @@ std::vector<CountWeightConfig> BalanceScaleTemplates::defaultWeightKinds() {
         {WeightSize::Small, 2, {0.36f, 0.78f, 0.42f, 1}, {0.8f, 0.8f, 0.8f}},
         {WeightSize::Medium, 3, {0.33f, 0.55f, 0.92f, 1}, {1.0f, 1.0f, 1.0f}},
         {WeightSize::Big, 5, {0.93f, 0.4f, 0.33f, 1}, {1.3f, 1.3f, 1.3f}},
+        {WeightSize::Medium, 4, {0.62f, 0.42f, 0.86f, 1}, {1.15f, 1.15f, 1.15f}},
+        {WeightSize::Small, 1, {0.95f, 0.8f, 0.3f, 1}, {0.65f, 0.65f, 0.65f}},
+        {WeightSize::Big, 7, {0.35f, 0.35f, 0.4f, 1}, {1.45f, 1.45f, 1.45f}},
     };
 }
 

@@ -53,6 +53,7 @@
 #include "game/balancescale/hints/CountScaleHint.h"
 #include "game/balancescale/hints/ScaleHint.h"
 #include "game/balancescale/hints/SortScaleHint.h"
+#include "game/balancescale/levels/CountScaleLevelGenerator.h"
 #include "game/balancescale/levels/SortScaleConfigurator.h"
 #include "game/balancescale/levels/SortScaleLayoutGenerator.h"
 #include "game/balancescale/levels/SortScaleWeightGenerator.h"
@@ -92,6 +93,7 @@ void registerBalanceScaleTypes() {
     engine::TypeRegistry::add<BalanceScalePrefRefs>();
     engine::TypeRegistry::add<CountBalanceLevelStructureManager>();
     engine::TypeRegistry::add<CountLevelConfigurator>();
+    engine::TypeRegistry::add<CountScaleLevelGenerator>();
     engine::TypeRegistry::add<CountScaleLevelDefinition>();
     engine::TypeRegistry::add<LevelConfigurator>();
     engine::TypeRegistry::add<SortBalanceLevelStructureManager>();
