@@ -1,5 +1,6 @@
 #include "app/balance_bot.h"
 
+#include <optional>
 #include <vector>
 
 #include "engine/input/input_injector.h"
@@ -18,9 +19,11 @@
 #include "game/balancescale/CountScaleController.h"
 #include "game/balancescale/LevelConfigurator.h"
 #include "game/balancescale/Scale.h"
+#include "game/balancescale/ScalePlate.h"
 #include "game/balancescale/SortScaleController.h"
 #include "game/balancescale/Weight.h"
 #include "game/balancescale/WeightStack.h"
+#include "game/balancescale/WeightUtils.h"
 #include "game/balancescale/solvers/CountScaleAutosolver.h"
 #include "game/balancescale/solvers/SortScaleAutosolver.h"
 #include "game/balancescale/ui/BalanceLevelSelectionButton.h"
@@ -335,6 +338,41 @@ void BalanceBot::stepCountLevel() {
     stage_ = Stage::CountBackHome;
 }
 
+namespace {
+
+// A screen point whose touch selects a weight of `wanted`'s value on its stack, as a player aims past a
+// bigger neighbour: the middle, lower and upper parts of each such weight, tried in the touch rules' own
+// order; none when every point selects something else.
+std::optional<engine::Vector2> aimAtCountWeight(const BalanceScale::Scale& scale,
+                                                const BalanceScale::Weight& wanted) {
+    engine::Camera* camera = engine::Camera::main();
+    const BalanceScale::WeightStack* stack = wanted.stack.get();
+    if (!camera || !stack) return std::nullopt;
+    for (BalanceScale::Weight* candidate : stack->getWeights()) {
+        if (candidate->weight != wanted.weight) continue;
+        const engine::Bounds bounds = TransformUtils::getBoundsFromAllMeshRenderers(candidate->transform());
+        for (float part : {0.0f, -0.35f, 0.35f}) {
+            const engine::Vector3 at = bounds.center + engine::Vector3{0, bounds.extents.y * 2 * part, 0};
+            const engine::Vector3 screen = camera->worldToScreenPoint(at);
+            const engine::Vector2 point{screen.x, screen.y};
+            std::vector<BalanceScale::StackedWeight> touched;
+            for (bool left : {true, false})
+                if (const BalanceScale::ScalePlate* plate = scale.getPlate(left))
+                    for (const BalanceScale::StackedWeight& c : plate->getStacksForTouch(point))
+                        touched.push_back(c);
+            BalanceScale::WeightUtils::sortStackedWeightsByDistance(touched);
+            for (const BalanceScale::StackedWeight& c : touched)
+                if (const BalanceScale::Weight* w = c.weight.get()) {
+                    if (w->weight == wanted.weight && w->stack.get() == stack) return point;
+                    break;
+                }
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 bool BalanceBot::stepSolveCount(BalanceScale::BalanceScaleLevel& level) {
     auto* configurator = dynamic_cast<BalanceScale::CountLevelConfigurator*>(level.configurator.get());
     BalanceScale::CountScaleController* controller =
@@ -372,16 +410,18 @@ bool BalanceBot::stepSolveCount(BalanceScale::BalanceScaleLevel& level) {
             }
             move_ = Move::TapWeight;
             break;
-        case Move::TapWeight:
-            // The middle of what shows: a count weight's origin is its foot.
-            if (!tapAtScene(
-                    TransformUtils::getBoundsFromAllMeshRenderers(solver->fromWeight->transform()).center)) {
-                fail("no weight to tap");
+        case Move::TapWeight: {
+            const std::optional<engine::Vector2> aim = aimAtCountWeight(*scale, *solver->fromWeight);
+            if (!aim) {
+                fail("no point selects a " + std::to_string(solver->fromWeight->weight) +
+                     " on the solver's stack");
                 return false;
             }
+            engine::InputInjector::tap(0, *aim);
             moveFrames_ = 0;
             move_ = Move::TapTarget;
             break;
+        }
         case Move::TapTarget:
             if (moveFrames_ < kTapGapFrames) break;
             // Any weight of the solver's value on its stack makes the same move.
@@ -403,7 +443,9 @@ bool BalanceBot::stepSolveCount(BalanceScale::BalanceScaleLevel& level) {
             move_ = Move::Landing;
             break;
         case Move::Landing:
-            if (animating || moveFrames_ < kTapGapFrames) break;
+            // A weight counts at its new place a third of the way through its flight: the bot waits for the
+            // whole flight.
+            if (animating || moveFrames_ < kFlightFrames) break;
             move_ = Move::Ask;
             break;
     }

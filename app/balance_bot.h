@@ -33,6 +33,8 @@ class BalanceBot {
     static constexpr int kMaxMoves = 60;
     // Frames between the tap on a weight and the tap on its target.
     static constexpr int kTapGapFrames = 6;
+    // Frames a count weight's flight takes, with some to spare.
+    static constexpr int kFlightFrames = 36;
 
     BalanceBot(int rounds, std::FILE* out);
 

@@ -1,6 +1,9 @@
 # The balance bot, from a new install, goes ROUNDS times from the home menu through the sort levels'
 # selection (40 buttons labelled 1 to 40) into the next sort level, solves it by taps, continues from the
-# completion screen and goes back home with the next level's HUD home button. With OUT set it also writes its frames: the menu, the selection grid and the level's HUD.
+# completion screen and goes back home with the next level's HUD home button. Then it taps Count and the
+# next count level, solves ROUNDS count levels one after another within 60 moves each and goes home. With
+# OUT set it also writes its frames: the menu, the selection grid and the level's HUD. With TWICE set a
+# second run from a new install prints the same count levels and moves.
 file(REMOVE_RECURSE ${DATA})
 set(capture "")
 if(OUT)
@@ -27,6 +30,27 @@ foreach(round RANGE 1 ${ROUNDS})
     endif()
   endforeach()
 endforeach()
+foreach(step "home menu, taps Count" "level selection, taps level 1" "taps the HUD's home button"
+             "back on the home menu after ${ROUNDS} count levels")
+  if(NOT out MATCHES "balance count: ${step}")
+    message(FATAL_ERROR "the count levels missed \"${step}\"\n${out}")
+  endif()
+endforeach()
+foreach(level RANGE 1 ${ROUNDS})
+  if(NOT out MATCHES "balance count: solves level ${level} in [0-9]+ moves")
+    message(FATAL_ERROR "count level ${level} was not solved\n${out}")
+  endif()
+endforeach()
+if(TWICE)
+  string(REGEX MATCHALL "balance count: solves level [0-9]+ in [0-9]+ moves" first "${out}")
+  file(REMOVE_RECURSE ${DATA})
+  execute_process(COMMAND ${APP} --game balance --levels ${ROUNDS} --headless --data ${DATA}
+                  RESULT_VARIABLE result OUTPUT_VARIABLE again ERROR_VARIABLE err)
+  string(REGEX MATCHALL "balance count: solves level [0-9]+ in [0-9]+ moves" second "${again}")
+  if(NOT result EQUAL 0 OR NOT first STREQUAL second)
+    message(FATAL_ERROR "a second run played the count levels differently\n${first}\n${second}\n${err}")
+  endif()
+endif()
 if(OUT)
   file(GLOB written ${OUT}/frame_*.png)
   list(LENGTH written count)

@@ -226,8 +226,12 @@ void BalanceScaleTemplates::registerFactories() {
         auto* scaleObject = engine::GameObject::create("Scale", &root.transform());
         root.addComponent<CountScaleController>()->scales.emplace_back(buildScale(*scaleObject, 0));
         addRopeSolver(root);
-        // Room above the plates for the stacks and below for the spare box.
-        addFraming(root, {scaleObject})->paddingUp = 2.5f;
+        // The camera frames the scale's centre: room for the plates at either side, the stacks above
+        // them and the spare box below.
+        CameraMultiTargetDefinition* framing = addFraming(root, {scaleObject});
+        framing->paddingLeft = framing->paddingRight = 3.0f;
+        framing->paddingUp = 3.0f;
+        framing->paddingDown = 3.2f;
     });
     engine::Resources::registerTemplateFactory(kSpareBoxSingle, [](engine::GameObject& root) {
         root.transform().setLocalPosition({0, -2.4f, 0});
