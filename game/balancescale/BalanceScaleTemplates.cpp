@@ -13,6 +13,9 @@
 #include "engine/rope/rope.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/balancescale/CountScaleController.h"
 #include "game/balancescale/PhantomScaleBoxContainer.h"
 #include "game/balancescale/PredefinedWeight.h"
@@ -54,6 +57,25 @@ void buildWeight(engine::GameObject& root, engine::PrimitiveType type, engine::V
     auto* outline = root.addComponent<engine::MeshOutline>();
     outline->outlineColor = engine::Color::black();
     outline->setEnabled(false);
+}
+
+// The weight's value on its front (towards the camera), on a small world-space canvas.
+void addValueLabel(engine::GameObject& root, Weight& weight) {
+    auto* canvasObject = engine::GameObject::create("Label", &root.transform());
+    auto& canvasRect = *canvasObject->addComponent<engine::RectTransform>();
+    canvasObject->transform().setLocalPosition({0, 0.22f, -0.24f});
+    canvasObject->transform().setLocalScale({0.004f, 0.004f, 0.004f});
+    canvasRect.setSizeDelta({100, 100});
+    canvasObject->addComponent<engine::Canvas>()->renderMode = engine::CanvasRenderMode::WorldSpace;
+    auto* textObject = engine::GameObject::create("Text", &canvasObject->transform());
+    auto& textRect = *textObject->addComponent<engine::RectTransform>();
+    textRect.setAnchors({0, 0}, {1, 1});
+    textRect.setSizeDelta({0, 0});
+    auto* text = textObject->addComponent<engine::Text>();
+    text->fontSize = 64;
+    text->alignment = engine::TextAnchor::MiddleCenter;
+    text->setColor(engine::Color::white());
+    weight.text = text;
 }
 
 void buildHintMark(engine::GameObject& root, engine::PrimitiveType type, engine::Color color, bool under) {
@@ -181,6 +203,7 @@ void BalanceScaleTemplates::registerFactories() {
         // the weight's origin, so weights of different sizes stack without overlapping.
         buildWeight<PredefinedWeight>(root, PrimitiveType::Cylinder, {0.45f, 0.22f, 0.45f});
         root.transform().find("Body")->setLocalPosition({0, 0.22f, 0});
+        addValueLabel(root, *root.getComponent<PredefinedWeight>());
     });
     engine::Resources::registerTemplateFactory(kHintArrow, [](engine::GameObject& root) {
         buildHintMark(root, PrimitiveType::Sphere, engine::Color::white(), false);
