@@ -57,6 +57,8 @@ void BalanceScalePrefRefs::awake() {
     useDefault(scaleBalanceEffect, BalanceScaleTemplates::kScaleBalanceEffect);
     useDefault(weightPlacedEffect, BalanceScaleTemplates::kWeightPlacedEffect);
     useDefault(weightCelebrationEffect, BalanceScaleTemplates::kWeightCelebrationEffect);
+    useDefault(phantomScaleBoxMultipleContainer, BalanceScaleTemplates::kPhantomBoxMultiple);
+    useDefault(phantomScaleBoxSingleContainer, BalanceScaleTemplates::kPhantomBoxSingle);
     auto useDefaults = [](std::vector<Template>& slots, const char* const* paths, size_t count) {
         if (!slots.empty()) return;
         for (size_t i = 0; i < count; ++i)

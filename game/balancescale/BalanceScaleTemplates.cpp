@@ -14,8 +14,10 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "game/balancescale/CountScaleController.h"
+#include "game/balancescale/PhantomScaleBoxContainer.h"
 #include "game/balancescale/PredefinedWeight.h"
 #include "game/balancescale/Scale.h"
+#include "game/balancescale/ScaleBox.h"
 #include "game/balancescale/ScaleHook.h"
 #include "game/balancescale/ScalePlate.h"
 #include "game/balancescale/ScaleRod.h"
@@ -123,9 +125,10 @@ void addFraming(engine::GameObject& group, const std::vector<engine::GameObject*
         engine::GameObject::create("Camera", &group.transform())->addComponent<CameraMultiTargetDefinition>();
     for (engine::GameObject* scale : scales)
         framing->cameraGameObjects.emplace_back(scale);
-    framing->paddingLeft = framing->paddingRight = 1.5f;
+    // Beyond the outer plates, which the controller adds when it starts; below, room for the spare box.
+    framing->paddingLeft = framing->paddingRight = 0.8f;
     framing->paddingUp = 1.0f;
-    framing->paddingDown = 3.0f;
+    framing->paddingDown = 3.8f;
     framing->assignOnStart = true;
     framing->orientCameraImmediatelyWhenAssigned = true;
 }
@@ -157,6 +160,24 @@ Scale* buildScale(engine::GameObject& root, int stacksPerPlate) {
         hook->plate = plateObject->getComponent<ScalePlate>();
     }
     return scale;
+}
+
+// The spare box: a low box on the table with a phantom stack standing on it; its root stands `drop`
+// below the group's origin.
+void buildPhantomBox(engine::GameObject& root, float drop) {
+    root.transform().setLocalPosition({0, -drop, 0});
+    addBody(root, engine::PrimitiveType::Cube, {kStackSpacing + 0.3f, 0.4f, 1.0f}, {0.55f, 0.42f, 0.3f, 1});
+    auto* container = root.addComponent<PhantomScaleBoxContainer>();
+    container->box = root.addComponent<ScaleBox>();
+    auto* object = engine::GameObject::create("WeightStack", &root.transform());
+    object->transform().setLocalPosition({0, 0.2f, 0});
+    auto* stack = object->addComponent<WeightStack>();
+    stack->isPhantom = true;
+    auto* cube = engine::GameObject::create("TouchBox", &object->transform());
+    cube->transform().setLocalPosition({0, 0.5f, 0});
+    cube->transform().setLocalScale({kStackSpacing, 1.2f, 1.0f});
+    stack->touchableCube = cube->addComponent<TouchableCubeObject>();
+    container->weightStack = stack;
 }
 
 }  // namespace
@@ -216,6 +237,10 @@ void BalanceScaleTemplates::registerFactories() {
         root.addComponent<CountScaleController>()->scales.emplace_back(buildScale(*scaleObject, 1));
         addRopeSolver(root);
     });
+    engine::Resources::registerTemplateFactory(kPhantomBoxMultiple,
+                                               [](engine::GameObject& root) { buildPhantomBox(root, 3.1f); });
+    engine::Resources::registerTemplateFactory(kPhantomBoxSingle,
+                                               [](engine::GameObject& root) { buildPhantomBox(root, 3.1f); });
     engine::Resources::registerTemplateFactory(kScaleBalanceEffect,
                                                [](engine::GameObject& root) { buildBurst(root, 0.5f, 60); });
     engine::Resources::registerTemplateFactory(kWeightPlacedEffect, [](engine::GameObject& root) {

@@ -38,6 +38,10 @@ class BalanceScaleTemplates {
     static constexpr float kPlateDrop = 1.6f;
     // A count controller over one scale with a one-stack plate on either side, and its rope solver.
     static inline const char* const kCountScale = "balancescale/templates/count_scale";
+    // The spare box beside a sort scale group (below its middle) and beside a count scale: a phantom
+    // stack standing on a box.
+    static inline const char* const kPhantomBoxMultiple = "balancescale/templates/phantom_box_multiple";
+    static inline const char* const kPhantomBoxSingle = "balancescale/templates/phantom_box_single";
     static void registerFactories();
     // The count-weight kinds: 2 Small, 3 Medium, 5 Big.
     static std::vector<CountWeightConfig> defaultWeightKinds();
