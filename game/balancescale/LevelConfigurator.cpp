@@ -6,6 +6,7 @@
 #include "game/balancescale/BalanceScaleLevel.h"
 #include "game/balancescale/BalanceScaleLevelUI.h"
 #include "game/balancescale/BalanceScalePrefRefs.h"
+#include "game/balancescale/hints/SortScaleHint.h"
 #include "game/balancescale/levels/SortLevelDraw.h"
 #include "game/balancescale/levels/SortScaleConfigurator.h"
 #include "game/balancescale/levels/SortScaleLayoutGenerator.h"
@@ -22,6 +23,11 @@ void LevelConfigurator::configure() {
     level = TransformUtils::findParent<BalanceScaleLevel>(&transform(), true);
     BalanceScaleLevel* owner = level.get();
     scaleController = owner ? TransformUtils::find<ScaleController>(&owner->transform(), 5, false) : nullptr;
+}
+
+void LevelConfigurator::hideHint() {
+    if (auto* hint = TransformUtils::find<SortScaleHint>(&transform(), 5, false))
+        engine::destroy(&hint->gameObject());
 }
 
 void CountLevelConfigurator::configure() {
@@ -127,6 +133,16 @@ void SortLevelConfigurator::hideHint() {
     releaseHintText();
 }
 
+SortScaleHint* SortLevelConfigurator::showHint() {
+    auto* object = engine::GameObject::create("Hint", &transform());
+    auto* hint = object->addComponent<SortScaleHint>();
+    hint->showHand = true;
+    BalanceScaleLevel* owner = level.get();
+    hint->showBubble = owner && owner->levelIndex == 1;
+    hint->generate();
+    return hint;
+}
+
 void SortLevelConfigurator::showHintText(const std::string& text) {
     releaseHintText();
     BalanceScaleLevel* owner = level.get();
@@ -155,6 +171,7 @@ void SortLevelConfigurator::startLevel() {
     BalanceScaleLevel* owner = level.get();
     const int n = owner ? owner->levelIndex : 0;
     if (n == 1) {
+        showHint();
         showHintText("Tap to select weights");
         startTask(doMonitorForNextHint(&SortLevelConfigurator::hasFocusedWeight, "Tap to move..."));
     } else if (n == 2) {
@@ -164,6 +181,10 @@ void SortLevelConfigurator::startLevel() {
             sortScaleController = found;
             found->allowShowingHintArrows = true;
             found->addCameraPadding(Padding{0, 0, 0, 1});
+        }
+        if (SortScaleHint* hint = showHint()) {
+            hint->showHand = false;
+            hint->showBubble = false;
         }
         startTask(doMonitorForNextHint(&SortLevelConfigurator::areAllColorsSorted,
                                        "Great! Now balance the scale..."));
