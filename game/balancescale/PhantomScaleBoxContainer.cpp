@@ -40,6 +40,8 @@ PhantomScaleBoxContainer* PhantomScaleBoxContainer::create(engine::GameObject* p
         return nullptr;
     }
     container->didTeachAtLevel = taught;
+    // Joins the level now: a box made while the level starts is initialised at once.
+    container->registerWithLevel();
     return container;
 }
 
