@@ -22,6 +22,7 @@
 #include "game/balancescale/solvers/SortScaleAutosolver.h"
 #include "game/balancescale/ui/BalanceLevelSelectionButton.h"
 #include "game/balancescale/ui/BalanceScaleLevelCompleteUI.h"
+#include "game/core/LevelStructureManager.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ engine::RectTransform* control(engine::Transform& root, const char* path) {
 
 }  // namespace
 
-BalanceBot::BalanceBot(int rounds, std::FILE* out) : rounds_(rounds), out_(out) {}
+BalanceBot::BalanceBot(int levels, std::FILE* out) : levels_(levels), out_(out) {}
 
 // A finger on the middle of the control (screen-space canvases lie in screen pixels), once nothing
 // covers it; false while something does.
@@ -57,10 +58,16 @@ bool BalanceBot::tap(const engine::RectTransform& target) {
     return true;
 }
 
+int BalanceBot::storedSortLevelIndex() const {
+    BalanceScale::BalanceGameManager* manager = BalanceScale::BalanceGameManager::Instance();
+    LevelStructureManager* sort = manager ? manager->sortLevelStructure.get() : nullptr;
+    return sort ? sort->getLevelIndex() : 0;
+}
+
 void BalanceBot::step() {
     if (done_) return;
-    if (++roundFrames_ > kRoundFrameLimit) {
-        fail("round " + std::to_string(round_) + " took too long");
+    if (++stageFrames_ > kRoundFrameLimit) {
+        fail("a sort level or screen took too long (" + std::to_string(solvedLevels_) + " levels solved)");
         return;
     }
     switch (stage_) {
@@ -87,7 +94,8 @@ void BalanceBot::stepMenu() {
     engine::RectTransform* sort = menu ? control(menu->transform(), "SortButton") : nullptr;
     if (!sort || ++screenFrames_ < kScreenFrames || !tap(*sort)) return;
     screenFrames_ = 0;
-    print("balance round " + std::to_string(round_) + ": home menu, taps Sort");
+    stageFrames_ = 0;
+    print("balance sort: home menu, taps Sort");
     stage_ = Stage::Selection;
 }
 
@@ -109,16 +117,22 @@ void BalanceBot::stepSelection() {
         }
         if (button->isEnabled()) ++playable;
     }
-    BalanceScale::BalanceLevelSelectionButton* first = selection->buttons.front().get();
-    if (selection->buttons.size() != 40 || !first->isEnabled()) {
-        fail("expected 40 level buttons with level 1 playable");
+    const int next = storedSortLevelIndex();
+    if (selection->buttons.size() != 40 || next < 1 || next > int(selection->buttons.size())) {
+        fail("expected 40 level buttons, the next sort level " + std::to_string(next) + " among them");
         return;
     }
-    if (!tap(engine::RectTransform::of(first->gameObject()))) return;
+    BalanceScale::BalanceLevelSelectionButton* button = selection->buttons[size_t(next - 1)].get();
+    if (!button->isEnabled()) {
+        fail("the next sort level's button is not playable");
+        return;
+    }
+    if (!tap(engine::RectTransform::of(button->gameObject()))) return;
     screenFrames_ = 0;
-    print("balance round " + std::to_string(round_) + ": level selection shows " +
-          std::to_string(selection->buttons.size()) + " levels, " + std::to_string(playable) +
-          " playable, taps level 1");
+    stageFrames_ = 0;
+    startIndex_ = next;
+    print("balance sort: level selection shows " + std::to_string(selection->buttons.size()) + " levels, " +
+          std::to_string(playable) + " playable, taps level " + std::to_string(next));
     stage_ = Stage::Level;
 }
 
@@ -129,21 +143,23 @@ void BalanceBot::stepLevel() {
     engine::RectTransform* home = hud ? control(hud->transform(), "HomeButton") : nullptr;
     if (!home) return;
     if (levelFrames_++ == 0)
-        print("balance round " + std::to_string(round_) + ": level " +
-              std::to_string(manager->getLevelIndex()) + " shows its HUD");
-    if (!solved_) {
+        print("balance sort: level " + std::to_string(level->levelIndex) + " shows its HUD");
+    if (solvedLevels_ < levels_) {
         if (stepSolve(*level)) {
-            print("balance round " + std::to_string(round_) + ": solves level " +
-                  std::to_string(manager->getLevelIndex()) + " in " + std::to_string(moves_) + " moves");
+            ++solvedLevels_;
+            print("balance sort: solves level " + std::to_string(level->levelIndex) + " in " +
+                  std::to_string(moves_) + " moves");
             solved_ = true;
             levelFrames_ = 0;
+            stageFrames_ = 0;
             stage_ = Stage::Completion;
         }
         return;
     }
     if (levelFrames_ < kLevelFrames || !tap(*home)) return;
-    print("balance round " + std::to_string(round_) + ": taps the HUD's home button");
+    print("balance sort: taps the HUD's home button");
     levelFrames_ = 0;
+    stageFrames_ = 0;
     stage_ = Stage::BackHome;
 }
 
@@ -157,13 +173,19 @@ bool tapAtScene(engine::Vector3 world) {
     return true;
 }
 
+// A point just above the bottom of a stack, where its touch box and its lowest weight are.
+engine::Vector3 lowOnStack(const BalanceScale::WeightStack& stack) {
+    return stack.getStackBottomPosition() + engine::Vector3{0, 0.3f, 0};
+}
+
 }  // namespace
 
 bool BalanceBot::stepSolve(BalanceScale::BalanceScaleLevel& level) {
     auto* configurator = dynamic_cast<BalanceScale::SortLevelConfigurator*>(level.configurator.get());
     BalanceScale::SortScaleController* controller =
         configurator ? configurator->sortScaleController.get() : nullptr;
-    if (!controller) return false;
+    // The level's parts join it in its first frames (the spare box among them): ask once they have.
+    if (!controller || !controller->isInitialized() || levelFrames_ < kSettleFrames) return false;
     if (controller->isComplete()) return true;
     auto* solver = level.gameObject().getComponent<BalanceScale::SortScaleAutosolver>();
     if (!solver) {
@@ -189,8 +211,9 @@ bool BalanceBot::stepSolve(BalanceScale::BalanceScaleLevel& level) {
             move_ = Move::TapWeight;
             break;
         case Move::TapWeight: {
+            // Low on the stack: tall stacks reach up under the HUD, which takes the touches there.
             BalanceScale::Weight* top = solver->from->getTopWeight();
-            if (!top || !tapAtScene(top->transform().position())) {
+            if (!top || !tapAtScene(lowOnStack(*solver->from))) {
                 fail("no weight to tap");
                 return false;
             }
@@ -200,11 +223,7 @@ bool BalanceBot::stepSolve(BalanceScale::BalanceScaleLevel& level) {
         }
         case Move::TapTarget:
             if (moveFrames_ < kTapGapFrames) break;
-            {
-                BalanceScale::Weight* onTarget = solver->to->getTopWeight();
-                tapAtScene(onTarget ? onTarget->transform().position()
-                                    : solver->to->getStackBottomPosition());
-            }
+            tapAtScene(lowOnStack(*solver->to));
             ++moves_;
             moveFrames_ = 0;
             move_ = Move::Landing;
@@ -222,15 +241,19 @@ bool BalanceBot::stepSolve(BalanceScale::BalanceScaleLevel& level) {
     return false;
 }
 
-// The completion screen's continue starts the next level, whose HUD's home button ends the round.
+// The completion screen's continue starts the next level.
 void BalanceBot::stepCompletion() {
     auto* complete = engine::findObjectOfType<BalanceScale::BalanceScaleLevelCompleteUI>();
     engine::Button* button = complete ? complete->continueButton.get() : nullptr;
     if (!button || ++screenFrames_ < kScreenFrames) return;
     if (!tap(engine::RectTransform::of(button->gameObject()))) return;
-    print("balance round " + std::to_string(round_) + ": shows the completion screen, taps continue");
+    print("balance sort: shows the completion screen, taps continue");
     screenFrames_ = 0;
     levelFrames_ = 0;
+    stageFrames_ = 0;
+    solved_ = false;
+    moves_ = 0;
+    move_ = Move::Ask;
     stage_ = Stage::Level;
 }
 
@@ -238,15 +261,9 @@ void BalanceBot::stepBackHome() {
     if (!shownScreen<BalanceScale::BalanceMenuUI>()) return;
     BalanceScale::BalanceGameManager* manager = BalanceScale::BalanceGameManager::Instance();
     if (manager->level) return;
-    print("balance round " + std::to_string(round_) + ": back on the home menu");
-    ++ended_;
-    ++round_;
-    solved_ = false;
-    moves_ = 0;
-    move_ = Move::Ask;
-    roundFrames_ = 0;
-    stage_ = Stage::Menu;
-    if (ended_ >= rounds_) done_ = true;
+    print("balance sort: back on the home menu, the sort level index rose from " +
+          std::to_string(startIndex_) + " to " + std::to_string(storedSortLevelIndex()));
+    done_ = true;
 }
 
 void BalanceBot::fail(const std::string& why) {

@@ -1,32 +1,41 @@
-# The balance bot, from a new install, goes ROUNDS times from the home menu through the sort levels'
-# selection (40 buttons labelled 1 to 40) into the next sort level, solves it by taps, continues from the
-# completion screen and goes back home with the next level's HUD home button. With OUT set it also writes its frames: the menu, the selection grid and the level's HUD.
+# The balance bot, from a new install, goes from the home menu through the sort levels' selection (40
+# buttons labelled 1 to 40) into the next sort level, solves LEVELS sort levels by taps within 60 moves
+# each, continuing from each completion screen, and goes back home with the next level's HUD home button;
+# the stored sort level index rises by LEVELS. With OUT set it also writes its frames.
 file(REMOVE_RECURSE ${DATA})
 set(capture "")
 if(OUT)
   file(REMOVE_RECURSE ${OUT})
   set(capture --capture ${OUT} --capture-every 20)
 endif()
-execute_process(COMMAND ${APP} --game balance --levels ${ROUNDS} --headless --data ${DATA} ${capture}
+execute_process(COMMAND ${APP} --game balance --levels ${LEVELS} --headless --data ${DATA} ${capture}
                 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the app exited with ${result}\n${out}\n${err}")
 endif()
-if(NOT out MATCHES "balance bot ended ${ROUNDS} of ${ROUNDS} rounds")
-  message(FATAL_ERROR "the bot did not end every round\n${out}\n${err}")
+if(NOT out MATCHES "balance bot solved ${LEVELS} of ${LEVELS} sort levels")
+  message(FATAL_ERROR "the bot did not solve every level\n${out}\n${err}")
 endif()
 if(out MATCHES "\\[Error\\]" OR err MATCHES "\\[Error\\]")
   message(FATAL_ERROR "the run logged an error\n${out}\n${err}")
 endif()
-foreach(round RANGE 1 ${ROUNDS})
-  foreach(step "home menu, taps Sort" "level selection shows 40 levels, [0-9]+ playable, taps level 1"
-               "level [0-9]+ shows its HUD" "solves level [0-9]+ in [0-9]+ moves"
-               "shows the completion screen, taps continue" "taps the HUD's home button" "back on the home menu")
-    if(NOT out MATCHES "balance round ${round}: ${step}")
-      message(FATAL_ERROR "round ${round} missed \"${step}\"\n${out}")
+foreach(step "home menu, taps Sort" "level selection shows 40 levels, [0-9]+ playable, taps level 1\n"
+             "taps the HUD's home button")
+  if(NOT out MATCHES "balance sort: ${step}")
+    message(FATAL_ERROR "missed \"${step}\"\n${out}")
+  endif()
+endforeach()
+foreach(level RANGE 1 ${LEVELS})
+  foreach(step "level ${level} shows its HUD" "solves level ${level} in [0-9]+ moves")
+    if(NOT out MATCHES "balance sort: ${step}")
+      message(FATAL_ERROR "level ${level} missed \"${step}\"\n${out}")
     endif()
   endforeach()
 endforeach()
+math(EXPR next "${LEVELS} + 1")
+if(NOT out MATCHES "balance sort: back on the home menu, the sort level index rose from 1 to ${next}\n")
+  message(FATAL_ERROR "the stored sort level index did not rise by ${LEVELS}\n${out}")
+endif()
 if(OUT)
   file(GLOB written ${OUT}/frame_*.png)
   list(LENGTH written count)

@@ -124,20 +124,20 @@ bool playHexaBoards(engine::Engine& engine, int boards) {
     return false;
 }
 
-// Headless frames with the balance bot going `rounds` times through the family's screens; false when it
-// got stuck.
+// Headless frames with the balance bot playing `rounds` sort levels from the home menu; false when it got
+// stuck.
 bool playBalanceRounds(engine::Engine& engine, int rounds) {
     BalanceBot bot(rounds, stdout);
-    const int64_t frameLimit = int64_t(rounds) * BalanceBot::kRoundFrameLimit + 600;
+    const int64_t frameLimit = int64_t(rounds + 3) * BalanceBot::kRoundFrameLimit;
     while (!bot.done() && engine::Time::frameCount() < frameLimit) {
         engine.runFrames(1, kStep);
         bot.step();
     }
     if (bot.done() && !bot.stuck()) {
-        std::printf("puzzle_parade: balance bot ended %d of %d rounds\n", bot.roundsEnded(), rounds);
+        std::printf("puzzle_parade: balance bot solved %d of %d sort levels\n", bot.roundsEnded(), rounds);
         return true;
     }
-    std::fprintf(stderr, "puzzle_parade: the balance bot ended %d of %d rounds in %lld frames\n",
+    std::fprintf(stderr, "puzzle_parade: the balance bot solved %d of %d sort levels in %lld frames\n",
                  bot.roundsEnded(), rounds, static_cast<long long>(engine::Time::frameCount()));
     return false;
 }
