@@ -28,6 +28,7 @@
 #include "game/balancescale/solvers/SortScaleAutosolver.h"
 #include "game/balancescale/ui/BalanceLevelSelectionButton.h"
 #include "game/balancescale/ui/BalanceScaleLevelCompleteUI.h"
+#include "game/core/LevelStructureManager.h"
 #include "game/util/TransformUtils.h"
 
 namespace {
@@ -47,7 +48,7 @@ engine::RectTransform* control(engine::Transform& root, const char* path) {
 
 }  // namespace
 
-BalanceBot::BalanceBot(int rounds, std::FILE* out) : rounds_(rounds), out_(out) {}
+BalanceBot::BalanceBot(int levels, std::FILE* out) : levels_(levels), out_(out) {}
 
 // A finger on the middle of the control (screen-space canvases lie in screen pixels), once nothing
 // covers it; false while something does.
@@ -64,10 +65,17 @@ bool BalanceBot::tap(const engine::RectTransform& target) {
     return true;
 }
 
+int BalanceBot::storedSortLevelIndex() const {
+    BalanceScale::BalanceGameManager* manager = BalanceScale::BalanceGameManager::Instance();
+    LevelStructureManager* sort = manager ? manager->sortLevelStructure.get() : nullptr;
+    return sort ? sort->getLevelIndex() : 0;
+}
+
 void BalanceBot::step() {
     if (done_) return;
-    if (++roundFrames_ > kRoundFrameLimit) {
-        fail("round " + std::to_string(round_) + " took too long");
+    if (++stageFrames_ > kRoundFrameLimit) {
+        fail("a level or screen took too long (" + std::to_string(solvedLevels_) + " sort and " +
+             std::to_string(countSolved_) + " count levels solved)");
         return;
     }
     switch (stage_) {
@@ -109,7 +117,8 @@ void BalanceBot::stepMenu() {
     engine::RectTransform* sort = menu ? control(menu->transform(), "SortButton") : nullptr;
     if (!sort || ++screenFrames_ < kScreenFrames || !tap(*sort)) return;
     screenFrames_ = 0;
-    print("balance round " + std::to_string(round_) + ": home menu, taps Sort");
+    stageFrames_ = 0;
+    print("balance sort: home menu, taps Sort");
     stage_ = Stage::Selection;
 }
 
@@ -131,16 +140,22 @@ void BalanceBot::stepSelection() {
         }
         if (button->isEnabled()) ++playable;
     }
-    BalanceScale::BalanceLevelSelectionButton* first = selection->buttons.front().get();
-    if (selection->buttons.size() != 40 || !first->isEnabled()) {
-        fail("expected 40 level buttons with level 1 playable");
+    const int next = storedSortLevelIndex();
+    if (selection->buttons.size() != 40 || next < 1 || next > int(selection->buttons.size())) {
+        fail("expected 40 level buttons, the next sort level " + std::to_string(next) + " among them");
         return;
     }
-    if (!tap(engine::RectTransform::of(first->gameObject()))) return;
+    BalanceScale::BalanceLevelSelectionButton* button = selection->buttons[size_t(next - 1)].get();
+    if (!button->isEnabled()) {
+        fail("the next sort level's button is not playable");
+        return;
+    }
+    if (!tap(engine::RectTransform::of(button->gameObject()))) return;
     screenFrames_ = 0;
-    print("balance round " + std::to_string(round_) + ": level selection shows " +
-          std::to_string(selection->buttons.size()) + " levels, " + std::to_string(playable) +
-          " playable, taps level 1");
+    stageFrames_ = 0;
+    startIndex_ = next;
+    print("balance sort: level selection shows " + std::to_string(selection->buttons.size()) + " levels, " +
+          std::to_string(playable) + " playable, taps level " + std::to_string(next));
     stage_ = Stage::Level;
 }
 
@@ -151,21 +166,23 @@ void BalanceBot::stepLevel() {
     engine::RectTransform* home = hud ? control(hud->transform(), "HomeButton") : nullptr;
     if (!home) return;
     if (levelFrames_++ == 0)
-        print("balance round " + std::to_string(round_) + ": level " +
-              std::to_string(manager->getLevelIndex()) + " shows its HUD");
-    if (!solved_) {
+        print("balance sort: level " + std::to_string(level->levelIndex) + " shows its HUD");
+    if (solvedLevels_ < levels_) {
         if (stepSolve(*level)) {
-            print("balance round " + std::to_string(round_) + ": solves level " +
-                  std::to_string(manager->getLevelIndex()) + " in " + std::to_string(moves_) + " moves");
+            ++solvedLevels_;
+            print("balance sort: solves level " + std::to_string(level->levelIndex) + " in " +
+                  std::to_string(moves_) + " moves");
             solved_ = true;
             levelFrames_ = 0;
+            stageFrames_ = 0;
             stage_ = Stage::Completion;
         }
         return;
     }
     if (levelFrames_ < kLevelFrames || !tap(*home)) return;
-    print("balance round " + std::to_string(round_) + ": taps the HUD's home button");
+    print("balance sort: taps the HUD's home button");
     levelFrames_ = 0;
+    stageFrames_ = 0;
     stage_ = Stage::BackHome;
 }
 
@@ -179,13 +196,19 @@ bool tapAtScene(engine::Vector3 world) {
     return true;
 }
 
+// A point just above the bottom of a stack, where its touch box and its lowest weight are.
+engine::Vector3 lowOnStack(const BalanceScale::WeightStack& stack) {
+    return stack.getStackBottomPosition() + engine::Vector3{0, 0.3f, 0};
+}
+
 }  // namespace
 
 bool BalanceBot::stepSolve(BalanceScale::BalanceScaleLevel& level) {
     auto* configurator = dynamic_cast<BalanceScale::SortLevelConfigurator*>(level.configurator.get());
     BalanceScale::SortScaleController* controller =
         configurator ? configurator->sortScaleController.get() : nullptr;
-    if (!controller) return false;
+    // The level's parts join it in its first frames (the spare box among them): ask once they have.
+    if (!controller || !controller->isInitialized() || levelFrames_ < kSettleFrames) return false;
     if (controller->isComplete()) return true;
     auto* solver = level.gameObject().getComponent<BalanceScale::SortScaleAutosolver>();
     if (!solver) {
@@ -211,8 +234,9 @@ bool BalanceBot::stepSolve(BalanceScale::BalanceScaleLevel& level) {
             move_ = Move::TapWeight;
             break;
         case Move::TapWeight: {
+            // Low on the stack: tall stacks reach up under the HUD, which takes the touches there.
             BalanceScale::Weight* top = solver->from->getTopWeight();
-            if (!top || !tapAtScene(top->transform().position())) {
+            if (!top || !tapAtScene(lowOnStack(*solver->from))) {
                 fail("no weight to tap");
                 return false;
             }
@@ -222,11 +246,7 @@ bool BalanceBot::stepSolve(BalanceScale::BalanceScaleLevel& level) {
         }
         case Move::TapTarget:
             if (moveFrames_ < kTapGapFrames) break;
-            {
-                BalanceScale::Weight* onTarget = solver->to->getTopWeight();
-                tapAtScene(onTarget ? onTarget->transform().position()
-                                    : solver->to->getStackBottomPosition());
-            }
+            tapAtScene(lowOnStack(*solver->to));
             ++moves_;
             moveFrames_ = 0;
             move_ = Move::Landing;
@@ -244,15 +264,19 @@ bool BalanceBot::stepSolve(BalanceScale::BalanceScaleLevel& level) {
     return false;
 }
 
-// The completion screen's continue starts the next level, whose HUD's home button ends the round.
+// The completion screen's continue starts the next level.
 void BalanceBot::stepCompletion() {
     auto* complete = engine::findObjectOfType<BalanceScale::BalanceScaleLevelCompleteUI>();
     engine::Button* button = complete ? complete->continueButton.get() : nullptr;
     if (!button || ++screenFrames_ < kScreenFrames) return;
     if (!tap(engine::RectTransform::of(button->gameObject()))) return;
-    print("balance round " + std::to_string(round_) + ": shows the completion screen, taps continue");
+    print("balance sort: shows the completion screen, taps continue");
     screenFrames_ = 0;
     levelFrames_ = 0;
+    stageFrames_ = 0;
+    solved_ = false;
+    moves_ = 0;
+    move_ = Move::Ask;
     stage_ = Stage::Level;
 }
 
@@ -260,14 +284,10 @@ void BalanceBot::stepBackHome() {
     if (!shownScreen<BalanceScale::BalanceMenuUI>()) return;
     BalanceScale::BalanceGameManager* manager = BalanceScale::BalanceGameManager::Instance();
     if (manager->level) return;
-    print("balance round " + std::to_string(round_) + ": back on the home menu");
-    ++ended_;
-    ++round_;
-    solved_ = false;
-    moves_ = 0;
-    move_ = Move::Ask;
-    roundFrames_ = 0;
-    stage_ = ended_ >= rounds_ ? Stage::CountMenu : Stage::Menu;
+    print("balance sort: back on the home menu, the sort level index rose from " +
+          std::to_string(startIndex_) + " to " + std::to_string(storedSortLevelIndex()));
+    stageFrames_ = 0;
+    stage_ = Stage::CountMenu;
 }
 
 void BalanceBot::stepCountMenu() {
@@ -308,7 +328,7 @@ void BalanceBot::startCountLevel() {
     move_ = Move::Ask;
     moveFrames_ = 0;
     levelFrames_ = 0;
-    roundFrames_ = 0;
+    stageFrames_ = 0;
     countLevel_ = 0;
     stage_ = Stage::CountLevel;
 }
@@ -323,7 +343,7 @@ void BalanceBot::stepCountLevel() {
         countLevel_ = level->levelIndex;
         print("balance count: level " + std::to_string(countLevel_) + " shows its HUD");
     }
-    if (countSolved_ < rounds_) {
+    if (countSolved_ < levels_) {
         if (!stepSolveCount(*level)) return;
         ++countSolved_;
         print("balance count: solves level " + std::to_string(countLevel_) + " in " + std::to_string(moves_) +

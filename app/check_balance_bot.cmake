@@ -1,55 +1,65 @@
-# The balance bot, from a new install, goes ROUNDS times from the home menu through the sort levels'
-# selection (40 buttons labelled 1 to 40) into the next sort level, solves it by taps, continues from the
-# completion screen and goes back home with the next level's HUD home button. Then it taps Count and the
-# next count level, solves ROUNDS count levels one after another within 60 moves each and goes home. With
-# OUT set it also writes its frames: the menu, the selection grid and the level's HUD. With TWICE set a
-# second run from a new install prints the same count levels and moves.
-file(REMOVE_RECURSE ${DATA})
-set(capture "")
-if(OUT)
-  file(REMOVE_RECURSE ${OUT})
-  set(capture --capture ${OUT} --capture-every 20)
+# The balance bot, from a new install, goes from the home menu through the sort levels' selection (40
+# buttons labelled 1 to 40) into the next sort level, solves LEVELS sort levels by taps within 60 moves
+# each, continuing from each completion screen, and goes back home with the next level's HUD home button;
+# the stored sort level index rises by LEVELS. Then it taps Count and the next count level and solves
+# LEVELS count levels the same way, in order, and goes home. With OUT set it also writes its frames;
+# without, a second run from a new install prints the same bot lines.
+set(runs 1)
+if(NOT OUT)
+  set(runs 1 2)
 endif()
-execute_process(COMMAND ${APP} --game balance --levels ${ROUNDS} --headless --data ${DATA} ${capture}
-                RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "the app exited with ${result}\n${out}\n${err}")
-endif()
-if(NOT out MATCHES "balance bot ended ${ROUNDS} of ${ROUNDS} rounds")
-  message(FATAL_ERROR "the bot did not end every round\n${out}\n${err}")
-endif()
-if(out MATCHES "\\[Error\\]" OR err MATCHES "\\[Error\\]")
-  message(FATAL_ERROR "the run logged an error\n${out}\n${err}")
-endif()
-foreach(round RANGE 1 ${ROUNDS})
-  foreach(step "home menu, taps Sort" "level selection shows 40 levels, [0-9]+ playable, taps level 1"
-               "level [0-9]+ shows its HUD" "solves level [0-9]+ in [0-9]+ moves"
-               "shows the completion screen, taps continue" "taps the HUD's home button" "back on the home menu")
-    if(NOT out MATCHES "balance round ${round}: ${step}")
-      message(FATAL_ERROR "round ${round} missed \"${step}\"\n${out}")
+math(EXPR next "${LEVELS} + 1")
+foreach(run ${runs})
+  file(REMOVE_RECURSE ${DATA})
+  set(capture "")
+  if(OUT)
+    file(REMOVE_RECURSE ${OUT})
+    set(capture --capture ${OUT} --capture-every 20)
+  endif()
+  execute_process(COMMAND ${APP} --game balance --levels ${LEVELS} --headless --data ${DATA} ${capture}
+                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "run ${run}: the app exited with ${result}\n${out}\n${err}")
+  endif()
+  if(NOT out MATCHES "balance bot solved ${LEVELS} of ${LEVELS} sort levels and ${LEVELS} of ${LEVELS} count levels")
+    message(FATAL_ERROR "run ${run}: the bot did not solve every level\n${out}\n${err}")
+  endif()
+  if(out MATCHES "\\[Error\\]" OR err MATCHES "\\[Error\\]")
+    message(FATAL_ERROR "run ${run}: the run logged an error\n${out}\n${err}")
+  endif()
+  foreach(step "home menu, taps Sort" "level selection shows 40 levels, [0-9]+ playable, taps level 1\n"
+               "taps the HUD's home button")
+    if(NOT out MATCHES "balance sort: ${step}")
+      message(FATAL_ERROR "run ${run}: missed \"${step}\"\n${out}")
     endif()
   endforeach()
-endforeach()
-foreach(step "home menu, taps Count" "level selection, taps level 1" "taps the HUD's home button"
-             "back on the home menu after ${ROUNDS} count levels")
-  if(NOT out MATCHES "balance count: ${step}")
-    message(FATAL_ERROR "the count levels missed \"${step}\"\n${out}")
+  # The levels in order: each one's continue leads to the next.
+  foreach(level RANGE 1 ${LEVELS})
+    math(EXPR following "${level} + 1")
+    if(NOT out MATCHES "balance sort: level ${level} shows its HUD.*balance sort: solves level ${level} in [0-9]+ moves.*balance sort: shows the completion screen, taps continue.*balance sort: level ${following} shows its HUD")
+      message(FATAL_ERROR "run ${run}: level ${level} did not give way to level ${following}\n${out}")
+    endif()
+  endforeach()
+  if(NOT out MATCHES "balance sort: back on the home menu, the sort level index rose from 1 to ${next}\n")
+    message(FATAL_ERROR "run ${run}: the stored sort level index did not rise by ${LEVELS}\n${out}")
   endif()
+  foreach(step "home menu, taps Count" "level selection, taps level 1\n" "taps the HUD's home button"
+               "back on the home menu after ${LEVELS} count levels\n")
+    if(NOT out MATCHES "balance count: ${step}")
+      message(FATAL_ERROR "run ${run}: the count levels missed \"${step}\"\n${out}")
+    endif()
+  endforeach()
+  foreach(level RANGE 1 ${LEVELS})
+    math(EXPR following "${level} + 1")
+    if(NOT out MATCHES "balance count: level ${level} shows its HUD.*balance count: solves level ${level} in [0-9]+ moves.*balance count: shows the completion screen, taps continue.*balance count: level ${following} shows its HUD")
+      message(FATAL_ERROR "run ${run}: count level ${level} did not give way to level ${following}\n${out}")
+    endif()
+  endforeach()
+  string(REGEX MATCHALL "puzzle_parade: balance (sort|count): [^\n]*" lines "${out}")
+  set(lines_${run} "${lines}")
 endforeach()
-foreach(level RANGE 1 ${ROUNDS})
-  if(NOT out MATCHES "balance count: solves level ${level} in [0-9]+ moves")
-    message(FATAL_ERROR "count level ${level} was not solved\n${out}")
-  endif()
-endforeach()
-if(TWICE)
-  string(REGEX MATCHALL "balance count: solves level [0-9]+ in [0-9]+ moves" first "${out}")
-  file(REMOVE_RECURSE ${DATA})
-  execute_process(COMMAND ${APP} --game balance --levels ${ROUNDS} --headless --data ${DATA}
-                  RESULT_VARIABLE result OUTPUT_VARIABLE again ERROR_VARIABLE err)
-  string(REGEX MATCHALL "balance count: solves level [0-9]+ in [0-9]+ moves" second "${again}")
-  if(NOT result EQUAL 0 OR NOT first STREQUAL second)
-    message(FATAL_ERROR "a second run played the count levels differently\n${first}\n${second}\n${err}")
-  endif()
+if(NOT OUT AND NOT lines_1 STREQUAL lines_2)
+  message(FATAL_ERROR "two runs printed different lines:\n${lines_1}\n---\n${lines_2}")
 endif()
 if(OUT)
   file(GLOB written ${OUT}/frame_*.png)

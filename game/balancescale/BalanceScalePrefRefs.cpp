@@ -60,6 +60,8 @@ void BalanceScalePrefRefs::awake() {
     useDefault(scaleBalanceEffect, BalanceScaleTemplates::kScaleBalanceEffect);
     useDefault(weightPlacedEffect, BalanceScaleTemplates::kWeightPlacedEffect);
     useDefault(weightCelebrationEffect, BalanceScaleTemplates::kWeightCelebrationEffect);
+    useDefault(phantomScaleBoxMultipleContainer, BalanceScaleTemplates::kPhantomBoxMultiple);
+    useDefault(phantomScaleBoxSingleContainer, BalanceScaleTemplates::kPhantomBoxSingle);
     auto useDefaults = [](std::vector<Template>& slots, const char* const* paths, size_t count) {
         if (!slots.empty()) return;
         for (size_t i = 0; i < count; ++i)
@@ -71,7 +73,6 @@ void BalanceScalePrefRefs::awake() {
     useDefaults(countScales, &BalanceScaleTemplates::kCountScaleGroup, 1);
     useDefault(countPlate, BalanceScaleTemplates::kScalePlates[0]);
     useDefault(countScaleLevelGenerator, BalanceScaleTemplates::kCountLevelGenerator);
-    useDefault(phantomScaleBoxSingleContainer, BalanceScaleTemplates::kSpareBoxSingle);
     if (!chainMaterialA) chainMaterialA = ChainLinkMesh::createMaterialA();
     if (!chainMaterialB) chainMaterialB = ChainLinkMesh::createMaterialB();
     if (!chainMesh) chainMesh = ChainLinkMesh::create();

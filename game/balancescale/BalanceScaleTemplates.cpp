@@ -20,6 +20,7 @@
 #include "game/balancescale/PhantomScaleBoxContainer.h"
 #include "game/balancescale/PredefinedWeight.h"
 #include "game/balancescale/Scale.h"
+#include "game/balancescale/ScaleBox.h"
 #include "game/balancescale/ScaleHook.h"
 #include "game/balancescale/ScalePlate.h"
 #include "game/balancescale/ScaleRod.h"
@@ -147,9 +148,10 @@ CameraMultiTargetDefinition* addFraming(engine::GameObject& group,
         engine::GameObject::create("Camera", &group.transform())->addComponent<CameraMultiTargetDefinition>();
     for (engine::GameObject* scale : scales)
         framing->cameraGameObjects.emplace_back(scale);
-    framing->paddingLeft = framing->paddingRight = 1.5f;
+    // Beyond the outer plates, which the controller adds when it starts; below, room for the spare box.
+    framing->paddingLeft = framing->paddingRight = 0.8f;
     framing->paddingUp = 1.0f;
-    framing->paddingDown = 3.0f;
+    framing->paddingDown = 3.8f;
     framing->assignOnStart = true;
     framing->orientCameraImmediatelyWhenAssigned = true;
     return framing;
@@ -182,6 +184,24 @@ Scale* buildScale(engine::GameObject& root, int stacksPerPlate) {
         hook->plate = plateObject->getComponent<ScalePlate>();
     }
     return scale;
+}
+
+// The spare box: a low box on the table with a phantom stack standing on it; its root stands `drop`
+// below the group's origin.
+void buildPhantomBox(engine::GameObject& root, float drop) {
+    root.transform().setLocalPosition({0, -drop, 0});
+    addBody(root, engine::PrimitiveType::Cube, {kStackSpacing + 0.3f, 0.4f, 1.0f}, {0.55f, 0.42f, 0.3f, 1});
+    auto* container = root.addComponent<PhantomScaleBoxContainer>();
+    container->box = root.addComponent<ScaleBox>();
+    auto* object = engine::GameObject::create("WeightStack", &root.transform());
+    object->transform().setLocalPosition({0, 0.2f, 0});
+    auto* stack = object->addComponent<WeightStack>();
+    stack->isPhantom = true;
+    auto* cube = engine::GameObject::create("TouchBox", &object->transform());
+    cube->transform().setLocalPosition({0, 0.5f, 0});
+    cube->transform().setLocalScale({kStackSpacing, 1.2f, 1.0f});
+    stack->touchableCube = cube->addComponent<TouchableCubeObject>();
+    container->weightStack = stack;
 }
 
 }  // namespace
@@ -254,23 +274,12 @@ void BalanceScaleTemplates::registerFactories() {
         CameraMultiTargetDefinition* framing = addFraming(root, {scaleObject});
         framing->paddingLeft = framing->paddingRight = 3.0f;
         framing->paddingUp = 3.0f;
-        framing->paddingDown = 3.2f;
+        framing->paddingDown = 3.7f;
     });
-    engine::Resources::registerTemplateFactory(kSpareBoxSingle, [](engine::GameObject& root) {
-        root.transform().setLocalPosition({0, -2.4f, 0});
-        addBody(root, engine::PrimitiveType::Cube, {kStackSpacing + 0.2f, 0.1f, 1.0f},
-                {0.55f, 0.45f, 0.35f, 1});
-        auto* object = engine::GameObject::create("WeightStack", &root.transform());
-        object->transform().setLocalPosition({0, 0.1f, 0});
-        auto* stack = object->addComponent<WeightStack>();
-        stack->isPhantom = true;
-        stack->maxWeightCount = 1;
-        auto* cube = engine::GameObject::create("TouchBox", &object->transform());
-        cube->transform().setLocalPosition({0, 0.5f, 0});
-        cube->transform().setLocalScale({kStackSpacing, 1.2f, 1.0f});
-        stack->touchableCube = cube->addComponent<TouchableCubeObject>();
-        root.addComponent<PhantomScaleBoxContainer>()->weightStack = stack;
-    });
+    engine::Resources::registerTemplateFactory(kPhantomBoxMultiple,
+                                               [](engine::GameObject& root) { buildPhantomBox(root, 3.1f); });
+    engine::Resources::registerTemplateFactory(kPhantomBoxSingle,
+                                               [](engine::GameObject& root) { buildPhantomBox(root, 3.1f); });
     engine::Resources::registerTemplateFactory(kScaleBalanceEffect,
                                                [](engine::GameObject& root) { buildBurst(root, 0.5f, 60); });
     engine::Resources::registerTemplateFactory(kWeightPlacedEffect, [](engine::GameObject& root) {

@@ -42,8 +42,10 @@ class BalanceScaleTemplates {
     static inline const char* const kCountScaleGroup = "balancescale/templates/count_scale_group";
     // The generator of generated count levels, as content.
     static inline const char* const kCountLevelGenerator = "balancescale/levels/count_level_generator";
-    // A spare box of one phantom stack holding one weight, standing below the scale.
-    static inline const char* const kSpareBoxSingle = "balancescale/templates/spare_box_single";
+    // The spare box beside a sort scale group (below its middle) and beside a count scale: a phantom
+    // stack standing on a box.
+    static inline const char* const kPhantomBoxMultiple = "balancescale/templates/phantom_box_multiple";
+    static inline const char* const kPhantomBoxSingle = "balancescale/templates/phantom_box_single";
     static void registerFactories();
     // The count-weight kinds: 2 Small, 3 Medium, 5 Big, then 4 Medium, 1 Small, 7 Big.
     static std::vector<CountWeightConfig> defaultWeightKinds();

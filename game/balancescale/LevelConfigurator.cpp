@@ -16,6 +16,7 @@
 #include "game/balancescale/ScalePlate.h"
 #include "game/balancescale/ScaleRod.h"
 #include "game/balancescale/WeightStack.h"
+#include "game/balancescale/hints/SortScaleHint.h"
 #include "game/balancescale/levels/CountLevelGeneration.h"
 #include "game/balancescale/levels/SortLevelDraw.h"
 #include "game/balancescale/levels/SortScaleConfigurator.h"
@@ -34,6 +35,11 @@ void LevelConfigurator::configure() {
     level = TransformUtils::findParent<BalanceScaleLevel>(&transform(), true);
     BalanceScaleLevel* owner = level.get();
     scaleController = owner ? TransformUtils::find<ScaleController>(&owner->transform(), 5, false) : nullptr;
+}
+
+void LevelConfigurator::hideHint() {
+    if (auto* hint = TransformUtils::find<SortScaleHint>(&transform(), 5, false))
+        engine::destroy(&hint->gameObject());
 }
 
 void CountLevelConfigurator::configure() {
@@ -156,14 +162,14 @@ engine::Task CountLevelConfigurator::doRegenerateLevel(std::vector<CountWeightCo
     if (forceShowPhantomBox || sideUsed) {
         BalanceScalePrefRefs* refs = BalanceScalePrefRefs::Instance();
         engine::GameObject* prefab = refs ? refs->phantomScaleBoxSingleContainer.get() : nullptr;
-        engine::GameObject* made = prefab ? engine::instantiate(*prefab, &transform()) : nullptr;
-        auto* box = made ? made->getComponent<PhantomScaleBoxContainer>() : nullptr;
-        if (box) {
-            if (WeightStack* stack = box->weightStack.get()) stack->maxWeightCount = 1;
-            box->didTeachAtLevel = refs->didTeachCountPhantomBoxAtLevel;
-        } else {
-            engine::Log::error("CountLevelConfigurator: no spare box template", this);
-        }
+        PhantomScaleBoxContainer* box =
+            prefab
+                ? PhantomScaleBoxContainer::create(prefab, &transform(), refs->didTeachCountPhantomBoxAtLevel)
+                : nullptr;
+        if (WeightStack* stack = box ? box->weightStack.get() : nullptr)
+            stack->maxWeightCount = 1;
+        else
+            engine::Log::error("CountLevelConfigurator: no spare box template with a stack", this);
         co_await engine::nextFrame();
         controller = countScaleController.get();
         scale = controller ? controller->getScale() : nullptr;
@@ -298,6 +304,16 @@ void SortLevelConfigurator::hideHint() {
     releaseHintText();
 }
 
+SortScaleHint* SortLevelConfigurator::showHint() {
+    auto* object = engine::GameObject::create("Hint", &transform());
+    auto* hint = object->addComponent<SortScaleHint>();
+    hint->showHand = true;
+    BalanceScaleLevel* owner = level.get();
+    hint->showBubble = owner && owner->levelIndex == 1;
+    hint->generate();
+    return hint;
+}
+
 void SortLevelConfigurator::showHintText(const std::string& text) {
     releaseHintText();
     BalanceScaleLevel* owner = level.get();
@@ -326,6 +342,7 @@ void SortLevelConfigurator::startLevel() {
     BalanceScaleLevel* owner = level.get();
     const int n = owner ? owner->levelIndex : 0;
     if (n == 1) {
+        showHint();
         showHintText("Tap to select weights");
         startTask(doMonitorForNextHint(&SortLevelConfigurator::hasFocusedWeight, "Tap to move..."));
     } else if (n == 2) {
@@ -335,6 +352,10 @@ void SortLevelConfigurator::startLevel() {
             sortScaleController = found;
             found->allowShowingHintArrows = true;
             found->addCameraPadding(Padding{0, 0, 0, 1});
+        }
+        if (SortScaleHint* hint = showHint()) {
+            hint->showHand = false;
+            hint->showBubble = false;
         }
         startTask(doMonitorForNextHint(&SortLevelConfigurator::areAllColorsSorted,
                                        "Great! Now balance the scale..."));

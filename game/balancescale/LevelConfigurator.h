@@ -24,6 +24,7 @@
 namespace BalanceScale {
 
 class BalanceScaleLevel;
+class SortScaleHint;
 class Weight;
 
 class LevelConfigurator : public engine::Behaviour {
@@ -35,9 +36,12 @@ class LevelConfigurator : public engine::Behaviour {
 
     // Finds the level and its controller.
     virtual void configure();
+    // The tutorial's hint; none here.
+    virtual SortScaleHint* showHint() { return nullptr; }
     // One frame after the level started: tutorials.
     virtual void startLevel() {}
-    virtual void hideHint() {}
+    // Removes the sort hint found within five levels below the configurator.
+    virtual void hideHint();
     // The puzzle was solved.
     virtual void handleCompleted() {}
 };
@@ -88,6 +92,8 @@ class SortLevelConfigurator : public LevelConfigurator {
     // Levels within the hand-made set use their asset (unless the template holds a sort controller);
     // later ones are generated from a generator seeded with the level index.
     void configure() override;
+    // A child "Hint" guiding through the solver's next move: hand and, on level 1, bubbles.
+    SortScaleHint* showHint() override;
     void startLevel() override;
     void hideHint() override;
     // Once per level: the hint button goes.

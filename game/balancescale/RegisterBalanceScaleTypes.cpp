@@ -56,6 +56,7 @@
 #include "game/balancescale/levels/CountScaleLevelGenerator.h"
 #include "game/balancescale/levels/SortScaleConfigurator.h"
 #include "game/balancescale/levels/SortScaleLayoutGenerator.h"
+#include "game/balancescale/levels/SortScaleLevelGenerator.h"
 #include "game/balancescale/levels/SortScaleWeightGenerator.h"
 #include "game/balancescale/solvers/CountScaleAutosolver.h"
 #include "game/balancescale/solvers/SortScaleAutosolver.h"
@@ -98,6 +99,7 @@ void registerBalanceScaleTypes() {
     engine::TypeRegistry::add<LevelConfigurator>();
     engine::TypeRegistry::add<SortBalanceLevelStructureManager>();
     engine::TypeRegistry::add<SortLevelConfigurator>();
+    engine::TypeRegistry::add<SortScaleLevelGenerator>();
     engine::TypeRegistry::add<SortScaleConfigurator>();
     engine::TypeRegistry::add<SortScaleLayoutGenerator>();
     engine::TypeRegistry::add<SortScaleWeightGenerator>();
