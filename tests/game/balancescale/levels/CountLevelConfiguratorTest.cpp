@@ -179,3 +179,37 @@ TEST_F(CountLevelConfiguratorTest, TheHintButtonPlaysMovesAndCompletionClearsItO
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CountLevelConfiguratorTest, TheDeveloperButtonsStepThroughLevelsAndAddWeights) {
+    CountLevelConfigurator* configurator = configure(3);
+    CountScaleLevelGenerator* generator = configurator->levelGenerator.get();
+    ASSERT_NE(generator, nullptr);
+    for (int press = 0; press < 3; ++press) {
+        generator->handleDebugButtonPressed(generator->prevLevel);
+        engine.runFrames(5);
+    }
+    EXPECT_EQ(generator->levelIndex, 1) << "never below level 1";
+    EXPECT_EQ(generator->weightCount, 4);
+    generator->handleDebugButtonPressed(generator->nextLevel);
+    engine.runFrames(5);
+    EXPECT_EQ(generator->levelIndex, 2);
+    EXPECT_EQ(generator->weightCount, 5);
+    ASSERT_TRUE(configurator->solution);
+
+    BalanceScale::WeightStack* left =
+        configurator->countScaleController->getScale()->getWeightStackByIndex(0);
+    const size_t before = left->getWeights().size();
+    generator->stackIndex = 0;
+    generator->handleDebugButtonPressed(generator->addBig);
+    ASSERT_EQ(left->getWeights().size(), before + 1);
+    EXPECT_EQ(left->getWeights().back()->weight, 5);
+
+    generator->logTest = 16;
+    generator->handleDebugButtonPressed(generator->test);
+    EXPECT_EQ(generator->weightCount, 7) << "4 + ln 16 rounded";
+    EXPECT_TRUE(log.contains("Weight count for level "));
+}
+
+}  // namespace
