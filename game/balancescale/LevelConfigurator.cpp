@@ -151,6 +151,9 @@ engine::Task CountLevelConfigurator::doRegenerateLevel(std::vector<CountWeightCo
             controller->refreshBoxTextVisibility();
         co_return;
     }
+    // A level made again (developer buttons) starts without the spare box of the scale it replaces.
+    for (PhantomScaleBoxContainer* old : gameObject().getComponentsInChildren<PhantomScaleBoxContainer>())
+        engine::destroyImmediate(&old->gameObject());
     recreateNewController();
     initializeScale();
     co_await engine::nextFrame();

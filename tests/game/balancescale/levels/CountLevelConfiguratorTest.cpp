@@ -210,6 +210,16 @@ TEST_F(CountLevelConfiguratorTest, TheDeveloperButtonsStepThroughLevelsAndAddWei
     generator->handleDebugButtonPressed(generator->test);
     EXPECT_EQ(generator->weightCount, 7) << "4 + ln 16 rounded";
     EXPECT_TRUE(log.contains("Weight count for level "));
+
+    // Levels with the spare box, made one after the other: one box, on the scale of the last.
+    generator->levelIndex = 11;
+    for (int press = 0; press < 2; ++press) {
+        generator->handleDebugButtonPressed(generator->nextLevel);
+        engine.runFrames(5);
+    }
+    const auto boxes = level->gameObject().getComponentsInChildren<BalanceScale::PhantomScaleBoxContainer>();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0]->scale.get(), configurator->countScaleController->getScale());
 }
 
 }  // namespace
