@@ -97,7 +97,7 @@ TEST(CountLevelGenerationTest, OnlyUnsplittableKindsFailAfterTheRetries) {
 // three moves unless the ten perturbations were used up, and a seed makes the same level again.
 TEST(CountLevelGenerationTest, GeneratedLevelsAreSolvableAndNotTooShort) {
     auto kinds = BalanceScale::BalanceScaleTemplates::defaultWeightKinds();
-    for (int n = 1; n <= 160; ++n) {
+    for (int n = 1; n <= 403; ++n) {
         SCOPED_TRACE(n);
         const BalanceScale::CountLevelParameters p =
             CountLevelGeneration::parametersForLevel(n, 5, 10, int(kinds.size()));
