@@ -1,8 +1,8 @@
 // The generated sort levels 11 to 510 as the game draws them (counts, layout and weights from a generator
 // seeded with the level index, the spare box where there are no more stacks than colours), through the
 // pure model only:
-// - a breadth-first search over the rules (capped at 2,000,000 positions) gives whether a level can be
-//   solved and its fewest moves;
+// - a breadth-first search over the rules (capped at 2,000,000 positions; the tests' checker on a compact
+//   encoding, checked against it first) gives whether a level can be solved and its fewest moves;
 // - the hint follower plays the sort autosolver's next move (colour search, then the balancing search run
 //   to its end) until the level is solved or 60 moves were made.
 // Generation already redraws plans the follower cannot finish, so the follower's count shows how often
@@ -13,8 +13,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <deque>
+#include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/log/log.h"
@@ -48,6 +52,134 @@ SortScalePosition generatedLevel(int n) {
     return sortPositionOf(plan, layout, counts.weightStackCount <= counts.colorCount);
 }
 
+// The breadth-first search over the rules, as the tests' checker runs it (positions with the same
+// multiset of stacks on every plate are one state; spare-box stacks are kept apart), on a compact
+// encoding so that 2,000,000 states fit in memory: a state is a byte string of plates (left, right, spare
+// of each scale), each a sorted list of stacks, each a list of (colour + 1, value) pairs.
+class CompactBreadthFirst {
+  public:
+    using Stack = std::string;
+    using Plates = std::vector<std::vector<Stack>>;
+
+    static Plates platesOf(const SortScalePosition& p) {
+        Plates plates;
+        for (const SortScaleValues& scale : p.scales) {
+            std::vector<Stack> left, right, spare;
+            for (const SortStackValues& s : scale.left)
+                left.push_back(encode(s));
+            for (size_t i = 0; i < scale.right.size(); ++i)
+                (int(i) < int(scale.right.size()) - scale.phantomStackCount ? right : spare)
+                    .push_back(encode(scale.right[i]));
+            plates.push_back(left);
+            plates.push_back(right);
+            plates.push_back(spare);
+        }
+        return plates;
+    }
+
+    static std::string keyOf(Plates plates) {
+        std::string key;
+        for (std::vector<Stack>& plate : plates) {
+            std::sort(plate.begin(), plate.end());
+            for (const Stack& s : plate) {
+                key += s;
+                key += char(kStackEnd);
+            }
+            key += char(kPlateEnd);
+        }
+        return key;
+    }
+
+    static Plates decode(const std::string& key) {
+        Plates plates(1);
+        Stack stack;
+        for (char c : key) {
+            if (uint8_t(c) == kStackEnd) {
+                plates.back().push_back(stack);
+                stack.clear();
+            } else if (uint8_t(c) == kPlateEnd) {
+                plates.emplace_back();
+            } else {
+                stack += c;
+            }
+        }
+        plates.pop_back();
+        return plates;
+    }
+
+    static bool isSolved(const Plates& plates) {
+        for (size_t s = 0; s + 2 < plates.size(); s += 3) {
+            int left = 0, right = 0;
+            bool leftColor[256] = {};
+            for (const Stack& st : plates[s])
+                for (size_t i = 0; i < st.size(); i += 2) {
+                    left += uint8_t(st[i + 1]);
+                    leftColor[uint8_t(st[i])] = true;
+                }
+            for (size_t k = 1; k <= 2; ++k)
+                for (const Stack& st : plates[s + k])
+                    for (size_t i = 0; i < st.size(); i += 2) {
+                        if (k == 1) right += uint8_t(st[i + 1]);
+                        if (leftColor[uint8_t(st[i])]) return false;
+                    }
+            if (left != right || left <= 0) return false;
+        }
+        return true;
+    }
+
+    // The fewest moves to a solved state; none when none is reachable within `maxStates` states.
+    static std::optional<int> fewestMoves(const SortScalePosition& start, size_t maxStates) {
+        std::unordered_set<std::string> seen;
+        std::deque<std::pair<std::string, int>> queue;
+        const std::string first = keyOf(platesOf(start));
+        seen.insert(first);
+        queue.push_back({first, 0});
+        while (!queue.empty()) {
+            const auto [key, depth] = queue.front();
+            queue.pop_front();
+            Plates plates = decode(key);
+            if (isSolved(plates)) return depth;
+            std::vector<std::pair<size_t, size_t>> at;
+            for (size_t p = 0; p < plates.size(); ++p)
+                for (size_t i = 0; i < plates[p].size(); ++i)
+                    at.push_back({p, i});
+            for (const auto& [fp, fi] : at)
+                for (const auto& [tp, ti] : at) {
+                    if (fp == tp && fi == ti) continue;
+                    const Stack& from = plates[fp][fi];
+                    const Stack& to = plates[tp][ti];
+                    if (from.empty() || (!to.empty() && to[to.size() - 2] != from[from.size() - 2])) continue;
+                    Plates next = plates;
+                    Stack& f = next[fp][fi];
+                    Stack& t = next[tp][ti];
+                    const char color = f[f.size() - 2];
+                    while (!f.empty() && f[f.size() - 2] == color) {
+                        t += f.substr(f.size() - 2);
+                        f.resize(f.size() - 2);
+                    }
+                    std::string nextKey = keyOf(std::move(next));
+                    if (!seen.insert(nextKey).second) continue;
+                    if (seen.size() > maxStates) return std::nullopt;
+                    queue.push_back({std::move(nextKey), depth + 1});
+                }
+        }
+        return std::nullopt;
+    }
+
+  private:
+    static constexpr uint8_t kStackEnd = 0xFF;
+    static constexpr uint8_t kPlateEnd = 0xFE;
+
+    static Stack encode(const SortStackValues& s) {
+        Stack out;
+        for (const SortWeightValue& w : s) {
+            out += char(w.color + 1);
+            out += char(w.value);
+        }
+        return out;
+    }
+};
+
 struct LevelFigures {
     int index = 0;
     bool bfsSolved = false;
@@ -67,11 +199,12 @@ void sortLevels(benchmark::State& state) {
     for (auto _ : state) {
         figures = {};
         for (int n = kFirstLevel; n <= kLastLevel; ++n) {
+            if ((n - kFirstLevel) % 50 == 0) std::fprintf(stderr, "level %d\n", n);
             const SortScalePosition start = generatedLevel(n);
             LevelFigures f;
             f.index = n;
             const auto bfsStart = Clock::now();
-            const std::optional<int> fewest = balance_test::SortChecker::fewestMoves(start, kStateCap);
+            const std::optional<int> fewest = CompactBreadthFirst::fewestMoves(start, kStateCap);
             figures.bfsMillis.push_back(
                 std::chrono::duration<double, std::milli>(Clock::now() - bfsStart).count());
             f.bfsSolved = fewest.has_value();
@@ -102,6 +235,15 @@ double quantile(std::vector<double> values, double q) {
 
 int main(int argc, char** argv) {
     engine::Log::setEnabled(false);
+    // The compact search agrees with the tests' checker where that one can finish quickly.
+    for (int n = kFirstLevel; n < kFirstLevel + 20; ++n) {
+        const SortScalePosition p = generatedLevel(n);
+        const std::optional<int> checker = balance_test::SortChecker::fewestMoves(p, 20000);
+        if (checker && CompactBreadthFirst::fewestMoves(p, 20000) != checker) {
+            std::fprintf(stderr, "level %d: the compact search disagrees with the checker\n", n);
+            return 1;
+        }
+    }
     benchmark::RegisterBenchmark("sort/generatedLevels11to510", sortLevels)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
