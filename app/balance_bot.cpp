@@ -1,5 +1,6 @@
 #include "app/balance_bot.h"
 
+#include <optional>
 #include <vector>
 
 #include "engine/input/input_injector.h"
@@ -15,13 +16,20 @@
 #include "game/balancescale/BalanceMenuUI.h"
 #include "game/balancescale/BalanceScaleLevel.h"
 #include "game/balancescale/BalanceScaleLevelUI.h"
+#include "game/balancescale/CountScaleController.h"
 #include "game/balancescale/LevelConfigurator.h"
+#include "game/balancescale/Scale.h"
+#include "game/balancescale/ScalePlate.h"
 #include "game/balancescale/SortScaleController.h"
 #include "game/balancescale/Weight.h"
 #include "game/balancescale/WeightStack.h"
+#include "game/balancescale/WeightUtils.h"
+#include "game/balancescale/solvers/CountScaleAutosolver.h"
 #include "game/balancescale/solvers/SortScaleAutosolver.h"
 #include "game/balancescale/ui/BalanceLevelSelectionButton.h"
 #include "game/balancescale/ui/BalanceScaleLevelCompleteUI.h"
+#include "game/core/LevelStructureManager.h"
+#include "game/util/TransformUtils.h"
 
 namespace {
 
@@ -40,7 +48,7 @@ engine::RectTransform* control(engine::Transform& root, const char* path) {
 
 }  // namespace
 
-BalanceBot::BalanceBot(int rounds, std::FILE* out) : rounds_(rounds), out_(out) {}
+BalanceBot::BalanceBot(int levels, std::FILE* out) : levels_(levels), out_(out) {}
 
 // A finger on the middle of the control (screen-space canvases lie in screen pixels), once nothing
 // covers it; false while something does.
@@ -57,10 +65,17 @@ bool BalanceBot::tap(const engine::RectTransform& target) {
     return true;
 }
 
+int BalanceBot::storedSortLevelIndex() const {
+    BalanceScale::BalanceGameManager* manager = BalanceScale::BalanceGameManager::Instance();
+    LevelStructureManager* sort = manager ? manager->sortLevelStructure.get() : nullptr;
+    return sort ? sort->getLevelIndex() : 0;
+}
+
 void BalanceBot::step() {
     if (done_) return;
-    if (++roundFrames_ > kRoundFrameLimit) {
-        fail("round " + std::to_string(round_) + " took too long");
+    if (++stageFrames_ > kRoundFrameLimit) {
+        fail("a level or screen took too long (" + std::to_string(solvedLevels_) + " sort and " +
+             std::to_string(countSolved_) + " count levels solved)");
         return;
     }
     switch (stage_) {
@@ -79,6 +94,21 @@ void BalanceBot::step() {
         case Stage::BackHome:
             stepBackHome();
             break;
+        case Stage::CountMenu:
+            stepCountMenu();
+            break;
+        case Stage::CountSelection:
+            stepCountSelection();
+            break;
+        case Stage::CountLevel:
+            stepCountLevel();
+            break;
+        case Stage::CountCompletion:
+            stepCountCompletion();
+            break;
+        case Stage::CountBackHome:
+            stepCountBackHome();
+            break;
     }
 }
 
@@ -87,7 +117,8 @@ void BalanceBot::stepMenu() {
     engine::RectTransform* sort = menu ? control(menu->transform(), "SortButton") : nullptr;
     if (!sort || ++screenFrames_ < kScreenFrames || !tap(*sort)) return;
     screenFrames_ = 0;
-    print("balance round " + std::to_string(round_) + ": home menu, taps Sort");
+    stageFrames_ = 0;
+    print("balance sort: home menu, taps Sort");
     stage_ = Stage::Selection;
 }
 
@@ -109,16 +140,22 @@ void BalanceBot::stepSelection() {
         }
         if (button->isEnabled()) ++playable;
     }
-    BalanceScale::BalanceLevelSelectionButton* first = selection->buttons.front().get();
-    if (selection->buttons.size() != 40 || !first->isEnabled()) {
-        fail("expected 40 level buttons with level 1 playable");
+    const int next = storedSortLevelIndex();
+    if (selection->buttons.size() != 40 || next < 1 || next > int(selection->buttons.size())) {
+        fail("expected 40 level buttons, the next sort level " + std::to_string(next) + " among them");
         return;
     }
-    if (!tap(engine::RectTransform::of(first->gameObject()))) return;
+    BalanceScale::BalanceLevelSelectionButton* button = selection->buttons[size_t(next - 1)].get();
+    if (!button->isEnabled()) {
+        fail("the next sort level's button is not playable");
+        return;
+    }
+    if (!tap(engine::RectTransform::of(button->gameObject()))) return;
     screenFrames_ = 0;
-    print("balance round " + std::to_string(round_) + ": level selection shows " +
-          std::to_string(selection->buttons.size()) + " levels, " + std::to_string(playable) +
-          " playable, taps level 1");
+    stageFrames_ = 0;
+    startIndex_ = next;
+    print("balance sort: level selection shows " + std::to_string(selection->buttons.size()) + " levels, " +
+          std::to_string(playable) + " playable, taps level " + std::to_string(next));
     stage_ = Stage::Level;
 }
 
@@ -129,21 +166,23 @@ void BalanceBot::stepLevel() {
     engine::RectTransform* home = hud ? control(hud->transform(), "HomeButton") : nullptr;
     if (!home) return;
     if (levelFrames_++ == 0)
-        print("balance round " + std::to_string(round_) + ": level " +
-              std::to_string(manager->getLevelIndex()) + " shows its HUD");
-    if (!solved_) {
+        print("balance sort: level " + std::to_string(level->levelIndex) + " shows its HUD");
+    if (solvedLevels_ < levels_) {
         if (stepSolve(*level)) {
-            print("balance round " + std::to_string(round_) + ": solves level " +
-                  std::to_string(manager->getLevelIndex()) + " in " + std::to_string(moves_) + " moves");
+            ++solvedLevels_;
+            print("balance sort: solves level " + std::to_string(level->levelIndex) + " in " +
+                  std::to_string(moves_) + " moves");
             solved_ = true;
             levelFrames_ = 0;
+            stageFrames_ = 0;
             stage_ = Stage::Completion;
         }
         return;
     }
     if (levelFrames_ < kLevelFrames || !tap(*home)) return;
-    print("balance round " + std::to_string(round_) + ": taps the HUD's home button");
+    print("balance sort: taps the HUD's home button");
     levelFrames_ = 0;
+    stageFrames_ = 0;
     stage_ = Stage::BackHome;
 }
 
@@ -157,13 +196,19 @@ bool tapAtScene(engine::Vector3 world) {
     return true;
 }
 
+// A point just above the bottom of a stack, where its touch box and its lowest weight are.
+engine::Vector3 lowOnStack(const BalanceScale::WeightStack& stack) {
+    return stack.getStackBottomPosition() + engine::Vector3{0, 0.3f, 0};
+}
+
 }  // namespace
 
 bool BalanceBot::stepSolve(BalanceScale::BalanceScaleLevel& level) {
     auto* configurator = dynamic_cast<BalanceScale::SortLevelConfigurator*>(level.configurator.get());
     BalanceScale::SortScaleController* controller =
         configurator ? configurator->sortScaleController.get() : nullptr;
-    if (!controller) return false;
+    // The level's parts join it in its first frames (the spare box among them): ask once they have.
+    if (!controller || !controller->isInitialized() || levelFrames_ < kSettleFrames) return false;
     if (controller->isComplete()) return true;
     auto* solver = level.gameObject().getComponent<BalanceScale::SortScaleAutosolver>();
     if (!solver) {
@@ -189,8 +234,9 @@ bool BalanceBot::stepSolve(BalanceScale::BalanceScaleLevel& level) {
             move_ = Move::TapWeight;
             break;
         case Move::TapWeight: {
+            // Low on the stack: tall stacks reach up under the HUD, which takes the touches there.
             BalanceScale::Weight* top = solver->from->getTopWeight();
-            if (!top || !tapAtScene(top->transform().position())) {
+            if (!top || !tapAtScene(lowOnStack(*solver->from))) {
                 fail("no weight to tap");
                 return false;
             }
@@ -200,11 +246,7 @@ bool BalanceBot::stepSolve(BalanceScale::BalanceScaleLevel& level) {
         }
         case Move::TapTarget:
             if (moveFrames_ < kTapGapFrames) break;
-            {
-                BalanceScale::Weight* onTarget = solver->to->getTopWeight();
-                tapAtScene(onTarget ? onTarget->transform().position()
-                                    : solver->to->getStackBottomPosition());
-            }
+            tapAtScene(lowOnStack(*solver->to));
             ++moves_;
             moveFrames_ = 0;
             move_ = Move::Landing;
@@ -222,15 +264,19 @@ bool BalanceBot::stepSolve(BalanceScale::BalanceScaleLevel& level) {
     return false;
 }
 
-// The completion screen's continue starts the next level, whose HUD's home button ends the round.
+// The completion screen's continue starts the next level.
 void BalanceBot::stepCompletion() {
     auto* complete = engine::findObjectOfType<BalanceScale::BalanceScaleLevelCompleteUI>();
     engine::Button* button = complete ? complete->continueButton.get() : nullptr;
     if (!button || ++screenFrames_ < kScreenFrames) return;
     if (!tap(engine::RectTransform::of(button->gameObject()))) return;
-    print("balance round " + std::to_string(round_) + ": shows the completion screen, taps continue");
+    print("balance sort: shows the completion screen, taps continue");
     screenFrames_ = 0;
     levelFrames_ = 0;
+    stageFrames_ = 0;
+    solved_ = false;
+    moves_ = 0;
+    move_ = Move::Ask;
     stage_ = Stage::Level;
 }
 
@@ -238,15 +284,210 @@ void BalanceBot::stepBackHome() {
     if (!shownScreen<BalanceScale::BalanceMenuUI>()) return;
     BalanceScale::BalanceGameManager* manager = BalanceScale::BalanceGameManager::Instance();
     if (manager->level) return;
-    print("balance round " + std::to_string(round_) + ": back on the home menu");
-    ++ended_;
-    ++round_;
-    solved_ = false;
+    print("balance sort: back on the home menu, the sort level index rose from " +
+          std::to_string(startIndex_) + " to " + std::to_string(storedSortLevelIndex()));
+    stageFrames_ = 0;
+    stage_ = Stage::CountMenu;
+}
+
+void BalanceBot::stepCountMenu() {
+    BalanceScale::BalanceMenuUI* menu = shownScreen<BalanceScale::BalanceMenuUI>();
+    engine::RectTransform* count = menu ? control(menu->transform(), "CountButton") : nullptr;
+    if (!count || ++screenFrames_ < kScreenFrames || !tap(*count)) return;
+    screenFrames_ = 0;
+    print("balance count: home menu, taps Count");
+    stage_ = Stage::CountSelection;
+}
+
+void BalanceBot::stepCountSelection() {
+    BalanceScale::BalanceLevelSelectionUI* selection = shownScreen<BalanceScale::BalanceLevelSelectionUI>();
+    if (!selection || selection->buttons.empty() || ++screenFrames_ < kScreenFrames) return;
+    BalanceScale::BalanceGameManager* manager = BalanceScale::BalanceGameManager::Instance();
+    if (manager->levelStructure.get() != manager->countLevelStructure.get()) {
+        fail("the count button did not select the count levels");
+        return;
+    }
+    const int next = manager->getLevelIndex();
+    if (next < 1 || next > int(selection->buttons.size())) {
+        fail("no button for count level " + std::to_string(next));
+        return;
+    }
+    BalanceScale::BalanceLevelSelectionButton* button = selection->buttons[size_t(next - 1)].get();
+    if (!button || !button->isEnabled()) {
+        fail("the button of count level " + std::to_string(next) + " is not playable");
+        return;
+    }
+    if (!tap(engine::RectTransform::of(button->gameObject()))) return;
+    screenFrames_ = 0;
+    print("balance count: level selection, taps level " + std::to_string(next));
+    startCountLevel();
+}
+
+void BalanceBot::startCountLevel() {
     moves_ = 0;
     move_ = Move::Ask;
-    roundFrames_ = 0;
-    stage_ = Stage::Menu;
-    if (ended_ >= rounds_) done_ = true;
+    moveFrames_ = 0;
+    levelFrames_ = 0;
+    stageFrames_ = 0;
+    countLevel_ = 0;
+    stage_ = Stage::CountLevel;
+}
+
+void BalanceBot::stepCountLevel() {
+    BalanceScale::BalanceGameManager* manager = BalanceScale::BalanceGameManager::Instance();
+    auto* level = manager ? dynamic_cast<BalanceScale::BalanceScaleLevel*>(manager->level.get()) : nullptr;
+    BalanceScale::BalanceScaleLevelUI* hud = level ? level->getUi() : nullptr;
+    engine::RectTransform* home = hud ? control(hud->transform(), "HomeButton") : nullptr;
+    if (!home) return;
+    if (countLevel_ == 0) {
+        countLevel_ = level->levelIndex;
+        print("balance count: level " + std::to_string(countLevel_) + " shows its HUD");
+    }
+    if (countSolved_ < levels_) {
+        if (!stepSolveCount(*level)) return;
+        ++countSolved_;
+        print("balance count: solves level " + std::to_string(countLevel_) + " in " + std::to_string(moves_) +
+              " moves");
+        levelFrames_ = 0;
+        stage_ = Stage::CountCompletion;
+        return;
+    }
+    if (++levelFrames_ < kLevelFrames || !tap(*home)) return;
+    print("balance count: taps the HUD's home button");
+    levelFrames_ = 0;
+    stage_ = Stage::CountBackHome;
+}
+
+namespace {
+
+// A screen point whose touch selects a weight of `wanted`'s value on its stack, as a player aims past a
+// bigger neighbour: the middle, lower and upper parts of each such weight, tried in the touch rules' own
+// order; none when every point selects something else.
+std::optional<engine::Vector2> aimAtCountWeight(const BalanceScale::Scale& scale,
+                                                const BalanceScale::Weight& wanted) {
+    engine::Camera* camera = engine::Camera::main();
+    const BalanceScale::WeightStack* stack = wanted.stack.get();
+    if (!camera || !stack) return std::nullopt;
+    for (BalanceScale::Weight* candidate : stack->getWeights()) {
+        if (candidate->weight != wanted.weight) continue;
+        const engine::Bounds bounds = TransformUtils::getBoundsFromAllMeshRenderers(candidate->transform());
+        for (float part : {0.0f, -0.35f, 0.35f}) {
+            const engine::Vector3 at = bounds.center + engine::Vector3{0, bounds.extents.y * 2 * part, 0};
+            const engine::Vector3 screen = camera->worldToScreenPoint(at);
+            const engine::Vector2 point{screen.x, screen.y};
+            std::vector<BalanceScale::StackedWeight> touched;
+            for (bool left : {true, false})
+                if (const BalanceScale::ScalePlate* plate = scale.getPlate(left))
+                    for (const BalanceScale::StackedWeight& c : plate->getStacksForTouch(point))
+                        touched.push_back(c);
+            BalanceScale::WeightUtils::sortStackedWeightsByDistance(touched);
+            for (const BalanceScale::StackedWeight& c : touched)
+                if (const BalanceScale::Weight* w = c.weight.get()) {
+                    if (w->weight == wanted.weight && w->stack.get() == stack) return point;
+                    break;
+                }
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool BalanceBot::stepSolveCount(BalanceScale::BalanceScaleLevel& level) {
+    auto* configurator = dynamic_cast<BalanceScale::CountLevelConfigurator*>(level.configurator.get());
+    BalanceScale::CountScaleController* controller =
+        configurator ? configurator->countScaleController.get() : nullptr;
+    BalanceScale::Scale* scale = controller ? controller->getScale() : nullptr;
+    if (!scale || !configurator->solution) return false;
+    // The weights come a frame or two after the scale.
+    const BalanceScale::CountScaleSolution::State& start = configurator->solution->jumbled;
+    const size_t expected = start.left.size() + start.right.size() + start.side.size();
+    size_t placed = 0;
+    bool animating = false;
+    for (BalanceScale::WeightStack* stack : scale->getWeightStacks())
+        for (BalanceScale::Weight* w : stack->getWeights()) {
+            ++placed;
+            animating = animating || w->animating;
+        }
+    if (placed < expected) return false;
+    if (controller->isComplete()) return !animating;
+    auto* solver = level.gameObject().getComponent<BalanceScale::CountScaleAutosolver>();
+    if (!solver) solver = level.gameObject().addComponent<BalanceScale::CountScaleAutosolver>();
+    ++moveFrames_;
+    switch (move_) {
+        case Move::Ask:
+            if (moves_ >= kMaxMoves) {
+                fail("count level not solved within " + std::to_string(kMaxMoves) + " moves");
+                return false;
+            }
+            solver->startTask(solver->doGetBestMove(engine::Handle<BalanceScale::Weight>()));
+            move_ = Move::Searching;
+            break;
+        case Move::Searching:
+            if (!solver->fromWeight || !solver->toStack) {
+                fail("the count solver found no move");
+                return false;
+            }
+            move_ = Move::TapWeight;
+            break;
+        case Move::TapWeight: {
+            const std::optional<engine::Vector2> aim = aimAtCountWeight(*scale, *solver->fromWeight);
+            if (!aim) {
+                fail("no point selects a " + std::to_string(solver->fromWeight->weight) +
+                     " on the solver's stack");
+                return false;
+            }
+            engine::InputInjector::tap(0, *aim);
+            moveFrames_ = 0;
+            move_ = Move::TapTarget;
+            break;
+        }
+        case Move::TapTarget:
+            if (moveFrames_ < kTapGapFrames) break;
+            // Any weight of the solver's value on its stack makes the same move.
+            if (const BalanceScale::Weight* focused = controller->getFocusedWeight();
+                !focused || focused->weight != solver->fromWeight->weight ||
+                focused->stack.get() != solver->fromWeight->stack.get()) {
+                fail("the tap did not select a " + std::to_string(solver->fromWeight->weight) +
+                     " on the solver's stack" +
+                     (focused ? " (selected a " + std::to_string(focused->weight) + ")" : ""));
+                return false;
+            }
+            {
+                BalanceScale::Weight* onTarget = solver->toStack->getTopWeight();
+                tapAtScene(onTarget ? onTarget->transform().position()
+                                    : solver->toStack->getStackBottomPosition());
+            }
+            ++moves_;
+            moveFrames_ = 0;
+            move_ = Move::Landing;
+            break;
+        case Move::Landing:
+            // A weight counts at its new place a third of the way through its flight: the bot waits for the
+            // whole flight.
+            if (animating || moveFrames_ < kFlightFrames) break;
+            move_ = Move::Ask;
+            break;
+    }
+    return false;
+}
+
+void BalanceBot::stepCountCompletion() {
+    auto* complete = engine::findObjectOfType<BalanceScale::BalanceScaleLevelCompleteUI>();
+    engine::Button* button = complete ? complete->continueButton.get() : nullptr;
+    if (!button || ++screenFrames_ < kScreenFrames) return;
+    if (!tap(engine::RectTransform::of(button->gameObject()))) return;
+    print("balance count: shows the completion screen, taps continue");
+    screenFrames_ = 0;
+    startCountLevel();
+}
+
+void BalanceBot::stepCountBackHome() {
+    if (!shownScreen<BalanceScale::BalanceMenuUI>()) return;
+    BalanceScale::BalanceGameManager* manager = BalanceScale::BalanceGameManager::Instance();
+    if (manager->level) return;
+    print("balance count: back on the home menu after " + std::to_string(countSolved_) + " count levels");
+    done_ = true;
 }
 
 void BalanceBot::fail(const std::string& why) {

@@ -124,21 +124,27 @@ bool playHexaBoards(engine::Engine& engine, int boards) {
     return false;
 }
 
-// Headless frames with the balance bot going `rounds` times through the family's screens; false when it
-// got stuck.
+// Headless frames with the balance bot playing `rounds` sort levels and then `rounds` count levels from the
+// home menu; false when it got stuck.
 bool playBalanceRounds(engine::Engine& engine, int rounds) {
     BalanceBot bot(rounds, stdout);
-    const int64_t frameLimit = int64_t(rounds) * BalanceBot::kRoundFrameLimit + 600;
+    // The sort levels, then as many count levels.
+    const int64_t frameLimit = int64_t(2 * rounds + 3) * BalanceBot::kRoundFrameLimit;
     while (!bot.done() && engine::Time::frameCount() < frameLimit) {
         engine.runFrames(1, kStep);
         bot.step();
     }
     if (bot.done() && !bot.stuck()) {
-        std::printf("puzzle_parade: balance bot ended %d of %d rounds\n", bot.roundsEnded(), rounds);
+        std::printf("puzzle_parade: balance bot solved %d of %d sort levels and %d of %d count levels\n",
+                    bot.roundsEnded(), rounds, bot.countLevelsSolved(), rounds);
         return true;
     }
-    std::fprintf(stderr, "puzzle_parade: the balance bot ended %d of %d rounds in %lld frames\n",
-                 bot.roundsEnded(), rounds, static_cast<long long>(engine::Time::frameCount()));
+    std::fprintf(
+        stderr,
+        "puzzle_parade: the balance bot solved %d of %d sort levels and %d of %d count levels in %lld "
+        "frames\n",
+        bot.roundsEnded(), rounds, bot.countLevelsSolved(), rounds,
+        static_cast<long long>(engine::Time::frameCount()));
     return false;
 }
 

@@ -21,6 +21,9 @@ void BalanceScalePrefRefs::describe(engine::TypeBuilder<BalanceScalePrefRefs>& t
         .field("plates", &BalanceScalePrefRefs::plates)
         .field("widePlates", &BalanceScalePrefRefs::widePlates)
         .field("configs", &BalanceScalePrefRefs::configs)
+        .field("countScales", &BalanceScalePrefRefs::countScales)
+        .field("countPlate", &BalanceScalePrefRefs::countPlate)
+        .field("countScaleLevelGenerator", &BalanceScalePrefRefs::countScaleLevelGenerator)
         .field("phantomScaleBoxMultipleContainer", &BalanceScalePrefRefs::phantomScaleBoxMultipleContainer)
         .field("phantomScaleBoxSingleContainer", &BalanceScalePrefRefs::phantomScaleBoxSingleContainer)
         .field("didTeachCountPhantomBoxAtLevel", &BalanceScalePrefRefs::didTeachCountPhantomBoxAtLevel)
@@ -57,6 +60,8 @@ void BalanceScalePrefRefs::awake() {
     useDefault(scaleBalanceEffect, BalanceScaleTemplates::kScaleBalanceEffect);
     useDefault(weightPlacedEffect, BalanceScaleTemplates::kWeightPlacedEffect);
     useDefault(weightCelebrationEffect, BalanceScaleTemplates::kWeightCelebrationEffect);
+    useDefault(phantomScaleBoxMultipleContainer, BalanceScaleTemplates::kPhantomBoxMultiple);
+    useDefault(phantomScaleBoxSingleContainer, BalanceScaleTemplates::kPhantomBoxSingle);
     auto useDefaults = [](std::vector<Template>& slots, const char* const* paths, size_t count) {
         if (!slots.empty()) return;
         for (size_t i = 0; i < count; ++i)
@@ -65,6 +70,9 @@ void BalanceScalePrefRefs::awake() {
     useDefaults(sortScales, BalanceScaleTemplates::kSortScaleGroups, 3);
     useDefaults(plates, BalanceScaleTemplates::kScalePlates, 3);
     useDefaults(widePlates, BalanceScaleTemplates::kScalePlates, 3);
+    useDefaults(countScales, &BalanceScaleTemplates::kCountScaleGroup, 1);
+    useDefault(countPlate, BalanceScaleTemplates::kScalePlates[0]);
+    useDefault(countScaleLevelGenerator, BalanceScaleTemplates::kCountLevelGenerator);
     if (!chainMaterialA) chainMaterialA = ChainLinkMesh::createMaterialA();
     if (!chainMaterialB) chainMaterialB = ChainLinkMesh::createMaterialB();
     if (!chainMesh) chainMesh = ChainLinkMesh::create();

@@ -57,6 +57,11 @@ class BalanceScalePrefRefs : public PrefRefs {
     std::vector<Template> widePlates;
     // The hand-made sort levels; past its end levels are generated.
     engine::AssetRef<SortScaleConfigSet> configs;
+    // Count scales (element 0 is used), the plate hung on either hook of one, and the generator of
+    // generated count levels.
+    std::vector<Template> countScales;
+    Template countPlate;                        // ScalePlate
+    Template countScaleLevelGenerator;          // CountScaleLevelGenerator
     Template phantomScaleBoxMultipleContainer;  // PhantomScaleBoxContainer, for sort levels
     Template phantomScaleBoxSingleContainer;    // PhantomScaleBoxContainer, for count levels
     // The level at which the spare box was taught, per family.

@@ -13,9 +13,14 @@
 #include "engine/rope/rope.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/balancescale/CountScaleController.h"
+#include "game/balancescale/PhantomScaleBoxContainer.h"
 #include "game/balancescale/PredefinedWeight.h"
 #include "game/balancescale/Scale.h"
+#include "game/balancescale/ScaleBox.h"
 #include "game/balancescale/ScaleHook.h"
 #include "game/balancescale/ScalePlate.h"
 #include "game/balancescale/ScaleRod.h"
@@ -53,6 +58,25 @@ void buildWeight(engine::GameObject& root, engine::PrimitiveType type, engine::V
     auto* outline = root.addComponent<engine::MeshOutline>();
     outline->outlineColor = engine::Color::black();
     outline->setEnabled(false);
+}
+
+// The weight's value on its front (towards the camera), on a small world-space canvas.
+void addValueLabel(engine::GameObject& root, Weight& weight) {
+    auto* canvasObject = engine::GameObject::create("Label", &root.transform());
+    auto& canvasRect = *canvasObject->addComponent<engine::RectTransform>();
+    canvasObject->transform().setLocalPosition({0, 0.22f, -0.24f});
+    canvasObject->transform().setLocalScale({0.004f, 0.004f, 0.004f});
+    canvasRect.setSizeDelta({100, 100});
+    canvasObject->addComponent<engine::Canvas>()->renderMode = engine::CanvasRenderMode::WorldSpace;
+    auto* textObject = engine::GameObject::create("Text", &canvasObject->transform());
+    auto& textRect = *textObject->addComponent<engine::RectTransform>();
+    textRect.setAnchors({0, 0}, {1, 1});
+    textRect.setSizeDelta({0, 0});
+    auto* text = textObject->addComponent<engine::Text>();
+    text->fontSize = 64;
+    text->alignment = engine::TextAnchor::MiddleCenter;
+    text->setColor(engine::Color::white());
+    weight.text = text;
 }
 
 void buildHintMark(engine::GameObject& root, engine::PrimitiveType type, engine::Color color, bool under) {
@@ -118,16 +142,19 @@ void addRopeSolver(engine::GameObject& group) {
 }
 
 // The camera frames the group's scales once the level has started.
-void addFraming(engine::GameObject& group, const std::vector<engine::GameObject*>& scales) {
+CameraMultiTargetDefinition* addFraming(engine::GameObject& group,
+                                        const std::vector<engine::GameObject*>& scales) {
     auto* framing =
         engine::GameObject::create("Camera", &group.transform())->addComponent<CameraMultiTargetDefinition>();
     for (engine::GameObject* scale : scales)
         framing->cameraGameObjects.emplace_back(scale);
-    framing->paddingLeft = framing->paddingRight = 1.5f;
+    // Beyond the outer plates, which the controller adds when it starts; below, room for the spare box.
+    framing->paddingLeft = framing->paddingRight = 0.8f;
     framing->paddingUp = 1.0f;
-    framing->paddingDown = 3.0f;
+    framing->paddingDown = 3.8f;
     framing->assignOnStart = true;
     framing->orientCameraImmediatelyWhenAssigned = true;
+    return framing;
 }
 
 // A scale: a rod on a post with a hook at either end; plates come from buildPlate.
@@ -159,6 +186,24 @@ Scale* buildScale(engine::GameObject& root, int stacksPerPlate) {
     return scale;
 }
 
+// The spare box: a low box on the table with a phantom stack standing on it; its root stands `drop`
+// below the group's origin.
+void buildPhantomBox(engine::GameObject& root, float drop) {
+    root.transform().setLocalPosition({0, -drop, 0});
+    addBody(root, engine::PrimitiveType::Cube, {kStackSpacing + 0.3f, 0.4f, 1.0f}, {0.55f, 0.42f, 0.3f, 1});
+    auto* container = root.addComponent<PhantomScaleBoxContainer>();
+    container->box = root.addComponent<ScaleBox>();
+    auto* object = engine::GameObject::create("WeightStack", &root.transform());
+    object->transform().setLocalPosition({0, 0.2f, 0});
+    auto* stack = object->addComponent<WeightStack>();
+    stack->isPhantom = true;
+    auto* cube = engine::GameObject::create("TouchBox", &object->transform());
+    cube->transform().setLocalPosition({0, 0.5f, 0});
+    cube->transform().setLocalScale({kStackSpacing, 1.2f, 1.0f});
+    stack->touchableCube = cube->addComponent<TouchableCubeObject>();
+    container->weightStack = stack;
+}
+
 }  // namespace
 
 void BalanceScaleTemplates::registerFactories() {
@@ -174,7 +219,11 @@ void BalanceScaleTemplates::registerFactories() {
         buildWeight<Weight>(root, PrimitiveType::Cube, {0.7f, 0.12f, 1});
     });
     engine::Resources::registerTemplateFactory(kPredefinedWeight, [](engine::GameObject& root) {
-        buildWeight<PredefinedWeight>(root, PrimitiveType::Cylinder, {0.8f, 0.4f, 0.8f});
+        // Scaled up to 1.8 times by its kind: a tall stack still fits the framed scale. The body stands on
+        // the weight's origin, so weights of different sizes stack without overlapping.
+        buildWeight<PredefinedWeight>(root, PrimitiveType::Cylinder, {0.45f, 0.22f, 0.45f});
+        root.transform().find("Body")->setLocalPosition({0, 0.22f, 0});
+        addValueLabel(root, *root.getComponent<PredefinedWeight>());
     });
     engine::Resources::registerTemplateFactory(kHintArrow, [](engine::GameObject& root) {
         buildHintMark(root, PrimitiveType::Sphere, engine::Color::white(), false);
@@ -216,6 +265,21 @@ void BalanceScaleTemplates::registerFactories() {
         root.addComponent<CountScaleController>()->scales.emplace_back(buildScale(*scaleObject, 1));
         addRopeSolver(root);
     });
+    engine::Resources::registerTemplateFactory(kCountScaleGroup, [](engine::GameObject& root) {
+        auto* scaleObject = engine::GameObject::create("Scale", &root.transform());
+        root.addComponent<CountScaleController>()->scales.emplace_back(buildScale(*scaleObject, 0));
+        addRopeSolver(root);
+        // The camera frames the scale's centre: room for the plates at either side, the stacks above
+        // them and the spare box below.
+        CameraMultiTargetDefinition* framing = addFraming(root, {scaleObject});
+        framing->paddingLeft = framing->paddingRight = 3.0f;
+        framing->paddingUp = 3.0f;
+        framing->paddingDown = 3.7f;
+    });
+    engine::Resources::registerTemplateFactory(kPhantomBoxMultiple,
+                                               [](engine::GameObject& root) { buildPhantomBox(root, 3.1f); });
+    engine::Resources::registerTemplateFactory(kPhantomBoxSingle,
+                                               [](engine::GameObject& root) { buildPhantomBox(root, 3.1f); });
     engine::Resources::registerTemplateFactory(kScaleBalanceEffect,
                                                [](engine::GameObject& root) { buildBurst(root, 0.5f, 60); });
     engine::Resources::registerTemplateFactory(kWeightPlacedEffect, [](engine::GameObject& root) {
@@ -231,6 +295,9 @@ std::vector<CountWeightConfig> BalanceScaleTemplates::defaultWeightKinds() {
         {WeightSize::Small, 2, {0.36f, 0.78f, 0.42f, 1}, {0.8f, 0.8f, 0.8f}},
         {WeightSize::Medium, 3, {0.33f, 0.55f, 0.92f, 1}, {1.0f, 1.0f, 1.0f}},
         {WeightSize::Big, 5, {0.93f, 0.4f, 0.33f, 1}, {1.3f, 1.3f, 1.3f}},
+        {WeightSize::Medium, 4, {0.62f, 0.42f, 0.86f, 1}, {1.15f, 1.15f, 1.15f}},
+        {WeightSize::Small, 1, {0.95f, 0.8f, 0.3f, 1}, {0.65f, 0.65f, 0.65f}},
+        {WeightSize::Big, 7, {0.35f, 0.35f, 0.4f, 1}, {1.45f, 1.45f, 1.45f}},
     };
 }
 

@@ -38,8 +38,16 @@ class BalanceScaleTemplates {
     static constexpr float kPlateDrop = 1.6f;
     // A count controller over one scale with a one-stack plate on either side, and its rope solver.
     static inline const char* const kCountScale = "balancescale/templates/count_scale";
+    // The same without plates, framed by the camera: the configurator hangs a count plate on each hook.
+    static inline const char* const kCountScaleGroup = "balancescale/templates/count_scale_group";
+    // The generator of generated count levels, as content.
+    static inline const char* const kCountLevelGenerator = "balancescale/levels/count_level_generator";
+    // The spare box beside a sort scale group (below its middle) and beside a count scale: a phantom
+    // stack standing on a box.
+    static inline const char* const kPhantomBoxMultiple = "balancescale/templates/phantom_box_multiple";
+    static inline const char* const kPhantomBoxSingle = "balancescale/templates/phantom_box_single";
     static void registerFactories();
-    // The count-weight kinds: 2 Small, 3 Medium, 5 Big.
+    // The count-weight kinds: 2 Small, 3 Medium, 5 Big, then 4 Medium, 1 Small, 7 Big.
     static std::vector<CountWeightConfig> defaultWeightKinds();
 };
 

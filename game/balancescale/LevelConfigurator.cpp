@@ -2,15 +2,28 @@
 
 #include "engine/log/log.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/instantiate.h"
+#include "engine/scene/transform.h"
 #include "game/balancescale/BalanceGameManager.h"
+#include "game/balancescale/BalanceLevelStructureManagers.h"
 #include "game/balancescale/BalanceScaleLevel.h"
 #include "game/balancescale/BalanceScaleLevelUI.h"
 #include "game/balancescale/BalanceScalePrefRefs.h"
+#include "game/balancescale/PhantomScaleBoxContainer.h"
+#include "game/balancescale/PredefinedWeight.h"
+#include "game/balancescale/Scale.h"
+#include "game/balancescale/ScaleHook.h"
+#include "game/balancescale/ScalePlate.h"
+#include "game/balancescale/ScaleRod.h"
+#include "game/balancescale/WeightStack.h"
+#include "game/balancescale/hints/SortScaleHint.h"
+#include "game/balancescale/levels/CountLevelGeneration.h"
 #include "game/balancescale/levels/SortLevelDraw.h"
 #include "game/balancescale/levels/SortScaleConfigurator.h"
 #include "game/balancescale/levels/SortScaleLayoutGenerator.h"
 #include "game/balancescale/levels/SortScaleWeightGenerator.h"
 #include "game/balancescale/solvers/CountScaleAutosolver.h"
+#include "game/balancescale/solvers/CountScaleUtils.h"
 #include "game/balancescale/solvers/SortScaleAutosolver.h"
 #include "game/core/FeatureFlags.h"
 #include "game/util/RandomUtils.h"
@@ -24,15 +37,182 @@ void LevelConfigurator::configure() {
     scaleController = owner ? TransformUtils::find<ScaleController>(&owner->transform(), 5, false) : nullptr;
 }
 
+void LevelConfigurator::hideHint() {
+    if (auto* hint = TransformUtils::find<SortScaleHint>(&transform(), 5, false))
+        engine::destroy(&hint->gameObject());
+}
+
 void CountLevelConfigurator::configure() {
     LevelConfigurator::configure();
     if (BalanceGameManager* manager = BalanceGameManager::Instance()) manager->configureCountLevels();
+    countScaleController = dynamic_cast<CountScaleController*>(scaleController.get());
+    BalanceScaleLevel* owner = level.get();
+    if (owner && dynamic_cast<CountScaleLevelDefinition*>(owner->levelDefinition.get())) {
+        BalanceScalePrefRefs* refs = BalanceScalePrefRefs::Instance();
+        engine::GameObject* prefab = refs ? refs->countScaleLevelGenerator.get() : nullptr;
+        engine::GameObject* made = prefab ? engine::instantiate(*prefab, &transform()) : nullptr;
+        auto* generator = made ? made->getComponent<CountScaleLevelGenerator>() : nullptr;
+        if (!generator) {
+            engine::Log::error("CountLevelConfigurator: no count level generator template", this);
+            return;
+        }
+        levelGenerator = generator;
+        generator->levelIndex = owner->levelIndex;
+        generator->generate();
+        return;
+    }
+    if (!countScaleController) {
+        recreateNewController();
+        initializeScale();
+    }
+}
+
+void CountLevelConfigurator::recreateNewController() {
+    if (CountScaleController* old = countScaleController.get()) engine::destroyImmediate(&old->gameObject());
+    countScaleController = engine::Handle<CountScaleController>();
+    scaleController = engine::Handle<ScaleController>();
+    BalanceScalePrefRefs* refs = BalanceScalePrefRefs::Instance();
+    engine::GameObject* prefab =
+        refs && !refs->countScales.empty() ? refs->countScales.front().get() : nullptr;
+    BalanceScaleLevel* owner = level.get();
+    engine::GameObject* made =
+        prefab ? engine::instantiate(*prefab, owner ? &owner->transform() : &transform()) : nullptr;
+    auto* controller = made ? made->getComponent<CountScaleController>() : nullptr;
+    if (!controller) {
+        engine::Log::error("CountLevelConfigurator: no count scale template", this);
+        if (made) engine::destroyImmediate(made);
+        return;
+    }
+    countScaleController = controller;
+    scaleController = controller;
+}
+
+void CountLevelConfigurator::initializeScale() {
+    CountScaleController* controller = countScaleController.get();
+    Scale* scale = controller ? controller->getScale() : nullptr;
+    ScaleRod* rod = scale ? scale->rod.get() : nullptr;
+    BalanceScalePrefRefs* refs = BalanceScalePrefRefs::Instance();
+    engine::GameObject* prefab = refs ? refs->countPlate.get() : nullptr;
+    if (rod && prefab)
+        for (ScaleHook* hook : {rod->leftHook.get(), rod->rightHook.get()}) {
+            if (!hook) continue;
+            engine::GameObject* made = engine::instantiate(*prefab, &scale->transform());
+            auto* plate = made ? made->getComponent<ScalePlate>() : nullptr;
+            if (!plate) continue;
+            engine::Vector3 at = made->transform().position();
+            at.x = hook->transform().position().x;
+            made->transform().setPosition(at);
+            hook->plate = plate;
+        }
+    scaleController = controller;
+    if (BalanceScaleLevel* owner = level.get())
+        if (BalanceScaleLevelUI* ui = owner->getUi())
+            ui->registerHintButtonFunctionality([this] { handleHintButton(); }, 0);
 }
 
 void CountLevelConfigurator::handleHintButton() {
     auto* solver = getComponent<CountScaleAutosolver>();
     if (!solver) solver = gameObject().addComponent<CountScaleAutosolver>();
     solver->autosolveNextMove();
+    if (BalanceScaleLevel* owner = level.get())
+        if (BalanceScaleLevelUI* ui = owner->getUi())
+            ui->registerHintButtonFunctionality([this] { handleHintButton(); }, 0);
+}
+
+void CountLevelConfigurator::handleCompleted() {
+    if (completed_) return;
+    completed_ = true;
+    LevelConfigurator::handleCompleted();
+    if (BalanceScaleLevel* owner = level.get())
+        if (BalanceScaleLevelUI* ui = owner->getUi()) {
+            ui->clearHintButtonFunctionality();
+            ui->hideHintButton();
+        }
+}
+
+void CountLevelConfigurator::regenerateLevel(const std::vector<CountWeightConfig>& allowedWeightSet,
+                                             int weightCount, bool allowPhantomSpace,
+                                             engine::Random* random) {
+    std::optional<engine::Random> own;
+    if (random) own = *random;
+    startTask(doRegenerateLevel(allowedWeightSet, weightCount, allowPhantomSpace, allowPhantomSpace, own));
+}
+
+engine::Task CountLevelConfigurator::doRegenerateLevel(std::vector<CountWeightConfig> allowedWeights,
+                                                       int weightCount, bool allowPhantomSpace,
+                                                       bool forceShowPhantomBox,
+                                                       std::optional<engine::Random> random) {
+    engine::Random* draw = random ? &*random : nullptr;
+    solution = CountLevelGeneration::generateLevel(allowedWeights, weightCount, allowPhantomSpace, draw,
+                                                   kGenerationRetries);
+    if (!solution) {
+        engine::Log::error("Cannot generate level!", this);
+        if (CountScaleController* controller = countScaleController.get())
+            controller->refreshBoxTextVisibility();
+        co_return;
+    }
+    // A level made again (developer buttons) starts without the spare box of the scale it replaces.
+    for (PhantomScaleBoxContainer* old : gameObject().getComponentsInChildren<PhantomScaleBoxContainer>())
+        engine::destroyImmediate(&old->gameObject());
+    recreateNewController();
+    initializeScale();
+    co_await engine::nextFrame();
+
+    CountScaleController* controller = countScaleController.get();
+    Scale* scale = controller ? controller->getScale() : nullptr;
+    if (!scale) co_return;
+    const bool sideUsed = !solution->jumbled.side.empty() || !solution->balanced.side.empty();
+    if (forceShowPhantomBox || sideUsed) {
+        BalanceScalePrefRefs* refs = BalanceScalePrefRefs::Instance();
+        engine::GameObject* prefab = refs ? refs->phantomScaleBoxSingleContainer.get() : nullptr;
+        PhantomScaleBoxContainer* box =
+            prefab
+                ? PhantomScaleBoxContainer::create(prefab, &transform(), refs->didTeachCountPhantomBoxAtLevel)
+                : nullptr;
+        if (WeightStack* stack = box ? box->weightStack.get() : nullptr)
+            stack->maxWeightCount = 1;
+        else
+            engine::Log::error("CountLevelConfigurator: no spare box template with a stack", this);
+        co_await engine::nextFrame();
+        controller = countScaleController.get();
+        scale = controller ? controller->getScale() : nullptr;
+        if (!scale) co_return;
+    }
+    WeightStack* left = scale->getWeightStackByIndex(0);
+    WeightStack* right = scale->getWeightStackByIndex(1);
+    WeightStack* side = scale->getWeightStackByIndex(2);
+    if (!allowedWeights.empty() && weightCount > 0) {
+        auto fill = [&](WeightStack* stack, const std::vector<int>& values) {
+            if (!stack) return;
+            for (int value : values) {
+                const CountWeightConfig* config = CountScaleUtils::getWeightConfig(allowedWeights, value);
+                Weight* weight = config ? createWeight(*config) : nullptr;
+                if (weight) stack->addWeight(weight, false, 0);
+            }
+        };
+        fill(left, solution->jumbled.left);
+        fill(right, solution->jumbled.right);
+        fill(side, solution->jumbled.side);
+    }
+    controller->refreshBoxTextVisibility();
+}
+
+Weight* CountLevelConfigurator::createWeight(const CountWeightConfig& config) {
+    BalanceScalePrefRefs* refs = BalanceScalePrefRefs::Instance();
+    engine::GameObject* prefab = refs ? refs->predefinedWeight.get() : nullptr;
+    engine::GameObject* made = prefab ? engine::instantiate(*prefab, &transform()) : nullptr;
+    auto* weight = made ? made->getComponent<PredefinedWeight>() : nullptr;
+    if (!weight) {
+        if (made) engine::destroyImmediate(made);
+        return nullptr;
+    }
+    weight->weight = config.weight;
+    weight->size = config.size;
+    if (!weight->configure()) {
+        engine::destroyImmediate(made);
+        return nullptr;
+    }
+    return weight;
 }
 
 void SortLevelConfigurator::configure() {
@@ -127,6 +307,16 @@ void SortLevelConfigurator::hideHint() {
     releaseHintText();
 }
 
+SortScaleHint* SortLevelConfigurator::showHint() {
+    auto* object = engine::GameObject::create("Hint", &transform());
+    auto* hint = object->addComponent<SortScaleHint>();
+    hint->showHand = true;
+    BalanceScaleLevel* owner = level.get();
+    hint->showBubble = owner && owner->levelIndex == 1;
+    hint->generate();
+    return hint;
+}
+
 void SortLevelConfigurator::showHintText(const std::string& text) {
     releaseHintText();
     BalanceScaleLevel* owner = level.get();
@@ -155,6 +345,7 @@ void SortLevelConfigurator::startLevel() {
     BalanceScaleLevel* owner = level.get();
     const int n = owner ? owner->levelIndex : 0;
     if (n == 1) {
+        showHint();
         showHintText("Tap to select weights");
         startTask(doMonitorForNextHint(&SortLevelConfigurator::hasFocusedWeight, "Tap to move..."));
     } else if (n == 2) {
@@ -164,6 +355,10 @@ void SortLevelConfigurator::startLevel() {
             sortScaleController = found;
             found->allowShowingHintArrows = true;
             found->addCameraPadding(Padding{0, 0, 0, 1});
+        }
+        if (SortScaleHint* hint = showHint()) {
+            hint->showHand = false;
+            hint->showBubble = false;
         }
         startTask(doMonitorForNextHint(&SortLevelConfigurator::areAllColorsSorted,
                                        "Great! Now balance the scale..."));

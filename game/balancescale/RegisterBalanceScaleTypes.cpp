@@ -53,8 +53,10 @@
 #include "game/balancescale/hints/CountScaleHint.h"
 #include "game/balancescale/hints/ScaleHint.h"
 #include "game/balancescale/hints/SortScaleHint.h"
+#include "game/balancescale/levels/CountScaleLevelGenerator.h"
 #include "game/balancescale/levels/SortScaleConfigurator.h"
 #include "game/balancescale/levels/SortScaleLayoutGenerator.h"
+#include "game/balancescale/levels/SortScaleLevelGenerator.h"
 #include "game/balancescale/levels/SortScaleWeightGenerator.h"
 #include "game/balancescale/solvers/CountScaleAutosolver.h"
 #include "game/balancescale/solvers/SortScaleAutosolver.h"
@@ -92,10 +94,12 @@ void registerBalanceScaleTypes() {
     engine::TypeRegistry::add<BalanceScalePrefRefs>();
     engine::TypeRegistry::add<CountBalanceLevelStructureManager>();
     engine::TypeRegistry::add<CountLevelConfigurator>();
+    engine::TypeRegistry::add<CountScaleLevelGenerator>();
     engine::TypeRegistry::add<CountScaleLevelDefinition>();
     engine::TypeRegistry::add<LevelConfigurator>();
     engine::TypeRegistry::add<SortBalanceLevelStructureManager>();
     engine::TypeRegistry::add<SortLevelConfigurator>();
+    engine::TypeRegistry::add<SortScaleLevelGenerator>();
     engine::TypeRegistry::add<SortScaleConfigurator>();
     engine::TypeRegistry::add<SortScaleLayoutGenerator>();
     engine::TypeRegistry::add<SortScaleWeightGenerator>();

@@ -51,12 +51,10 @@ void SortScaleController::initialize() {
     ScaleController::initialize();
     std::vector<engine::Color> colors;
     int weightCount = 0;
-    size_t largestPlate = 0;
     const std::vector<WeightStack*> stacks = getWeightStacks();
     for (Scale* scale : getScales())
         for (bool left : {true, false})
             if (ScalePlate* plate = scale->getPlate(left)) {
-                largestPlate = std::max(largestPlate, plate->getWeightStacks().size());
                 for (Weight* w : plate->getAllWeights()) {
                     ++weightCount;
                     const bool known = std::any_of(colors.begin(), colors.end(), [&](const engine::Color& c) {
@@ -75,19 +73,38 @@ void SortScaleController::initialize() {
             camera->paddingUp += 1;
             camera->assignToCamera();
         }
-        if (largestPlate >= 3) {
-            const float x = float(largestPlate - 2) * 0.5f;
-            camera->paddingLeft = camera->paddingRight = x + camera->paddingRight;
+        // The framing follows the scales' centres: widen it by how far the outer plates reach past them.
+        float framedMin = 0, framedMax = 0, plateMin = 0, plateMax = 0;
+        bool anyFramed = false, anyPlate = false;
+        for (const auto& framed : camera->cameraGameObjects)
+            if (const engine::GameObject* object = framed.get()) {
+                const float x = object->transform().position().x;
+                framedMin = anyFramed ? std::min(framedMin, x) : x;
+                framedMax = anyFramed ? std::max(framedMax, x) : x;
+                anyFramed = true;
+            }
+        for (Scale* scale : getScales())
+            for (bool left : {true, false})
+                if (ScalePlate* plate = scale->getPlate(left))
+                    for (const engine::Transform* anchor :
+                         {plate->leftAnchor.get(), plate->rightAnchor.get()})
+                        if (anchor) {
+                            const float x = anchor->position().x;
+                            plateMin = anyPlate ? std::min(plateMin, x) : x;
+                            plateMax = anyPlate ? std::max(plateMax, x) : x;
+                            anyPlate = true;
+                        }
+        if (anyFramed && anyPlate) {
+            camera->paddingLeft += std::max(0.f, framedMin - plateMin);
+            camera->paddingRight += std::max(0.f, plateMax - framedMax);
             camera->assignToCamera();
         }
     }
     if (stacks.size() <= colors.size()) {
         BalanceScalePrefRefs* refs = BalanceScalePrefRefs::Instance();
-        if (engine::GameObject* prefab = refs ? refs->phantomScaleBoxMultipleContainer.get() : nullptr) {
-            engine::GameObject* box = engine::instantiate(*prefab, &transform());
-            if (auto* container = box->getComponent<PhantomScaleBoxContainer>())
-                container->didTeachAtLevel = refs->didTeachSortPhantomBoxAtLevel;
-        }
+        if (refs)
+            PhantomScaleBoxContainer::create(refs->phantomScaleBoxMultipleContainer.get(), &transform(),
+                                             refs->didTeachSortPhantomBoxAtLevel);
     }
 }
 

@@ -44,7 +44,7 @@ void SortScaleWeightGenerator::generate(engine::Random* random) {
     }
 
     const SortWeightPlan plan =
-        planSortWeights(layout, colorCount, weightCountPerStack, weightValueRange, draw);
+        planPlayableSortWeights(layout, colorCount, weightCountPerStack, weightValueRange, draw);
     if (!plan.ok) return;
     // Each stack's list is already in the order the groups put their weights on it.
     for (size_t s = 0; s < stacks.size() && s < plan.stacks.size(); ++s)

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/log/log.h"
+#include "game/balancescale/solvers/SortHintFollower.h"
 
 namespace BalanceScale {
 
@@ -142,6 +143,48 @@ SortWeightPlan planSortWeights(const std::vector<SortScaleConfig::ScaleLayoutCon
     for (int g = 0; g < groupCount; ++g)
         for (const Placeholder& p : groups[size_t(g)])
             plan.stacks[size_t(p.stack)].push_back({g, p.value});
+    return plan;
+}
+
+SortScalePosition sortPositionOf(const SortWeightPlan& plan,
+                                 const std::vector<SortScaleConfig::ScaleLayoutConfig>& layout,
+                                 bool withSpareBox) {
+    SortScalePosition position;
+    size_t next = 0;
+    for (const SortScaleConfig::ScaleLayoutConfig& entry : layout) {
+        SortScaleValues scale;
+        for (int side = 0; side < 2; ++side)
+            for (int i = 0; i < (side == 0 ? entry.left : entry.right); ++i) {
+                SortStackValues stack;
+                if (next < plan.stacks.size())
+                    for (const PlannedWeight& w : plan.stacks[next])
+                        stack.push_back({w.colorGroup, w.value});
+                ++next;
+                (side == 0 ? scale.left : scale.right).push_back(stack);
+            }
+        position.scales.push_back(scale);
+    }
+    if (withSpareBox && !position.scales.empty()) {
+        position.scales[0].right.emplace_back();
+        position.scales[0].phantomStackCount = 1;
+    }
+    return position;
+}
+
+SortWeightPlan planPlayableSortWeights(const std::vector<SortScaleConfig::ScaleLayoutConfig>& layout,
+                                       int colorCount, int weightCountPerStack, RangedInt valueRange,
+                                       engine::Random& random, int maxMoves, int attempts) {
+    int stacks = 0;
+    for (const SortScaleConfig::ScaleLayoutConfig& entry : layout)
+        stacks += entry.left + entry.right;
+    const int groups = colorCount >= 1 ? colorCount : stacks;
+    SortWeightPlan plan;
+    for (int attempt = 0; attempt < std::max(1, attempts); ++attempt) {
+        plan = planSortWeights(layout, colorCount, weightCountPerStack, valueRange, random);
+        if (!plan.ok || SortHintFollower::finishes(sortPositionOf(plan, layout, stacks <= groups), maxMoves))
+            return plan;
+    }
+    engine::Log::warning("No sort level the hints can finish after " + std::to_string(attempts) + " plans");
     return plan;
 }
 

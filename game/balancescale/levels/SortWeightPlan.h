@@ -8,6 +8,7 @@
 
 #include "engine/random/random.h"
 #include "game/balancescale/SortScaleConfig.h"
+#include "game/balancescale/solvers/SortScalePosition.h"
 #include "game/util/RangedInt.h"
 
 namespace BalanceScale {
@@ -32,5 +33,18 @@ struct SortWeightPlan {
 // groups than stacks; otherwise logs "ERROR! Couldn't generate level" and returns a plan that is not ok.
 SortWeightPlan planSortWeights(const std::vector<SortScaleConfig::ScaleLayoutConfig>& layout, int colorCount,
                                int weightCountPerStack, RangedInt valueRange, engine::Random& random);
+
+// The plan as the sort puzzle's values (colour numbers are the groups), with the spare box the sort
+// controller adds (an empty last stack on the first scale's right plate) when `withSpareBox`.
+SortScalePosition sortPositionOf(const SortWeightPlan& plan,
+                                 const std::vector<SortScaleConfig::ScaleLayoutConfig>& layout,
+                                 bool withSpareBox);
+
+// planSortWeights, drawn again (from the same generator, so a seed still reproduces its level) while the
+// sort autosolver's hints cannot finish the plan within `maxMoves` moves, at most `attempts` plans in all;
+// the last plan when none can be finished. The spare box comes with as many groups as stacks, or more.
+SortWeightPlan planPlayableSortWeights(const std::vector<SortScaleConfig::ScaleLayoutConfig>& layout,
+                                       int colorCount, int weightCountPerStack, RangedInt valueRange,
+                                       engine::Random& random, int maxMoves = 60, int attempts = 12);
 
 }  // namespace BalanceScale

@@ -16,6 +16,7 @@
 #include "game/balancescale/BalanceMenuUI.h"
 #include "game/balancescale/BalanceScaleLevelUI.h"
 #include "game/balancescale/BalanceScalePrefRefs.h"
+#include "game/balancescale/CountScaleController.h"
 #include "game/balancescale/ScaleController.h"
 #include "game/core/LevelCompletionHandler.h"
 #include "tests/game/support/LevelTestSupport.h"
@@ -98,7 +99,8 @@ TEST_F(BalanceScaleLevelTest, TheKindOfLevelPlayedSelectsItsSequence) {
     EXPECT_EQ(manager->levelStructure.get(), manager->sortLevelStructure.get());
 }
 
-class SavingController : public BalanceScale::ScaleController {
+// A count controller, so that the count configurator keeps it instead of building a standard scale.
+class SavingController : public BalanceScale::CountScaleController {
   public:
     void initialize() override {}
     std::vector<BalanceScale::Scale*> getScales() const override { return {}; }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -34,9 +35,6 @@ class SortLevelConfiguratorTest : public balance_test::BalanceFixture {
         BalanceFixture::SetUp();
         testsupport::resetServiceStandIns();
         BalanceScale::BalanceScaleTemplates::registerFactories();
-        palette = std::make_unique<BalanceScale::ColorGroupConfig>();
-        palette->colors = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1},
-                           {1, 1, 0, 1}, {1, 0, 1, 1}, {0, 1, 1, 1}};
     }
     void TearDown() override {
         testsupport::resetServiceStandIns();
@@ -87,7 +85,9 @@ class SortLevelConfiguratorTest : public balance_test::BalanceFixture {
         if (withGenerators) {
             auto* generators = engine::GameObject::create("SortGenerators", &object->transform());
             generators->addComponent<BalanceScale::SortScaleLayoutGenerator>();
-            generators->addComponent<BalanceScale::SortScaleWeightGenerator>()->colors.set(palette.get());
+            // The shipped palette (black where the content folder is swapped for hand-made levels).
+            generators->addComponent<BalanceScale::SortScaleWeightGenerator>()->colors =
+                engine::AssetRef<BalanceScale::ColorGroupConfig>("balancescale/palettes/bright");
         }
         auto* configurator = object->addComponent<BalanceScale::SortLevelConfigurator>();
         level->configurator = configurator;
@@ -108,7 +108,6 @@ class SortLevelConfiguratorTest : public balance_test::BalanceFixture {
         return out;
     }
 
-    std::unique_ptr<BalanceScale::ColorGroupConfig> palette;
     std::filesystem::path contentDir;
     std::filesystem::path previousRoot;
 };
@@ -125,6 +124,58 @@ TEST_F(SortLevelConfiguratorTest, AGeneratedLevelIndexReproducesItsLevel) {
         for (const auto& stack : first)
             weights += stack.size();
         EXPECT_GE(weights, 3u * 4u);
+    }
+}
+
+// Per scale the stack counts of its plates, left then right.
+std::vector<std::pair<size_t, size_t>> layoutOf(const SortScaleController* controller) {
+    std::vector<std::pair<size_t, size_t>> out;
+    for (BalanceScale::Scale* scale : controller->getScales())
+        out.push_back({scale->getPlate(true)->getWeightStacks().size(),
+                       scale->getPlate(false)->getWeightStacks().size()});
+    return out;
+}
+
+size_t colorCountOf(const SortScaleController* controller) {
+    std::vector<engine::Color> seen;
+    for (BalanceScale::WeightStack* stack : controller->getWeightStacks())
+        for (const BalanceScale::Weight* w : stack->getWeights())
+            if (std::none_of(seen.begin(), seen.end(), [&](const engine::Color& c) {
+                    return SortScaleController::sameColor(c, w->color);
+                }))
+                seen.push_back(w->color);
+    return seen.size();
+}
+
+TEST_F(SortLevelConfiguratorTest, GeneratedLevelsKeepTheirRecordedStacksLayoutColoursAndWeights) {
+    struct Golden {
+        int index;
+        std::vector<std::pair<size_t, size_t>> layout;
+        size_t colors;
+        std::vector<std::vector<int>> weights;
+    };
+    // Recorded from the shipped generators (bright palette, values 2 to 4): a change here changes the
+    // levels players already played.
+    const Golden goldens[] = {
+        {6,
+         {{3, 3}},
+         5,
+         {{2, 3, 3, 4},
+          {4, 3, 3, 4, 6},
+          {2, 2, 3, 4, 6},
+          {4, 3, 3, 3, 6, 7},
+          {3, 2, 3, 2, 4, 4},
+          {4, 2, 2, 3}}},
+        {11, {{3, 2}}, 5, {{2, 3, 5, 4}, {4, 3, 8, 4}, {3, 6, 4, 2}, {4, 4, 4, 4}, {2, 4, 2, 4}}},
+        {50, {{2, 2}}, 3, {{3, 3, 5, 9}, {4}, {4, 2, 5, 7}, {3, 4, 3}}},
+    };
+    for (const Golden& golden : goldens) {
+        SCOPED_TRACE(golden.index);
+        const SortScaleController* controller = configureLevel(golden.index)->sortScaleController.get();
+        ASSERT_NE(controller, nullptr);
+        EXPECT_EQ(layoutOf(controller), golden.layout);
+        EXPECT_EQ(colorCountOf(controller), golden.colors);
+        EXPECT_EQ(contents(controller), golden.weights);
     }
 }
 

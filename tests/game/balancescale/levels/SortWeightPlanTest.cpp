@@ -6,6 +6,7 @@
 
 #include "engine/log/log.h"
 #include "game/balancescale/levels/SortLevelDraw.h"
+#include "game/balancescale/solvers/SortHintFollower.h"
 
 namespace {
 
@@ -164,6 +165,81 @@ TEST(SortLevelDrawTest, OpenTailLayouts) {
         return;
     }
     FAIL() << "no seed with a tails coin";
+}
+
+}  // namespace
+
+namespace {
+
+using BalanceScale::SortHintFollower;
+
+// A level's plan as the sort configurator draws it: counts, layout, then the weights.
+struct DrawnLevel {
+    BalanceScale::SortLevelCounts counts;
+    Layout layout;
+    SortWeightPlan plan;
+};
+
+DrawnLevel drawLevel(int index, int maxMoves = 60, int attempts = 12) {
+    engine::Random random{uint64_t(index)};
+    DrawnLevel level;
+    level.counts = BalanceScale::drawSortLevelCounts(random);
+    level.layout = BalanceScale::sortScaleLayout(level.counts.weightStackCount, random);
+    level.plan = BalanceScale::planPlayableSortWeights(level.layout, level.counts.colorCount,
+                                                       level.counts.weightCountPerStack, {2, 4}, random,
+                                                       maxMoves, attempts);
+    return level;
+}
+
+TEST(SortPlayablePlanTest, EveryGeneratedLevelCanBeFinishedByFollowingTheHints) {
+    for (int index = 6; index <= 60; ++index) {
+        SCOPED_TRACE(index);
+        const DrawnLevel level = drawLevel(index);
+        ASSERT_TRUE(level.plan.ok);
+        const bool spareBox = level.counts.weightStackCount <= level.counts.colorCount;
+        const BalanceScale::SortScalePosition start =
+            BalanceScale::sortPositionOf(level.plan, level.layout, spareBox);
+        EXPECT_EQ(start.scales.front().phantomStackCount, spareBox ? 1 : 0);
+        EXPECT_FALSE(SortHintFollower::isSolved(start));
+        EXPECT_TRUE(SortHintFollower::finishes(start, 60));
+    }
+}
+
+TEST(SortPlayablePlanTest, UnfinishablePlansAreDrawnAgainFromTheSameGeneratorUpToTheAttempts) {
+    const int index = 9;
+    engine::LogCapture capture;
+    // No plan can be finished in 0 moves: every attempt is drawn, the last one is kept.
+    const DrawnLevel level = drawLevel(index, 0, 3);
+    EXPECT_TRUE(capture.contains("No sort level the hints can finish after 3 plans"));
+    engine::Random random{uint64_t(index)};
+    const BalanceScale::SortLevelCounts counts = BalanceScale::drawSortLevelCounts(random);
+    const Layout layout = BalanceScale::sortScaleLayout(counts.weightStackCount, random);
+    SortWeightPlan third;
+    for (int attempt = 0; attempt < 3; ++attempt)
+        third = planSortWeights(layout, counts.colorCount, counts.weightCountPerStack, {2, 4}, random);
+    ASSERT_EQ(level.plan.stacks.size(), third.stacks.size());
+    for (size_t s = 0; s < third.stacks.size(); ++s) {
+        ASSERT_EQ(level.plan.stacks[s].size(), third.stacks[s].size());
+        for (size_t w = 0; w < third.stacks[s].size(); ++w) {
+            EXPECT_EQ(level.plan.stacks[s][w].colorGroup, third.stacks[s][w].colorGroup);
+            EXPECT_EQ(level.plan.stacks[s][w].value, third.stacks[s][w].value);
+        }
+    }
+}
+
+TEST(SortPlayablePlanTest, TheFollowerRefusesMovesTheRulesRefuse) {
+    BalanceScale::SortScalePosition p;
+    BalanceScale::SortScaleValues scale;
+    scale.left = {{{0, 2}, {1, 2}}, {{0, 2}}};
+    scale.right = {{{1, 3}}, {}};
+    p.scales = {scale};
+    BalanceScale::SortScalePosition moved = p;
+    EXPECT_FALSE(SortHintFollower::play(moved, {0, 1})) << "a blue run onto a red top";
+    EXPECT_FALSE(SortHintFollower::play(moved, {3, 0})) << "from an empty stack";
+    EXPECT_FALSE(SortHintFollower::play(moved, {0, 9})) << "to no stack";
+    EXPECT_TRUE(SortHintFollower::play(moved, {0, 2}));
+    EXPECT_EQ(moved.scales[0].right[0].size(), 2u);
+    EXPECT_FALSE(SortHintFollower::isSolved(moved)) << "reds left 4, blues right 5";
 }
 
 }  // namespace
