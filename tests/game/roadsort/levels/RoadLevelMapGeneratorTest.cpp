@@ -22,6 +22,7 @@
 #include "game/roadsort/levels/RoadBoardGenerator.h"
 #include "game/roadsort/levels/RoadLevelAssets.h"
 #include "game/roadsort/levels/RoadSortLevel.h"
+#include "game/roadsort/levels/RoadSortPrefRefs.h"
 #include "game/roadsort/levels/agents/PedestrianVisualizer.h"
 #include "game/util/RandomUtils.h"
 #include "tests/game/roadsort/levels/RoadCityMapChecker.h"
@@ -114,6 +115,19 @@ TEST_F(RoadLevelMapGeneratorTest, SingleBoardSitsInTheMiddleOfAGridPaddedByHalfI
         EXPECT_EQ(board->levelMeta, meta->levelMeta[0]);
         frame();
     }
+}
+
+TEST_F(RoadLevelMapGeneratorTest, BoardsComeFromTheRegistrysTemplateCentredOnTheirCells) {
+    engine::GameObject::create("RoadSortPrefRefs")->addComponent<RoadSort::RoadSortPrefRefs>();
+    ASSERT_NE(maps->generateMapForSingleBoard(straightRoads({6, 4})), nullptr);
+    RoadSort::RoadSortBoard* board = maps->boards[0].get();
+    bool hasSurface = false;
+    for (const engine::Transform* c : board->transform().children())
+        hasSurface = hasSurface || c->gameObject().name() == "Surface";
+    EXPECT_TRUE(hasSurface) << "the built-in board template";
+    EXPECT_EQ(board->transform().localScale(), engine::Vector3(6.0f, 1.0f, 4.0f));
+    const engine::Vector3 centre = board->getCenterWorldPosition();
+    EXPECT_NEAR((board->transform().position() - centre).magnitude(), 0.0f, 1e-4f);
 }
 
 TEST_F(RoadLevelMapGeneratorTest, SingleBoardHasNoLinksNoCityIntroAndNoSpecialPedestrianEvenForACity) {
