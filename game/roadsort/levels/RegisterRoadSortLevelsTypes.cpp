@@ -9,6 +9,9 @@
 #include "game/roadsort/levels/BoosterWidget.h"
 #include "game/roadsort/levels/BoostersPanel.h"
 #include "game/roadsort/levels/NumberlinkLevelGenerator.h"
+#include "game/roadsort/levels/PerfectTextEffect.h"
+#include "game/roadsort/levels/RoadBoardCompletionSequence.h"
+#include "game/roadsort/levels/RoadFeatureManager.h"
 #include "game/roadsort/levels/RoadGameStartHandler.h"
 #include "game/roadsort/levels/RoadLevelAssets.h"
 #include "game/roadsort/levels/RoadLevelMapGenerator.h"
@@ -24,6 +27,10 @@
 #include "game/roadsort/levels/agents/Pedestrian.h"
 #include "game/roadsort/levels/agents/PedestrianAccessoryDefinition.h"
 #include "game/roadsort/levels/agents/PedestrianVisualizer.h"
+#include "game/roadsort/levels/globe/MenuCameraLight.h"
+#include "game/roadsort/levels/globe/RoadMenuUI.h"
+#include "game/roadsort/levels/ui/RoadIdleUI.h"
+#include "game/roadsort/levels/ui/RoadLevelCompleteUI.h"
 #include "game/roadsort/levels/visuals/BoardCellVisualizer.h"
 #include "game/roadsort/levels/visuals/BoardVisualShells.h"
 #include "game/roadsort/levels/visuals/CellVisualizer.h"
@@ -63,6 +70,13 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<RoadSort::VehicleIntroLevelGenerator>();
     engine::TypeRegistry::add<RoadSort::RoadMenuLevel>();
     engine::TypeRegistry::add<RoadSort::RoadGameStartHandler>();
+    engine::TypeRegistry::add<RoadSort::MenuCameraLight>();
+    engine::TypeRegistry::add<RoadSort::RoadMenuUI>();
+    engine::TypeRegistry::add<RoadSort::RoadIdleUI>();
+    engine::TypeRegistry::add<RoadSort::RoadLevelCompleteUI>();
+    engine::TypeRegistry::add<RoadSort::RoadFeatureManager>();
+    engine::TypeRegistry::add<RoadSort::PerfectTextEffect>();
+    engine::TypeRegistry::add<RoadSort::RoadBoardCompletionSequence>();
     engine::TypeRegistry::add<RoadSort::RoadTargetView>();
     engine::TypeRegistry::add<RoadSort::CellVisualizer>();
     engine::TypeRegistry::add<RoadSort::BoardCellVisualizer>();

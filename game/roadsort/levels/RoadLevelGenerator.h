@@ -2,7 +2,9 @@
 // (autosolve and the boosters read them there).
 #pragma once
 
+#include "engine/scene/handle.h"
 #include "game/roadsort/board/BoardRecords.h"
+#include "game/roadsort/board/RoadSortBoard.h"
 
 namespace RoadSort {
 
@@ -10,6 +12,7 @@ struct RoadLevelGenerator {
     using PedestrianMeta = BoardPedestrianRecord;
 
     struct Meta : BoardGenerationRecord {
+        engine::Handle<RoadSortBoard> board;
         // Forces the board cell visualizer to redraw.
         void redrawBoardCells() override;
     };

@@ -30,6 +30,7 @@ RoadSortBoard* RoadLevelMapGenerator::buildBoard(RoadSortGrid* grid, IntVec2 siz
     board->segmentOnGrid = {position.x, position.y, size.x, size.y};
     board->hard = hard;
     auto record = std::make_shared<RoadLevelGenerator::Meta>();
+    record->board = board;
     meta->levelMeta.push_back(record);
     board->levelMeta = record;
     board->mapMeta = meta;

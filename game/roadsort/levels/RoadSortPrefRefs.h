@@ -34,6 +34,14 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
     // The widgets the fill (brush) and erase (hammer) boosters play over the board.
     engine::AssetRef<engine::GameObject> brushWidget;
     engine::AssetRef<engine::GameObject> hammerWidget;
+    // A solved board's celebration: the effect over the board and the typed headline (PerfectTextEffect).
+    engine::AssetRef<engine::GameObject> boardCompletionEffect;
+    engine::AssetRef<engine::GameObject> perfectTextEffect;
+    // The transition that closes a vehicle-introduction level around its car (UICircleTransition).
+    engine::AssetRef<engine::GameObject> circleTransition;
+    // The globe level's screen (RoadMenuUI) and the screen of a board generated road by road (RoadIdleUI).
+    engine::AssetRef<engine::GameObject> menuUi;
+    engine::AssetRef<engine::GameObject> idleUi;
 
     // The globe level between cities.
     engine::Handle<LevelDefinition> menuLevelDefinition;
@@ -54,7 +62,12 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
             .field("carBodies", &RoadSortPrefRefs::carBodies)
             .field("policeSirenSound", &RoadSortPrefRefs::policeSirenSound)
             .field("brushWidget", &RoadSortPrefRefs::brushWidget)
-            .field("hammerWidget", &RoadSortPrefRefs::hammerWidget);
+            .field("hammerWidget", &RoadSortPrefRefs::hammerWidget)
+            .field("boardCompletionEffect", &RoadSortPrefRefs::boardCompletionEffect)
+            .field("perfectTextEffect", &RoadSortPrefRefs::perfectTextEffect)
+            .field("circleTransition", &RoadSortPrefRefs::circleTransition)
+            .field("menuUi", &RoadSortPrefRefs::menuUi)
+            .field("idleUi", &RoadSortPrefRefs::idleUi);
     }
     // One error per empty definition list, naming it; at start-up.
     void reportEmptyLists() const;

@@ -41,4 +41,18 @@ void CarPedestrian::pickUpPedestrian(Pedestrian* pedestrian) {
     engine::tween::localMove(&shown, engine::Vector3{}, kSeatDuration);
 }
 
+void CarPedestrian::removePickedUpPedestrians(float delayBetweenDrops) {
+    dropTask_.stop();
+    dropTask_ = startTask(doRemovePickedUpPedestrians(delayBetweenDrops));
+}
+
+engine::Task CarPedestrian::doRemovePickedUpPedestrians(float delayBetweenDrops) {
+    const std::vector<engine::Handle<Pedestrian>> riders = pickedUpPedestrians;
+    for (const auto& rider : riders) {
+        if (rider) engine::destroy(&rider->gameObject());
+        co_await engine::waitSeconds(delayBetweenDrops);
+    }
+    pickedUpPedestrians.clear();
+}
+
 }  // namespace RoadSort

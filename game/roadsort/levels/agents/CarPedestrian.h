@@ -6,6 +6,7 @@
 
 #include "engine/scene/event.h"
 #include "engine/scene/handle.h"
+#include "engine/task/task.h"
 #include "game/roadsort/board/PathAgentVisual.h"
 #include "game/roadsort/levels/CarBodyType.h"
 #include "game/roadsort/levels/agents/CarBody.h"
@@ -31,6 +32,15 @@ class CarPedestrian : public PathAgentVisual {
     virtual void pickUpPedestrian(Pedestrian* pedestrian);
     void pickUp(PathAgentVisual* passenger) override;
     void setCarBody(CarBodyType type) { bodyType = type; }
+    // Lets the passengers off one by one in boarding order, `delayBetweenDrops` seconds apart; the list
+    // is empty once the last is off.
+    void removePickedUpPedestrians(float delayBetweenDrops);
+    // The passenger who waves out of the car; none while the bodies show no rider.
+    Pedestrian* showAngryPedestrian() { return nullptr; }
+
+  private:
+    engine::Task doRemovePickedUpPedestrians(float delayBetweenDrops);
+    engine::TaskHandle dropTask_;
 };
 
 }  // namespace RoadSort
