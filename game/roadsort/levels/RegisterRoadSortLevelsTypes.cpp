@@ -6,6 +6,7 @@
 #include "game/grid/roadmesh/RegisterGridRoadMeshTypes.h"
 #include "game/guidepoints/RegisterGuidePointsTypes.h"
 #include "game/roadsort/board/RegisterRoadSortBoardTypes.h"
+#include "game/roadsort/levels/BonusCompletionSequence.h"
 #include "game/roadsort/levels/BoosterWidget.h"
 #include "game/roadsort/levels/BoostersPanel.h"
 #include "game/roadsort/levels/NumberlinkLevelGenerator.h"
@@ -77,6 +78,7 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<RoadSort::RoadFeatureManager>();
     engine::TypeRegistry::add<RoadSort::PerfectTextEffect>();
     engine::TypeRegistry::add<RoadSort::RoadBoardCompletionSequence>();
+    engine::TypeRegistry::add<RoadSort::BonusCompletionSequence>();
     engine::TypeRegistry::add<RoadSort::RoadTargetView>();
     engine::TypeRegistry::add<RoadSort::CellVisualizer>();
     engine::TypeRegistry::add<RoadSort::BoardCellVisualizer>();

@@ -2,6 +2,8 @@
 // the level's completion and the city tour; and the tutorial board's zoom and the completion hold.
 #include "game/roadsort/levels/RoadBoardCompletionSequence.h"
 
+#include "game/roadsort/levels/BonusCompletionSequence.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -28,6 +30,7 @@
 #include "game/roadsort/levels/RoadSortPrefRefs.h"
 #include "game/services/camera/CameraMultiTargetDefinition.h"
 #include "game/ui/LevelMessageText.h"
+#include "game/ui/UICircleTransition.h"
 #include "game/util/TransformUtils.h"
 #include "tests/game/support/LevelTestSupport.h"
 #include "tests/game/support/TempContent.h"
@@ -321,6 +324,37 @@ TEST_F(RoadBoardCompletionSequenceTest, ALostGoalStartsNothing) {
     seconds(3.0f);
     EXPECT_FALSE(boards[0]->completed);
     EXPECT_FALSE(level->isFinished());
+}
+
+TEST_F(RoadBoardCompletionSequenceTest, ABonusBoardCheersTheNewVehicleOffTheBoardAndClosesAroundIt) {
+    gametest::ScopedTemplate circle{
+        "tests/roadsort/circle", [](engine::GameObject& root) { root.addComponent<UICircleTransition>(); }};
+    refs->circleTransition = engine::AssetRef<engine::GameObject>(circle.path());
+    buildMap(1, true);
+    sequences[0]->setEnabled(false);
+    RoadSort::PathAgent* car = addCar(0);
+    car->board = boards[0];
+    car->occupiedCells = {{2, 2}};
+    auto* bonus = boards[0]->gameObject().addComponent<RoadSort::BonusCompletionSequence>();
+    bonus->levelMeta = map->levelMeta[0];
+    bonus->handleGoalCompleted(true);
+    EXPECT_TRUE(boards[0]->completed);
+    EXPECT_FLOAT_EQ(car->speedMultiplier, 2.0f);
+    const auto effects = under<RoadSort::PerfectTextEffect>(level->gameObject());
+    ASSERT_EQ(effects.size(), 1u);
+    seconds(1.0f);
+    EXPECT_EQ(typed(effects[0]->title.get()), U"Great!");
+    EXPECT_EQ(effects[0]->subtitle->text, "") << "no subtitle";
+
+    log.clear();
+    seconds(3.0f);
+    EXPECT_FALSE(log.contains("transitionToNextLevel")) << "the vehicle is still on the board";
+    car->occupiedCells = {{5, 2}};  // beyond the 5-wide board
+    seconds(0.25f + 1.0f + kFrame);
+    EXPECT_TRUE(log.contains("transitionToNextLevel"));
+    const auto covers = engine::findObjectsOfType<UICircleTransition>();
+    ASSERT_EQ(covers.size(), 1u);
+    EXPECT_TRUE(covers[0]->transitionInFollowedTransformProvider) << "it opens around the vehicle";
 }
 
 }  // namespace
