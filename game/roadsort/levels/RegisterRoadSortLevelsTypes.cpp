@@ -9,14 +9,18 @@
 #include "game/roadsort/levels/BonusCompletionSequence.h"
 #include "game/roadsort/levels/BoosterWidget.h"
 #include "game/roadsort/levels/BoostersPanel.h"
+#include "game/roadsort/levels/CityIntroSequence.h"
+#include "game/roadsort/levels/LevelGenerationIterator.h"
 #include "game/roadsort/levels/NumberlinkLevelGenerator.h"
 #include "game/roadsort/levels/PerfectTextEffect.h"
 #include "game/roadsort/levels/RoadBoardCompletionSequence.h"
+#include "game/roadsort/levels/RoadBoardGenerator.h"
 #include "game/roadsort/levels/RoadFeatureManager.h"
 #include "game/roadsort/levels/RoadGameStartHandler.h"
 #include "game/roadsort/levels/RoadLevelAssets.h"
 #include "game/roadsort/levels/RoadLevelMapGenerator.h"
 #include "game/roadsort/levels/RoadMenuLevel.h"
+#include "game/roadsort/levels/RoadPedestrianPickUpHint.h"
 #include "game/roadsort/levels/RoadSortLevel.h"
 #include "game/roadsort/levels/RoadSortPrefRefs.h"
 #include "game/roadsort/levels/RoadSortTestLevels.h"
@@ -27,6 +31,7 @@
 #include "game/roadsort/levels/agents/CarVisualizer.h"
 #include "game/roadsort/levels/agents/Pedestrian.h"
 #include "game/roadsort/levels/agents/PedestrianAccessoryDefinition.h"
+#include "game/roadsort/levels/agents/PedestrianEmotionMonitor.h"
 #include "game/roadsort/levels/agents/PedestrianVisualizer.h"
 #include "game/roadsort/levels/globe/MenuCameraLight.h"
 #include "game/roadsort/levels/globe/RoadMenuUI.h"
@@ -35,6 +40,7 @@
 #include "game/roadsort/levels/visuals/BoardCellVisualizer.h"
 #include "game/roadsort/levels/visuals/BoardVisualShells.h"
 #include "game/roadsort/levels/visuals/CellVisualizer.h"
+#include "game/roadsort/levels/visuals/PathVisualizer.h"
 #include "game/roadsort/levels/visuals/RoadTargetView.h"
 #include "game/roadsort/levels/visuals/SimpleRoadSortRoadView.h"
 #include "game/services/RegisterServiceTypes.h"
@@ -68,6 +74,16 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<RoadSort::RoadCityDefinition>();
     engine::TypeRegistry::add<RoadSort::RoadMapDefinition>();
     engine::TypeRegistry::add<RoadSort::RoadLevelMapGenerator>();
+    engine::TypeRegistry::add<RoadSort::RoadLevelGenerator>();
+    engine::TypeRegistry::add<RoadSort::LevelGenerationIterator>();
+    engine::TypeRegistry::add<RoadSort::RoadBoardGenerator>();
+    engine::TypeRegistry::add<RoadSort::RoadBoardCompletionSequence>();
+    engine::TypeRegistry::add<RoadSort::RoadFeatureManager>();
+    engine::TypeRegistry::add<RoadSort::CityIntroSequence>();
+    engine::TypeRegistry::add<RoadSort::RoadPedestrianPickUpHint>();
+    engine::TypeRegistry::add<RoadSort::PedestrianEmotionMonitor>();
+    engine::TypeRegistry::add<RoadSort::PathVisualizer>();
+    engine::TypeRegistry::add<RoadSort::BusStopPathVisualizer>();
     engine::TypeRegistry::add<RoadSort::VehicleIntroLevelGenerator>();
     engine::TypeRegistry::add<RoadSort::RoadMenuLevel>();
     engine::TypeRegistry::add<RoadSort::RoadGameStartHandler>();
@@ -75,9 +91,7 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<RoadSort::RoadMenuUI>();
     engine::TypeRegistry::add<RoadSort::RoadIdleUI>();
     engine::TypeRegistry::add<RoadSort::RoadLevelCompleteUI>();
-    engine::TypeRegistry::add<RoadSort::RoadFeatureManager>();
     engine::TypeRegistry::add<RoadSort::PerfectTextEffect>();
-    engine::TypeRegistry::add<RoadSort::RoadBoardCompletionSequence>();
     engine::TypeRegistry::add<RoadSort::BonusCompletionSequence>();
     engine::TypeRegistry::add<RoadSort::RoadTargetView>();
     engine::TypeRegistry::add<RoadSort::CellVisualizer>();

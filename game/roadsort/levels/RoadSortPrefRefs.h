@@ -42,6 +42,9 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
     // The globe level's screen (RoadMenuUI) and the screen of a board generated road by road (RoadIdleUI).
     engine::AssetRef<engine::GameObject> menuUi;
     engine::AssetRef<engine::GameObject> idleUi;
+    // The board a generated level lays on its grid (a RoadSortBoard), and the bus stops' barrier line.
+    engine::AssetRef<engine::GameObject> board;
+    engine::AssetRef<engine::GameObject> barrier;
 
     // The globe level between cities.
     engine::Handle<LevelDefinition> menuLevelDefinition;
@@ -67,7 +70,9 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
             .field("perfectTextEffect", &RoadSortPrefRefs::perfectTextEffect)
             .field("circleTransition", &RoadSortPrefRefs::circleTransition)
             .field("menuUi", &RoadSortPrefRefs::menuUi)
-            .field("idleUi", &RoadSortPrefRefs::idleUi);
+            .field("idleUi", &RoadSortPrefRefs::idleUi)
+            .field("board", &RoadSortPrefRefs::board)
+            .field("barrier", &RoadSortPrefRefs::barrier);
     }
     // One error per empty definition list, naming it; at start-up.
     void reportEmptyLists() const;

@@ -17,6 +17,9 @@
 #include "game/roadsort/board/RoadCamera.h"
 #include "game/roadsort/board/RoadDrawer.h"
 #include "game/roadsort/board/carroad/CarEntrancePoint.h"
+#include "game/roadsort/levels/LevelGenerationIterator.h"
+#include "game/roadsort/levels/NumberlinkLevelGenerator.h"
+#include "game/roadsort/levels/RoadBoardGenerator.h"
 #include "game/roadsort/levels/RoadCityManager.h"
 #include "game/roadsort/levels/RoadLevelAssets.h"
 #include "game/roadsort/levels/RoadLevelMapGenerator.h"
@@ -55,8 +58,10 @@ class RoadSortLevelContentTest : public ::testing::Test {
         definition->playableGlobalLevelIndex = displayIndex;
         auto* level = root->addComponent<RoadSortLevel>();
         level->levelDefinition = definition;
-        engine::GameObject::create("Maps", &root->transform())
-            ->addComponent<RoadSort::RoadLevelMapGenerator>();
+        engine::GameObject* maps = engine::GameObject::create("Maps", &root->transform());
+        maps->addComponent<RoadSort::RoadLevelMapGenerator>();
+        maps->addComponent<RoadSort::RoadBoardGenerator>();
+        maps->addComponent<RoadSort::NumberlinkLevelGenerator>();
         auto hints = std::make_shared<int>(0);
         level->boardChangeListeners.connect([hints](RoadSort::RoadSortBoard* b) {
             if (b)
@@ -333,7 +338,8 @@ TEST_F(RoadSortLevelOpeningTest, AGraduallyGeneratedBoardShowsTheIdleScreenUntil
         engine::GameObject::create("Plain", &level->transform())->addComponent<RoadSort::RoadSortBoard>();
     auto* gradual =
         engine::GameObject::create("Gradual", &level->transform())->addComponent<RoadSort::RoadSortBoard>();
-    gradual->generationIterator = std::make_shared<RoadSort::BoardGenerationDriver>();
+    gradual->generationIterator = engine::GameObject::create("Iterator", &gradual->transform())
+                                      ->addComponent<RoadSort::LevelGenerationIterator>();
     level->setBoard(plain);
     EXPECT_EQ(level->idleUi.get(), nullptr);
     level->setBoard(gradual);

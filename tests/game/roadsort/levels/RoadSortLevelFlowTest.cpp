@@ -14,6 +14,8 @@
 #include "engine/ui/text.h"
 #include "game/core/LevelDefinition.h"
 #include "game/roadsort/board/RoadCamera.h"
+#include "game/roadsort/levels/NumberlinkLevelGenerator.h"
+#include "game/roadsort/levels/RoadBoardGenerator.h"
 #include "game/roadsort/levels/RoadFeatureManager.h"
 #include "game/roadsort/levels/RoadLevelMapGenerator.h"
 #include "game/roadsort/levels/RoadMenuLevel.h"
@@ -85,8 +87,11 @@ class RoadSortLevelFlowTest : public ::testing::Test {
     RoadScene scene{8};
     ScopedTemplate roadLevel{"tests/roadsort/road_level", [](engine::GameObject& root) {
                                  root.addComponent<RoadSortLevel>();
-                                 engine::GameObject::create("Maps", &root.transform())
-                                     ->addComponent<RoadSort::RoadLevelMapGenerator>();
+                                 engine::GameObject* maps =
+                                     engine::GameObject::create("Maps", &root.transform());
+                                 maps->addComponent<RoadSort::RoadLevelMapGenerator>();
+                                 maps->addComponent<RoadSort::RoadBoardGenerator>();
+                                 maps->addComponent<RoadSort::NumberlinkLevelGenerator>();
                              }};
     ScopedTemplate menu{"tests/roadsort/globe_level",
                         [](engine::GameObject& root) { root.addComponent<RoadSort::RoadMenuLevel>(); }};
