@@ -6,11 +6,13 @@
 #include "game/grid/roadmesh/RegisterGridRoadMeshTypes.h"
 #include "game/guidepoints/RegisterGuidePointsTypes.h"
 #include "game/roadsort/board/RegisterRoadSortBoardTypes.h"
+#include "game/roadsort/levels/BonusCompletionSequence.h"
 #include "game/roadsort/levels/BoosterWidget.h"
 #include "game/roadsort/levels/BoostersPanel.h"
 #include "game/roadsort/levels/CityIntroSequence.h"
 #include "game/roadsort/levels/LevelGenerationIterator.h"
 #include "game/roadsort/levels/NumberlinkLevelGenerator.h"
+#include "game/roadsort/levels/PerfectTextEffect.h"
 #include "game/roadsort/levels/RoadBoardCompletionSequence.h"
 #include "game/roadsort/levels/RoadBoardGenerator.h"
 #include "game/roadsort/levels/RoadFeatureManager.h"
@@ -31,6 +33,10 @@
 #include "game/roadsort/levels/agents/PedestrianAccessoryDefinition.h"
 #include "game/roadsort/levels/agents/PedestrianEmotionMonitor.h"
 #include "game/roadsort/levels/agents/PedestrianVisualizer.h"
+#include "game/roadsort/levels/globe/MenuCameraLight.h"
+#include "game/roadsort/levels/globe/RoadMenuUI.h"
+#include "game/roadsort/levels/ui/RoadIdleUI.h"
+#include "game/roadsort/levels/ui/RoadLevelCompleteUI.h"
 #include "game/roadsort/levels/visuals/BoardCellVisualizer.h"
 #include "game/roadsort/levels/visuals/BoardTemplates.h"
 #include "game/roadsort/levels/visuals/BoardVisualShells.h"
@@ -82,6 +88,12 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<RoadSort::VehicleIntroLevelGenerator>();
     engine::TypeRegistry::add<RoadSort::RoadMenuLevel>();
     engine::TypeRegistry::add<RoadSort::RoadGameStartHandler>();
+    engine::TypeRegistry::add<RoadSort::MenuCameraLight>();
+    engine::TypeRegistry::add<RoadSort::RoadMenuUI>();
+    engine::TypeRegistry::add<RoadSort::RoadIdleUI>();
+    engine::TypeRegistry::add<RoadSort::RoadLevelCompleteUI>();
+    engine::TypeRegistry::add<RoadSort::PerfectTextEffect>();
+    engine::TypeRegistry::add<RoadSort::BonusCompletionSequence>();
     engine::TypeRegistry::add<RoadSort::RoadTargetView>();
     engine::TypeRegistry::add<RoadSort::CellVisualizer>();
     engine::TypeRegistry::add<RoadSort::BoardCellVisualizer>();
