@@ -15,6 +15,7 @@
 #include "game/roadsort/levels/RoadMenuLevel.h"
 #include "game/roadsort/levels/RoadSortLevel.h"
 #include "game/roadsort/levels/RoadSortPrefRefs.h"
+#include "game/roadsort/levels/RoadSortTestBoards.h"
 #include "game/roadsort/levels/RoadSortTestLevels.h"
 #include "game/roadsort/levels/VehicleIntroLevelGenerator.h"
 #include "game/roadsort/levels/agents/AgentVisualTemplates.h"
@@ -27,6 +28,7 @@
 #include "game/roadsort/levels/visuals/BoardCellVisualizer.h"
 #include "game/roadsort/levels/visuals/BoardVisualShells.h"
 #include "game/roadsort/levels/visuals/CellVisualizer.h"
+#include "game/roadsort/levels/visuals/PathVisualizer.h"
 #include "game/roadsort/levels/visuals/RoadTargetView.h"
 #include "game/roadsort/levels/visuals/SimpleRoadSortRoadView.h"
 #include "game/services/RegisterServiceTypes.h"
@@ -78,12 +80,15 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<RoadSort::PoliceCarVisualizer>();
     engine::TypeRegistry::add<RoadSort::PedestrianVisualizer>();
     engine::TypeRegistry::add<RoadSort::SpecialPedestrianVisualizer>();
+    engine::TypeRegistry::add<RoadSort::PathVisualizer>();
+    engine::TypeRegistry::add<RoadSort::TestBoardLayout>();
     RoadSort::AgentVisualTemplates::registerFactories();
     // Roads without a style of their own take this one.
     RoadSort::RoadSortRoad::setDefaultViewMaker(
         [](engine::GameObject& object) { return object.addComponent<RoadSort::SimpleRoadSortRoadView>(); });
     // Built on first load, once the default style above is in place.
     RoadSort::registerRoadSortTestLevels();
+    RoadSort::registerRoadSortTestBoards();
 }
 
 }  // namespace game
