@@ -16,6 +16,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "game/core/FeatureFlags.h"
+#include "game/core/InputManager.h"
 #include "game/grid/Cell.h"
 #include "game/grid/RoadSortGrid.h"
 #include "game/roadsort/board/BoardLevel.h"
@@ -69,7 +70,11 @@ struct Board {
     }
 
     explicit Board(int b) {
-        level = engine::GameObject::create("Level")->addComponent<RoadSort::BoardLevel>();
+        // The level finds its touch hub when it wakes, so the hub comes first.
+        engine::GameObject* levelObject = engine::GameObject::createInactive("Level");
+        level = levelObject->addComponent<RoadSort::BoardLevel>();
+        engine::GameObject::create("Input", &level->transform())->addComponent<Vimbel::InputManager>();
+        levelObject->setActive(true);
         grid = engine::GameObject::create("Grid", &level->transform())->addComponent<RoadSortGrid>();
         grid->gridWidth = kWidth;
         grid->gridHeight = kHeight;
