@@ -1,10 +1,13 @@
 #include "app/road_board_drag.h"
 
+#include <algorithm>
+
 #include "engine/input/input_injector.h"
 #include "engine/render/camera.h"
 #include "game/core/Level.h"
 #include "game/roadsort/board/BoardLevel.h"
 #include "game/roadsort/board/BoardRecords.h"
+#include "game/roadsort/board/DrawablePath.h"
 #include "game/roadsort/board/DrawablePathGroup.h"
 #include "game/roadsort/board/PathAgentGoal.h"
 #include "game/roadsort/board/RoadSortBoard.h"
@@ -50,6 +53,27 @@ bool RoadBoardDrag::isRoadOpen(const RoadSort::RoadSortBoard& board, size_t road
     return goal && !goal->isGoalComplete();
 }
 
+std::vector<IntVec2> RoadBoardDrag::cellsToDraw(const RoadSort::RoadSortBoard& board, size_t road) {
+    const RoadSort::BoardGenerationRecord& meta = *board.levelMeta;
+    const auto* group = dynamic_cast<const RoadSort::DrawablePathGroup*>(meta.pathGroups[road].get());
+    const std::vector<IntVec2>& solution = meta.solutionPaths[road];
+    if (!group || group->drawablePaths.size() != 4) return {};
+    const RoadSort::DrawablePath* midStart = group->drawablePaths[1].get();
+    const RoadSort::DrawablePath* midEnd = group->drawablePaths[2].get();
+    if (!midStart || !midEnd) return {};
+    // What autosolve lays: the solution from the mid-start part's origin to the mid-end part's.
+    auto from = std::find(solution.begin(), solution.end(), midStart->firstCell());
+    auto to = std::find(solution.begin(), solution.end(), midEnd->firstCell());
+    if (from == solution.end() || to == solution.end() || from > to) return {};
+    ++to;
+    // The finger stays on the board; the goal manager's aid closes an end that lies off it.
+    auto onBoard = [&board](IntVec2 c) { return board.isWithinBounds(c.x, c.y); };
+    from = std::find_if(from, to, onBoard);
+    while (to != from && !onBoard(*(to - 1)))
+        --to;
+    return to - from >= 2 ? std::vector<IntVec2>(from, to) : std::vector<IntVec2>{};
+}
+
 bool RoadBoardDrag::begin(RoadSort::RoadSortBoard& board) {
     const engine::Camera* camera = engine::Camera::main();
     const RoadSort::RoadSortBoardTouchController* touch = board.touchController.get();
@@ -62,7 +86,8 @@ bool RoadBoardDrag::begin(RoadSort::RoadSortBoard& board) {
         if (!isRoadOpen(board, road) || tries_[road] >= kMaxTries) continue;
         ++tries_[road];
         road_ = road;
-        const std::vector<IntVec2>& solution = meta.solutionPaths[road];
+        const std::vector<IntVec2> solution = cellsToDraw(board, road);
+        if (solution.empty()) continue;
         auto pixel = [&](engine::Vector3 world) {
             const engine::Vector3 p = camera->worldToScreenPoint(world);
             return engine::Vector2{p.x, p.y};

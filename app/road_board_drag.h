@@ -1,9 +1,10 @@
 // The level bot's strategy for road-sorting boards: it prints the board and its roads once, then takes the
-// roads one at a time. For a road whose goal is still open it touches down on the screen point of the
-// road's first cell (where the touchable start part lies), moves through the cells the board's autosolve
-// would lay (the road's solution) a quarter of a cell per frame to the last cell (the touchable end part),
-// lifts, and waits for the next goal poll before it takes the next open road. It touches nothing while the
-// board's input is off (paused, completed, not the active board).
+// roads one at a time. For a road whose goal is still open it projects the cells the board's autosolve
+// would lay (the road's solution from the mid-start part's origin to the mid-end part's) to screen pixels,
+// touches down on the first of them on the board, moves through the rest a quarter of a cell per frame,
+// lifts on the last one on the board, and waits for the next goal poll (whose aid closes an end off the
+// board) before it takes the next open road. It touches nothing while the board's input is off (paused,
+// completed, not the active board).
 #pragma once
 
 #include <functional>
@@ -12,6 +13,7 @@
 
 #include "engine/math/vector2.h"
 #include "engine/scene/handle.h"
+#include "game/util/IntVec2.h"
 
 class Level;
 namespace RoadSort {
@@ -44,6 +46,9 @@ class RoadBoardDrag {
     void describe(const RoadSort::RoadSortBoard& board);
     bool begin(RoadSort::RoadSortBoard& board);
     bool isRoadOpen(const RoadSort::RoadSortBoard& board, size_t road) const;
+    // The cells autosolve would lay for the road, without the ends that lie off the board; empty when the
+    // road's origins are not on its solution in order.
+    static std::vector<IntVec2> cellsToDraw(const RoadSort::RoadSortBoard& board, size_t road);
 
     Printer print_;
     Phase phase_ = Phase::Idle;
