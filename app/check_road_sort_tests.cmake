@@ -1,38 +1,14 @@
-# Runs the bot through the road-sorting test boards (--level-list levels/road_sort_tests): it draws every
-# road along its solution through injected touches only, and each board completes through its goals: one
-# start and one completion per level in the run and in the analytics log, nothing failed, no error. With
-# OUT the frames are captured too.
+# The road-sorting test boards' own checks of a run of check_level_list.cmake: each board is printed with
+# its roads, one has a pedestrian pick-up road, and the analytics log holds one start and one completion
+# of every level.
 include(${CMAKE_CURRENT_LIST_DIR}/check_helpers.cmake)
-file(REMOVE_RECURSE ${DATA})
-set(capture "")
-if(OUT)
-  file(REMOVE_RECURSE ${OUT})
-  set(capture --capture ${OUT} --capture-every 30)
-endif()
-execute_process(COMMAND ${APP} --levels ${LEVELS} --level-list levels/road_sort_tests --headless --data ${DATA}
-                ${capture} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "the app exited with ${result}\n${out}\n${err}")
-endif()
 file(READ ${DATA}/analytics.jsonl analytics)
-foreach(level RANGE 1 ${LEVELS})
-  expect_count("level ${level} started" "${out}" 1 "level ${level} to start")
-  expect_count("level ${level} completed" "${out}" 1 "level ${level} to complete")
+foreach(level RANGE 1 ${COUNT})
   foreach(call notifyLevelStarted notifyLevelCompleted)
     expect_count("\"args\":\\[\"${level}\"[^}]*\"call\":\"${call}\"" "${analytics}" 1 "one ${call} of level ${level}")
   endforeach()
 endforeach()
-expect_count("road board [0-9]+x[0-9]+, [0-9]+ roads" "${out}" ${LEVELS} "a printed road board")
+expect_count("road board [0-9]+x[0-9]+, [0-9]+ roads" "${out}" ${COUNT} "a printed road board")
 if(NOT out MATCHES "picks up pedestrians")
   message(FATAL_ERROR "no board with a pedestrian pick-up road:\n${out}")
-endif()
-if(out MATCHES "failed" OR err MATCHES "\\[Error\\]")
-  message(FATAL_ERROR "the road-sorting test boards ran with a failure or an error:\n${out}\n${err}")
-endif()
-if(OUT)
-  file(GLOB written ${OUT}/frame_*.png)
-  list(LENGTH written count)
-  if(count LESS ${LEVELS})
-    message(FATAL_ERROR "expected captured frames in ${OUT}, found ${count}")
-  endif()
 endif()
