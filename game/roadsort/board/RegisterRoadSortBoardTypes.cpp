@@ -14,10 +14,12 @@
 #include "game/roadsort/board/CarSwallower.h"
 #include "game/roadsort/board/DrawablePath.h"
 #include "game/roadsort/board/DrawablePathGroup.h"
+#include "game/roadsort/board/ForwardingPathAgentSwallower.h"
 #include "game/roadsort/board/GoalBasedAction.h"
 #include "game/roadsort/board/GridPathProvider.h"
 #include "game/roadsort/board/GridPathWaypoints.h"
 #include "game/roadsort/board/GridSnappable.h"
+#include "game/roadsort/board/ObservableManager.h"
 #include "game/roadsort/board/ObstacleCellBehavior.h"
 #include "game/roadsort/board/PathAgent.h"
 #include "game/roadsort/board/PathAgentFollower.h"
@@ -29,6 +31,7 @@
 #include "game/roadsort/board/PathAgentSwallower.h"
 #include "game/roadsort/board/PathAgentVisual.h"
 #include "game/roadsort/board/PathAgentVisualizer.h"
+#include "game/roadsort/board/PathBarrier.h"
 #include "game/roadsort/board/PedestrianCarPickupSwallower.h"
 #include "game/roadsort/board/PedestrianPath.h"
 #include "game/roadsort/board/RoadBoardCameraController.h"
@@ -96,6 +99,9 @@ void registerRoadSortBoardTypes() {
     engine::TypeRegistry::add<RoadSort::CompleteLevelGoalAction>();
     engine::TypeRegistry::add<RoadSort::PathAgentSwallower>();
     engine::TypeRegistry::add<RoadSort::SimplePathAgentSwallower>();
+    engine::TypeRegistry::add<RoadSort::ForwardingPathAgentSwallower>();
+    engine::TypeRegistry::add<RoadSort::ObservableManager>();
+    engine::TypeRegistry::add<RoadSort::PathBarrier>();
     engine::TypeRegistry::add<RoadSort::CarSwallower>();
     engine::TypeRegistry::add<RoadSort::SpecialCarSwallower>();
     engine::TypeRegistry::add<RoadSort::PedestrianCarPickupSwallower>();

@@ -8,11 +8,17 @@
 #include "game/roadsort/board/RegisterRoadSortBoardTypes.h"
 #include "game/roadsort/levels/BoosterWidget.h"
 #include "game/roadsort/levels/BoostersPanel.h"
+#include "game/roadsort/levels/CityIntroSequence.h"
+#include "game/roadsort/levels/LevelGenerationIterator.h"
 #include "game/roadsort/levels/NumberlinkLevelGenerator.h"
+#include "game/roadsort/levels/RoadBoardCompletionSequence.h"
+#include "game/roadsort/levels/RoadBoardGenerator.h"
+#include "game/roadsort/levels/RoadFeatureManager.h"
 #include "game/roadsort/levels/RoadGameStartHandler.h"
 #include "game/roadsort/levels/RoadLevelAssets.h"
 #include "game/roadsort/levels/RoadLevelMapGenerator.h"
 #include "game/roadsort/levels/RoadMenuLevel.h"
+#include "game/roadsort/levels/RoadPedestrianPickUpHint.h"
 #include "game/roadsort/levels/RoadSortLevel.h"
 #include "game/roadsort/levels/RoadSortPrefRefs.h"
 #include "game/roadsort/levels/RoadSortTestBoards.h"
@@ -24,6 +30,7 @@
 #include "game/roadsort/levels/agents/CarVisualizer.h"
 #include "game/roadsort/levels/agents/Pedestrian.h"
 #include "game/roadsort/levels/agents/PedestrianAccessoryDefinition.h"
+#include "game/roadsort/levels/agents/PedestrianEmotionMonitor.h"
 #include "game/roadsort/levels/agents/PedestrianVisualizer.h"
 #include "game/roadsort/levels/visuals/BoardCellVisualizer.h"
 #include "game/roadsort/levels/visuals/BoardVisualShells.h"
@@ -62,6 +69,16 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<RoadSort::RoadCityDefinition>();
     engine::TypeRegistry::add<RoadSort::RoadMapDefinition>();
     engine::TypeRegistry::add<RoadSort::RoadLevelMapGenerator>();
+    engine::TypeRegistry::add<RoadSort::RoadLevelGenerator>();
+    engine::TypeRegistry::add<RoadSort::LevelGenerationIterator>();
+    engine::TypeRegistry::add<RoadSort::RoadBoardGenerator>();
+    engine::TypeRegistry::add<RoadSort::RoadBoardCompletionSequence>();
+    engine::TypeRegistry::add<RoadSort::RoadFeatureManager>();
+    engine::TypeRegistry::add<RoadSort::CityIntroSequence>();
+    engine::TypeRegistry::add<RoadSort::RoadPedestrianPickUpHint>();
+    engine::TypeRegistry::add<RoadSort::PedestrianEmotionMonitor>();
+    engine::TypeRegistry::add<RoadSort::PathVisualizer>();
+    engine::TypeRegistry::add<RoadSort::BusStopPathVisualizer>();
     engine::TypeRegistry::add<RoadSort::VehicleIntroLevelGenerator>();
     engine::TypeRegistry::add<RoadSort::RoadMenuLevel>();
     engine::TypeRegistry::add<RoadSort::RoadGameStartHandler>();
@@ -80,7 +97,6 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<RoadSort::PoliceCarVisualizer>();
     engine::TypeRegistry::add<RoadSort::PedestrianVisualizer>();
     engine::TypeRegistry::add<RoadSort::SpecialPedestrianVisualizer>();
-    engine::TypeRegistry::add<RoadSort::PathVisualizer>();
     engine::TypeRegistry::add<RoadSort::TestBoardLayout>();
     RoadSort::AgentVisualTemplates::registerFactories();
     // Roads without a style of their own take this one.

@@ -34,6 +34,9 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
     // The widgets the fill (brush) and erase (hammer) boosters play over the board.
     engine::AssetRef<engine::GameObject> brushWidget;
     engine::AssetRef<engine::GameObject> hammerWidget;
+    // The board a generated level lays on its grid (a RoadSortBoard), and the bus stops' barrier line.
+    engine::AssetRef<engine::GameObject> board;
+    engine::AssetRef<engine::GameObject> barrier;
 
     // The globe level between cities.
     engine::Handle<LevelDefinition> menuLevelDefinition;
@@ -54,7 +57,9 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
             .field("carBodies", &RoadSortPrefRefs::carBodies)
             .field("policeSirenSound", &RoadSortPrefRefs::policeSirenSound)
             .field("brushWidget", &RoadSortPrefRefs::brushWidget)
-            .field("hammerWidget", &RoadSortPrefRefs::hammerWidget);
+            .field("hammerWidget", &RoadSortPrefRefs::hammerWidget)
+            .field("board", &RoadSortPrefRefs::board)
+            .field("barrier", &RoadSortPrefRefs::barrier);
     }
     // One error per empty definition list, naming it; at start-up.
     void reportEmptyLists() const;

@@ -1,56 +1,44 @@
-// The view of one road: on every state change of its group it asks the group for the road's connected
-// pieces and draws each piece of two or more cells through a road drawer of its own (made under the
-// level, reused in piece order across redraws); a piece shorter than that has no drawer.
+// Shows one road group on the board: every connected chain of its parts as a road in the group's colour,
+// redrawn whenever the group's state changes. Bus-stop lines use the same drawing in their own class.
 #pragma once
 
 #include <vector>
 
-#include "engine/math/vector2.h"
+#include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "game/core/ColorType.h"
-#include "game/core/LevelStartAwareBehavior.h"
 #include "game/roadsort/board/DrawablePathGroup.h"
-#include "game/roadsort/board/PathState.h"
 #include "game/roadsort/board/RoadDrawer.h"
 #include "game/roadsort/board/RoadSortBoard.h"
-#include "game/roadsort/board/RoadSortRoadView.h"
-#include "game/util/IntVec2.h"
 
 namespace RoadSort {
 
-class PathVisualizer : public LevelStartAwareBehavior {
-    PP_TYPE_NAMED(PathVisualizer, LevelStartAwareBehavior, "RoadSort.PathVisualizer")
+class PathVisualizer : public engine::Behaviour {
+    PP_TYPE_NAMED(PathVisualizer, engine::Behaviour, "RoadSort.PathVisualizer")
   public:
-    // One drawn piece of the road.
-    struct RoadWrapper {
-        engine::Handle<RoadDrawer> roadDrawer;
-        std::vector<PathState> pathStates;
-    };
+    static void describe(engine::TypeBuilder<PathVisualizer>& t);
 
     engine::Handle<DrawablePathGroup> paths;
     engine::Handle<RoadSortBoard> board;
     Common::ColorType colorType = Common::ColorType::Unknown;
-    // The style handed to the road drawers; none gives the road's default style.
-    engine::Handle<RoadSortRoadView> roadVisual;
-    std::vector<RoadWrapper> roads;
-    // Pieces at the last refresh (0 before the first).
-    int connectedPathCount = 0;
-    bool visible = true;
+    // One drawer per chain drawn last.
+    std::vector<engine::Handle<RoadDrawer>> drawers;
 
-    static void describe(engine::TypeBuilder<PathVisualizer>& t);
-
-    // At level start: follows the group and draws what is there.
-    void initialize() override;
-    void refresh();
-    virtual void draw(const std::vector<IntVec2>& allCells, RoadWrapper& road, engine::Vector2 pivot,
-                      bool extendStart, bool extendEnd);
-    void removeRoad(size_t index);
+    // Whether cars on this road follow a rounder curve.
+    virtual bool isMoreCurvedPath() const { return false; }
+    // Draws the group's chains now.
+    void redraw();
 
   protected:
+    void start() override;
     void onDestroy() override;
 
   private:
-    engine::Connection groupConnection_;
+    engine::Connection stateConnection_;
+};
+
+class BusStopPathVisualizer : public PathVisualizer {
+    PP_TYPE_NAMED(BusStopPathVisualizer, PathVisualizer, "RoadSort.BusStopPathVisualizer")
 };
 
 }  // namespace RoadSort

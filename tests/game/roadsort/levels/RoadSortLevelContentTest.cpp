@@ -14,6 +14,8 @@
 #include "game/core/ReloadLevelCompletionHandler.h"
 #include "game/roadsort/board/RoadDrawer.h"
 #include "game/roadsort/board/carroad/CarEntrancePoint.h"
+#include "game/roadsort/levels/NumberlinkLevelGenerator.h"
+#include "game/roadsort/levels/RoadBoardGenerator.h"
 #include "game/roadsort/levels/RoadCityManager.h"
 #include "game/roadsort/levels/RoadLevelAssets.h"
 #include "game/roadsort/levels/RoadLevelMapGenerator.h"
@@ -49,8 +51,10 @@ class RoadSortLevelContentTest : public ::testing::Test {
         definition->playableGlobalLevelIndex = displayIndex;
         auto* level = root->addComponent<RoadSortLevel>();
         level->levelDefinition = definition;
-        engine::GameObject::create("Maps", &root->transform())
-            ->addComponent<RoadSort::RoadLevelMapGenerator>();
+        engine::GameObject* maps = engine::GameObject::create("Maps", &root->transform());
+        maps->addComponent<RoadSort::RoadLevelMapGenerator>();
+        maps->addComponent<RoadSort::RoadBoardGenerator>();
+        maps->addComponent<RoadSort::NumberlinkLevelGenerator>();
         auto hints = std::make_shared<int>(0);
         level->boardChangeListeners.connect([hints](RoadSort::RoadSortBoard* b) {
             if (b)

@@ -17,6 +17,7 @@
 #include "game/roadsort/board/PathAgentGoalManager.h"
 #include "game/roadsort/board/PathAgentGoals.h"
 #include "game/roadsort/board/PathAgentSpawner.h"
+#include "game/roadsort/board/RoadDrawer.h"
 #include "game/roadsort/board/RoadSortBoard.h"
 #include "game/roadsort/levels/RoadSortLevel.h"
 #include "game/roadsort/levels/visuals/PathVisualizer.h"
@@ -142,13 +143,13 @@ TEST_F(TestBoardLevelTest, SolvedRoadsAreDrawnAndTheBoardCompletesTheLevelAfterI
     const RoadSort::BoardGenerationRecord& meta = *board->levelMeta;
     auto* view = at<RoadSort::PathVisualizer>(meta.pathVisualizers[1]);
     ASSERT_NE(view, nullptr);
-    for (const auto& road : view->roads)
-        EXPECT_FALSE(road.roadDrawer) << "one-cell pieces have no drawn road";
     board->autosolve();
     engine.runFrames(2, kStep);
-    ASSERT_EQ(view->roads.size(), 1u) << "one connected piece";
-    ASSERT_TRUE(view->roads[0].roadDrawer);
-    EXPECT_NE(view->roads[0].roadDrawer->getRoad(), nullptr);
+    ASSERT_FALSE(view->drawers.empty());
+    RoadSort::RoadDrawer* drawer = view->drawers.front().get();
+    ASSERT_TRUE(drawer && drawer->gameObject().activeInHierarchy()) << "the joined road is drawn";
+    ASSERT_NE(drawer->getRoad(), nullptr);
+    EXPECT_EQ(drawer->getRoad()->waypoints, meta.solutionPaths[1]);
     EXPECT_FALSE(level->isFinished());
     engine.runFrames(60 * 3, kStep);  // the next poll, then the 2 s delay
     EXPECT_TRUE(level->isFinished());
