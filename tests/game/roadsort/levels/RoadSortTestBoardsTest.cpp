@@ -12,6 +12,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/instantiate.h"
+#include "game/core/LevelDefinition.h"
 #include "game/roadsort/board/CarSwallower.h"
 #include "game/roadsort/board/DrawablePathGroup.h"
 #include "game/roadsort/board/PathAgentGoalManager.h"
@@ -20,8 +21,10 @@
 #include "game/roadsort/board/RoadDrawer.h"
 #include "game/roadsort/board/RoadSortBoard.h"
 #include "game/roadsort/levels/RoadSortLevel.h"
+#include "game/roadsort/levels/RoadSortPrefRefs.h"
 #include "game/roadsort/levels/visuals/PathVisualizer.h"
 #include "tests/game/roadsort/levels/NumberlinkLayoutChecker.h"
+#include "tests/game/support/TempSettings.h"
 #include "tests/support/service_stand_ins.h"
 
 namespace {
@@ -153,6 +156,34 @@ TEST_F(TestBoardLevelTest, SolvedRoadsAreDrawnAndTheBoardCompletesTheLevelAfterI
     EXPECT_FALSE(level->isFinished());
     engine.runFrames(60 * 3, kStep);  // the next poll, then the 2 s delay
     EXPECT_TRUE(level->isFinished());
+}
+
+// At a display index whose city would introduce a locked vehicle, a level that plays its own board is
+// still a regular level: it plays that board and sends its analytics.
+TEST(TestBoardLevelIndexTest, ATestBoardIsNeverAVehicleIntroduction) {
+    gametest::TempSettings settings;
+    engine::LogCapture log;
+    engine::Engine engine;
+    testsupport::resetServiceStandIns();
+    auto* refs = engine::GameObject::create("RoadSortPrefRefs")->addComponent<RoadSort::RoadSortPrefRefs>();
+    refs->tutorialLevelDefinitions.emplace_back("roadsort/tutorial_1");
+    refs->cityDefinitions.emplace_back("roadsort/map_2");  // the Police car's city
+    refs->unlockCarBodyTypeLevelDefinitions.emplace_back("roadsort/vehicle_intro");
+    auto* definition = engine::GameObject::create("Definition")->addComponent<LevelDefinition>();
+    definition->playableGlobalLevelIndex = 2;
+    const engine::GameObject* source =
+        engine::Resources::load<engine::GameObject>(RoadSort::testBoardLevelPath(1));
+    ASSERT_NE(source, nullptr);
+    auto* level = engine::instantiate(*source)->getComponent<RoadSort::RoadSortLevel>();
+    ASSERT_NE(level, nullptr);
+    level->levelDefinition = definition;
+    engine.runFrames(8, kStep);
+    ASSERT_EQ(level->getDisplayLevelIndex(), 2);
+    EXPECT_FALSE(level->shouldBeBonusLevel());
+    EXPECT_FALSE(level->shouldAvoidSendingAnalytics());
+    EXPECT_NE(level->levelType, RoadSort::RoadSortLevel::LevelType::Bonus);
+    ASSERT_NE(level->board.get(), nullptr);
+    EXPECT_EQ(level->board->boardWidth, 4) << "board 1 is played";
 }
 
 TEST(TestBoardLayoutTest, RecordsThatCannotBePlayedLayNothing) {
