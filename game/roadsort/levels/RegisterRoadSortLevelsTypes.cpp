@@ -33,6 +33,7 @@
 #include "game/roadsort/levels/agents/PedestrianEmotionMonitor.h"
 #include "game/roadsort/levels/agents/PedestrianVisualizer.h"
 #include "game/roadsort/levels/visuals/BoardCellVisualizer.h"
+#include "game/roadsort/levels/visuals/BoardTemplates.h"
 #include "game/roadsort/levels/visuals/BoardVisualShells.h"
 #include "game/roadsort/levels/visuals/CellVisualizer.h"
 #include "game/roadsort/levels/visuals/PathVisualizer.h"
@@ -99,6 +100,7 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<RoadSort::SpecialPedestrianVisualizer>();
     engine::TypeRegistry::add<RoadSort::TestBoardLayout>();
     RoadSort::AgentVisualTemplates::registerFactories();
+    RoadSort::BoardTemplates::registerFactories();
     // Roads without a style of their own take this one.
     RoadSort::RoadSortRoad::setDefaultViewMaker(
         [](engine::GameObject& object) { return object.addComponent<RoadSort::SimpleRoadSortRoadView>(); });

@@ -5,6 +5,7 @@
 
 #include "engine/log/log.h"
 #include "game/core/ColorTypeHelper.h"
+#include "game/core/FeatureFlags.h"
 #include "game/roadsort/board/CarSwallower.h"
 #include "game/roadsort/board/DrawablePath.h"
 #include "game/roadsort/board/DrawablePathGroup.h"
@@ -83,6 +84,31 @@ void RoadLevelGenerator::Meta::cleanup() {
 void RoadLevelGenerator::Meta::redrawBoardCells() {
     if (auto* visualizer = dynamic_cast<CellVisualizer*>(boardCellVisualizer.get()))
         visualizer->forceRedraw();
+}
+
+void RoadLevelGenerator::start() {
+    const FeatureFlags* flags = FeatureFlags::Instance();
+    if (flags && flags->recordingAd.enabled()) maxPathPadding = kRecordingAdPathPadding;
+}
+
+std::shared_ptr<RoadLevelGenerator::Meta> RoadLevelGenerator::generateOnExistingBoard(bool gradual) {
+    RoadSortBoard* target = findBoard();
+    if (!target) {
+        engine::Log::error("Skipping level generation. Cannot find board on scene.", this);
+        return nullptr;
+    }
+    board = target;
+    if (NumberlinkLevelGenerator* source = numberlink.get()) {
+        source->width = target->boardWidth;
+        source->height = target->boardHeight;
+    }
+    if (target->grid) target->grid->resetCellRegistration();
+    target->reset();
+    std::shared_ptr<Meta> meta = generate(nullptr, gradual);
+    if (!meta) return nullptr;
+    if (RoadSortLevel* level = getComponentInParent<RoadSortLevel>(true)) level->setBoard(target);
+    target->levelMeta = meta;
+    return meta;
 }
 
 void RoadLevelGenerator::cleanupLastGeneratedLevel() {

@@ -11,7 +11,9 @@ namespace RoadSort {
 void CarBody::describe(engine::TypeBuilder<CarBody>& t) {
     t.field("bodyType", &CarBody::bodyType)
         .field("agentRadius", &CarBody::agentRadius)
-        .field("pedestrianSeatOrientations", &CarBody::pedestrianSeatOrientations);
+        .field("pedestrianSeatOrientations", &CarBody::pedestrianSeatOrientations)
+        .field("moveForwardWhenEnteringTunnel", &CarBody::moveForwardWhenEnteringTunnel)
+        .field("scaleWhenEnteringTunnel", &CarBody::scaleWhenEnteringTunnel);
 }
 
 const CarBody* CarBody::getPrefab(CarBodyType type) {

@@ -21,6 +21,9 @@ class CarBody : public engine::Behaviour {
     // 0: the spawner's own radius.
     float agentRadius = 0.0f;
     std::vector<engine::Handle<engine::Transform>> pedestrianSeatOrientations;
+    // How the car dives into a tunnel: a short move along its nose, and a squash of its visual.
+    bool moveForwardWhenEnteringTunnel = false;
+    bool scaleWhenEnteringTunnel = false;
 
     // The registry's body template of that type; the first template when none matches, none without any.
     static const CarBody* getPrefab(CarBodyType type);

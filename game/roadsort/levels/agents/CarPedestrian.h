@@ -6,6 +6,7 @@
 
 #include "engine/scene/event.h"
 #include "engine/scene/handle.h"
+#include "engine/task/task.h"
 #include "game/roadsort/board/PathAgentVisual.h"
 #include "game/roadsort/levels/CarBodyType.h"
 #include "game/roadsort/levels/agents/CarBody.h"
@@ -17,6 +18,7 @@ class CarPedestrian : public PathAgentVisual {
     PP_TYPE_NAMED(CarPedestrian, PathAgentVisual, "RoadSort.CarPedestrian")
   public:
     static constexpr float kSeatDuration = 0.15f;
+    static constexpr float kHideDuration = 0.25f;
 
     static void describe(engine::TypeBuilder<CarPedestrian>& t);
 
@@ -24,6 +26,7 @@ class CarPedestrian : public PathAgentVisual {
     engine::Handle<CarBody> body;
     std::vector<engine::Handle<Pedestrian>> pickedUpPedestrians;
     engine::Event<Pedestrian*> pedestrianPickupListeners;
+    engine::Event<Pedestrian*> pedestrianExitListeners;
 
     // The seats of its body.
     int getPickupCapacity() const override;
@@ -31,6 +34,17 @@ class CarPedestrian : public PathAgentVisual {
     virtual void pickUpPedestrian(Pedestrian* pedestrian);
     void pickUp(PathAgentVisual* passenger) override;
     void setCarBody(CarBodyType type) { bodyType = type; }
+    // Every passenger shrinks away.
+    void hidePassengers() override;
+    // Passengers step out beside the car one after another, in boarding order.
+    void removePickedUpPedestrians(float delayBetweenDrops) override;
+    // Its body's flags.
+    bool moveForwardWhenEnteringTunnel() const override;
+    bool scaleWhenEnteringTunnel() const override;
+
+  private:
+    engine::Task dropPassengers(float delayBetweenDrops);
+    void exitCar(Pedestrian* pedestrian);
 };
 
 }  // namespace RoadSort

@@ -20,6 +20,7 @@
 #include "game/roadsort/board/PathAgentSpawner.h"
 #include "game/roadsort/board/PedestrianCarPickupSwallower.h"
 #include "game/roadsort/levels/LevelGenerationIterator.h"
+#include "game/roadsort/levels/NumberlinkLevelGenerator.h"
 #include "game/roadsort/levels/RoadBoardGenerator.h"
 #include "game/roadsort/levels/RoadSortLevel.h"
 #include "game/roadsort/levels/agents/CarVisualizer.h"
@@ -223,6 +224,22 @@ TEST_F(RoadLevelGeneratorTest, APedestrianOfARoadWithoutCarsLeavesAnEmptyPath) {
     EXPECT_EQ(childNames(*paths[1]), std::vector<std::string>{"DrawablePath-Pedestrians"});
     EXPECT_EQ(paths[1]->transform().children()[0]->gameObject().getComponent<DrawablePath>(), nullptr);
     (void)last;
+}
+
+TEST_F(RoadLevelGeneratorTest, DeveloperGenerationFillsTheLevelsBoardWithALayoutOfItsSize) {
+    RoadSort::RoadSortBoard* board = makeBoard(2);
+    generator->board = {};
+    auto* numberlink = generator->gameObject().addComponent<RoadSort::NumberlinkLevelGenerator>();
+    generator->numberlink = numberlink;
+    board->completed = true;
+    const auto meta = generator->generateOnExistingBoard(false);
+    ASSERT_NE(meta, nullptr);
+    EXPECT_EQ(IntVec2(numberlink->width, numberlink->height), IntVec2(5, 5));
+    EXPECT_EQ(meta->layout.boardSize, IntVec2(5, 5));
+    EXPECT_FALSE(meta->pathGroups.empty());
+    EXPECT_FALSE(board->completed);
+    EXPECT_EQ(board->levelMeta, meta);
+    EXPECT_EQ(level->board.get(), board);
 }
 
 TEST_F(RoadLevelGeneratorTest, WithoutABoardNothingIsBuilt) {

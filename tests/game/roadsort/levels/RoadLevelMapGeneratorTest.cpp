@@ -13,6 +13,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "game/grid/RoadSortGrid.h"
+#include "game/roadsort/board/DrawablePathGroup.h"
 #include "game/roadsort/board/ForwardingPathAgentSwallower.h"
 #include "game/roadsort/board/PathAgentSpawner.h"
 #include "game/roadsort/levels/CityIntroSequence.h"
@@ -21,6 +22,7 @@
 #include "game/roadsort/levels/RoadBoardGenerator.h"
 #include "game/roadsort/levels/RoadLevelAssets.h"
 #include "game/roadsort/levels/RoadSortLevel.h"
+#include "game/roadsort/levels/RoadSortPrefRefs.h"
 #include "game/roadsort/levels/agents/PedestrianVisualizer.h"
 #include "game/util/RandomUtils.h"
 #include "tests/game/roadsort/levels/RoadCityMapChecker.h"
@@ -113,6 +115,19 @@ TEST_F(RoadLevelMapGeneratorTest, SingleBoardSitsInTheMiddleOfAGridPaddedByHalfI
         EXPECT_EQ(board->levelMeta, meta->levelMeta[0]);
         frame();
     }
+}
+
+TEST_F(RoadLevelMapGeneratorTest, BoardsComeFromTheRegistrysTemplateCentredOnTheirCells) {
+    engine::GameObject::create("RoadSortPrefRefs")->addComponent<RoadSort::RoadSortPrefRefs>();
+    ASSERT_NE(maps->generateMapForSingleBoard(straightRoads({6, 4})), nullptr);
+    RoadSort::RoadSortBoard* board = maps->boards[0].get();
+    bool hasSurface = false;
+    for (const engine::Transform* c : board->transform().children())
+        hasSurface = hasSurface || c->gameObject().name() == "Surface";
+    EXPECT_TRUE(hasSurface) << "the built-in board template";
+    EXPECT_EQ(board->transform().localScale(), engine::Vector3(6.0f, 1.0f, 4.0f));
+    const engine::Vector3 centre = board->getCenterWorldPosition();
+    EXPECT_NEAR((board->transform().position() - centre).magnitude(), 0.0f, 1e-4f);
 }
 
 TEST_F(RoadLevelMapGeneratorTest, SingleBoardHasNoLinksNoCityIntroAndNoSpecialPedestrianEvenForACity) {
@@ -224,6 +239,50 @@ TEST_F(RoadLevelMapGeneratorTest, SavedLayoutBoardIsTheSameOnEveryBuildAndTheAss
     for (const auto& road : secondBoards)
         differs = differs || road != secondBoards.front();
     EXPECT_TRUE(differs) << "the generated board is made anew on every build";
+}
+
+// The city's special passenger waits on the last three cells of the last board's first road.
+TEST_F(RoadLevelMapGeneratorTest, SpecialPedestrianNeedsThreeCellsOfTheLastRoadElseTheBoardCompletesAsUsual) {
+    auto* saved = engine::Resources::load<RoadSort::RoadMapDefinition>("roadsort/map_1");
+    ASSERT_NE(saved, nullptr);
+    saved->city->specialPedestrianBodyType = RoadSort::PedestrianBodyType::Stickman;
+    maps->savedMapReference = saved;
+    auto lastSequence = [this]() -> RoadSort::RoadBoardCompletionSequence* {
+        const auto* record =
+            dynamic_cast<RoadSort::RoadLevelGenerator::Meta*>(maps->boards.back()->levelMeta.get());
+        return record && record->goalManager
+                   ? record->goalManager->gameObject().getComponent<RoadSort::RoadBoardCompletionSequence>()
+                   : nullptr;
+    };
+
+    // Without lengthening the last road's end part is its single end cell.
+    maps->maxPathPadding = 0;
+    RandomUtils::rand() = engine::Random(3);
+    ASSERT_NE(maps->triggerBoardGeneration(), nullptr) << lastLines();
+    EXPECT_EQ(countUnderLevel<RoadSort::SpecialPedestrianVisualizer>(), 0u);
+    EXPECT_TRUE(log.contains("fewer than the special pedestrian's line needs"));
+    ASSERT_NE(lastSequence(), nullptr);
+    EXPECT_TRUE(lastSequence()->getAllowCompletion());
+    EXPECT_EQ(countUnderLevel<RoadSort::CityIntroSequence>(), 1u);
+    frame();
+
+    maps->maxPathPadding = 3;
+    bool built = false;
+    for (int seed = 0; seed < 40 && !built; ++seed) {
+        RandomUtils::rand() = engine::Random(uint64_t(seed));
+        const auto meta = maps->triggerBoardGeneration();
+        ASSERT_NE(meta, nullptr) << lastLines();
+        const auto* group =
+            dynamic_cast<RoadSort::DrawablePathGroup*>(meta->levelMeta.back()->pathGroups[0].get());
+        const size_t endCells = group->drawablePaths.back()->cells().size();
+        built = countUnderLevel<RoadSort::SpecialPedestrianVisualizer>() == 1;
+        EXPECT_EQ(built, endCells >= 3) << seed;
+        ASSERT_NE(lastSequence(), nullptr);
+        EXPECT_EQ(lastSequence()->getAllowCompletion(), !built) << "the passenger holds the last board";
+        frame();
+    }
+    EXPECT_TRUE(built);
+    saved->city->specialPedestrianBodyType = RoadSort::PedestrianBodyType::Unknown;
 }
 
 TEST_F(RoadLevelMapGeneratorTest, ConnectionCellsKeepTheirDistanceAndOverlapRangesAreInclusive) {
