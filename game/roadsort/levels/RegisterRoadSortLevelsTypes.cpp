@@ -23,6 +23,7 @@
 #include "game/roadsort/levels/RoadPedestrianPickUpHint.h"
 #include "game/roadsort/levels/RoadSortLevel.h"
 #include "game/roadsort/levels/RoadSortPrefRefs.h"
+#include "game/roadsort/levels/RoadSortTestBoards.h"
 #include "game/roadsort/levels/RoadSortTestLevels.h"
 #include "game/roadsort/levels/VehicleIntroLevelGenerator.h"
 #include "game/roadsort/levels/agents/AgentVisualTemplates.h"
@@ -109,6 +110,7 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<RoadSort::PoliceCarVisualizer>();
     engine::TypeRegistry::add<RoadSort::PedestrianVisualizer>();
     engine::TypeRegistry::add<RoadSort::SpecialPedestrianVisualizer>();
+    engine::TypeRegistry::add<RoadSort::TestBoardLayout>();
     RoadSort::AgentVisualTemplates::registerFactories();
     RoadSort::BoardTemplates::registerFactories();
     // Roads without a style of their own take this one.
@@ -116,6 +118,7 @@ void registerRoadSortLevelsTypes() {
         [](engine::GameObject& object) { return object.addComponent<RoadSort::SimpleRoadSortRoadView>(); });
     // Built on first load, once the default style above is in place.
     RoadSort::registerRoadSortTestLevels();
+    RoadSort::registerRoadSortTestBoards();
 }
 
 }  // namespace game
