@@ -211,7 +211,10 @@ std::shared_ptr<RoadLevelMap::MapMeta> RoadLevelMapGenerator::triggerBoardGenera
         Segment* segment = nullptr;
         for (Segment& candidate : built.segments)
             if (candidate.coord == placed.coord) segment = &candidate;
-        if (!segment) return nullptr;
+        if (!segment) {
+            destroyBoards();
+            return nullptr;
+        }
         BoardLayoutDefinition& layout = segment->board.layout;
 
         boardGenerator->boardOffset = segment->board.position;
@@ -261,6 +264,7 @@ std::shared_ptr<RoadLevelMap::MapMeta> RoadLevelMapGenerator::triggerBoardGenera
             if (!numberlink) {
                 engine::Log::error("RoadLevelMapGenerator: an empty layout and no Numberlink generator",
                                    this);
+                destroyBoards();
                 return nullptr;
             }
             const bool hard = layout.hard;
@@ -289,7 +293,10 @@ std::shared_ptr<RoadLevelMap::MapMeta> RoadLevelMapGenerator::triggerBoardGenera
             }
         }
         MetaPtr meta = generator->generate(&layout, gradual);
-        if (!meta) return nullptr;
+        if (!meta) {
+            destroyBoards();
+            return nullptr;
+        }
         board->levelMeta = meta;
         RoadFeatureManager::customizeLevelMeta(meta.get());
         metas.push_back(meta);

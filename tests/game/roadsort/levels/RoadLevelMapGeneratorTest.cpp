@@ -318,6 +318,17 @@ TEST_F(RoadLevelMapGeneratorTest, FailuresLeaveTheLevelWithoutBoards) {
     maps->map = apart;
     EXPECT_EQ(maps->triggerBoardGeneration(), nullptr);
     EXPECT_TRUE(maps->boards.empty());
+    // An empty board without a Numberlink generator: the boards made before it go too.
+    engine::destroy(numberlink);
+    frame();
+    RoadSort::RoadLevelMap twoBoards = apart;
+    twoBoards.segments[1].board.position = {2, 12};
+    twoBoards.segments[0].board.layout = straightRoads({4, 4});
+    maps->map = twoBoards;
+    EXPECT_EQ(maps->triggerBoardGeneration(), nullptr);
+    EXPECT_TRUE(log.contains("an empty layout and no Numberlink generator"));
+    EXPECT_TRUE(maps->boards.empty());
+    EXPECT_EQ(countUnderLevel<RoadSort::RoadSortBoard>(), 0u);
 }
 
 }  // namespace
