@@ -1,6 +1,7 @@
 #include "game/roadsort/levels/RoadLevelGenerator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/log/log.h"
@@ -297,7 +298,11 @@ void RoadLevelGenerator::generatePath(Meta& meta, const BoardLayoutDefinition::P
     meta.agentVisualizers.emplace_back(cars);
     cars->bodyType = vehicle;
     if (vehicle == CarBodyType::Locomotive) spawner->maxConcurrentAgents = kLocomotiveMaxConcurrent;
-    if (body && body->agentRadius > 0.001f) spawner->agentRadius = body->agentRadius;
+    if (body) {
+        if (body->agentRadius > 0.001f) spawner->agentRadius = body->agentRadius;
+        spawner->spawnDelayWhenMaxAgentsSpawned = body->spawnDelayWhenMaxAgentsSpawned;
+        if (std::abs(body->pathPadding) > 0.001f) spawner->pathPadding = body->pathPadding;
+    }
     spawner->agentVisualizer = cars;
 
     auto* swallower = spawner->gameObject().addComponent<CarSwallower>();

@@ -28,6 +28,7 @@
 #include "game/roadsort/levels/RoadBoardGenerator.h"
 #include "game/roadsort/levels/RoadFeatureManager.h"
 #include "game/roadsort/levels/RoadSortLevel.h"
+#include "game/roadsort/levels/agents/CarBody.h"
 #include "game/roadsort/levels/agents/PedestrianVisualizer.h"
 #include "game/util/PrefabUtils.h"
 #include "game/util/RandomUtils.h"
@@ -253,8 +254,16 @@ std::shared_ptr<RoadLevelMap::MapMeta> RoadLevelMapGenerator::triggerBoardGenera
         generator->maxPathPadding = maxPathPadding;
         if (carBodyType != CarBodyType::Unknown)
             generator->carBodyTypes.assign(kCarBodyTypeRepeats, carBodyType);
-        if (city && city->specialCarBodyType != CarBodyType::Unknown)
+        if (city && city->specialCarBodyType != CarBodyType::Unknown) {
             generator->carBodyTypes.insert(generator->carBodyTypes.begin(), city->specialCarBodyType);
+            // The special vehicle drives road 0 in its own colour.
+            const CarBody* special = CarBody::getPrefab(city->specialCarBodyType);
+            if (special && special->requiredRoadColor != Common::ColorType::Unknown) {
+                const auto at = std::find(palette.begin(), palette.end(), special->requiredRoadColor);
+                if (at != palette.end()) palette.erase(at);
+                palette.insert(palette.begin(), special->requiredRoadColor);
+            }
+        }
         generator->colorPalette = palette;
         generator->numberlink = numberlink;
         generator->board = board;

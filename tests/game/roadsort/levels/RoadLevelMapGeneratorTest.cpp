@@ -23,6 +23,7 @@
 #include "game/roadsort/levels/RoadLevelAssets.h"
 #include "game/roadsort/levels/RoadSortLevel.h"
 #include "game/roadsort/levels/RoadSortPrefRefs.h"
+#include "game/roadsort/levels/agents/CarBody.h"
 #include "game/roadsort/levels/agents/PedestrianVisualizer.h"
 #include "game/util/RandomUtils.h"
 #include "tests/game/roadsort/levels/RoadCityMapChecker.h"
@@ -283,6 +284,44 @@ TEST_F(RoadLevelMapGeneratorTest, SpecialPedestrianNeedsThreeCellsOfTheLastRoadE
     }
     EXPECT_TRUE(built);
     saved->city->specialPedestrianBodyType = RoadSort::PedestrianBodyType::Unknown;
+}
+
+// A city's special vehicle leads the first road in the colour its body requires, with the body's padding.
+TEST_F(RoadLevelMapGeneratorTest, SpecialVehicleTakesRoadZeroInItsRequiredColour) {
+    static const char* const kPoliceBody = "tests/roadsort/police_body_for_city";
+    engine::Resources::registerTemplateFactory(kPoliceBody, [](engine::GameObject& root) {
+        auto* body = root.addComponent<RoadSort::CarBody>();
+        body->bodyType = RoadSort::CarBodyType::Police;
+        body->requiredRoadColor = Common::ColorType::Blue;
+        body->pathPadding = 0.7f;
+    });
+    auto* refs = engine::GameObject::create("RoadSortPrefRefs")->addComponent<RoadSort::RoadSortPrefRefs>();
+    refs->carBodies.emplace_back(kPoliceBody);
+    auto* saved = engine::Resources::load<RoadSort::RoadMapDefinition>("roadsort/map_1");
+    ASSERT_NE(saved, nullptr);
+    saved->city->specialCarBodyType = RoadSort::CarBodyType::Police;
+    maps->savedMapReference = saved;
+    maps->carBodyType = RoadSort::CarBodyType::Van;
+    maps->colorPalette = {Common::ColorType::Red, Common::ColorType::Green, Common::ColorType::Blue};
+    RandomUtils::rand() = engine::Random(11);
+    const auto meta = maps->triggerBoardGeneration();
+    saved->city->specialCarBodyType = RoadSort::CarBodyType::Unknown;
+    ASSERT_NE(meta, nullptr) << lastLines();
+    for (const auto& generator : maps->generators) {
+        ASSERT_GE(generator->carBodyTypes.size(), 11u);
+        EXPECT_EQ(generator->carBodyTypes[0], RoadSort::CarBodyType::Police);
+        EXPECT_EQ(generator->carBodyTypes[1], RoadSort::CarBodyType::Van);
+        EXPECT_EQ(generator->colorPalette,
+                  (std::vector<Common::ColorType>{Common::ColorType::Blue, Common::ColorType::Red,
+                                                  Common::ColorType::Green}));
+    }
+    const auto* spawner =
+        dynamic_cast<RoadSort::PathAgentSpawner*>(meta->levelMeta[0]->agentSpawners[0].get());
+    EXPECT_FLOAT_EQ(spawner->pathPadding, 0.7f);
+    EXPECT_EQ(maps->colorPalette,
+              (std::vector<Common::ColorType>{Common::ColorType::Red, Common::ColorType::Green,
+                                              Common::ColorType::Blue}))
+        << "the generator's own palette keeps its order";
 }
 
 TEST_F(RoadLevelMapGeneratorTest, ConnectionCellsKeepTheirDistanceAndOverlapRangesAreInclusive) {
