@@ -1,32 +1,32 @@
-# Runs the bot through the guide-point levels (--level-list levels/guide_levels): it drags each handle
-# towards its goal through injected touches, waits for the guide point to complete itself, and completes
-# all four levels without an error. With OUT the frames are captured too.
+# Runs the bot through a level list (--level-list LIST) and checks that each of its COUNT levels starts and
+# completes, with no failed level and no logged error. With OUT the frames are captured too, at least one
+# per level.
 file(REMOVE_RECURSE ${DATA})
 set(capture "")
 if(OUT)
   file(REMOVE_RECURSE ${OUT})
   set(capture --capture ${OUT} --capture-every 30)
 endif()
-execute_process(COMMAND ${APP} --levels 4 --level-list levels/guide_levels --headless --data ${DATA} ${capture}
+execute_process(COMMAND ${APP} --levels ${COUNT} --level-list ${LIST} --headless --data ${DATA} ${capture}
                 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the app exited with ${result}\n${out}\n${err}")
 endif()
-foreach(level 1 2 3 4)
+foreach(level RANGE 1 ${COUNT})
   foreach(what started completed)
     string(FIND "${out}" "level ${level} ${what}" at)
     if(at EQUAL -1)
-      message(FATAL_ERROR "no \"level ${level} ${what}\" in the run:\n${out}\n${err}")
+      message(FATAL_ERROR "no \"level ${level} ${what}\" in the run of ${LIST}:\n${out}\n${err}")
     endif()
   endforeach()
 endforeach()
 if(out MATCHES "failed" OR err MATCHES "\\[Error\\]")
-  message(FATAL_ERROR "the guide-point levels ran with a failure or an error:\n${out}\n${err}")
+  message(FATAL_ERROR "the levels of ${LIST} ran with a failure or an error:\n${out}\n${err}")
 endif()
 if(OUT)
   file(GLOB written ${OUT}/frame_*.png)
   list(LENGTH written count)
-  if(count LESS 4)
+  if(count LESS COUNT)
     message(FATAL_ERROR "expected captured frames in ${OUT}, found ${count}")
   endif()
 endif()
