@@ -16,6 +16,7 @@
 #include "game/roadsort/levels/PerfectTextEffect.h"
 #include "game/roadsort/levels/RoadBoardCompletionSequence.h"
 #include "game/roadsort/levels/RoadBoardGenerator.h"
+#include "game/roadsort/levels/RoadBoardTemplate.h"
 #include "game/roadsort/levels/RoadFeatureManager.h"
 #include "game/roadsort/levels/RoadGameStartHandler.h"
 #include "game/roadsort/levels/RoadLevelAssets.h"
@@ -117,6 +118,7 @@ void registerRoadSortLevelsTypes() {
         [](engine::GameObject& object) { return object.addComponent<RoadSort::SimpleRoadSortRoadView>(); });
     // Built on first load, once the default style above is in place.
     RoadSort::registerRoadSortTestLevels();
+    RoadSort::registerRoadBoardTemplate();
 }
 
 }  // namespace game
