@@ -6,6 +6,7 @@
 #include "game/grid/roadmesh/RegisterGridRoadMeshTypes.h"
 #include "game/guidepoints/RegisterGuidePointsTypes.h"
 #include "game/roadsort/board/RegisterRoadSortBoardTypes.h"
+#include "game/roadsort/levels/BoardSequencePlaceholders.h"
 #include "game/roadsort/levels/BonusCompletionSequence.h"
 #include "game/roadsort/levels/BoosterWidget.h"
 #include "game/roadsort/levels/BoostersPanel.h"
@@ -15,6 +16,7 @@
 #include "game/roadsort/levels/PerfectTextEffect.h"
 #include "game/roadsort/levels/RoadBoardCompletionSequence.h"
 #include "game/roadsort/levels/RoadBoardGenerator.h"
+#include "game/roadsort/levels/RoadBoardTemplate.h"
 #include "game/roadsort/levels/RoadFeatureManager.h"
 #include "game/roadsort/levels/RoadGameStartHandler.h"
 #include "game/roadsort/levels/RoadLevelAssets.h"
@@ -39,7 +41,6 @@
 #include "game/roadsort/levels/ui/RoadIdleUI.h"
 #include "game/roadsort/levels/ui/RoadLevelCompleteUI.h"
 #include "game/roadsort/levels/visuals/BoardCellVisualizer.h"
-#include "game/roadsort/levels/visuals/BoardTemplates.h"
 #include "game/roadsort/levels/visuals/BoardVisualShells.h"
 #include "game/roadsort/levels/visuals/CellVisualizer.h"
 #include "game/roadsort/levels/visuals/PathVisualizer.h"
@@ -95,6 +96,8 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<RoadSort::RoadLevelCompleteUI>();
     engine::TypeRegistry::add<RoadSort::PerfectTextEffect>();
     engine::TypeRegistry::add<RoadSort::BonusCompletionSequence>();
+    engine::TypeRegistry::add<RoadSort::HammerSmashBoardSequence>();
+    engine::TypeRegistry::add<RoadSort::MoveBetweenBoardsSequence>();
     engine::TypeRegistry::add<RoadSort::RoadTargetView>();
     engine::TypeRegistry::add<RoadSort::CellVisualizer>();
     engine::TypeRegistry::add<RoadSort::BoardCellVisualizer>();
@@ -112,13 +115,13 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<RoadSort::SpecialPedestrianVisualizer>();
     engine::TypeRegistry::add<RoadSort::TestBoardLayout>();
     RoadSort::AgentVisualTemplates::registerFactories();
-    RoadSort::BoardTemplates::registerFactories();
     // Roads without a style of their own take this one.
     RoadSort::RoadSortRoad::setDefaultViewMaker(
         [](engine::GameObject& object) { return object.addComponent<RoadSort::SimpleRoadSortRoadView>(); });
     // Built on first load, once the default style above is in place.
     RoadSort::registerRoadSortTestLevels();
     RoadSort::registerRoadSortTestBoards();
+    RoadSort::registerRoadBoardTemplate();
 }
 
 }  // namespace game

@@ -10,9 +10,9 @@
 #include "engine/scene/handle.h"
 #include "game/core/ColorTypeRegistry.h"
 #include "game/core/LevelDefinition.h"
+#include "game/roadsort/levels/RoadBoardTemplate.h"
 #include "game/roadsort/levels/RoadLevelAssets.h"
 #include "game/roadsort/levels/agents/AgentVisualTemplates.h"
-#include "game/roadsort/levels/visuals/BoardTemplates.h"
 #include "game/services/SoundModel.h"
 
 namespace RoadSort {
@@ -45,7 +45,7 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
     engine::AssetRef<engine::GameObject> idleUi;
     // The board a generated level lays on its grid (a RoadSortBoard; the plain built-in one unless content
     // names another), and the bus stops' barrier line.
-    engine::AssetRef<engine::GameObject> board{BoardTemplates::kBoard};
+    engine::AssetRef<engine::GameObject> board{kBoardTemplatePath};
     engine::AssetRef<engine::GameObject> barrier;
 
     // The globe level between cities.

@@ -201,4 +201,34 @@ TEST_F(RoadSortLevelFlowTest, ALevelThatBuildsNoBoardIsSkippedAndTheIndexMovesOn
     EXPECT_EQ(scene.log.count("built no board; retrying once"), 1u);
 }
 
+TEST_F(RoadSortLevelFlowTest, ASolvedTutorialBoardCompletesTheLevelAfterItsHold) {
+    scene.start(2);
+    ASSERT_TRUE(scene.runUntilStarted());
+    RoadSort::RoadSortBoard* board = roadLevel_()->board.get();
+    ASSERT_NE(board, nullptr);
+    scene.act([&] { board->autosolve(); });
+    scene.seconds(1.5f);
+    EXPECT_FALSE(roadLevel_()->isFinished()) << "the celebration holds 2 s";
+    scene.seconds(1.5f);
+    EXPECT_TRUE(roadLevel_()->isFinished());
+    EXPECT_NE(completeScreen(), nullptr);
+}
+
+TEST_F(RoadSortLevelFlowTest, ASolvedCityBoardHandsOverToTheNextBoard) {
+    scene.start(4);
+    ASSERT_TRUE(scene.runUntilStarted());
+    auto* maps = roadLevel_()->getComponentInChildren<RoadSort::RoadLevelMapGenerator>();
+    ASSERT_NE(maps, nullptr);
+    ASSERT_GE(maps->boards.size(), 2u);
+    RoadSort::RoadSortBoard* first = maps->boards[0].get();
+    ASSERT_EQ(roadLevel_()->board.get(), first);
+    scene.act([&] { first->autosolve(); });
+    // The hold, the drive of at most 2 s, 1 s behind the car, then at most 10 s for it to arrive.
+    for (int k = 0; k < 16 * 4 && roadLevel_()->board.get() == first; ++k)
+        scene.seconds(0.25f);
+    EXPECT_EQ(roadLevel_()->board.get(), maps->boards[1].get());
+    EXPECT_FALSE(roadLevel_()->isFinished());
+    EXPECT_FALSE(scene.log.contains("no single car")) << "the board's single car was sent on";
+}
+
 }  // namespace

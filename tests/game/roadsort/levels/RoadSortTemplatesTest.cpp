@@ -10,6 +10,7 @@
 #include "engine/ui/text_typewriter.h"
 #include "game/core/LevelDefinition.h"
 #include "game/roadsort/levels/PerfectTextEffect.h"
+#include "game/roadsort/levels/RoadBoardTemplate.h"
 #include "game/roadsort/levels/RoadLevelMapGenerator.h"
 #include "game/roadsort/levels/RoadSortLevel.h"
 #include "game/roadsort/levels/RoadSortPrefRefs.h"
@@ -38,6 +39,7 @@ TEST_F(RoadSortTemplatesTest, TheRoadLevelBuildsTheBoardOfItsIndex) {
     refs->tutorialLevelDefinitions.emplace_back("roadsort/tutorial_1");
     refs->cityDefinitions.emplace_back("roadsort/map_1");
     refs->unlockCarBodyTypeLevelDefinitions.emplace_back("roadsort/vehicle_intro");
+    refs->board = engine::AssetRef<engine::GameObject>(RoadSort::kBoardTemplatePath);
     log.clear();  // the lists were empty when the registry woke
     engine::GameObject* root = make("roadsort/road_level");
     ASSERT_NE(root, nullptr);
@@ -52,7 +54,8 @@ TEST_F(RoadSortTemplatesTest, TheRoadLevelBuildsTheBoardOfItsIndex) {
         level->loadLayout();
         EXPECT_EQ(level->levelType, index == 1 ? RoadSort::RoadSortLevel::LevelType::Tutorial
                                                : RoadSort::RoadSortLevel::LevelType::Regular);
-        EXPECT_NE(level->board.get(), nullptr) << index;
+        ASSERT_NE(level->board.get(), nullptr) << index;
+        EXPECT_NE(level->board->transform().find("Surface"), nullptr) << "the board shows its surface";
     }
     for (const engine::LogLine& line : log.lines())
         EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;

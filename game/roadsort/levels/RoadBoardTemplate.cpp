@@ -1,4 +1,4 @@
-#include "game/roadsort/levels/visuals/BoardTemplates.h"
+#include "game/roadsort/levels/RoadBoardTemplate.h"
 
 #include "engine/content/resources.h"
 #include "engine/render/material.h"
@@ -6,19 +6,20 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
 #include "game/roadsort/board/RoadSortBoard.h"
+#include "game/util/PrefabUtils.h"
 
 namespace RoadSort {
 
 namespace {
 
-// The primitive plane is 10 x 10 units; a tenth of it is one cell once the board is scaled to its cells.
+// The plane primitive is 10 units wide; the board's own scale makes one unit a cell.
 constexpr float kPlaneToCell = 0.1f;
-// Just below the roads, whose bands are swept through the cell centres.
+// Just under the roads.
 constexpr float kSurfaceDepth = -0.08f;
 
 void buildBoard(engine::GameObject& root) {
     root.addComponent<RoadSortBoard>();
-    engine::GameObject* surface = engine::GameObject::create("Surface", &root.transform());
+    engine::GameObject* surface = PrefabUtils::newGameObject(&root.transform(), "Surface");
     surface->transform().setLocalPosition({0.0f, kSurfaceDepth, 0.0f});
     surface->transform().setLocalScale({kPlaneToCell, 1.0f, kPlaneToCell});
     surface->addComponent<engine::MeshFilter>()->setSharedMesh(
@@ -30,11 +31,11 @@ void buildBoard(engine::GameObject& root) {
 
 }  // namespace
 
-void BoardTemplates::registerFactories() {
+void registerRoadBoardTemplate() {
     static bool registered = false;
     if (registered) return;
     registered = true;
-    engine::Resources::registerTemplateFactory(kBoard, buildBoard);
+    engine::Resources::registerTemplateFactory(kBoardTemplatePath, buildBoard);
 }
 
 }  // namespace RoadSort
