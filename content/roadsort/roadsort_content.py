@@ -52,15 +52,19 @@ TUTORIALS = [
 
 CITIES = [
     # id, name, vehicle, segment grid, segment size, board sizes in play order of segment coords
-    ("harborview", "Harborview", "Van", (1, 2), (8, 8), {(0, 0): (5, 5), (0, 1): (6, 6)}),
+    ("harborview", "Harborview", "Van", (1, 2), (10, 8), {(0, 0): (5, 5), (0, 1): (6, 6)}),
     ("ridgeford", "Ridgeford", "Police", (2, 2), (9, 9), {(0, 0): (6, 6), (0, 1): (7, 7), (1, 1): (6, 6), (1, 0): (7, 7)}),
     ("millbrook", "Millbrook", "PickUpTruck", (2, 3), (10, 10),
      {(0, 0): (6, 6), (0, 1): (7, 7), (0, 2): (8, 8), (1, 2): (7, 7), (1, 1): (6, 6), (1, 0): (8, 8)}),
     ("lakeshore", "Lakeshore", "Taxi", (1, 2), (10, 10), {(0, 0): (8, 8), (0, 1): (7, 7)}),
 ]
 
-# The one hand-made city board: the first board of the first city.
-HAND_MADE = {("harborview", (0, 0)): layout((5, 5), [row(1, 0, 4), row(3, 0, 2) + col(2, 4, 4)])}
+# Hand-made city boards by (city, segment). Boards are linked through a connection cell drawn at random
+# where their borders overlap, so a hand-made board sits where that overlap is a single column, its first
+# road ending there: Harborview's boards share only grid column 4.
+HAND_MADE = {("harborview", (0, 0)): layout((5, 5), [row(1, 0, 4) + col(4, 2, 4), row(3, 0, 2) + col(2, 4, 4)])}
+# Board positions on the grid that differ from the segment's centre.
+PLACED = {("harborview", (0, 0)): (0, 1), ("harborview", (0, 1)): (4, 9)}
 
 
 def main():
@@ -73,7 +77,8 @@ def main():
         segments = []
         for (sx, sy), (w, h) in sorted(boards.items()):
             origin = (sx * seg[0], sy * seg[1])
-            board = {"position": v(origin[0] + (seg[0] - w) // 2, origin[1] + (seg[1] - h) // 2), "size": v(w, h)}
+            placed = PLACED.get((cid, (sx, sy)), (origin[0] + (seg[0] - w) // 2, origin[1] + (seg[1] - h) // 2))
+            board = {"position": v(*placed), "size": v(w, h)}
             if (cid, (sx, sy)) in HAND_MADE:
                 board["layout"] = HAND_MADE[(cid, (sx, sy))]
             segments.append({"coord": v(sx, sy), "positionOnGrid": v(*origin), "board": board})

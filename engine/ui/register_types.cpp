@@ -15,6 +15,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_typewriter.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_particle_image.h"
 
@@ -48,6 +49,7 @@ void registerUITypes() {
     TypeRegistry::add<Slider>();
     TypeRegistry::add<TextGraphic>();
     TypeRegistry::add<Text>();
+    TypeRegistry::add<TextTypewriter>();
     TypeRegistry::add<RichText>();
     TypeRegistry::add<Toggle>();
     TypeRegistry::add<ToggleGroup>();

@@ -23,6 +23,7 @@ void TextGraphic::describe(TypeBuilder<TextGraphic>& t) {
         .field("resizeTextMaxSize", &TextGraphic::resizeTextMaxSize)
         .field("supportRichText", &TextGraphic::supportRichText)
         .field("maxVisibleCharacters", &TextGraphic::maxVisibleCharacters)
+        .field("firstVisibleCharacter", &TextGraphic::firstVisibleCharacter)
         .field("font", &TextGraphic::font)
         .operation("setText", &TextGraphic::setText);
 }
@@ -212,6 +213,8 @@ TextLayout TextGraphic::layoutAt(float size, float wrapWidth) const {
     if (maxVisibleCharacters >= 0)
         for (size_t i = size_t(maxVisibleCharacters); i < L.characters.size(); ++i)
             L.characters[i].visible = false;
+    for (size_t i = 0; i < L.characters.size() && int(i) < firstVisibleCharacter; ++i)
+        L.characters[i].visible = false;
     return L;
 }
 

@@ -47,7 +47,8 @@ struct TextCharacter {
     char32_t character = 0;
     int index = 0;  // in the visible text
     int line = 0;
-    bool visible = true;  // false for spaces, line breaks and beyond maxVisibleCharacters
+    bool visible =
+        true;  // false for spaces, line breaks, before firstVisibleCharacter and beyond maxVisibleCharacters
     Vector2 bottomLeft, topLeft, topRight, bottomRight;
 };
 
@@ -82,7 +83,9 @@ class TextGraphic : public Graphic {
     int resizeTextMaxSize = 40;
     bool supportRichText = true;
     int maxVisibleCharacters = -1;  // -1: all
-    std::string font;               // font name, for the renderer
+    // Characters before this index are hidden (a typewriter taking the text away from its start).
+    int firstVisibleCharacter = 0;
+    std::string font;  // font name, for the renderer
 
     void setText(std::string t) { text = std::move(t); }
     // The text without rich-text tags (when supported).

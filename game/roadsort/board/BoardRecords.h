@@ -22,6 +22,8 @@ struct BoardPedestrianRecord {
     engine::Handle<engine::Behaviour> pathVisualizer;
     engine::Handle<engine::Behaviour> agentVisualizer;
     engine::Handle<engine::Behaviour> pedestrianPath;
+    engine::Handle<engine::Behaviour> emotionMonitor;
+    std::vector<engine::Handle<engine::Behaviour>> barriers;
 };
 
 // What was generated on the board: one entry per road in generation order in each index-aligned list (an

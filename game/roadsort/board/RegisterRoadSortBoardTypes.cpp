@@ -19,6 +19,7 @@
 #include "game/roadsort/board/GridPathProvider.h"
 #include "game/roadsort/board/GridPathWaypoints.h"
 #include "game/roadsort/board/GridSnappable.h"
+#include "game/roadsort/board/ObservableManager.h"
 #include "game/roadsort/board/ObstacleCellBehavior.h"
 #include "game/roadsort/board/PathAgent.h"
 #include "game/roadsort/board/PathAgentFollower.h"
@@ -30,6 +31,7 @@
 #include "game/roadsort/board/PathAgentSwallower.h"
 #include "game/roadsort/board/PathAgentVisual.h"
 #include "game/roadsort/board/PathAgentVisualizer.h"
+#include "game/roadsort/board/PathBarrier.h"
 #include "game/roadsort/board/PedestrianCarPickupSwallower.h"
 #include "game/roadsort/board/PedestrianPath.h"
 #include "game/roadsort/board/PedestrianSwallower.h"
@@ -99,6 +101,8 @@ void registerRoadSortBoardTypes() {
     engine::TypeRegistry::add<RoadSort::MovePedestriansGoalAction>();
     engine::TypeRegistry::add<RoadSort::PathAgentSwallower>();
     engine::TypeRegistry::add<RoadSort::SimplePathAgentSwallower>();
+    engine::TypeRegistry::add<RoadSort::ObservableManager>();
+    engine::TypeRegistry::add<RoadSort::PathBarrier>();
     engine::TypeRegistry::add<RoadSort::CarSwallower>();
     engine::TypeRegistry::add<RoadSort::SpecialCarSwallower>();
     engine::TypeRegistry::add<RoadSort::PedestrianCarPickupSwallower>();

@@ -56,7 +56,8 @@ class RoadSortBoard : public LevelLoadedAwareBehavior, public Generatable {
     std::vector<engine::Handle<engine::Transform>> sideVisuals;
     CountedFlag inputPaused;
     engine::Handle<PathAgentGoalManager> goalManager;
-    std::shared_ptr<BoardGenerationDriver> generationIterator;
+    // The gradual generation still adding roads to the board; none once it is built whole.
+    engine::Handle<engine::Behaviour> generationIterator;
 
     bool isCompleted() const { return completed; }
     // While completed: whether the board's centre is on screen, so a finished board the camera still shows

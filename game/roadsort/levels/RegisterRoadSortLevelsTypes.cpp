@@ -6,15 +6,26 @@
 #include "game/grid/roadmesh/RegisterGridRoadMeshTypes.h"
 #include "game/guidepoints/RegisterGuidePointsTypes.h"
 #include "game/roadsort/board/RegisterRoadSortBoardTypes.h"
+#include "game/roadsort/levels/BoardSequencePlaceholders.h"
+#include "game/roadsort/levels/BonusCompletionSequence.h"
 #include "game/roadsort/levels/BoosterWidget.h"
 #include "game/roadsort/levels/BoostersPanel.h"
+#include "game/roadsort/levels/CityIntroSequence.h"
+#include "game/roadsort/levels/LevelGenerationIterator.h"
 #include "game/roadsort/levels/NumberlinkLevelGenerator.h"
+#include "game/roadsort/levels/PerfectTextEffect.h"
+#include "game/roadsort/levels/RoadBoardCompletionSequence.h"
+#include "game/roadsort/levels/RoadBoardGenerator.h"
+#include "game/roadsort/levels/RoadBoardTemplate.h"
+#include "game/roadsort/levels/RoadFeatureManager.h"
 #include "game/roadsort/levels/RoadGameStartHandler.h"
 #include "game/roadsort/levels/RoadLevelAssets.h"
 #include "game/roadsort/levels/RoadLevelMapGenerator.h"
 #include "game/roadsort/levels/RoadMenuLevel.h"
+#include "game/roadsort/levels/RoadPedestrianPickUpHint.h"
 #include "game/roadsort/levels/RoadSortLevel.h"
 #include "game/roadsort/levels/RoadSortPrefRefs.h"
+#include "game/roadsort/levels/RoadSortTestBoards.h"
 #include "game/roadsort/levels/RoadSortTestLevels.h"
 #include "game/roadsort/levels/VehicleIntroLevelGenerator.h"
 #include "game/roadsort/levels/agents/AgentVisualTemplates.h"
@@ -23,10 +34,16 @@
 #include "game/roadsort/levels/agents/CarVisualizer.h"
 #include "game/roadsort/levels/agents/Pedestrian.h"
 #include "game/roadsort/levels/agents/PedestrianAccessoryDefinition.h"
+#include "game/roadsort/levels/agents/PedestrianEmotionMonitor.h"
 #include "game/roadsort/levels/agents/PedestrianVisualizer.h"
+#include "game/roadsort/levels/globe/MenuCameraLight.h"
+#include "game/roadsort/levels/globe/RoadMenuUI.h"
+#include "game/roadsort/levels/ui/RoadIdleUI.h"
+#include "game/roadsort/levels/ui/RoadLevelCompleteUI.h"
 #include "game/roadsort/levels/visuals/BoardCellVisualizer.h"
 #include "game/roadsort/levels/visuals/BoardVisualShells.h"
 #include "game/roadsort/levels/visuals/CellVisualizer.h"
+#include "game/roadsort/levels/visuals/PathVisualizer.h"
 #include "game/roadsort/levels/visuals/RoadTargetView.h"
 #include "game/roadsort/levels/visuals/SimpleRoadSortRoadView.h"
 #include "game/services/RegisterServiceTypes.h"
@@ -60,9 +77,27 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<RoadSort::RoadCityDefinition>();
     engine::TypeRegistry::add<RoadSort::RoadMapDefinition>();
     engine::TypeRegistry::add<RoadSort::RoadLevelMapGenerator>();
+    engine::TypeRegistry::add<RoadSort::RoadLevelGenerator>();
+    engine::TypeRegistry::add<RoadSort::LevelGenerationIterator>();
+    engine::TypeRegistry::add<RoadSort::RoadBoardGenerator>();
+    engine::TypeRegistry::add<RoadSort::RoadBoardCompletionSequence>();
+    engine::TypeRegistry::add<RoadSort::RoadFeatureManager>();
+    engine::TypeRegistry::add<RoadSort::CityIntroSequence>();
+    engine::TypeRegistry::add<RoadSort::RoadPedestrianPickUpHint>();
+    engine::TypeRegistry::add<RoadSort::PedestrianEmotionMonitor>();
+    engine::TypeRegistry::add<RoadSort::PathVisualizer>();
+    engine::TypeRegistry::add<RoadSort::BusStopPathVisualizer>();
     engine::TypeRegistry::add<RoadSort::VehicleIntroLevelGenerator>();
     engine::TypeRegistry::add<RoadSort::RoadMenuLevel>();
     engine::TypeRegistry::add<RoadSort::RoadGameStartHandler>();
+    engine::TypeRegistry::add<RoadSort::MenuCameraLight>();
+    engine::TypeRegistry::add<RoadSort::RoadMenuUI>();
+    engine::TypeRegistry::add<RoadSort::RoadIdleUI>();
+    engine::TypeRegistry::add<RoadSort::RoadLevelCompleteUI>();
+    engine::TypeRegistry::add<RoadSort::PerfectTextEffect>();
+    engine::TypeRegistry::add<RoadSort::BonusCompletionSequence>();
+    engine::TypeRegistry::add<RoadSort::HammerSmashBoardSequence>();
+    engine::TypeRegistry::add<RoadSort::MoveBetweenBoardsSequence>();
     engine::TypeRegistry::add<RoadSort::RoadTargetView>();
     engine::TypeRegistry::add<RoadSort::CellVisualizer>();
     engine::TypeRegistry::add<RoadSort::BoardCellVisualizer>();
@@ -78,12 +113,15 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<RoadSort::PoliceCarVisualizer>();
     engine::TypeRegistry::add<RoadSort::PedestrianVisualizer>();
     engine::TypeRegistry::add<RoadSort::SpecialPedestrianVisualizer>();
+    engine::TypeRegistry::add<RoadSort::TestBoardLayout>();
     RoadSort::AgentVisualTemplates::registerFactories();
     // Roads without a style of their own take this one.
     RoadSort::RoadSortRoad::setDefaultViewMaker(
         [](engine::GameObject& object) { return object.addComponent<RoadSort::SimpleRoadSortRoadView>(); });
     // Built on first load, once the default style above is in place.
     RoadSort::registerRoadSortTestLevels();
+    RoadSort::registerRoadSortTestBoards();
+    RoadSort::registerRoadBoardTemplate();
 }
 
 }  // namespace game

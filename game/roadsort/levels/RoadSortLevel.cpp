@@ -4,17 +4,24 @@
 #include <exception>
 
 #include "engine/log/log.h"
+#include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
+#include "game/core/ColorTypeHelper.h"
 #include "game/core/GameManager.h"
 #include "game/core/ReloadLevelCompletionHandler.h"
+#include "game/roadsort/board/RoadCamera.h"
 #include "game/roadsort/board/carroad/CarEntrancePoint.h"
 #include "game/roadsort/levels/BoosterWidget.h"
 #include "game/roadsort/levels/RoadCityManager.h"
+#include "game/roadsort/levels/RoadFeatureManager.h"
 #include "game/roadsort/levels/RoadLevelAssets.h"
 #include "game/roadsort/levels/RoadLevelMap.h"
 #include "game/roadsort/levels/RoadLevelMapGenerator.h"
 #include "game/roadsort/levels/RoadSortPrefRefs.h"
 #include "game/roadsort/levels/VehicleIntroLevelGenerator.h"
+#include "game/roadsort/levels/globe/MenuCameraLight.h"
+#include "game/roadsort/levels/ui/RoadIdleUI.h"
+#include "game/roadsort/levels/ui/RoadLevelCompleteUI.h"
 #include "game/util/PrefabUtils.h"
 
 namespace RoadSort {
@@ -54,6 +61,8 @@ bool RoadSortLevel::shouldBeBonusLevel() const {
     const RoadSortPrefRefs* refs = RoadSortPrefRefs::Instance();
     const int d = getDisplayLevelIndex();
     if (!refs || d <= 0) return false;
+    // A template that plays its own board builds no city, and so introduces no vehicle either.
+    if (!getComponentInChildren<RoadLevelMapGenerator>()) return false;
     const int cityIndex = d - int(refs->tutorialLevelDefinitions.size()) - 1;
     const int count = int(refs->cityDefinitions.size());
     if (cityIndex < 0 || count == 0) return false;
@@ -80,6 +89,13 @@ void RoadSortLevel::setBoard(RoadSortBoard* b) {
     if (current) current->setActive(false);
     board = b;
     if (b) b->setActive(true);
+    if (RoadIdleUI* idle = idleUi.get()) idle->hideAndDestroy();
+    idleUi = nullptr;
+    const RoadSortPrefRefs* refs = RoadSortPrefRefs::Instance();
+    if (b && b->generationIterator && refs && refs->idleUi) {
+        engine::GameObject* screen = PrefabUtils::instantiatePrefab(*refs->idleUi, &transform());
+        idleUi = screen ? screen->getComponent<RoadIdleUI>() : nullptr;
+    }
     boardChangeListeners.invoke(b);
 }
 
@@ -209,9 +225,7 @@ std::string RoadSortLevel::buildContent(int d) {
     return std::string("vehicle ") + carBodyTypeName(body) + " before " + cityName;
 }
 
-void RoadSortLevel::loadLayout() {
-    const int d = getDisplayLevelIndex();
-    if (d <= 0) return;
+void RoadSortLevel::buildBoards(int d) {
     // A template that carries its own board and no map generator plays that board.
     if (!getComponentInChildren<RoadLevelMapGenerator>()) {
         if (RoadSortBoard* own = board ? board.get() : getComponentInChildren<RoadSortBoard>()) {
@@ -233,23 +247,56 @@ void RoadSortLevel::loadLayout() {
         return;
     }
     engine::Log::info("Road level " + std::to_string(d) + ": " + typeName(levelType) + " " + built, this);
-    if (d == 1) board->showHint(false, 0.0f);
+}
+
+void RoadSortLevel::loadLayout() {
+    const int d = getDisplayLevelIndex();
+    if (d > 0) buildBoards(d);
+    // Every road level hides the globe's light and opens with a zoom in to the board.
+    if (MenuCameraLight* light = MenuCameraLight::Instance()) light->setVisible(false);
+    if (RoadCamera* roadCamera = RoadCamera::Instance())
+        roadCamera->setOrtho(kOpenZoomExtraSize, kOpenZoomSeconds, true, true, 0.0f);
+    if (d == 1 && board) board->showHint(false, 0.0f);
 }
 
 void RoadSortLevel::handleLevelCompleteContinueClick() {
-    GameManager* game = GameManager::Instance();
-    if (!game) return;
+    continueTask_.stop();
+    continueTask_ = startTask(doHandleLevelCompleteContinueClick());
+}
+
+engine::Task RoadSortLevel::doHandleLevelCompleteContinueClick() {
     if (isTutorial(getDisplayLevelIndex() + 1)) {
-        game->transitionToNextLevel(true, false, nullptr, nullptr);
-        return;
+        RoadFeatureManager::tryInterceptLevelAdvancement([] {
+            if (GameManager* game = GameManager::Instance())
+                game->transitionToNextLevel(true, false, nullptr, nullptr);
+        });
+        co_return;
     }
-    const RoadSortPrefRefs* refs = RoadSortPrefRefs::Instance();
-    game->transitionToNextLevel(true, false, refs ? refs->menuLevelDefinition.get() : nullptr, nullptr);
+    if (RoadCamera* roadCamera = RoadCamera::Instance())
+        roadCamera->setOrtho(kCloseZoomExtraSize, kCloseZoomSeconds, true, false, 0.0f);
+    // The zoom goes on under the transition.
+    co_await engine::waitSeconds(kCloseZoomWait);
+    RoadFeatureManager::tryInterceptLevelAdvancement([] {
+        GameManager* game = GameManager::Instance();
+        const RoadSortPrefRefs* refs = RoadSortPrefRefs::Instance();
+        if (game)
+            game->transitionToNextLevel(true, false, refs ? refs->menuLevelDefinition.get() : nullptr,
+                                        nullptr);
+    });
 }
 
 void RoadSortLevel::start() {
     BoardLevel::start();
     if (!board) board = getComponentInChildren<RoadSortBoard>();
+    if (engine::Camera* camera = engine::Camera::main()) camera->orthographic = true;
+    Common::ColorTypeHelper::resetTints();
+}
+
+LevelCompleteScreen* RoadSortLevel::showLevelCompleteUi() {
+    LevelCompleteScreen* screen = BoardLevel::showLevelCompleteUi();
+    auto* roadScreen = dynamic_cast<RoadLevelCompleteUI*>(screen);
+    if (roadScreen && city) roadScreen->showCityTitle(city->name + "\nComplete!", 1.0f);
+    return screen;
 }
 
 bool RoadSortLevel::finishLevelWithSuccess() {
@@ -277,7 +324,7 @@ void RoadSortLevel::playBoosterWidget(BoardBoosterWidget widget, engine::Vector3
     if (!prefab) return;
     engine::GameObject* instance = PrefabUtils::instantiatePrefab(*prefab, &transform());
     instance->transform().setPosition(position);
-    if (auto* strike = instance->getComponent<BoosterWidget>()) strike->smash();
+    if (auto* strike = instance->getComponent<BoosterWidget>()) strike->smash(true);
 }
 
 }  // namespace RoadSort

@@ -8,6 +8,7 @@
 
 #include "engine/scene/event.h"
 #include "engine/scene/handle.h"
+#include "engine/task/task.h"
 #include "game/roadsort/board/BoardLevel.h"
 #include "game/roadsort/board/RoadSortBoard.h"
 #include "game/roadsort/levels/RoadSortPrefRefs.h"
@@ -18,6 +19,7 @@ namespace RoadSort {
 class CarEntrancePoint;
 class DrawablePath;
 class RoadCityDefinition;
+class RoadIdleUI;
 
 class RoadSortLevel : public BoardLevel {
     PP_TYPE_NAMED(RoadSortLevel, BoardLevel, "RoadSort.RoadSortLevel")
@@ -43,6 +45,17 @@ class RoadSortLevel : public BoardLevel {
     LevelType levelType = LevelType::Unknown;
     // Height above the board of roads and agents.
     float roadOffsetY = 0.25f;
+    // The idle-mode screen while the current board is generated road by road; none otherwise.
+    engine::Handle<RoadIdleUI> idleUi;
+
+    // Each level opens from the playable camera size plus this, over kOpenZoomSeconds.
+    static constexpr float kOpenZoomExtraSize = 6.0f;
+    static constexpr float kOpenZoomSeconds = 1.5f;
+    // Continuing to the globe starts a zoom out to the playable size plus this, over kCloseZoomSeconds,
+    // and goes on kCloseZoomWait later.
+    static constexpr float kCloseZoomExtraSize = 4.0f;
+    static constexpr float kCloseZoomSeconds = 1.5f;
+    static constexpr float kCloseZoomWait = 0.25f;
 
     // Told the board entered (none when the level leaves its last one) and each board completed.
     engine::Event<RoadSortBoard*> boardChangeListeners;
@@ -91,21 +104,29 @@ class RoadSortLevel : public BoardLevel {
     // Builds the level's content from its display index; a build that leaves no board is retried once,
     // then the level is skipped.
     void loadLayout();
-    // The next tutorial, or the globe once the tutorials are done.
+    // The next tutorial, or the globe once the tutorials are done (after a zoom out); a feature
+    // promotion may come first.
     void handleLevelCompleteContinueClick();
 
     void startLevel() override { loadLayout(); }
     bool finishLevelWithSuccess() override;
+    // A city level's screen shows the city's name.
+    LevelCompleteScreen* showLevelCompleteUi() override;
     bool finishLevelWithFailure() override;
     void handleFinished() override;
 
   protected:
-    // The first board below the level becomes the current one.
+    // The first board below the level becomes the current one; the camera turns orthographic and the
+    // colour tints are cleared.
     void start() override;
 
   private:
     // One build attempt; the text names what was built, for the log.
     std::string buildContent(int displayIndex);
+    // The board content for the index, retried once and skipped when it leaves no board.
+    void buildBoards(int displayIndex);
+    engine::Task doHandleLevelCompleteContinueClick();
+    engine::TaskHandle continueTask_;
 };
 
 }  // namespace RoadSort

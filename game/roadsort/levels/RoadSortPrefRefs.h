@@ -10,6 +10,7 @@
 #include "engine/scene/handle.h"
 #include "game/core/ColorTypeRegistry.h"
 #include "game/core/LevelDefinition.h"
+#include "game/roadsort/levels/RoadBoardTemplate.h"
 #include "game/roadsort/levels/RoadLevelAssets.h"
 #include "game/roadsort/levels/agents/AgentVisualTemplates.h"
 #include "game/services/SoundModel.h"
@@ -34,6 +35,18 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
     // The widgets the fill (brush) and erase (hammer) boosters play over the board.
     engine::AssetRef<engine::GameObject> brushWidget;
     engine::AssetRef<engine::GameObject> hammerWidget;
+    // A solved board's celebration: the effect over the board and the typed headline (PerfectTextEffect).
+    engine::AssetRef<engine::GameObject> boardCompletionEffect;
+    engine::AssetRef<engine::GameObject> perfectTextEffect;
+    // The transition that closes a vehicle-introduction level around its car (UICircleTransition).
+    engine::AssetRef<engine::GameObject> circleTransition;
+    // The globe level's screen (RoadMenuUI) and the screen of a board generated road by road (RoadIdleUI).
+    engine::AssetRef<engine::GameObject> menuUi;
+    engine::AssetRef<engine::GameObject> idleUi;
+    // The board a generated level lays on its grid (a RoadSortBoard; the plain built-in one unless content
+    // names another), and the bus stops' barrier line.
+    engine::AssetRef<engine::GameObject> board{kBoardTemplatePath};
+    engine::AssetRef<engine::GameObject> barrier;
 
     // The globe level between cities.
     engine::Handle<LevelDefinition> menuLevelDefinition;
@@ -54,7 +67,14 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
             .field("carBodies", &RoadSortPrefRefs::carBodies)
             .field("policeSirenSound", &RoadSortPrefRefs::policeSirenSound)
             .field("brushWidget", &RoadSortPrefRefs::brushWidget)
-            .field("hammerWidget", &RoadSortPrefRefs::hammerWidget);
+            .field("hammerWidget", &RoadSortPrefRefs::hammerWidget)
+            .field("boardCompletionEffect", &RoadSortPrefRefs::boardCompletionEffect)
+            .field("perfectTextEffect", &RoadSortPrefRefs::perfectTextEffect)
+            .field("circleTransition", &RoadSortPrefRefs::circleTransition)
+            .field("menuUi", &RoadSortPrefRefs::menuUi)
+            .field("idleUi", &RoadSortPrefRefs::idleUi)
+            .field("board", &RoadSortPrefRefs::board)
+            .field("barrier", &RoadSortPrefRefs::barrier);
     }
     // One error per empty definition list, naming it; at start-up.
     void reportEmptyLists() const;

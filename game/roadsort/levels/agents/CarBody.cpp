@@ -13,7 +13,10 @@ void CarBody::describe(engine::TypeBuilder<CarBody>& t) {
         .field("agentRadius", &CarBody::agentRadius)
         .field("pedestrianSeatOrientations", &CarBody::pedestrianSeatOrientations)
         .field("moveForwardWhenEnteringTunnel", &CarBody::moveForwardWhenEnteringTunnel)
-        .field("scaleWhenEnteringTunnel", &CarBody::scaleWhenEnteringTunnel);
+        .field("scaleWhenEnteringTunnel", &CarBody::scaleWhenEnteringTunnel)
+        .field("requiredRoadColor", &CarBody::requiredRoadColor)
+        .field("pathPadding", &CarBody::pathPadding)
+        .field("spawnDelayWhenMaxAgentsSpawned", &CarBody::spawnDelayWhenMaxAgentsSpawned);
 }
 
 const CarBody* CarBody::getPrefab(CarBodyType type) {

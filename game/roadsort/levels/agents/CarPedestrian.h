@@ -41,6 +41,8 @@ class CarPedestrian : public PathAgentVisual {
     // Its body's flags.
     bool moveForwardWhenEnteringTunnel() const override;
     bool scaleWhenEnteringTunnel() const override;
+    // The passenger who waves out of the car; none while the bodies show no rider.
+    Pedestrian* showAngryPedestrian() { return nullptr; }
 
   private:
     engine::Task dropPassengers(float delayBetweenDrops);

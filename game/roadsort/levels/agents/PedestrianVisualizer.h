@@ -40,6 +40,8 @@ class PedestrianVisualizer : public PathAgentVisualizer {
 
 class SpecialPedestrianVisualizer : public PedestrianVisualizer {
     PP_TYPE_NAMED(SpecialPedestrianVisualizer, PedestrianVisualizer, "RoadSort.SpecialPedestrianVisualizer")
+  public:
+    PedestrianBodyType bodyType = PedestrianBodyType::Unknown;
 
   protected:
     Pedestrian* instantiateAgent() override;

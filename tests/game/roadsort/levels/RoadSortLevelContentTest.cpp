@@ -6,19 +6,28 @@
 #include <vector>
 
 #include "engine/log/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "game/core/AnalyticsHelper.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelDefinition.h"
 #include "game/core/ReloadLevelCompletionHandler.h"
+#include "game/roadsort/board/RoadCamera.h"
 #include "game/roadsort/board/RoadDrawer.h"
 #include "game/roadsort/board/carroad/CarEntrancePoint.h"
+#include "game/roadsort/levels/LevelGenerationIterator.h"
+#include "game/roadsort/levels/NumberlinkLevelGenerator.h"
+#include "game/roadsort/levels/RoadBoardGenerator.h"
 #include "game/roadsort/levels/RoadCityManager.h"
 #include "game/roadsort/levels/RoadLevelAssets.h"
 #include "game/roadsort/levels/RoadLevelMapGenerator.h"
 #include "game/roadsort/levels/RoadSortLevel.h"
 #include "game/roadsort/levels/RoadSortPrefRefs.h"
+#include "game/roadsort/levels/globe/MenuCameraLight.h"
+#include "game/roadsort/levels/ui/RoadIdleUI.h"
+#include "tests/game/support/LevelTestSupport.h"
 #include "tests/game/support/TempSettings.h"
 
 namespace {
@@ -49,8 +58,10 @@ class RoadSortLevelContentTest : public ::testing::Test {
         definition->playableGlobalLevelIndex = displayIndex;
         auto* level = root->addComponent<RoadSortLevel>();
         level->levelDefinition = definition;
-        engine::GameObject::create("Maps", &root->transform())
-            ->addComponent<RoadSort::RoadLevelMapGenerator>();
+        engine::GameObject* maps = engine::GameObject::create("Maps", &root->transform());
+        maps->addComponent<RoadSort::RoadLevelMapGenerator>();
+        maps->addComponent<RoadSort::RoadBoardGenerator>();
+        maps->addComponent<RoadSort::NumberlinkLevelGenerator>();
         auto hints = std::make_shared<int>(0);
         level->boardChangeListeners.connect([hints](RoadSort::RoadSortBoard* b) {
             if (b)
@@ -277,6 +288,70 @@ TEST(RoadSortLevelStepsTest, OnlyAChangedBoardReportsSteps) {
     EXPECT_EQ(told, 3);
     EXPECT_TRUE(boards[1]->active);
     EXPECT_FALSE(boards[0]->active);
+}
+
+}  // namespace
+
+namespace {
+
+class RoadSortLevelOpeningTest : public RoadSortLevelContentTest {
+  protected:
+    void SetUp() override {
+        RoadSortLevelContentTest::SetUp();
+        engine::GameObject* cameraObject = engine::GameObject::create("Main Camera");
+        cameraObject->tag = "MainCamera";
+        camera = cameraObject->addComponent<engine::Camera>();
+        camera->orthographicSize = 3.0f;
+        light = cameraObject->addComponent<engine::Light>();
+        cameraObject->addComponent<RoadSort::MenuCameraLight>();
+        cameraObject->addComponent<RoadSort::RoadCamera>();
+    }
+    engine::Camera* camera = nullptr;
+    engine::Light* light = nullptr;
+};
+
+TEST_F(RoadSortLevelOpeningTest, EveryLevelHidesTheGlobeLightAndZoomsInOverOneAndAHalfSeconds) {
+    for (int d : {0, 2, 4}) {
+        SCOPED_TRACE(d);
+        light->setEnabled(true);
+        camera->orthographic = false;
+        buildLevel(d);
+        EXPECT_FALSE(light->enabled());
+        EXPECT_TRUE(camera->orthographic);
+        // Outside a loaded level the playable size is the absent-board size, 8.
+        engine.runFrames(1, 1.0f / 64.0f);
+        EXPECT_NEAR(camera->orthographicSize, 14.0f, 0.2f) << "from the playable size plus 6";
+        engine.runFrames(47, 1.0f / 64.0f);
+        EXPECT_GT(camera->orthographicSize, 8.0f);
+        engine.runFrames(52, 1.0f / 64.0f);  // a little over 1.5 s
+        EXPECT_NEAR(camera->orthographicSize, 8.0f, 1e-4f);
+    }
+}
+
+TEST_F(RoadSortLevelOpeningTest, AGraduallyGeneratedBoardShowsTheIdleScreenUntilTheNextSwitch) {
+    gametest::ScopedTemplate idle{"tests/roadsort/idle_screen", [](engine::GameObject& root) {
+                                      root.addComponent<RoadSort::RoadIdleUI>();
+                                  }};
+    refs->idleUi = engine::AssetRef<engine::GameObject>(idle.path());
+    auto* level = engine::GameObject::create("Level")->addComponent<RoadSortLevel>();
+    auto* plain =
+        engine::GameObject::create("Plain", &level->transform())->addComponent<RoadSort::RoadSortBoard>();
+    auto* gradual =
+        engine::GameObject::create("Gradual", &level->transform())->addComponent<RoadSort::RoadSortBoard>();
+    gradual->generationIterator = engine::GameObject::create("Iterator", &gradual->transform())
+                                      ->addComponent<RoadSort::LevelGenerationIterator>();
+    level->setBoard(plain);
+    EXPECT_EQ(level->idleUi.get(), nullptr);
+    level->setBoard(gradual);
+    ASSERT_NE(level->idleUi.get(), nullptr);
+    EXPECT_EQ(level->idleUi->transform().parent(), &level->transform());
+    RoadSort::RoadIdleUI* first = level->idleUi.get();
+    level->setBoard(gradual);
+    EXPECT_NE(level->idleUi.get(), first) << "each switch replaces the screen";
+    level->setBoard(plain);
+    EXPECT_EQ(level->idleUi.get(), nullptr);
+    engine.runFrames(40, 1.0f / 64.0f);
+    EXPECT_TRUE(engine::findObjectsOfType<RoadSort::RoadIdleUI>().empty()) << "hidden and destroyed";
 }
 
 }  // namespace

@@ -1,0 +1,44 @@
+// Shows one road group on the board: every connected chain of its parts as a road in the group's colour,
+// redrawn whenever the group's state changes. Bus-stop lines use the same drawing in their own class.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/handle.h"
+#include "game/core/ColorType.h"
+#include "game/roadsort/board/DrawablePathGroup.h"
+#include "game/roadsort/board/RoadDrawer.h"
+#include "game/roadsort/board/RoadSortBoard.h"
+
+namespace RoadSort {
+
+class PathVisualizer : public engine::Behaviour {
+    PP_TYPE_NAMED(PathVisualizer, engine::Behaviour, "RoadSort.PathVisualizer")
+  public:
+    static void describe(engine::TypeBuilder<PathVisualizer>& t);
+
+    engine::Handle<DrawablePathGroup> paths;
+    engine::Handle<RoadSortBoard> board;
+    Common::ColorType colorType = Common::ColorType::Unknown;
+    // One drawer per chain drawn last.
+    std::vector<engine::Handle<RoadDrawer>> drawers;
+
+    // Whether cars on this road follow a rounder curve.
+    virtual bool isMoreCurvedPath() const { return false; }
+    // Draws the group's chains now.
+    void redraw();
+
+  protected:
+    void start() override;
+    void onDestroy() override;
+
+  private:
+    engine::Connection stateConnection_;
+};
+
+class BusStopPathVisualizer : public PathVisualizer {
+    PP_TYPE_NAMED(BusStopPathVisualizer, PathVisualizer, "RoadSort.BusStopPathVisualizer")
+};
+
+}  // namespace RoadSort

@@ -1,0 +1,105 @@
+// The road-sorting family's shipped templates: the level every index plays, the typed headline of a solved
+// board, the level-complete screen with its city title and the level message.
+#include <gtest/gtest.h>
+
+#include "engine/content/resources.h"
+#include "engine/log/log.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/instantiate.h"
+#include "engine/ui/text_typewriter.h"
+#include "game/core/LevelDefinition.h"
+#include "game/roadsort/levels/PerfectTextEffect.h"
+#include "game/roadsort/levels/RoadBoardTemplate.h"
+#include "game/roadsort/levels/RoadLevelMapGenerator.h"
+#include "game/roadsort/levels/RoadSortLevel.h"
+#include "game/roadsort/levels/RoadSortPrefRefs.h"
+#include "game/roadsort/levels/ui/RoadLevelCompleteUI.h"
+#include "game/ui/LevelMessageText.h"
+#include "tests/game/support/TempSettings.h"
+#include "tests/support/service_stand_ins.h"
+
+namespace {
+
+class RoadSortTemplatesTest : public ::testing::Test {
+  protected:
+    void SetUp() override { testsupport::resetServiceStandIns(); }
+    engine::GameObject* make(const char* path) {
+        const engine::GameObject* prefab = engine::Resources::load<engine::GameObject>(path);
+        return prefab ? engine::instantiate(*prefab) : nullptr;
+    }
+
+    gametest::TempSettings settings;
+    engine::LogCapture log;
+    engine::Engine engine;
+};
+
+TEST_F(RoadSortTemplatesTest, TheRoadLevelBuildsTheBoardOfItsIndex) {
+    auto* refs = engine::GameObject::create("RoadSortPrefRefs")->addComponent<RoadSort::RoadSortPrefRefs>();
+    refs->tutorialLevelDefinitions.emplace_back("roadsort/tutorial_1");
+    refs->cityDefinitions.emplace_back("roadsort/map_1");
+    refs->unlockCarBodyTypeLevelDefinitions.emplace_back("roadsort/vehicle_intro");
+    refs->board = engine::AssetRef<engine::GameObject>(RoadSort::kBoardTemplatePath);
+    log.clear();  // the lists were empty when the registry woke
+    engine::GameObject* root = make("roadsort/road_level");
+    ASSERT_NE(root, nullptr);
+    auto* level = root->getComponent<RoadSort::RoadSortLevel>();
+    ASSERT_NE(level, nullptr);
+    ASSERT_NE(level->getComponentInChildren<RoadSort::RoadLevelMapGenerator>(), nullptr);
+    for (int index : {1, 2}) {
+        auto* definition = engine::GameObject::create("Definition")->addComponent<LevelDefinition>();
+        definition->playableGlobalLevelIndex = index;
+        level->levelDefinition = definition;
+        level->levelType = RoadSort::RoadSortLevel::LevelType::Unknown;
+        level->loadLayout();
+        EXPECT_EQ(level->levelType, index == 1 ? RoadSort::RoadSortLevel::LevelType::Tutorial
+                                               : RoadSort::RoadSortLevel::LevelType::Regular);
+        ASSERT_NE(level->board.get(), nullptr) << index;
+        EXPECT_NE(level->board->transform().find("Surface"), nullptr) << "the board shows its surface";
+    }
+    for (const engine::LogLine& line : log.lines())
+        EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+}
+
+TEST_F(RoadSortTemplatesTest, TheHeadlineTypesItsTitleAndSubtitleThenGoes) {
+    engine::GameObject* root = make("templates/roadsort/perfect_text_effect");
+    ASSERT_NE(root, nullptr);
+    auto* effect = root->getComponent<RoadSort::PerfectTextEffect>();
+    ASSERT_NE(effect, nullptr);
+    ASSERT_TRUE(effect->title && effect->subtitle);
+    effect->showText("Perfect!", "Roads sorted");
+    effect->hideAndDestroy(3.0f);
+    auto typed = [](engine::Text* label) {
+        return label->gameObject().getComponent<engine::TextTypewriter>()->visibleCharacters();
+    };
+    EXPECT_EQ(typed(effect->title.get()), U"");
+    engine.runSeconds(1.0f);
+    EXPECT_EQ(typed(effect->title.get()), U"Perfect!");
+    EXPECT_EQ(typed(effect->subtitle.get()), U"Roads sorted");
+    engine.runSeconds(2.5f);
+    EXPECT_NE(typed(effect->title.get()), U"Perfect!") << "going letter by letter";
+    engine.runSeconds(2.6f);
+    EXPECT_FALSE(engine::Handle<RoadSort::PerfectTextEffect>(effect)) << "destroyed 6 s after it showed";
+}
+
+TEST_F(RoadSortTemplatesTest, TheCompleteScreenHasAHiddenCityTitleAndTheMessageItsLabel) {
+    engine::GameObject* screen = make("templates/roadsort/road_level_complete");
+    ASSERT_NE(screen, nullptr);
+    auto* complete = screen->getComponent<RoadSort::RoadLevelCompleteUI>();
+    ASSERT_NE(complete, nullptr);
+    ASSERT_TRUE(complete->cityTitle);
+    EXPECT_FALSE(complete->cityTitle->gameObject().activeSelf());
+    complete->showCityTitle("Harborview\nComplete!", 1.0f);
+    engine.runSeconds(1.1f);
+    EXPECT_TRUE(complete->cityTitle->gameObject().activeInHierarchy());
+    EXPECT_EQ(complete->cityTitle->text, "Harborview\nComplete!");
+
+    engine::GameObject* message = make("templates/ui/level_message_text");
+    ASSERT_NE(message, nullptr);
+    auto* text = message->getComponent<LevelMessageText>();
+    ASSERT_TRUE(text && text->text);
+    text->setText("On the move!");
+    EXPECT_EQ(text->text->text, "On the move!");
+}
+
+}  // namespace
