@@ -1,6 +1,7 @@
 # Runs the bot through a level list (--level-list LIST) and checks that each of its COUNT levels starts and
 # completes, with no failed level and no logged error. With OUT the frames are captured too, at least one
-# per level.
+# per level. With EXTRA, that script then checks what the run of this list must also show (it sees the
+# output in out and err and the data folder DATA).
 file(REMOVE_RECURSE ${DATA})
 set(capture "")
 if(OUT)
@@ -29,4 +30,7 @@ if(OUT)
   if(count LESS COUNT)
     message(FATAL_ERROR "expected captured frames in ${OUT}, found ${count}")
   endif()
+endif()
+if(EXTRA)
+  include(${EXTRA})
 endif()

@@ -15,7 +15,8 @@
 #include "game/ui/UIUtils.h"
 #include "game/util/TransformUtils.h"
 
-LevelBot::LevelBot(int levels, std::FILE* out) : levels_(levels), out_(out) {}
+LevelBot::LevelBot(int levels, std::FILE* out)
+    : levels_(levels), out_(out), roadDrag_([this](const std::string& line) { print(line); }) {}
 
 void LevelBot::print(const std::string& line) {
     std::fprintf(out_, "puzzle_parade: %s\n", line.c_str());
@@ -88,6 +89,12 @@ void LevelBot::step() {
         return;
     }
     if (drag_.dragging()) drag_.stop();
+    if (!covered && !screen && playing && !playing->isFinished() &&
+        RoadBoardDrag::playsByDragging(*playing)) {
+        roadDrag_.step(*playing);
+        return;
+    }
+    if (roadDrag_.dragging()) roadDrag_.stop();
     if (covered || framesSinceTap_ < kTapInterval) return;
     if (complete) {
         if (complete->canAdvance()) tapMiddle();

@@ -3,7 +3,8 @@
 // level waits for play, taps the level-failed screen's retry, and taps the level-complete screen's continue
 // once that screen accepts a click. In a level with a chat it taps the answer button of an answer that
 // does not fail the level whenever a choice is open, and otherwise waits for the chat. A level with guide
-// points is played by dragging their handles (GuidePointDrag), never by a tap. It prints one line
+// points is played by dragging their handles (GuidePointDrag), a road-sorting board by drawing its roads
+// (RoadBoardDrag), never by a tap. It prints one line
 // when each level starts and one when it ends, and is done once the asked number of levels has ended and
 // the last complete screen has stored the progress and the analytics of that level have gone out.
 #pragma once
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "app/guide_point_drag.h"
+#include "app/road_board_drag.h"
 #include "engine/math/vector2.h"
 #include "engine/scene/handle.h"
 
@@ -40,6 +42,7 @@ class LevelBot {
     int levels_;
     std::FILE* out_;
     GuidePointDrag drag_;
+    RoadBoardDrag roadDrag_;
     engine::Handle<Level> current_;
     bool endReported_ = false;
     int ended_ = 0;

@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/handle.h"
+#include "game/ui/EmojiType.h"
 #include "game/util/IntVec2.h"
 
 namespace RoadSort {
@@ -51,6 +52,8 @@ struct BoardGenerationRecord {
 // The board's place in a multi-board map.
 struct BoardMapRecord {
     virtual ~BoardMapRecord() = default;
+    // The emoji the map's special passenger shows on boarding; Unknown for none.
+    virtual EmojiType specialPedestrianPickedUpEmoji() const { return EmojiType::Unknown; }
 };
 
 // Drives a gradual generation of the board.

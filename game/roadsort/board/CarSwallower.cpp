@@ -45,7 +45,13 @@ void CarSwallower::swallow(PathAgent* agent) {
     // Nose down into the tunnel, yaw and roll kept.
     engine::Vector3 angles = agent->transform().localEulerAngles();
     angles.x = 90.0f;
-    engine::tween::localRotate(&agent->transform(), angles, 0.25f);
+    engine::tween::localRotate(&agent->transform(), angles, kTurnDuration);
+    if (visual->moveForwardWhenEnteringTunnel()) {
+        engine::Transform& moved = agent->transform();
+        engine::tween::move(&moved, moved.position() + moved.forward() * kForwardNudge, kTurnDuration);
+    }
+    if (visual->scaleWhenEnteringTunnel())
+        engine::tween::scale(&visual->transform(), kTunnelScale, kTurnDuration).setDelay(kTurnDuration);
     startTask(hidePassengersAfter(visual, 0.1f));
     // The visual keeps its own height while it follows the car, so it sinks on its own.
     engine::Transform& shown = visual->transform();

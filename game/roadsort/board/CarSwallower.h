@@ -2,6 +2,7 @@
 // 0.75 s later; a road ending off the board ends it at once.
 #pragma once
 
+#include "engine/math/vector3.h"
 #include "engine/scene/handle.h"
 #include "game/roadsort/board/PathAgentSwallower.h"
 #include "game/roadsort/board/PathAgentVisualizer.h"
@@ -12,6 +13,11 @@ class CarSwallower : public PathAgentSwallower {
     PP_TYPE_NAMED(CarSwallower, PathAgentSwallower, "RoadSort.CarSwallower")
   public:
     static constexpr float diveDuration = 0.75f;
+    static constexpr float kTurnDuration = 0.25f;
+    // Along the car's forward direction, for bodies that drive into the tunnel mouth.
+    static constexpr float kForwardNudge = 0.2f;
+    // The squash of bodies that scale into the tunnel.
+    static constexpr engine::Vector3 kTunnelScale{0.5f, 0.0f, 0.0f};
 
     engine::Handle<PathAgentVisualizer> agentVisualizer;
 

@@ -4,9 +4,13 @@
 #include <functional>
 
 #include "engine/scene/component.h"
+#include "engine/scene/handle.h"
 #include "engine/task/task.h"
 
 namespace RoadSort {
+
+class DrawablePathGroup;
+class PathAgentSpawner;
 
 class GoalBasedAction : public engine::Behaviour {
     PP_TYPE_NAMED(GoalBasedAction, engine::Behaviour, "RoadSort.GoalBasedAction")
@@ -47,6 +51,18 @@ class CompleteLevelGoalAction : public GoalBasedAction {
   private:
     engine::Task completeAfterDelay();
     engine::TaskHandle pending_;
+};
+
+// Once the road is met, puts the spawner's agents on the road's first connected chain (a pedestrian queue
+// that now reaches its pick-up).
+class MovePedestriansGoalAction : public GoalBasedAction {
+    PP_TYPE_NAMED(MovePedestriansGoalAction, GoalBasedAction, "RoadSort.MovePedestriansGoalAction")
+  public:
+    engine::Handle<DrawablePathGroup> group;
+    engine::Handle<PathAgentSpawner> agentSpawner;
+
+    void handleGoalCompleted(bool completed) override;
+    static void describe(engine::TypeBuilder<MovePedestriansGoalAction>& t);
 };
 
 }  // namespace RoadSort

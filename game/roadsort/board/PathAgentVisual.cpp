@@ -2,6 +2,9 @@
 
 #include "game/roadsort/board/PathAgent.h"
 #include "game/roadsort/board/PathAgentVisualizer.h"
+#include "game/ui/EmojiSpeechBubbleSprite.h"
+#include "game/ui/LevelUI.h"
+#include "game/util/TransformUtils.h"
 
 namespace RoadSort {
 
@@ -20,6 +23,26 @@ void PathAgentVisual::setAgent(PathAgent* a) {
     if (a)
         transform().setPositionAndRotation(a->transform().position() + positionOffset,
                                            a->transform().rotation());
+}
+
+namespace {
+
+constexpr float kEmojiBubbleSeconds = 2.0f;
+
+engine::Task hideBubbleAfter(engine::Handle<LevelUI> ui, engine::Handle<EmojiSpeechBubbleSprite> bubble,
+                             float seconds) {
+    co_await engine::waitSeconds(seconds);
+    if (LevelUI* hud = ui.get(); hud && bubble) hud->hideSpeechBubble(bubble.get(), false);
+}
+
+}  // namespace
+
+void PathAgentVisual::showEmojiBubble(EmojiType emoji, float scale, float offsetY) {
+    LevelUI* ui = TransformUtils::findInScene<LevelUI>(3);
+    if (!ui) return;
+    EmojiSpeechBubbleSprite* bubble = ui->addEmojiSpeechBubble(&transform(), emoji, {0.0f, offsetY}, scale);
+    // The HUD outlives the visual (a seated passenger may be destroyed with its car).
+    if (bubble) ui->startTask(hideBubbleAfter(ui, bubble, kEmojiBubbleSeconds));
 }
 
 void PathAgentVisual::followAgent() {

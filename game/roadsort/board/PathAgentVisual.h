@@ -12,6 +12,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "game/core/ColorType.h"
+#include "game/ui/EmojiType.h"
 
 namespace RoadSort {
 
@@ -41,6 +42,17 @@ class PathAgentVisual : public engine::Behaviour {
     virtual void pickUp(PathAgentVisual* passenger) { (void)passenger; }
     // Hides the passengers it carries (a car diving into a tunnel).
     virtual void hidePassengers() {}
+    // Lets its passengers leave one after another, `delayBetweenDrops` seconds apart.
+    virtual void removePickedUpPedestrians(float delayBetweenDrops) { (void)delayBetweenDrops; }
+    // How a car dives into a tunnel: a short move along its nose, and a squash of its visual.
+    virtual bool moveForwardWhenEnteringTunnel() const { return false; }
+    virtual bool scaleWhenEnteringTunnel() const { return false; }
+    // Starts walking (true) or stands (false); only walking visuals take it.
+    virtual void setWalking(bool walking) { (void)walking; }
+    // Celebrates and ends its agent a little later; false (and nothing done) for a visual that does not.
+    virtual bool celebrateAndTerminate() { return false; }
+    // An emoji bubble over the visual, `offsetY` above it, for 2 s; nothing outside a level with a HUD.
+    void showEmojiBubble(EmojiType emoji, float scale, float offsetY);
 
     // Stands at its agent's place and turn now.
     void followAgent();

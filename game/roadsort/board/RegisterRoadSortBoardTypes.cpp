@@ -34,6 +34,7 @@
 #include "game/roadsort/board/PathBarrier.h"
 #include "game/roadsort/board/PedestrianCarPickupSwallower.h"
 #include "game/roadsort/board/PedestrianPath.h"
+#include "game/roadsort/board/PedestrianSwallower.h"
 #include "game/roadsort/board/RoadBoardCameraController.h"
 #include "game/roadsort/board/RoadCamera.h"
 #include "game/roadsort/board/RoadDrawer.h"
@@ -97,15 +98,17 @@ void registerRoadSortBoardTypes() {
     engine::TypeRegistry::add<RoadSort::CallbackGoalAction>();
     engine::TypeRegistry::add<RoadSort::CompletedCallbackGoalAction>();
     engine::TypeRegistry::add<RoadSort::CompleteLevelGoalAction>();
+    engine::TypeRegistry::add<RoadSort::MovePedestriansGoalAction>();
     engine::TypeRegistry::add<RoadSort::PathAgentSwallower>();
     engine::TypeRegistry::add<RoadSort::SimplePathAgentSwallower>();
-    engine::TypeRegistry::add<RoadSort::ForwardingPathAgentSwallower>();
     engine::TypeRegistry::add<RoadSort::ObservableManager>();
     engine::TypeRegistry::add<RoadSort::PathBarrier>();
     engine::TypeRegistry::add<RoadSort::CarSwallower>();
     engine::TypeRegistry::add<RoadSort::SpecialCarSwallower>();
     engine::TypeRegistry::add<RoadSort::PedestrianCarPickupSwallower>();
     engine::TypeRegistry::add<RoadSort::SpecialPedestrianPickupSwallower>();
+    engine::TypeRegistry::add<RoadSort::ForwardingPathAgentSwallower>();
+    engine::TypeRegistry::add<RoadSort::PedestrianSwallower>();
     engine::TypeRegistry::add<RoadSort::PathAgentFollower>();
     engine::TypeRegistry::add<RoadSort::PathAgentPickupController>();
     engine::TypeRegistry::add<RoadSort::PathAgentVisual>();

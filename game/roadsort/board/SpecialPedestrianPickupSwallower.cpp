@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/tween/transform_tweens.h"
 #include "game/roadsort/board/PathAgent.h"
 #include "game/roadsort/board/PathAgentInteraction.h"
 #include "game/roadsort/board/PathAgentSpawner.h"
+#include "game/roadsort/board/RoadBoardCameraController.h"
+#include "game/roadsort/board/RoadCamera.h"
+#include "game/util/TransformUtils.h"
 
 namespace RoadSort {
 
@@ -27,10 +31,11 @@ bool SpecialPedestrianPickupSwallower::interact(PathAgentPickupInteraction* pick
     if (carVisual && unloadedCar_.get() != carAgent) {
         unloadedCar_ = carAgent;
         pickUpInteraction->removePickedUpPedestrians();
+        carVisual->removePickedUpPedestrians(kDropInterval);
     }
     if (!pickUpInteraction->canInteract(pedestrian)) return false;
     didPickupAgent = true;
-    carAgent->interactForDuration(4.0f);
+    carAgent->interactForDuration(kCarStandSeconds);
     pickUpInteraction->setCapacity(1);
     startTask(pickUpSequence(pedestrian, carAgent, carVisual));
     return true;
@@ -40,7 +45,10 @@ engine::Task SpecialPedestrianPickupSwallower::pickUpSequence(engine::Handle<Pat
                                                               engine::Handle<PathAgent> car,
                                                               engine::Handle<PathAgentVisual> carVisual) {
     co_await engine::waitSeconds(1.0f);
-    if (PathAgent* walker = pedestrian.get()) walker->setState(PathAgent::State::Interacting);
+    if (PathAgent* walker = pedestrian.get()) {
+        walker->setState(PathAgent::State::Interacting);
+        walkToCar(walker, car.get(), carVisual.get());
+    }
     co_await engine::waitSeconds(1.0f);
     const PathAgentSpawner* own = spawner.get();
     const PathAgentVisualizer* visuals = own ? own->agentVisualizer.get() : nullptr;
@@ -49,6 +57,53 @@ engine::Task SpecialPedestrianPickupSwallower::pickUpSequence(engine::Handle<Pat
     dropAwaiting(pedestrian.get());
     if (PathAgent* taker = car.get()) taker->moveBackwards = true;
     interactionCompletionListeners.invoke();
+    co_await engine::waitSeconds(2.0f);
+    const PathAgent* taker = car.get();
+    const RoadSortBoard* carBoard = taker ? taker->board.get() : nullptr;
+    if (RoadBoardCameraController* framing = cameraController(); framing && carBoard)
+        framing->focusOnBoard(carBoard, 0.0f);
+}
+
+RoadBoardCameraController* SpecialPedestrianPickupSwallower::cameraController() {
+    BoardLevel* level = TransformUtils::findParent<BoardLevel>(&transform(), true);
+    return level
+               ? TransformUtils::find<RoadBoardCameraController>(&level->transform(), kLevelSearchDepth, true)
+               : nullptr;
+}
+
+void SpecialPedestrianPickupSwallower::walkToCar(PathAgent* pedestrian, PathAgent* car,
+                                                 PathAgentVisual* carVisual) {
+    if (RoadBoardCameraController* framing = cameraController()) {
+        if (const RoadCamera* roadCamera = RoadCamera::Instance())
+            framing->setOrthoSize(roadCamera->getPlayableOrthoSize() - kZoomIn);
+        if (car) {
+            framing->setCameraTarget(&car->transform());
+            framing->applyCameraChanges();
+        }
+    }
+    engine::Transform& walker = pedestrian->transform();
+    const engine::Vector3 from = walker.position();
+    const engine::Vector3 to = carVisual ? carVisual->transform().position()
+                               : car     ? car->transform().position()
+                                         : from;
+    engine::Vector3 flat{to.x - from.x, 0.0f, to.z - from.z};
+    const float apart = flat.magnitude();
+    if (apart > 1e-5f) {
+        flat = flat / apart;
+        // Up to the car's side, not into it.
+        const float gap = std::max(0.0f, apart - (car ? car->radius : 0.0f) - pedestrian->radius);
+        engine::tween::move(&walker, from + flat * gap, 1.0f).setEase(engine::Ease::Linear);
+        engine::tween::rotateQuaternion(&walker, engine::Quaternion::lookRotation(flat), 0.25f);
+    }
+    const PathAgentSpawner* own = spawner.get();
+    const PathAgentVisualizer* visuals = own ? own->agentVisualizer.get() : nullptr;
+    PathAgentVisual* shown = visuals ? visuals->getVisualizedAgent(pedestrian) : nullptr;
+    if (!shown) return;
+    shown->setWalking(true);
+    const RoadSortBoard* board = own ? own->board.get() : nullptr;
+    const BoardMapRecord* map = board ? board->mapMeta.get() : nullptr;
+    const EmojiType emoji = map ? map->specialPedestrianPickedUpEmoji() : EmojiType::Unknown;
+    if (emoji != EmojiType::Unknown) shown->showEmojiBubble(emoji, kEmojiScale, kEmojiHeight);
 }
 
 }  // namespace RoadSort

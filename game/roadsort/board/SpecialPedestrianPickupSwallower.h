@@ -8,11 +8,19 @@
 namespace RoadSort {
 
 class PathAgentVisual;
+class RoadBoardCameraController;
 
 class SpecialPedestrianPickupSwallower : public PedestrianCarPickupSwallower {
     PP_TYPE_NAMED(SpecialPedestrianPickupSwallower, PedestrianCarPickupSwallower,
                   "RoadSort.SpecialPedestrianPickupSwallower")
   public:
+    static constexpr float kDropInterval = 0.25f;
+    static constexpr float kCarStandSeconds = 4.0f;
+    // The camera closes in on the car by this much of the board's size.
+    static constexpr float kZoomIn = 3.0f;
+    static constexpr float kEmojiScale = 0.85f;
+    static constexpr float kEmojiHeight = 1.5f;
+
     bool didPickupAgent = false;
     engine::Event<> interactionCompletionListeners;
 
@@ -24,6 +32,10 @@ class SpecialPedestrianPickupSwallower : public PedestrianCarPickupSwallower {
     static void describe(engine::TypeBuilder<SpecialPedestrianPickupSwallower>& t);
 
   private:
+    static constexpr int kLevelSearchDepth = 4;
+    RoadBoardCameraController* cameraController();
+    // The passenger walks up to the car while the camera closes in on it.
+    void walkToCar(PathAgent* pedestrian, PathAgent* car, PathAgentVisual* carVisual);
     engine::Task pickUpSequence(engine::Handle<PathAgent> pedestrian, engine::Handle<PathAgent> car,
                                 engine::Handle<PathAgentVisual> carVisual);
     // The car whose passengers were already let off; polled every frame, the drop starts once per car.

@@ -1,10 +1,12 @@
 #include "game/roadsort/levels/RoadLevelGenerator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/log/log.h"
 #include "game/core/ColorTypeHelper.h"
+#include "game/core/FeatureFlags.h"
 #include "game/roadsort/board/CarSwallower.h"
 #include "game/roadsort/board/DrawablePath.h"
 #include "game/roadsort/board/DrawablePathGroup.h"
@@ -83,6 +85,31 @@ void RoadLevelGenerator::Meta::cleanup() {
 void RoadLevelGenerator::Meta::redrawBoardCells() {
     if (auto* visualizer = dynamic_cast<CellVisualizer*>(boardCellVisualizer.get()))
         visualizer->forceRedraw();
+}
+
+void RoadLevelGenerator::start() {
+    const FeatureFlags* flags = FeatureFlags::Instance();
+    if (flags && flags->recordingAd.enabled()) maxPathPadding = kRecordingAdPathPadding;
+}
+
+std::shared_ptr<RoadLevelGenerator::Meta> RoadLevelGenerator::generateOnExistingBoard(bool gradual) {
+    RoadSortBoard* target = findBoard();
+    if (!target) {
+        engine::Log::error("Skipping level generation. Cannot find board on scene.", this);
+        return nullptr;
+    }
+    board = target;
+    if (NumberlinkLevelGenerator* source = numberlink.get()) {
+        source->width = target->boardWidth;
+        source->height = target->boardHeight;
+    }
+    if (target->grid) target->grid->resetCellRegistration();
+    target->reset();
+    std::shared_ptr<Meta> meta = generate(nullptr, gradual);
+    if (!meta) return nullptr;
+    if (RoadSortLevel* level = getComponentInParent<RoadSortLevel>(true)) level->setBoard(target);
+    target->levelMeta = meta;
+    return meta;
 }
 
 void RoadLevelGenerator::cleanupLastGeneratedLevel() {
@@ -271,7 +298,11 @@ void RoadLevelGenerator::generatePath(Meta& meta, const BoardLayoutDefinition::P
     meta.agentVisualizers.emplace_back(cars);
     cars->bodyType = vehicle;
     if (vehicle == CarBodyType::Locomotive) spawner->maxConcurrentAgents = kLocomotiveMaxConcurrent;
-    if (body && body->agentRadius > 0.001f) spawner->agentRadius = body->agentRadius;
+    if (body) {
+        if (body->agentRadius > 0.001f) spawner->agentRadius = body->agentRadius;
+        spawner->spawnDelayWhenMaxAgentsSpawned = body->spawnDelayWhenMaxAgentsSpawned;
+        if (std::abs(body->pathPadding) > 0.001f) spawner->pathPadding = body->pathPadding;
+    }
     spawner->agentVisualizer = cars;
 
     auto* swallower = spawner->gameObject().addComponent<CarSwallower>();

@@ -83,6 +83,9 @@ class RoadLevelGenerator : public engine::Behaviour {
 
     // Builds a board from the layout (none: one from the Numberlink generator); none without a board.
     std::shared_ptr<Meta> generate(const BoardLayoutDefinition* layout, bool gradual);
+    // Developer generation on the level's existing board from a Numberlink layout of the board's size; the
+    // board becomes the level's current one.
+    std::shared_ptr<Meta> generateOnExistingBoard(bool gradual);
     // Builds road `index` from its lengthened path.
     void generatePath(Meta& meta, const BoardLayoutDefinition::Path& path, int index, bool gradual);
     // Builds one waiting line.
@@ -102,7 +105,12 @@ class RoadLevelGenerator : public engine::Behaviour {
     // The colour of road `index`.
     Common::ColorType colorForRoad(int index);
 
+    // The lengthening limit while an ad is being recorded.
+    static constexpr int kRecordingAdPathPadding = 10;
+
   protected:
+    // Recording an ad lengthens roads further, for generations made from the next frame on.
+    void start() override;
     void onDestroy() override { cleanupLastGeneratedLevel(); }
 
   private:

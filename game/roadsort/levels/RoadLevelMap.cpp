@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/log/log.h"
+#include "game/roadsort/levels/RoadLevelAssets.h"
 
 namespace RoadSort {
 
@@ -41,6 +42,11 @@ int RoadLevelMap::MapMeta::stepIndexOf(const BoardGenerationRecord* meta) const 
     for (size_t i = 0; i < levelMeta.size(); ++i)
         if (meta && levelMeta[i].get() == meta) return int(i);
     return -1;
+}
+
+EmojiType RoadLevelMap::MapMeta::specialPedestrianPickedUpEmoji() const {
+    const RoadCityDefinition* definition = city.get();
+    return definition ? definition->specialPedestrianPickedUpEmoji : EmojiType::Unknown;
 }
 
 void RoadLevelMap::describe(engine::StructBuilder<RoadLevelMap>& b) {

@@ -60,6 +60,8 @@ struct RoadLevelMap {
         engine::Handle<RoadCityDefinition> city;
         // Position of `meta` in levelMeta, -1 when absent.
         int stepIndexOf(const BoardGenerationRecord* meta) const;
+        // The city's, Unknown without a city.
+        EmojiType specialPedestrianPickedUpEmoji() const override;
     };
 
     // The widest map whose segments can be walked in play order.

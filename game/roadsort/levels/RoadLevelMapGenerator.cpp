@@ -28,6 +28,7 @@
 #include "game/roadsort/levels/RoadBoardGenerator.h"
 #include "game/roadsort/levels/RoadFeatureManager.h"
 #include "game/roadsort/levels/RoadSortLevel.h"
+#include "game/roadsort/levels/agents/CarBody.h"
 #include "game/roadsort/levels/agents/PedestrianVisualizer.h"
 #include "game/util/PrefabUtils.h"
 #include "game/util/RandomUtils.h"
@@ -40,10 +41,20 @@ using Segment = RoadLevelMap::SegmentOnMap;
 using MetaPtr = std::shared_ptr<RoadLevelGenerator::Meta>;
 
 constexpr int kCarBodyTypeRepeats = 10;
+constexpr int kLayoutTries = 20;
 constexpr float kObservableCellSize = 2.0f;
 constexpr int kSpecialLineCells = 3;
 constexpr float kSpecialPathPadding = 0.1f;
 constexpr float kSpecialAgentRadius = 0.9f;
+
+// The layout's first road starts on the cell from the board before and ends on the cell toward the next,
+// with two ends of its own (a one-cell road cannot grow toward both borders).
+bool joinsNeighbours(const BoardLayoutDefinition& layout, const std::optional<IntVec2>& prev,
+                     const std::optional<IntVec2>& next) {
+    if (layout.paths.empty() || layout.paths.front().cells.size() < 2) return false;
+    const auto& cells = layout.paths.front().cells;
+    return (!prev || cells.front() == *prev) && (!next || cells.back() == *next);
+}
 
 std::string cellText(const std::optional<IntVec2>& cell) {
     return cell ? "(" + std::to_string(cell->x) + ", " + std::to_string(cell->y) + ")" : "";
@@ -183,7 +194,12 @@ std::shared_ptr<RoadLevelMap::MapMeta> RoadLevelMapGenerator::triggerBoardGenera
     std::optional<std::vector<Connection>> connections;
     for (int attempt = 0; attempt < kConnectionTries && !connections; ++attempt)
         connections = getConnectionsBetweenBoards(*order);
-    if (!connections) return nullptr;
+    if (!connections) {
+        engine::Log::warning("RoadLevelMapGenerator: no cells connect the boards after " +
+                                 std::to_string(kConnectionTries) + " tries",
+                             this);
+        return nullptr;
+    }
 
     const FeatureFlags* flags = FeatureFlags::Instance();
     const bool gradual = flags && flags->gradualBoards.enabled();
@@ -196,7 +212,10 @@ std::shared_ptr<RoadLevelMap::MapMeta> RoadLevelMapGenerator::triggerBoardGenera
         Segment* segment = nullptr;
         for (Segment& candidate : built.segments)
             if (candidate.coord == placed.coord) segment = &candidate;
-        if (!segment) return nullptr;
+        if (!segment) {
+            destroyBoards();
+            return nullptr;
+        }
         BoardLayoutDefinition& layout = segment->board.layout;
 
         boardGenerator->boardOffset = segment->board.position;
@@ -235,8 +254,16 @@ std::shared_ptr<RoadLevelMap::MapMeta> RoadLevelMapGenerator::triggerBoardGenera
         generator->maxPathPadding = maxPathPadding;
         if (carBodyType != CarBodyType::Unknown)
             generator->carBodyTypes.assign(kCarBodyTypeRepeats, carBodyType);
-        if (city && city->specialCarBodyType != CarBodyType::Unknown)
+        if (city && city->specialCarBodyType != CarBodyType::Unknown) {
             generator->carBodyTypes.insert(generator->carBodyTypes.begin(), city->specialCarBodyType);
+            // The special vehicle drives road 0 in its own colour.
+            const CarBody* special = CarBody::getPrefab(city->specialCarBodyType);
+            if (special && special->requiredRoadColor != Common::ColorType::Unknown) {
+                const auto at = std::find(palette.begin(), palette.end(), special->requiredRoadColor);
+                if (at != palette.end()) palette.erase(at);
+                palette.insert(palette.begin(), special->requiredRoadColor);
+            }
+        }
         generator->colorPalette = palette;
         generator->numberlink = numberlink;
         generator->board = board;
@@ -246,10 +273,21 @@ std::shared_ptr<RoadLevelMap::MapMeta> RoadLevelMapGenerator::triggerBoardGenera
             if (!numberlink) {
                 engine::Log::error("RoadLevelMapGenerator: an empty layout and no Numberlink generator",
                                    this);
+                destroyBoards();
                 return nullptr;
             }
             const bool hard = layout.hard;
-            layout = numberlink->generateLevel();
+            // The first road must join the neighbouring boards; a layout whose first colour found no
+            // route between the required cells is drawn again.
+            bool joined = false;
+            for (int attempt = 0; attempt < kLayoutTries && !joined; ++attempt) {
+                layout = numberlink->generateLevel();
+                joined = joinsNeighbours(layout, prevCell, nextCell);
+            }
+            if (!joined)
+                engine::Log::warning("RoadLevelMapGenerator: board " + std::to_string(i) +
+                                         " found no first road between its connection cells",
+                                     this);
             layout.hard = hard;
         }
         if (!layout.paths.empty()) {
@@ -264,7 +302,10 @@ std::shared_ptr<RoadLevelMap::MapMeta> RoadLevelMapGenerator::triggerBoardGenera
             }
         }
         MetaPtr meta = generator->generate(&layout, gradual);
-        if (!meta) return nullptr;
+        if (!meta) {
+            destroyBoards();
+            return nullptr;
+        }
         board->levelMeta = meta;
         RoadFeatureManager::customizeLevelMeta(meta.get());
         metas.push_back(meta);

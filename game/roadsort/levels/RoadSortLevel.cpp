@@ -61,6 +61,8 @@ bool RoadSortLevel::shouldBeBonusLevel() const {
     const RoadSortPrefRefs* refs = RoadSortPrefRefs::Instance();
     const int d = getDisplayLevelIndex();
     if (!refs || d <= 0) return false;
+    // A template that plays its own board builds no city, and so introduces no vehicle either.
+    if (!getComponentInChildren<RoadLevelMapGenerator>()) return false;
     const int cityIndex = d - int(refs->tutorialLevelDefinitions.size()) - 1;
     const int count = int(refs->cityDefinitions.size());
     if (cityIndex < 0 || count == 0) return false;

@@ -12,6 +12,7 @@
 #include "game/core/LevelDefinition.h"
 #include "game/roadsort/levels/RoadLevelAssets.h"
 #include "game/roadsort/levels/agents/AgentVisualTemplates.h"
+#include "game/roadsort/levels/visuals/BoardTemplates.h"
 #include "game/services/SoundModel.h"
 
 namespace RoadSort {
@@ -42,8 +43,9 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
     // The globe level's screen (RoadMenuUI) and the screen of a board generated road by road (RoadIdleUI).
     engine::AssetRef<engine::GameObject> menuUi;
     engine::AssetRef<engine::GameObject> idleUi;
-    // The board a generated level lays on its grid (a RoadSortBoard), and the bus stops' barrier line.
-    engine::AssetRef<engine::GameObject> board;
+    // The board a generated level lays on its grid (a RoadSortBoard; the plain built-in one unless content
+    // names another), and the bus stops' barrier line.
+    engine::AssetRef<engine::GameObject> board{BoardTemplates::kBoard};
     engine::AssetRef<engine::GameObject> barrier;
 
     // The globe level between cities.

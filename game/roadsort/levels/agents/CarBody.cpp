@@ -11,7 +11,12 @@ namespace RoadSort {
 void CarBody::describe(engine::TypeBuilder<CarBody>& t) {
     t.field("bodyType", &CarBody::bodyType)
         .field("agentRadius", &CarBody::agentRadius)
-        .field("pedestrianSeatOrientations", &CarBody::pedestrianSeatOrientations);
+        .field("pedestrianSeatOrientations", &CarBody::pedestrianSeatOrientations)
+        .field("moveForwardWhenEnteringTunnel", &CarBody::moveForwardWhenEnteringTunnel)
+        .field("scaleWhenEnteringTunnel", &CarBody::scaleWhenEnteringTunnel)
+        .field("requiredRoadColor", &CarBody::requiredRoadColor)
+        .field("pathPadding", &CarBody::pathPadding)
+        .field("spawnDelayWhenMaxAgentsSpawned", &CarBody::spawnDelayWhenMaxAgentsSpawned);
 }
 
 const CarBody* CarBody::getPrefab(CarBodyType type) {

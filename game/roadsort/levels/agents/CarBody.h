@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/random/float_range.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/transform.h"
@@ -21,6 +22,15 @@ class CarBody : public engine::Behaviour {
     // 0: the spawner's own radius.
     float agentRadius = 0.0f;
     std::vector<engine::Handle<engine::Transform>> pedestrianSeatOrientations;
+    // How the car dives into a tunnel: a short move along its nose, and a squash of its visual.
+    bool moveForwardWhenEnteringTunnel = false;
+    bool scaleWhenEnteringTunnel = false;
+    // The road colour this vehicle always drives (Unknown: any); a city's special vehicle takes its road.
+    Common::ColorType requiredRoadColor = Common::ColorType::Unknown;
+    // What its road's spawner takes over: the end padding (about 0: the spawner's own) and the pause after
+    // the road is full.
+    float pathPadding = 0.0f;
+    engine::FloatRange spawnDelayWhenMaxAgentsSpawned;
 
     // The registry's body template of that type; the first template when none matches, none without any.
     static const CarBody* getPrefab(CarBodyType type);

@@ -2,7 +2,9 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/tween/transform_tweens.h"
+#include "game/core/TransformExtensionsPR.h"
 #include "game/roadsort/board/PathAgentVisualizer.h"
+#include "game/util/IntVec2.h"
 
 namespace RoadSort {
 
@@ -41,18 +43,54 @@ void CarPedestrian::pickUpPedestrian(Pedestrian* pedestrian) {
     engine::tween::localMove(&shown, engine::Vector3{}, kSeatDuration);
 }
 
-void CarPedestrian::removePickedUpPedestrians(float delayBetweenDrops) {
-    dropTask_.stop();
-    dropTask_ = startTask(doRemovePickedUpPedestrians(delayBetweenDrops));
+bool CarPedestrian::moveForwardWhenEnteringTunnel() const {
+    return body && body->moveForwardWhenEnteringTunnel;
 }
 
-engine::Task CarPedestrian::doRemovePickedUpPedestrians(float delayBetweenDrops) {
-    const std::vector<engine::Handle<Pedestrian>> riders = pickedUpPedestrians;
-    for (const auto& rider : riders) {
-        if (rider) engine::destroy(&rider->gameObject());
+bool CarPedestrian::scaleWhenEnteringTunnel() const {
+    return body && body->scaleWhenEnteringTunnel;
+}
+
+void CarPedestrian::hidePassengers() {
+    for (const auto& handle : pickedUpPedestrians)
+        if (Pedestrian* p = handle.get()) engine::tween::scale(&p->transform(), 0.0f, kHideDuration);
+}
+
+void CarPedestrian::removePickedUpPedestrians(float delayBetweenDrops) {
+    startTask(dropPassengers(delayBetweenDrops));
+}
+
+engine::Task CarPedestrian::dropPassengers(float delayBetweenDrops) {
+    const std::vector<engine::Handle<Pedestrian>> leaving = pickedUpPedestrians;
+    for (const auto& handle : leaving) {
+        if (Pedestrian* p = handle.get()) exitCar(p);
         co_await engine::waitSeconds(delayBetweenDrops);
     }
     pickedUpPedestrians.clear();
+}
+
+void CarPedestrian::exitCar(Pedestrian* pedestrian) {
+    engine::Transform& car = transform();
+    const IntVec2 side = IntVec2::getClosestDirectionFromVector3(car.forward()).getRotatedClockwise();
+    const engine::Vector3 sideways{float(side.x), 0.0f, float(side.y)};
+    const engine::Vector3 base = car.position();
+    engine::Transform& shown = pedestrian->transform();
+    engine::GameObject* object = &pedestrian->gameObject();
+    // Out of its seat, under the level, walking away beside the car.
+    TransformExtensionsPR::setLevelParent(&shown);
+    engine::tween::scale(&shown, 1.0f, 0.5f);
+    pedestrian->setMovement(Pedestrian::Movement::Forward);
+    shown.setRotation(engine::Quaternion::lookRotation(sideways));
+    engine::Tweens::sequence()
+        .append(engine::tween::jump(&shown, base + sideways * 0.75f, 0.5f, 1, 0.25f)
+                    .setEase(engine::Ease::Linear))
+        .append(engine::tween::blendableMoveBy(&shown, sideways * 2.0f, 2.0f).setEase(engine::Ease::Linear))
+        .append(engine::tween::scale(&shown, 0.0f, 0.25f))
+        .appendCallback([object] { engine::destroy(object); });
+    // The car bobs as the passenger leaves.
+    car.setLocalScale(engine::Vector3{1.1f, 1.1f, 1.1f});
+    engine::tween::scale(&car, 1.0f, 1.0f).setEase(engine::Ease::OutElastic);
+    pedestrianExitListeners.invoke(pedestrian);
 }
 
 }  // namespace RoadSort

@@ -18,6 +18,7 @@ class CarPedestrian : public PathAgentVisual {
     PP_TYPE_NAMED(CarPedestrian, PathAgentVisual, "RoadSort.CarPedestrian")
   public:
     static constexpr float kSeatDuration = 0.15f;
+    static constexpr float kHideDuration = 0.25f;
 
     static void describe(engine::TypeBuilder<CarPedestrian>& t);
 
@@ -25,6 +26,7 @@ class CarPedestrian : public PathAgentVisual {
     engine::Handle<CarBody> body;
     std::vector<engine::Handle<Pedestrian>> pickedUpPedestrians;
     engine::Event<Pedestrian*> pedestrianPickupListeners;
+    engine::Event<Pedestrian*> pedestrianExitListeners;
 
     // The seats of its body.
     int getPickupCapacity() const override;
@@ -32,15 +34,19 @@ class CarPedestrian : public PathAgentVisual {
     virtual void pickUpPedestrian(Pedestrian* pedestrian);
     void pickUp(PathAgentVisual* passenger) override;
     void setCarBody(CarBodyType type) { bodyType = type; }
-    // Lets the passengers off one by one in boarding order, `delayBetweenDrops` seconds apart; the list
-    // is empty once the last is off.
-    void removePickedUpPedestrians(float delayBetweenDrops);
+    // Every passenger shrinks away.
+    void hidePassengers() override;
+    // Passengers step out beside the car one after another, in boarding order.
+    void removePickedUpPedestrians(float delayBetweenDrops) override;
+    // Its body's flags.
+    bool moveForwardWhenEnteringTunnel() const override;
+    bool scaleWhenEnteringTunnel() const override;
     // The passenger who waves out of the car; none while the bodies show no rider.
     Pedestrian* showAngryPedestrian() { return nullptr; }
 
   private:
-    engine::Task doRemovePickedUpPedestrians(float delayBetweenDrops);
-    engine::TaskHandle dropTask_;
+    engine::Task dropPassengers(float delayBetweenDrops);
+    void exitCar(Pedestrian* pedestrian);
 };
 
 }  // namespace RoadSort

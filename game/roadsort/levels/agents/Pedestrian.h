@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/handle.h"
+#include "engine/task/task.h"
 #include "game/roadsort/board/PathAgentVisual.h"
 #include "game/roadsort/levels/CarBodyType.h"
 #include "game/roadsort/levels/agents/PedestrianAccessoryDefinition.h"
@@ -23,13 +24,22 @@ class Pedestrian : public PathAgentVisual {
     // Shared with the visualizer that made it.
     std::shared_ptr<Accessories> accessories;
     Movement movement = Movement::Idle;
+    bool celebrating = false;
+
+    static constexpr float kCelebrationSeconds = 2.0f;
 
     void setMovement(Movement m) { movement = m; }
+    void setWalking(bool walking) override { setMovement(walking ? Movement::Forward : Movement::Idle); }
+    // Cheers, then ends its agent 2 s later; a pedestrian without an agent only cheers.
+    bool celebrateAndTerminate() override;
     // Sits and stops following its agent.
     void sitDown() {
         setMovement(Movement::Sitting);
         setAgent(nullptr);
     }
+
+  private:
+    engine::Task terminateAgentAfter(float seconds);
 };
 
 }  // namespace RoadSort

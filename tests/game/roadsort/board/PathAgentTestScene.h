@@ -25,6 +25,12 @@ class SeatedTestVisual : public RoadSort::PathAgentVisual {
     int getPickupCapacity() const override { return seats; }
     std::vector<RoadSort::PathAgentVisual*> getPickedUpVisuals() const override { return seated; }
     void pickUp(RoadSort::PathAgentVisual* passenger) override { seated.push_back(passenger); }
+    int drops = 0;
+    float dropInterval = 0.0f;
+    void removePickedUpPedestrians(float delayBetweenDrops) override {
+        ++drops;
+        dropInterval = delayBetweenDrops;
+    }
 };
 
 // Gives every agent its spawner spawns a visual, `seats` seats each.

@@ -162,4 +162,76 @@ TEST_F(AgentVisualizersTest, PedestrianVisualsShareTheVisualizersAccessoryList) 
     EXPECT_EQ(pedestrian->visualizer.get(), visualizer);
 }
 
+TEST_F(AgentVisualizersTest, ACelebratingPedestrianEndsItsAgentTwoSecondsLater) {
+    PathAgentSpawner* walkway = spawnerOnRow(5);
+    auto* visualizer = visualizerFor<RoadSort::PedestrianVisualizer>(walkway);
+    start(walkway);
+    PathAgent* agent = walkway->getAgents().front();
+    auto* pedestrian = dynamic_cast<RoadSort::Pedestrian*>(visualizer->getVisualizedAgent(agent));
+    ASSERT_TRUE(pedestrian);
+    EXPECT_TRUE(pedestrian->celebrateAndTerminate());
+    EXPECT_TRUE(pedestrian->celebrating);
+    scene.frames(115);
+    EXPECT_FALSE(agent->isTerminated());
+    scene.frames(10);
+    EXPECT_TRUE(agent->isTerminated());
+
+    auto* seated =
+        engine::GameObject::create("Seated", &scene.level->transform())->addComponent<RoadSort::Pedestrian>();
+    EXPECT_TRUE(seated->celebrateAndTerminate()) << "a pedestrian without an agent only cheers";
+    scene.frames(130);
+    EXPECT_TRUE(seated->celebrating);
+}
+
+TEST_F(AgentVisualizersTest, ACarsTunnelDiveFollowsItsBody) {
+    PathAgentSpawner* cars = spawnerOnRow(5);
+    CarVisualizer* visualizer = visualizerFor(cars);
+    start(cars);
+    auto* car = dynamic_cast<CarPedestrian*>(visualizer->getVisualizedAgent(cars->getAgents().front()));
+    ASSERT_TRUE(car && car->body);
+    EXPECT_FALSE(car->moveForwardWhenEnteringTunnel());
+    EXPECT_FALSE(car->scaleWhenEnteringTunnel());
+    car->body->moveForwardWhenEnteringTunnel = true;
+    EXPECT_TRUE(car->moveForwardWhenEnteringTunnel());
+    EXPECT_FALSE(car->scaleWhenEnteringTunnel());
+    car->body->scaleWhenEnteringTunnel = true;
+    EXPECT_TRUE(car->scaleWhenEnteringTunnel());
+}
+
+TEST_F(AgentVisualizersTest, PassengersLeaveTheCarOneAfterAnotherAndWalkAway) {
+    PathAgentSpawner* cars = spawnerOnRow(5);
+    CarVisualizer* visualizer = visualizerFor(cars);
+    start(cars);
+    auto* car = dynamic_cast<CarPedestrian*>(visualizer->getVisualizedAgent(cars->getAgents().front()));
+    ASSERT_TRUE(car);
+    std::vector<engine::Handle<RoadSort::Pedestrian>> riders;
+    for (int i = 0; i < 2; ++i) {
+        auto* p = engine::GameObject::create("Rider", &scene.level->transform())
+                      ->addComponent<RoadSort::Pedestrian>();
+        car->pickUpPedestrian(p);
+        riders.emplace_back(p);
+    }
+    std::vector<RoadSort::Pedestrian*> exits;
+    car->pedestrianExitListeners.connect([&](RoadSort::Pedestrian* p) { exits.push_back(p); });
+    scene.frames(20);
+    ASSERT_EQ(riders[0]->transform().parent()->parent(), &car->body->transform()) << "seated";
+
+    car->removePickedUpPedestrians(0.25f);
+    ASSERT_EQ(exits, std::vector<RoadSort::Pedestrian*>{riders[0].get()});
+    EXPECT_EQ(riders[0]->transform().parent(), &scene.level->transform()) << "out under the level";
+    EXPECT_EQ(riders[0]->movement, RoadSort::Pedestrian::Movement::Forward);
+    EXPECT_EQ(car->pickedUpPedestrians.size(), 2u) << "the list empties once all are out";
+    scene.frames(16);
+    EXPECT_EQ(exits.size(), 2u);
+    scene.frames(16);
+    EXPECT_TRUE(car->pickedUpPedestrians.empty());
+    EXPECT_TRUE(car->getPickedUpVisuals().empty());
+    engine::Vector3 away = riders[0]->transform().position() - car->transform().position();
+    away.y = 0.0f;
+    EXPECT_GT(away.magnitude(), 0.7f) << "stepped out beside the car";
+    scene.frames(170);
+    EXPECT_FALSE(riders[0]) << "gone once it walked off";
+    EXPECT_FALSE(riders[1]);
+}
+
 }  // namespace

@@ -1,0 +1,10 @@
+# Helpers the app's check scripts share.
+
+# Fails naming `what` unless `pattern` occurs `expected` times in `text` (the run's output is shown).
+function(expect_count pattern text expected what)
+  string(REGEX MATCHALL "${pattern}" found "${text}")
+  list(LENGTH found count)
+  if(NOT count EQUAL expected)
+    message(FATAL_ERROR "expected ${what} ${expected} times, found it ${count} times:\n${out}")
+  endif()
+endfunction()

@@ -1,0 +1,150 @@
+#include "app/road_board_drag.h"
+
+#include <algorithm>
+
+#include "engine/input/input_injector.h"
+#include "engine/render/camera.h"
+#include "game/core/Level.h"
+#include "game/roadsort/board/BoardLevel.h"
+#include "game/roadsort/board/BoardRecords.h"
+#include "game/roadsort/board/DrawablePath.h"
+#include "game/roadsort/board/DrawablePathGroup.h"
+#include "game/roadsort/board/PathAgentGoal.h"
+#include "game/roadsort/board/RoadSortBoard.h"
+
+namespace {
+
+std::string cellText(IntVec2 cell) {
+    return "(" + std::to_string(cell.x) + "," + std::to_string(cell.y) + ")";
+}
+
+}  // namespace
+
+RoadSort::RoadSortBoard* RoadBoardDrag::boardOf(Level& level) {
+    auto* boardLevel = dynamic_cast<RoadSort::BoardLevel*>(&level);
+    RoadSort::RoadSortBoard* board = boardLevel ? boardLevel->getBoard() : nullptr;
+    return board && board->levelMeta && board->grid ? board : nullptr;
+}
+
+void RoadBoardDrag::describe(const RoadSort::RoadSortBoard& board) {
+    const RoadSort::BoardGenerationRecord& meta = *board.levelMeta;
+    print_("road board " + std::to_string(board.boardWidth) + "x" + std::to_string(board.boardHeight) + ", " +
+           std::to_string(meta.solutionPaths.size()) + " roads, " + std::to_string(meta.pedestrians.size()) +
+           " pedestrian walkways");
+    for (size_t i = 0; i < meta.solutionPaths.size(); ++i) {
+        const std::vector<IntVec2>& solution = meta.solutionPaths[i];
+        if (solution.empty()) continue;
+        bool picksUp = false;
+        for (const RoadSort::BoardPedestrianRecord& walkway : meta.pedestrians)
+            picksUp = picksUp || walkway.pickUpPathIndex == int(i);
+        print_("road " + std::to_string(i + 1) + ": " + cellText(solution.front()) + " to " +
+               cellText(solution.back()) + ", " + std::to_string(solution.size()) + " cells" +
+               (picksUp ? ", picks up pedestrians" : ""));
+    }
+}
+
+bool RoadBoardDrag::isRoadOpen(const RoadSort::RoadSortBoard& board, size_t road) const {
+    const RoadSort::BoardGenerationRecord& meta = *board.levelMeta;
+    if (road >= meta.solutionPaths.size() || meta.solutionPaths[road].size() < 2) return false;
+    if (road >= meta.pathGroups.size() || !meta.pathGroups[road]) return false;
+    const auto* goal = road < meta.pathGoals.size()
+                           ? dynamic_cast<const RoadSort::PathAgentGoal*>(meta.pathGoals[road].get())
+                           : nullptr;
+    return goal && !goal->isGoalComplete();
+}
+
+std::vector<IntVec2> RoadBoardDrag::cellsToDraw(const RoadSort::RoadSortBoard& board, size_t road) {
+    const RoadSort::BoardGenerationRecord& meta = *board.levelMeta;
+    const auto* group = dynamic_cast<const RoadSort::DrawablePathGroup*>(meta.pathGroups[road].get());
+    const std::vector<IntVec2>& solution = meta.solutionPaths[road];
+    if (!group || group->drawablePaths.size() != 4) return {};
+    const RoadSort::DrawablePath* midStart = group->drawablePaths[1].get();
+    const RoadSort::DrawablePath* midEnd = group->drawablePaths[2].get();
+    if (!midStart || !midEnd) return {};
+    // What autosolve lays: the solution from the mid-start part's origin to the mid-end part's.
+    auto from = std::find(solution.begin(), solution.end(), midStart->firstCell());
+    auto to = std::find(solution.begin(), solution.end(), midEnd->firstCell());
+    if (from == solution.end() || to == solution.end() || from > to) return {};
+    ++to;
+    // The finger stays on the board; the goal manager's aid closes an end that lies off it.
+    auto onBoard = [&board](IntVec2 c) { return board.isWithinBounds(c.x, c.y); };
+    from = std::find_if(from, to, onBoard);
+    while (to != from && !onBoard(*(to - 1)))
+        --to;
+    return to - from >= 2 ? std::vector<IntVec2>(from, to) : std::vector<IntVec2>{};
+}
+
+bool RoadBoardDrag::begin(RoadSort::RoadSortBoard& board) {
+    const engine::Camera* camera = engine::Camera::main();
+    const RoadSort::RoadSortBoardTouchController* touch = board.touchController.get();
+    if (!camera || !touch || !touch->inputEnabled) return false;
+    const RoadSort::BoardGenerationRecord& meta = *board.levelMeta;
+    const size_t count = meta.solutionPaths.size();
+    tries_.resize(count, 0);
+    for (size_t k = 0; k < count; ++k) {
+        const size_t road = (road_ + k) % count;
+        if (!isRoadOpen(board, road) || tries_[road] >= kMaxTries) continue;
+        ++tries_[road];
+        road_ = road;
+        const std::vector<IntVec2> solution = cellsToDraw(board, road);
+        if (solution.empty()) continue;
+        auto pixel = [&](engine::Vector3 world) {
+            const engine::Vector3 p = camera->worldToScreenPoint(world);
+            return engine::Vector2{p.x, p.y};
+        };
+        stroke_.clear();
+        engine::Vector3 from = board.grid->getWorldCellPosition(solution.front(), true, true);
+        stroke_.push_back(pixel(from));
+        for (size_t c = 1; c < solution.size(); ++c) {
+            const engine::Vector3 to = board.grid->getWorldCellPosition(solution[c], true, true);
+            for (int s = 1; s <= kStepsPerCell; ++s)
+                stroke_.push_back(pixel(from + (to - from) * (float(s) / kStepsPerCell)));
+            from = to;
+        }
+        engine::InputInjector::beginTouch(0, stroke_.front());
+        strokeAt_ = 1;
+        phase_ = Phase::Moving;
+        return true;
+    }
+    return false;
+}
+
+void RoadBoardDrag::stop() {
+    if (phase_ == Phase::Moving && !stroke_.empty())
+        engine::InputInjector::endTouch(0, stroke_[std::min(strokeAt_, stroke_.size()) - 1]);
+    phase_ = Phase::Idle;
+}
+
+void RoadBoardDrag::step(Level& level) {
+    RoadSort::RoadSortBoard* board = boardOf(level);
+    if (!board) return;
+    if (board != board_.get()) {
+        stop();
+        board_ = board;
+        road_ = 0;
+        tries_.clear();
+        describe(*board);
+    }
+    ++frames_;
+    switch (phase_) {
+        case Phase::Idle:
+            if (!board->isCompleted()) begin(*board);
+            return;
+        case Phase::Moving:
+            if (strokeAt_ < stroke_.size()) {
+                engine::InputInjector::moveTouch(0, stroke_[strokeAt_++]);
+                return;
+            }
+            engine::InputInjector::endTouch(0, stroke_.back());
+            phase_ = Phase::Waiting;
+            frames_ = 0;
+            return;
+        case Phase::Waiting:
+            if (frames_ >= kPollFrames) {
+                phase_ = Phase::Idle;
+                // The next open road; this one again only when every other one is done.
+                if (!isRoadOpen(*board, road_)) road_ = road_ + 1;
+            }
+            return;
+    }
+}

@@ -1,0 +1,61 @@
+// The level bot's strategy for road-sorting boards: it prints the board and its roads once, then takes the
+// roads one at a time. For a road whose goal is still open it projects the cells the board's autosolve
+// would lay (the road's solution from the mid-start part's origin to the mid-end part's) to screen pixels,
+// touches down on the first of them on the board, moves through the rest a quarter of a cell per frame,
+// lifts on the last one on the board, and waits for the next goal poll (whose aid closes an end off the
+// board) before it takes the next open road. It touches nothing while the board's input is off (paused,
+// completed, not the active board).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/math/vector2.h"
+#include "engine/scene/handle.h"
+#include "game/util/IntVec2.h"
+
+class Level;
+namespace RoadSort {
+class RoadSortBoard;
+}
+
+class RoadBoardDrag {
+  public:
+    using Printer = std::function<void(const std::string&)>;
+    explicit RoadBoardDrag(Printer print) : print_(std::move(print)) {}
+
+    // The level's board when it is a road-sorting board with a generation record (played by dragging).
+    static RoadSort::RoadSortBoard* boardOf(Level& level);
+    static bool playsByDragging(Level& level) { return boardOf(level) != nullptr; }
+    // One frame of the strategy.
+    void step(Level& level);
+    bool dragging() const { return phase_ == Phase::Moving; }
+    // Lifts a finger still down and forgets the drag (the level ended under it).
+    void stop();
+
+    static constexpr int kStepsPerCell = 4;
+    // A little over one goal poll (0.5 s).
+    static constexpr int kPollFrames = 33;
+    // Drags per road before the bot gives the road up.
+    static constexpr int kMaxTries = 3;
+
+  private:
+    enum class Phase { Idle, Moving, Waiting };
+
+    void describe(const RoadSort::RoadSortBoard& board);
+    bool begin(RoadSort::RoadSortBoard& board);
+    bool isRoadOpen(const RoadSort::RoadSortBoard& board, size_t road) const;
+    // The cells autosolve would lay for the road, without the ends that lie off the board; empty when the
+    // road's origins are not on its solution in order.
+    static std::vector<IntVec2> cellsToDraw(const RoadSort::RoadSortBoard& board, size_t road);
+
+    Printer print_;
+    Phase phase_ = Phase::Idle;
+    engine::Handle<RoadSort::RoadSortBoard> board_;
+    std::vector<engine::Vector2> stroke_;
+    size_t strokeAt_ = 0;
+    size_t road_ = 0;
+    std::vector<int> tries_;
+    int frames_ = 0;
+};
