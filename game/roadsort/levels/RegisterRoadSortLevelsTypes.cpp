@@ -41,7 +41,6 @@
 #include "game/roadsort/levels/ui/RoadIdleUI.h"
 #include "game/roadsort/levels/ui/RoadLevelCompleteUI.h"
 #include "game/roadsort/levels/visuals/BoardCellVisualizer.h"
-#include "game/roadsort/levels/visuals/BoardTemplates.h"
 #include "game/roadsort/levels/visuals/BoardVisualShells.h"
 #include "game/roadsort/levels/visuals/CellVisualizer.h"
 #include "game/roadsort/levels/visuals/PathVisualizer.h"
@@ -116,14 +115,13 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<RoadSort::SpecialPedestrianVisualizer>();
     engine::TypeRegistry::add<RoadSort::TestBoardLayout>();
     RoadSort::AgentVisualTemplates::registerFactories();
-    RoadSort::BoardTemplates::registerFactories();
     // Roads without a style of their own take this one.
     RoadSort::RoadSortRoad::setDefaultViewMaker(
         [](engine::GameObject& object) { return object.addComponent<RoadSort::SimpleRoadSortRoadView>(); });
     // Built on first load, once the default style above is in place.
     RoadSort::registerRoadSortTestLevels();
-    RoadSort::registerRoadBoardTemplate();
     RoadSort::registerRoadSortTestBoards();
+    RoadSort::registerRoadBoardTemplate();
 }
 
 }  // namespace game
