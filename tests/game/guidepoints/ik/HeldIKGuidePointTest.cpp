@@ -8,7 +8,7 @@
 #include "engine/task/task.h"
 #include "game/guidepoints/ik/PullAnimatorUsingHeldIKGuidePoint.h"
 #include "game/guidepoints/ik/SyncTouchDownStateOfGuidePointWithTouchPlane.h"
-#include "tests/game/guidepoints/GuidePointScene.h"
+#include "tests/game/guidepoints/ik/IKRigScene.h"
 #include "tests/game/guidepoints/ik/TaskProbe.h"
 
 namespace {
@@ -20,21 +20,13 @@ using gametest::TaskProbe;
 
 // Held guide points of a rig's hands (its IK disabled: the tests move the bones), the left one on the plane
 // of the guide-point level; the left hand stands at (2, 1, 0), the right one at (-2, 1, 0).
-class HeldIKGuidePointTest : public gametest::GuidePointScene {
+class HeldIKGuidePointTest : public gametest::IKRigScene {
   protected:
     void SetUp() override {
-        gametest::GuidePointScene::SetUp();
-        rig = engine::GameObject::create("Character", &root->transform())->addComponent<engine::FullBodyIK>();
-        rig->setEnabled(false);
-        engine::BipedReferences refs;
-        refs.root = &rig->transform();
-        refs.pelvis = &engine::GameObject::create("Pelvis", refs.root.get())->transform();
-        refs.leftHand = &engine::GameObject::create("LeftHand", refs.pelvis.get())->transform();
-        refs.rightHand = &engine::GameObject::create("RightHand", refs.pelvis.get())->transform();
-        refs.leftHand->setPosition({2, 1, 0});
-        refs.rightHand->setPosition({-2, 1, 0});
-        rig->setReferences(refs);
-        hand = refs.leftHand.get();
+        gametest::IKRigScene::SetUp();
+        addRig({{&engine::BipedReferences::leftHand, "LeftHand", {2, 1, 0}},
+                {&engine::BipedReferences::rightHand, "RightHand", {-2, 1, 0}}});
+        hand = bone(&engine::BipedReferences::leftHand);
         guidePoint = held(FullBodyBipedEffector::LeftHand);
         startLevel();
         control = guidePoint->controlPoint.get();
@@ -55,7 +47,6 @@ class HeldIKGuidePointTest : public gametest::GuidePointScene {
         ASSERT_FLOAT_EQ(weight(), 1);
     }
 
-    engine::FullBodyIK* rig = nullptr;
     engine::Transform* hand = nullptr;
     HeldIKGuidePoint* guidePoint = nullptr;
     engine::Transform* control = nullptr;

@@ -3,7 +3,7 @@
 #include "game/guidepoints/ProgressProviderContainer.h"
 #include "game/guidepoints/TouchLine.h"
 #include "game/guidepoints/ik/IKGuidePoint.h"
-#include "tests/game/guidepoints/GuidePointScene.h"
+#include "tests/game/guidepoints/ik/IKRigScene.h"
 
 namespace {
 
@@ -12,18 +12,11 @@ using engine::Vector3;
 
 // A left-hand IK guide point on a touch line that starts at the hand and runs right, in a level whose
 // progress container names an IK provider with the hand's target 0.4 to the right of the hand.
-class IKGuidePointLineTest : public gametest::GuidePointScene {
+class IKGuidePointLineTest : public gametest::IKRigScene {
   protected:
     void SetUp() override {
-        gametest::GuidePointScene::SetUp();
-        rig = engine::GameObject::create("Character", &root->transform())->addComponent<engine::FullBodyIK>();
-        rig->setEnabled(false);
-        engine::BipedReferences refs;
-        refs.root = &rig->transform();
-        refs.pelvis = &engine::GameObject::create("Pelvis", refs.root.get())->transform();
-        refs.leftHand = &engine::GameObject::create("LeftHand", refs.pelvis.get())->transform();
-        refs.leftHand->setPosition(kHand);
-        rig->setReferences(refs);
+        gametest::IKRigScene::SetUp();
+        addRig({{&engine::BipedReferences::leftHand, "LeftHand", kHand}});
 
         auto* progress = engine::GameObject::create("Progress", &root->transform());
         provider = progress->addComponent<IKProgressProvider>();
@@ -48,7 +41,6 @@ class IKGuidePointLineTest : public gametest::GuidePointScene {
     }
 
     static constexpr Vector3 kHand{20, 10, 0};
-    engine::FullBodyIK* rig = nullptr;
     IKProgressProvider* provider = nullptr;
     IKBoneOrientation* marker = nullptr;
     TouchLine* line = nullptr;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "game/guidepoints/ik/IKGuidePoint.h"
-#include "tests/game/guidepoints/GuidePointScene.h"
+#include "tests/game/guidepoints/ik/IKRigScene.h"
 
 namespace {
 
@@ -11,26 +11,18 @@ using engine::FullBodyBipedEffector;
 using engine::Vector3;
 
 // An IK guide point of a rig's left hand in the touch-plane level of the guide-point tests.
-class IKGuidePointSceneTest : public gametest::GuidePointScene {
+class IKGuidePointSceneTest : public gametest::IKRigScene {
   protected:
     void SetUp() override {
-        gametest::GuidePointScene::SetUp();
-        rig = engine::GameObject::create("Character", &root->transform())->addComponent<engine::FullBodyIK>();
-        rig->setEnabled(false);
-        engine::BipedReferences refs;
-        refs.root = &rig->transform();
-        refs.pelvis = &engine::GameObject::create("Pelvis", refs.root.get())->transform();
-        refs.leftHand = &engine::GameObject::create("LeftHand", refs.pelvis.get())->transform();
-        refs.leftHand->setPosition({20, 10, 0});
-        rig->setReferences(refs);
-        hand = refs.leftHand.get();
+        gametest::IKRigScene::SetUp();
+        addRig({{&engine::BipedReferences::leftHand, "LeftHand", {20, 10, 0}}});
+        hand = bone(&engine::BipedReferences::leftHand);
         guidePoint = addGuidePoint<IKGuidePoint>({0, 0, 0});
         guidePoint->ik = rig;
         guidePoint->effectorType = FullBodyBipedEffector::LeftHand;
         startLevel();
     }
 
-    engine::FullBodyIK* rig = nullptr;
     engine::Transform* hand = nullptr;
     IKGuidePoint* guidePoint = nullptr;
 };

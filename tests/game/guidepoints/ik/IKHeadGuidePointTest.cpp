@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/task/task.h"
-#include "tests/game/guidepoints/GuidePointScene.h"
+#include "tests/game/guidepoints/ik/IKRigScene.h"
 #include "tests/game/guidepoints/ik/TaskProbe.h"
 
 namespace {
@@ -13,19 +13,12 @@ using gametest::expectNear;
 
 // A head guide point of a rig whose head bone stands at (0, 2, 0) (its IK disabled: the tests move the
 // bone), its target marker 4 along +x from the head, on the plane of the guide-point level.
-class IKHeadGuidePointTest : public gametest::GuidePointScene {
+class IKHeadGuidePointTest : public gametest::IKRigScene {
   protected:
     void SetUp() override {
-        gametest::GuidePointScene::SetUp();
-        rig = engine::GameObject::create("Character", &root->transform())->addComponent<engine::FullBodyIK>();
-        rig->setEnabled(false);
-        engine::BipedReferences refs;
-        refs.root = &rig->transform();
-        refs.pelvis = &engine::GameObject::create("Pelvis", refs.root.get())->transform();
-        refs.head = &engine::GameObject::create("Head", refs.pelvis.get())->transform();
-        refs.head->setPosition({0, 2, 0});
-        rig->setReferences(refs);
-        head = refs.head.get();
+        gametest::IKRigScene::SetUp();
+        addRig({{&engine::BipedReferences::head, "Head", {0, 2, 0}}});
+        head = bone(&engine::BipedReferences::head);
         engine::GameObject* effectorObject =
             engine::GameObject::createInactive("Head Target", &root->transform());
         effector = effectorObject->addComponent<engine::HeadEffector>();
@@ -46,7 +39,6 @@ class IKHeadGuidePointTest : public gametest::GuidePointScene {
         guidePoint->handleTouchMoved(control->position() + by, by);
     }
 
-    engine::FullBodyIK* rig = nullptr;
     engine::Transform* head = nullptr;
     engine::HeadEffector* effector = nullptr;
     engine::Transform* marker = nullptr;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/game/guidepoints/GuidePointScene.h"
+#include "tests/game/guidepoints/ik/IKRigScene.h"
 
 namespace {
 
@@ -12,22 +12,14 @@ using gametest::expectNear;
 
 // One guide point for both hands of a rig (its IK disabled: the tests move the bones), the hands 0.6 apart
 // at height 1, in the guide-point level.
-class IKMultiGuidePointTest : public gametest::GuidePointScene {
+class IKMultiGuidePointTest : public gametest::IKRigScene {
   protected:
     void SetUp() override {
-        gametest::GuidePointScene::SetUp();
-        rig = engine::GameObject::create("Character", &root->transform())->addComponent<engine::FullBodyIK>();
-        rig->setEnabled(false);
-        engine::BipedReferences refs;
-        refs.root = &rig->transform();
-        refs.pelvis = &engine::GameObject::create("Pelvis", refs.root.get())->transform();
-        refs.leftHand = &engine::GameObject::create("LeftHand", refs.pelvis.get())->transform();
-        refs.rightHand = &engine::GameObject::create("RightHand", refs.pelvis.get())->transform();
-        refs.leftHand->setPosition({0.3f, 1, 0});
-        refs.rightHand->setPosition({-0.3f, 1, 0});
-        rig->setReferences(refs);
-        leftHand = refs.leftHand.get();
-        rightHand = refs.rightHand.get();
+        gametest::IKRigScene::SetUp();
+        addRig({{&engine::BipedReferences::leftHand, "LeftHand", {0.3f, 1, 0}},
+                {&engine::BipedReferences::rightHand, "RightHand", {-0.3f, 1, 0}}});
+        leftHand = bone(&engine::BipedReferences::leftHand);
+        rightHand = bone(&engine::BipedReferences::rightHand);
         guidePoint = addGuidePoint<IKMultiGuidePoint>({0, 0, 0});
         guidePoint->ik = rig;
         guidePoint->effectorTypes = {FullBodyBipedEffector::LeftHand, FullBodyBipedEffector::RightHand};
@@ -39,7 +31,6 @@ class IKMultiGuidePointTest : public gametest::GuidePointScene {
         guidePoint->handleTouchMoved(control->position() + by, by);
     }
 
-    engine::FullBodyIK* rig = nullptr;
     engine::Transform* leftHand = nullptr;
     engine::Transform* rightHand = nullptr;
     IKMultiGuidePoint* guidePoint = nullptr;
