@@ -116,12 +116,8 @@ void GuidePoint::onDisable() {
 }
 
 void GuidePoint::subscribe() {
-    TouchPlane* plane = touchPlane.get();
-    if (!plane || toggleConnection_.connected()) return;
-    toggleConnection_ = plane->addTouchToggleListener(
-        [this](engine::Vector3 p, bool down) { handleTouchToggled(p, down); }, this);
-    movementConnection_ = plane->addTouchMovementListener(
-        [this](engine::Vector3 p, engine::Vector3 delta) { handleTouchMoved(p, delta); }, this);
+    if (TouchPlane* plane = touchPlane.get())
+        plane->connectHandlers(this, toggleConnection_, movementConnection_);
 }
 
 void GuidePoint::unsubscribe() {

@@ -88,6 +88,17 @@ class TouchPlane : public engine::Behaviour {
                                                 const engine::Object* owner = nullptr);
     engine::Connection addTouchToggleListener(ToggleListener listener, const engine::Object* owner = nullptr);
     static void removeListener(engine::Connection& connection) { connection.disconnect(); }
+    // Connects a listener's own handleTouchToggled(point, down) and handleTouchMoved(point, delta), owned by
+    // it, unless `toggle` is still connected.
+    template <class Listener>
+    void connectHandlers(Listener* listener, engine::Connection& toggle, engine::Connection& movement) {
+        if (toggle.connected()) return;
+        toggle = addTouchToggleListener(
+            [listener](engine::Vector3 p, bool down) { listener->handleTouchToggled(p, down); }, listener);
+        movement = addTouchMovementListener(
+            [listener](engine::Vector3 p, engine::Vector3 delta) { listener->handleTouchMoved(p, delta); },
+            listener);
+    }
 
     // The ray hit through a screen point, or nothing when the ray misses the plane (or there is no main
     // camera). A hit is stored in lastRawTouchPosition before the ignored axes are replaced.

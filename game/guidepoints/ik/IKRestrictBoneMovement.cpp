@@ -30,12 +30,8 @@ void IKRestrictBoneMovement::onEnable() {
 }
 
 void IKRestrictBoneMovement::subscribe() {
-    TouchPlane* plane = touchPlane.get();
-    if (!plane || toggleConnection_.connected()) return;
-    toggleConnection_ = plane->addTouchToggleListener(
-        [this](engine::Vector3 p, bool down) { handleTouchToggled(p, down); }, this);
-    movementConnection_ = plane->addTouchMovementListener(
-        [this](engine::Vector3 p, engine::Vector3 delta) { handleTouchMoved(p, delta); }, this);
+    if (TouchPlane* plane = touchPlane.get())
+        plane->connectHandlers(this, toggleConnection_, movementConnection_);
 }
 
 void IKRestrictBoneMovement::onDisable() {
