@@ -48,8 +48,10 @@ void randomOrder(std::array<IntVec2, N>& dirs) {
     std::array<std::pair<float, IntVec2>, N> keyed;
     for (size_t i = 0; i < N; ++i)
         keyed[i] = {source().nextFloat(), dirs[i]};
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    // A stable insertion sort: the same order as std::stable_sort, without its buffer for a handful.
+    for (size_t i = 1; i < N; ++i)
+        for (size_t j = i; j > 0 && keyed[j].first < keyed[j - 1].first; --j)
+            std::swap(keyed[j], keyed[j - 1]);
     for (size_t i = 0; i < N; ++i)
         dirs[i] = keyed[i].second;
 }
