@@ -111,14 +111,21 @@ void Grid::initialize() {
 
 void Grid::resetCellRegistration() {
     // Cells of the registration left behind keep their occupants and stay in registeredCells; remember the
-    // occupied ones so that unregistering still finds them.
+    // occupied ones so that unregistering still finds them. Empty ones stay their position's cell.
+    Array2D<std::shared_ptr<Cell>> kept(std::max(gridWidth, 0), std::max(gridHeight, 0));
     if (cellRegistration) {
         const Array2D<std::shared_ptr<Cell>>& old = cellRegistration->cells;
         for (int y = 0; y < old.height(); ++y)
             for (int x = 0; x < old.width(); ++x)
                 if (const std::shared_ptr<Cell>& cell = old(x, y); cell && !cell->isEmpty())
                     unreachable_[IntVec2{x, y}].push_back(cell);
+        for (int y = 0; y < ownCells_.height(); ++y)
+            for (int x = 0; x < ownCells_.width(); ++x)
+                if (const std::shared_ptr<Cell>& cell = ownCells_(x, y);
+                    cell && cell->isEmpty() && kept.isWithinBounds(x, y))
+                    kept(x, y) = cell;
     }
+    ownCells_ = std::move(kept);
     cellRegistration = std::make_unique<CellRegistration>();
     cellRegistration->initialize(gridWidth, gridHeight);
 }
@@ -130,13 +137,26 @@ void Grid::registerCellComponent(int x, int y, CellComponent* component) {
     }
     Cell* cell = cellRegistration->getCell(x, y, false);
     if (!cell) {
-        auto created = std::make_shared<Cell>();
-        registeredCells.push_back(created);
-        cell = created.get();
-        if (cellRegistration->cells.isWithinBounds(x, y))
-            cellRegistration->setCell(x, y, std::move(created));
-        else
-            unreachable_[IntVec2{x, y}].push_back(std::move(created));
+        if (cellRegistration->cells.isWithinBounds(x, y)) {
+            std::shared_ptr<Cell>& own = ownCells_(x, y);
+            // An emptied slot takes its position's cell back; one that still holds occupants (it left this
+            // registration's slot some other way) is not shared with the new slot.
+            if (!own || !own->isEmpty()) {
+                own = std::make_shared<Cell>();
+                registeredCells.push_back(own);
+            }
+            cell = own.get();
+            cellRegistration->setCell(x, y, own);
+        } else {
+            std::shared_ptr<Cell>& outside = outsideCells_[IntVec2{x, y}];
+            if (!outside) {
+                outside = std::make_shared<Cell>();
+                registeredCells.push_back(outside);
+            }
+            cell = outside.get();
+            std::vector<std::shared_ptr<Cell>>& listed = unreachable_[IntVec2{x, y}];
+            if (std::find(listed.begin(), listed.end(), outside) == listed.end()) listed.push_back(outside);
+        }
     }
     cell->add(component);
 }

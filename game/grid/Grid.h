@@ -8,11 +8,12 @@
 // results, and positions too far off for a 32-bit cell saturate at the int range.
 //
 // Registry: the grid's registration (made when its level reaches Loaded, or by resetCellRegistration) holds
-// the cell of each position; registeredCells lists every cell the grid ever created, in creation order,
-// never pruned: cells whose last occupant left, cells made after such a departure, cells of earlier
-// registrations and cells of positions outside the grid. Unregistering removes a component from every cell
-// of that position it was registered in through the grid, also those that are no longer reachable through
-// the current registration.
+// the cell of each position; registeredCells lists every cell the grid created, in creation order. A grid
+// makes at most one cell per position for each registration: a slot whose last occupant left reads as
+// empty, and the next occupant there gets that same cell back, so redrawing roads never grows the list.
+// Positions outside the grid get one unreachable cell each. Empty cells of a registration left behind
+// serve the new one. Unregistering removes a component from every cell of that position it was registered
+// in through the grid, also those that are no longer reachable through the current registration.
 #pragma once
 
 #include <memory>
@@ -74,7 +75,8 @@ class Grid : public LevelLoadedAwareBehavior {
     bool isCellWithinGrid(int x, int y) const { return x >= 0 && x < gridWidth && y >= 0 && y < gridHeight; }
 
     void initialize() override;
-    // A new registration of gridWidth x gridHeight empty slots; registeredCells stays.
+    // A new registration of gridWidth x gridHeight empty slots; registeredCells stays, and its empty cells
+    // are kept for their positions.
     void resetCellRegistration();
     void registerCellComponent(int x, int y, CellComponent* component);
     void unregisterCellComponent(int x, int y, const CellComponent* component);
@@ -99,6 +101,10 @@ class Grid : public LevelLoadedAwareBehavior {
     engine::Vector3 corner() const;
     // Cells of registeredCells that hold occupants but no slot of the current registration, by position.
     std::unordered_map<IntVec2, std::vector<std::shared_ptr<Cell>>> unreachable_;
+    // The one cell made for each position of the current registration, kept while its slot is empty.
+    Array2D<std::shared_ptr<Cell>> ownCells_;
+    // The one cell made for each position outside the grid.
+    std::unordered_map<IntVec2, std::shared_ptr<Cell>> outsideCells_;
 };
 
 }  // namespace Jam

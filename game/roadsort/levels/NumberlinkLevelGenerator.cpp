@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <deque>
 #include <string>
 
 #include "engine/log/log.h"
@@ -49,8 +48,10 @@ void randomOrder(std::array<IntVec2, N>& dirs) {
     std::array<std::pair<float, IntVec2>, N> keyed;
     for (size_t i = 0; i < N; ++i)
         keyed[i] = {source().nextFloat(), dirs[i]};
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    // A stable insertion sort: the same order as std::stable_sort, without its buffer for a handful.
+    for (size_t i = 1; i < N; ++i)
+        for (size_t j = i; j > 0 && keyed[j].first < keyed[j - 1].first; --j)
+            std::swap(keyed[j], keyed[j - 1]);
     for (size_t i = 0; i < N; ++i)
         dirs[i] = keyed[i].second;
 }
@@ -87,11 +88,11 @@ bool NumberlinkLevelGenerator::isPathAllowed(IntVec2 start, IntVec2 end, int min
     return std::abs(start.x - end.x) + std::abs(start.y - end.y) >= minDistance;
 }
 
-std::vector<IntVec2> NumberlinkLevelGenerator::getAvailableCells(const std::vector<char>& exclude,
-                                                                 std::optional<IntVec2> alsoExclude,
-                                                                 std::optional<IntVec2> andAlsoExclude,
-                                                                 bool onlyAtEdges) const {
-    std::vector<IntVec2> cells;
+template <class F>
+void NumberlinkLevelGenerator::forEachAvailableCell(const std::vector<char>& exclude,
+                                                    std::optional<IntVec2> alsoExclude,
+                                                    std::optional<IntVec2> andAlsoExclude, bool onlyAtEdges,
+                                                    F&& fn) const {
     for (int x = 0; x < width; ++x) {
         if (onlyAtEdges && x != 0 && x != width - 1) continue;
         for (int y = 0; y < height; ++y) {
@@ -100,45 +101,57 @@ std::vector<IntVec2> NumberlinkLevelGenerator::getAvailableCells(const std::vect
             if (grid[indexOf(cell)] != 0 || exclude[indexOf(cell)]) continue;
             if ((alsoExclude && *alsoExclude == cell) || (andAlsoExclude && *andAlsoExclude == cell))
                 continue;
-            cells.push_back(cell);
+            if (!fn(cell)) return;
         }
     }
-    return cells;
 }
 
-std::vector<IntVec2> NumberlinkLevelGenerator::getAvailableEmptyCells(const std::vector<char>& exclude,
-                                                                      std::optional<IntVec2> alsoExclude,
-                                                                      bool onlyAtEdges) const {
-    std::vector<IntVec2> cells = getAvailableCells(exclude, alsoExclude, std::nullopt, onlyAtEdges);
+void NumberlinkLevelGenerator::getAvailableEmptyCells(std::vector<IntVec2>& cells,
+                                                      const std::vector<char>& exclude,
+                                                      std::optional<IntVec2> alsoExclude,
+                                                      bool onlyAtEdges) const {
+    cells.clear();
+    forEachAvailableCell(exclude, alsoExclude, std::nullopt, onlyAtEdges, [&](IntVec2 cell) {
+        cells.push_back(cell);
+        return true;
+    });
     shuffleInPlace(cells);
-    return cells;
 }
 
 IntVec2 NumberlinkLevelGenerator::getRandomEmptyCell(const std::vector<char>& exclude, IntVec2 alsoExclude,
                                                      IntVec2 andAlsoExclude) const {
-    const std::vector<IntVec2> cells = getAvailableCells(exclude, alsoExclude, andAlsoExclude, false);
-    if (cells.empty()) return {-1, -1};
-    return cells[size_t(source().next(int(cells.size())))];
+    // Counted first and walked again to the drawn one: the same draw as from a list, without making it.
+    int count = 0;
+    forEachAvailableCell(exclude, alsoExclude, andAlsoExclude, false, [&](IntVec2) {
+        ++count;
+        return true;
+    });
+    if (count == 0) return {-1, -1};
+    int k = source().next(count);
+    IntVec2 picked{-1, -1};
+    forEachAvailableCell(exclude, alsoExclude, andAlsoExclude, false, [&](IntVec2 cell) {
+        if (k-- > 0) return true;
+        picked = cell;
+        return false;
+    });
+    return picked;
 }
 
 std::vector<IntVec2> NumberlinkLevelGenerator::bfs(IntVec2 start, IntVec2 end,
                                                    const std::vector<char>& disallowed) const {
-    // Nodes live in one list; a node's parent is its index there (-1 for the root).
-    struct Node {
-        IntVec2 cell;
-        int parent;
-    };
-    std::vector<Node> nodes{{start, -1}};
-    std::vector<char> visited(grid.size(), 0);
+    // Nodes live in one list, appended in the order they are queued, so the list is the queue too; a
+    // node's parent is its index there (-1 for the root). Both buffers are kept between searches.
+    std::vector<BfsNode>& nodes = bfsNodes_;
+    std::vector<char>& visited = bfsVisited_;
+    nodes.clear();
+    nodes.push_back({start, -1});
+    visited.assign(grid.size(), 0);
     visited[indexOf(start)] = 1;
-    std::deque<int> queue{0};
-    while (!queue.empty()) {
-        const int current = queue.front();
-        queue.pop_front();
-        const Node node = nodes[size_t(current)];
+    for (size_t current = 0; current < nodes.size(); ++current) {
+        const BfsNode node = nodes[current];
         if (node.cell == end) {
             std::vector<IntVec2> path;
-            for (int i = current; i >= 0; i = nodes[size_t(i)].parent)
+            for (int i = int(current); i >= 0; i = nodes[size_t(i)].parent)
                 path.push_back(nodes[size_t(i)].cell);
             std::reverse(path.begin(), path.end());
             return path;
@@ -163,8 +176,7 @@ std::vector<IntVec2> NumberlinkLevelGenerator::bfs(IntVec2 start, IntVec2 end,
             const size_t i = indexOf(next);
             if (grid[i] != 0 || disallowed[i] || visited[i]) continue;
             visited[i] = 1;
-            nodes.push_back({next, current});
-            queue.push_back(int(nodes.size() - 1));
+            nodes.push_back({next, int(current)});
         }
     }
     return {};
@@ -189,12 +201,13 @@ bool NumberlinkLevelGenerator::placeColor(int color, std::vector<char>& exclude,
     const int b = allowShortPaths ? kShortPathRounds : 0;
     const int minDistance = color > numPairs + b ? 2 : 3;
     const bool first = color == 1;
-    std::vector<IntVec2> starts;
+    std::vector<IntVec2>& starts = startsScratch_;
+    starts.clear();
     if (first && requireFirstColorCellStart) {
         // A required start off the board cannot be placed.
         if (isInBounds(*requireFirstColorCellStart)) starts.push_back(*requireFirstColorCellStart);
     } else {
-        starts = getAvailableEmptyCells(exclude, std::nullopt, first && generateFirstColorCellStartAtEdge);
+        getAvailableEmptyCells(starts, exclude, std::nullopt, first && generateFirstColorCellStartAtEdge);
     }
     for (IntVec2 s : starts) {
         std::vector<size_t> temp;
@@ -206,11 +219,12 @@ bool NumberlinkLevelGenerator::placeColor(int color, std::vector<char>& exclude,
         };
         excludeForAttempt(s);
         const bool requiredEnd = first && requireFirstColorCellEnd.has_value();
-        std::vector<IntVec2> ends;
+        std::vector<IntVec2>& ends = endsScratch_;
+        ends.clear();
         if (requiredEnd) {
             if (isInBounds(*requireFirstColorCellEnd)) ends.push_back(*requireFirstColorCellEnd);
         } else {
-            ends = getAvailableEmptyCells(exclude, std::nullopt, first && generateFirstColorCellEndAtEdge);
+            getAvailableEmptyCells(ends, exclude, std::nullopt, first && generateFirstColorCellEndAtEdge);
         }
         bool found = false;
         std::optional<IntVec2> end;

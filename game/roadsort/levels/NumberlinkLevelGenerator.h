@@ -58,12 +58,14 @@ class NumberlinkLevelGenerator : public engine::Behaviour {
   private:
     size_t indexOf(IntVec2 cell) const { return size_t(cell.y) * size_t(width) + size_t(cell.x); }
     void setGrid(IntVec2 cell, int value) { grid[indexOf(cell)] = value; }
-    // Free cells column by column, without the excluded ones; only the four corners with onlyAtEdges.
-    std::vector<IntVec2> getAvailableCells(const std::vector<char>& exclude,
-                                           std::optional<IntVec2> alsoExclude,
-                                           std::optional<IntVec2> andAlsoExclude, bool onlyAtEdges) const;
-    std::vector<IntVec2> getAvailableEmptyCells(const std::vector<char>& exclude,
-                                                std::optional<IntVec2> alsoExclude, bool onlyAtEdges) const;
+    // Calls fn(cell) on the free cells column by column, without the excluded ones (only the four corners
+    // with onlyAtEdges), until fn returns false.
+    template <class F>
+    void forEachAvailableCell(const std::vector<char>& exclude, std::optional<IntVec2> alsoExclude,
+                              std::optional<IntVec2> andAlsoExclude, bool onlyAtEdges, F&& fn) const;
+    // The free cells into `cells`, shuffled.
+    void getAvailableEmptyCells(std::vector<IntVec2>& cells, const std::vector<char>& exclude,
+                                std::optional<IntVec2> alsoExclude, bool onlyAtEdges) const;
     IntVec2 getRandomEmptyCell(const std::vector<char>& exclude, IntVec2 alsoExclude,
                                IntVec2 andAlsoExclude) const;
     std::vector<IntVec2> bfs(IntVec2 start, IntVec2 end, const std::vector<char>& disallowed) const;
@@ -75,6 +77,15 @@ class NumberlinkLevelGenerator : public engine::Behaviour {
     bool tryExtendPathInDirection(std::vector<IntVec2>& path, bool atFront, IntVec2 direction);
     void logGrid() const;
     std::vector<char> blockedMask_;
+    // Buffers reused between searches and attempts.
+    struct BfsNode {
+        IntVec2 cell;
+        int parent;
+    };
+    mutable std::vector<BfsNode> bfsNodes_;
+    mutable std::vector<char> bfsVisited_;
+    std::vector<IntVec2> startsScratch_;
+    std::vector<IntVec2> endsScratch_;
 };
 
 }  // namespace RoadSort

@@ -142,7 +142,7 @@ TEST_F(GridTest, RegisteringOutsideTheGridMakesAnUnreachableCell) {
     EXPECT_FALSE(grid.registeredCells[0]->contains(a));
 }
 
-TEST_F(GridTest, EmptiedSlotsGetANewCellAndTheOldOneStaysListed) {
+TEST_F(GridTest, EmptiedSlotsTakeTheirCellBackWhenOccupiedAgain) {
     Jam::Grid& grid = makeGrid(1, 0, 4, 4);
     Occupant* a = occupant();
     grid.registerCellComponent(1, 2, a);
@@ -155,9 +155,40 @@ TEST_F(GridTest, EmptiedSlotsGetANewCellAndTheOldOneStaysListed) {
     ASSERT_EQ(grid.registeredCells.size(), 1u);
 
     grid.registerCellComponent(1, 2, a);
-    ASSERT_EQ(grid.registeredCells.size(), 2u);
-    EXPECT_NE(grid.registeredCells[0], grid.registeredCells[1]);
-    EXPECT_EQ(grid.getCell(1, 2), grid.registeredCells[1].get());
+    ASSERT_EQ(grid.registeredCells.size(), 1u);
+    EXPECT_EQ(grid.getCell(1, 2), grid.registeredCells[0].get());
+    EXPECT_TRUE(grid.getCell(1, 2)->contains(a));
+}
+
+TEST_F(GridTest, ReRegisteringOverAndOverKeepsOneCellPerPosition) {
+    Jam::Grid& grid = makeGrid(1, 0, 4, 4);
+    Occupant* a = occupant("A");
+    Occupant* b = occupant("B");
+    const std::vector<IntVec2> path{{0, 0}, {1, 0}, {2, 0}, {2, 1}, {-1, 0}, {4, 4}};
+    for (int round = 0; round < 50; ++round) {
+        for (IntVec2 c : path)
+            grid.registerCellComponent(c.x, c.y, round % 2 ? a : b);
+        for (IntVec2 c : path)
+            grid.unregisterCellComponent(c.x, c.y, round % 2 ? a : b);
+    }
+    EXPECT_EQ(grid.registeredCells.size(), path.size());
+    // The cells still work: an occupant comes back, and one outside the grid leaves its cell again.
+    grid.registerCellComponent(2, 1, a);
+    grid.registerCellComponent(-1, 0, b);
+    EXPECT_EQ(grid.getCellComponent<Occupant>({2, 1}), a);
+    EXPECT_EQ(grid.registeredCells.size(), path.size());
+    grid.unregisterCellComponent(-1, 0, b);
+    for (const auto& cell : grid.registeredCells)
+        EXPECT_FALSE(cell->contains(b));
+
+    // A new registration reuses the empty cells of the old one.
+    grid.resetCellRegistration();
+    grid.registerCellComponent(0, 0, a);
+    EXPECT_EQ(grid.registeredCells.size(), path.size());
+    // (2, 1) still held a: the new registration gets a cell of its own there.
+    grid.registerCellComponent(2, 1, b);
+    EXPECT_EQ(grid.registeredCells.size(), path.size() + 1);
+    EXPECT_EQ(grid.getCellComponent<Occupant>({2, 1}), b);
 }
 
 TEST_F(GridTest, DestroyedOccupantsAreNotReturned) {

@@ -235,4 +235,19 @@ TEST_F(DrawablePathTest, ADestroyedPartLeavesItsCellsAndTheTouchController) {
     scene.lift();
 }
 
+TEST_F(DrawablePathTest, RedrawingARoadKeepsTheGridsCellsBounded) {
+    auto r = road({0, 0}, {9, 9});
+    DrawablePath* part = r.midStart();
+    const Cells shortPath{{0, 0}, {1, 0}};
+    const Cells longPath{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}, {3, 2}};
+    part->setPath(longPath);
+    const size_t cells = scene.grid->registeredCells.size();
+    for (int round = 1; round <= 200; ++round)
+        part->setPath(round % 2 ? longPath : shortPath);
+    EXPECT_EQ(part->cells(), shortPath);
+    EXPECT_EQ(scene.grid->registeredCells.size(), cells);
+    EXPECT_EQ(scene.grid->getCellComponent<DrawablePath>({1, 0}), part);
+    EXPECT_EQ(scene.grid->getCellComponent<DrawablePath>({3, 1}), nullptr);
+}
+
 }  // namespace
