@@ -1,5 +1,6 @@
 #include "app/balance_bot.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -196,9 +197,41 @@ bool tapAtScene(engine::Vector3 world) {
     return true;
 }
 
-// A point just above the bottom of a stack, where its touch box and its lowest weight are.
-engine::Vector3 lowOnStack(const BalanceScale::WeightStack& stack) {
-    return stack.getStackBottomPosition() + engine::Vector3{0, 0.3f, 0};
+// A screen point on `stack` as a player aims at it: the middle of its top weight first, then the lower
+// and upper parts of each of its weights from the top down, then just above its bottom (where an empty
+// stack's touch box is), the first whose touch the sort rules give to `stack`. `takes` is the rule's own
+// test of the stacks in touch order: a stack with a top weight to select, or one that can take the
+// focused run. None when every point goes to another stack.
+std::optional<engine::Vector2> aimAtSortStack(const BalanceScale::SortScaleController& controller,
+                                              BalanceScale::WeightStack& stack,
+                                              const std::function<bool(BalanceScale::WeightStack&)>& takes) {
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return std::nullopt;
+    std::vector<engine::Vector3> points;
+    const std::vector<BalanceScale::Weight*> weights = stack.getWeights();
+    for (auto it = weights.rbegin(); it != weights.rend(); ++it) {
+        const engine::Bounds bounds = TransformUtils::getBoundsFromAllMeshRenderers((*it)->transform());
+        for (float part : {0.0f, -0.35f, 0.35f})
+            points.push_back(bounds.center + engine::Vector3{0, bounds.extents.y * 2 * part, 0});
+    }
+    points.push_back(stack.getStackBottomPosition() + engine::Vector3{0, 0.3f, 0});
+    for (const engine::Vector3& at : points) {
+        const engine::Vector3 screen = camera->worldToScreenPoint(at);
+        const engine::Vector2 point{screen.x, screen.y};
+        std::vector<BalanceScale::StackedWeight> candidates;
+        for (BalanceScale::Scale* scale : controller.getScales())
+            for (bool left : {true, false})
+                if (const BalanceScale::ScalePlate* plate = scale->getPlate(left))
+                    for (const BalanceScale::StackedWeight& c : plate->getStacksForTouch(point))
+                        candidates.push_back(c);
+        BalanceScale::WeightUtils::sortStackedWeightsByDistance(candidates);
+        for (BalanceScale::WeightStack* touched : BalanceScale::WeightUtils::getWeightStacks(candidates))
+            if (takes(*touched)) {
+                if (touched == &stack) return point;
+                break;
+            }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -234,23 +267,41 @@ bool BalanceBot::stepSolve(BalanceScale::BalanceScaleLevel& level) {
             move_ = Move::TapWeight;
             break;
         case Move::TapWeight: {
-            // Low on the stack: tall stacks reach up under the HUD, which takes the touches there.
             BalanceScale::Weight* top = solver->from->getTopWeight();
-            if (!top || !tapAtScene(lowOnStack(*solver->from))) {
+            const std::optional<engine::Vector2> point =
+                top ? aimAtSortStack(*controller, *solver->from,
+                                     [](BalanceScale::WeightStack& s) { return s.peekWeight() != nullptr; })
+                    : std::nullopt;
+            if (!point) {
                 fail("no weight to tap");
                 return false;
             }
+            engine::InputInjector::tap(0, *point);
             moveFrames_ = 0;
             move_ = Move::TapTarget;
             break;
         }
-        case Move::TapTarget:
+        case Move::TapTarget: {
             if (moveFrames_ < kTapGapFrames) break;
-            tapAtScene(lowOnStack(*solver->to));
+            const BalanceScale::Weight* focused = controller->getFocusedWeight();
+            const std::optional<engine::Vector2> point =
+                focused ? aimAtSortStack(*controller, *solver->to,
+                                         [focused](BalanceScale::WeightStack& s) {
+                                             const BalanceScale::Weight* top = s.peekWeight();
+                                             return !top || BalanceScale::SortScaleController::sameColor(
+                                                                top->color, focused->color);
+                                         })
+                        : std::nullopt;
+            if (!point) {
+                fail("the chosen weight is not selected, or its target cannot be tapped");
+                return false;
+            }
+            engine::InputInjector::tap(0, *point);
             ++moves_;
             moveFrames_ = 0;
             move_ = Move::Landing;
             break;
+        }
         case Move::Landing: {
             bool animating = false;
             for (BalanceScale::WeightStack* stack : controller->getWeightStacks())

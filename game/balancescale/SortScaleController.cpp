@@ -99,6 +99,7 @@ void SortScaleController::initialize() {
             camera->paddingRight += std::max(0.f, plateMax - framedMax);
             camera->assignToCamera();
         }
+        frameTallestStack(*camera);
     }
     if (stacks.size() <= colors.size()) {
         BalanceScalePrefRefs* refs = BalanceScalePrefRefs::Instance();
@@ -210,6 +211,56 @@ void SortScaleController::undoLastAction() {
     for (auto it = action.movedWeights.rbegin(); it != action.movedWeights.rend(); ++it)
         if (Weight* w = it->get()) back.push_back(w);
     move(action.to.get(), action.from.get(), back);
+}
+
+void SortScaleController::frameTallestStack(CameraMultiTargetDefinition& camera) const {
+    // The framing looks straight ahead (no pitch), so heights on screen follow world heights.
+    float framedTop = 0, framedBottom = 0;
+    bool anyFramed = false;
+    for (const auto& framed : camera.cameraGameObjects)
+        if (const engine::GameObject* object = framed.get()) {
+            const float y = object->transform().position().y;
+            framedTop = anyFramed ? std::max(framedTop, y) : y;
+            framedBottom = anyFramed ? std::min(framedBottom, y) : y;
+            anyFramed = true;
+        }
+    if (!anyFramed) return;
+    framedTop += camera.paddingUp;
+    framedBottom -= camera.paddingDown;
+
+    std::vector<std::pair<engine::Color, int>> perColor;
+    float weightHeight = 0;
+    for (WeightStack* stack : getWeightStacks())
+        for (Weight* w : stack->getWeights()) {
+            weightHeight = std::max(weightHeight,
+                                    TransformUtils::getBoundsFromAllMeshRenderers(w->transform()).size().y);
+            auto known = std::find_if(perColor.begin(), perColor.end(),
+                                      [&](const auto& entry) { return sameColor(entry.first, w->color); });
+            if (known == perColor.end())
+                perColor.emplace_back(w->color, 1);
+            else
+                ++known->second;
+        }
+    int commonest = 0;
+    for (const auto& entry : perColor)
+        commonest = std::max(commonest, entry.second);
+    FeatureFlags* flags = FeatureFlags::Instance();
+    if (flags && flags->weightCards.enabled()) weightHeight += WeightStack::kCardGap;
+
+    // One weight more for a plate lifted by its tilting scale.
+    float tallestTop = framedTop;
+    for (WeightStack* stack : getWeightStacks()) {
+        if (stack->isPhantom) continue;
+        const int reachable = int(stack->getWeights().size()) + commonest + 1;
+        tallestTop =
+            std::max(tallestTop, stack->getStackBottomPosition().y + weightHeight * float(reachable));
+    }
+    // When the height decides the framing, the band covers its share of the padded height.
+    const float neededHeight = (tallestTop - framedBottom) / (1 - kHudTopBandShare);
+    const float raise = neededHeight - (framedTop - framedBottom);
+    if (raise <= 0) return;
+    camera.paddingUp += raise;
+    camera.assignToCamera();
 }
 
 void SortScaleController::addCameraPadding(const Padding& padding) {

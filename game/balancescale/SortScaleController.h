@@ -11,6 +11,8 @@
 #include "game/balancescale/WeightStackHintArrow.h"
 #include "game/util/Padding.h"
 
+class CameraMultiTargetDefinition;
+
 namespace BalanceScale {
 
 class SortScaleController : public ScaleController {
@@ -20,6 +22,9 @@ class SortScaleController : public ScaleController {
     static constexpr float kColorTolerance = 9.9999994e-11f;
     // More weights than this many per colour: the camera frames one unit more above.
     static constexpr int kWeightsPerColorBeforePadding = 4;
+    // The share of the screen's height, from its top, that the HUD's top buttons may cover on the
+    // screens the game runs on (the most at 3:4); the framing keeps every stack below it.
+    static constexpr float kHudTopBandShare = 0.18f;
 
     struct WeightMovedAction {
         engine::Handle<WeightStack> from;
@@ -58,6 +63,9 @@ class SortScaleController : public ScaleController {
     void showTutorial();
     void hideTutorial();
     void showHintForStack(WeightStack* stack, bool positive);
+    // Raises the framing's top so that the tallest stack play can build stays in view below the HUD's
+    // top band: one the level starts with, plus every weight of the commonest colour.
+    void frameTallestStack(CameraMultiTargetDefinition& camera) const;
     // Widens the framing of the camera definition below the controller (nothing without one).
     void addCameraPadding(const Padding& padding);
 };
