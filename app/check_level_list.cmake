@@ -1,5 +1,5 @@
-# Runs the bot through a level list (--level-list LIST) and checks that each of its COUNT levels starts and
-# completes, with no failed level and no logged error. With OUT the frames are captured too, at least one
+# Runs the bot through a level list (--level-list LIST), or through a family's own levels (--game GAME),
+# and checks that each of its COUNT levels starts and completes, with no failed level and no logged error. With OUT the frames are captured too, at least one
 # per level. With EXTRA, that script then checks what the run of this list must also show (it sees the
 # output in out and err and the data folder DATA).
 file(REMOVE_RECURSE ${DATA})
@@ -8,7 +8,13 @@ if(OUT)
   file(REMOVE_RECURSE ${OUT})
   set(capture --capture ${OUT} --capture-every 30)
 endif()
-execute_process(COMMAND ${APP} --levels ${COUNT} --level-list ${LIST} --headless --data ${DATA} ${capture}
+if(GAME)
+  set(play --game ${GAME})
+  set(LIST "--game ${GAME}")
+else()
+  set(play --level-list ${LIST})
+endif()
+execute_process(COMMAND ${APP} --levels ${COUNT} ${play} --headless --data ${DATA} ${capture}
                 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the app exited with ${result}\n${out}\n${err}")

@@ -65,7 +65,7 @@ void LevelBot::step() {
         endReported_ = false;
         framesSinceTap_ = kTapInterval;
         print("level " + std::to_string(level->getDisplayLevelIndex()) + " started (stored index " +
-              std::to_string(game->getLevelIndex()) + ")");
+              std::to_string(game->getLevelIndex()) + ")" + RoadBoardDrag::levelTypeText(*level));
     }
     Level* playing = current_.get();
     GameScreen* screen = game->ui.get();

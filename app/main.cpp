@@ -41,6 +41,7 @@
 #include "engine/window/display_output.h"
 #include "game/RegisterAllTypes.h"
 #include "game/core/GameLoader.h"
+#include "game/core/GameManager.h"
 #include "game/core/LevelDefinitionListStructureProvider.h"
 #include "game/services/RegisterGameServices.h"
 
@@ -93,8 +94,9 @@ bool canWriteInto(const std::string& folder, std::string& error) {
 
 // Headless frames with the bot playing until it has ended `levels` levels; false when it got stuck.
 bool playLevels(engine::Engine& engine, int levels) {
-    // Generous: a level with its screens and transitions takes a few seconds.
-    const int64_t frameLimit = int64_t(levels) * 1200 + 600;
+    // Generous: a level with its screens and transitions takes a few seconds, a city of several boards
+    // longer.
+    const int64_t frameLimit = int64_t(levels) * 3000 + 600;
     LevelBot bot(levels, stdout);
     while (!bot.done() && engine::Time::frameCount() < frameLimit) {
         engine.runFrames(1, kStep);
@@ -255,7 +257,10 @@ int main(int argc, char** argv) {
     }
     const bool hexaBot = levels > 0 && family == "hexa";
     const bool balanceBot = levels > 0 && family == "balance";
-    if (levels > 0 && !family.empty() && !hexaBot && !balanceBot) {
+    // The road family's levels are played by the level bot's road strategy, like road boards on the main
+    // road.
+    const bool roadBot = levels > 0 && family == "road";
+    if (levels > 0 && !family.empty() && !hexaBot && !balanceBot && !roadBot) {
         // Each family's own bot plays its levels; the main road's bot cannot.
         std::fprintf(stderr, "puzzle_parade: --levels has no bot for --game %s yet\n", family.c_str());
         return 2;
@@ -297,6 +302,10 @@ int main(int argc, char** argv) {
                             : balanceBot ? playBalanceRounds(engine, levels)
                                          : playLevels(engine, levels);
         if (!played) return 1;
+        if (roadBot)
+            if (GameManager* game = GameManager::Instance())
+                std::printf("puzzle_parade: road bot ended %d levels, stored level index %d\n", levels,
+                            game->getLevelIndex());
     } else {
         engine::DisplayOutput output(display);
         if (output.hasWindow())

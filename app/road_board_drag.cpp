@@ -11,6 +11,7 @@
 #include "game/roadsort/board/DrawablePathGroup.h"
 #include "game/roadsort/board/PathAgentGoal.h"
 #include "game/roadsort/board/RoadSortBoard.h"
+#include "game/roadsort/levels/RoadSortLevel.h"
 
 namespace {
 
@@ -24,6 +25,15 @@ RoadSort::RoadSortBoard* RoadBoardDrag::boardOf(Level& level) {
     auto* boardLevel = dynamic_cast<RoadSort::BoardLevel*>(&level);
     RoadSort::RoadSortBoard* board = boardLevel ? boardLevel->getBoard() : nullptr;
     return board && board->levelMeta && board->grid ? board : nullptr;
+}
+
+std::string RoadBoardDrag::levelTypeText(Level& level) {
+    const auto* road = dynamic_cast<RoadSort::RoadSortLevel*>(&level);
+    if (!road) return "";
+    using Type = RoadSort::RoadSortLevel::LevelType;
+    for (const auto& [type, name] : engine::EnumNames<Type>::names())
+        if (type == road->levelType) return std::string(", a ") + name + " road level";
+    return ", a road level";
 }
 
 void RoadBoardDrag::describe(const RoadSort::RoadSortBoard& board) {

@@ -28,6 +28,9 @@ class RoadBoardDrag {
     // The level's board when it is a road-sorting board with a generation record (played by dragging).
     static RoadSort::RoadSortBoard* boardOf(Level& level);
     static bool playsByDragging(Level& level) { return boardOf(level) != nullptr; }
+    // ", a Tutorial road level" for a road-sorting level (its type is known once its layout loaded); empty
+    // for any other level.
+    static std::string levelTypeText(Level& level);
     // One frame of the strategy.
     void step(Level& level);
     bool dragging() const { return phase_ == Phase::Moving; }

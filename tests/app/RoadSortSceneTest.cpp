@@ -1,5 +1,6 @@
-// The road-sorting family's scene as `--game road` starts it: the boot loads "RoadSort", whose level list
-// starts with the board test level; its board stands on the grid, initialised, with its drawn roads.
+// The road-sorting family's scene as `--game road` starts it: the boot loads "RoadSort", whose every index
+// plays the road level template, the first one its first tutorial. The board test level (a board standing
+// on the grid, initialised, with its drawn roads) is loaded into the same scene in its place.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,9 +16,11 @@
 #include "game/RegisterAllTypes.h"
 #include "game/core/GameLoader.h"
 #include "game/core/GameManager.h"
+#include "game/core/LevelDefinition.h"
 #include "game/roadsort/board/PathAgentSpawner.h"
 #include "game/roadsort/board/RoadSortBoard.h"
 #include "game/roadsort/levels/RoadSortLevel.h"
+#include "game/roadsort/levels/RoadSortTestLevels.h"
 #include "game/services/RegisterGameServices.h"
 #include "tests/app/BootFamilyScene.h"
 #include "tests/engine/render/render_fixture.h"
@@ -37,16 +40,49 @@ class RoadSortSceneTest : public ::testing::Test {
     // Boots into the family's scene and lets its first level load.
     // The engine's stand-ins and resources start clean with it.
     static bool boot(engine::Engine& engine) { return apptest::bootFamilyScene(engine, "RoadSort", false); }
+    // Boots the road scene, then reloads its level as the board test level, under the scene's own camera.
+    static bool bootTestBoard(engine::Engine& engine, bool withFrames) {
+        if (!apptest::bootFamilyScene(engine, "RoadSort", withFrames)) return false;
+        GameManager* manager = GameManager::Instance();
+        if (!manager) return false;
+        auto* definition = engine::GameObject::create("Board Test Level")->addComponent<LevelDefinition>();
+        definition->levelPrefabPath = RoadSort::kBoardTestLevelPath;
+        definition->playableGlobalLevelIndex = 1;  // shown in the HUD as the first level
+        manager->startTask(manager->reloadLevel(definition));
+        engine.runSeconds(3, 1.f / 60.f);
+        return manager->level && manager->level->levelDefinition.get() == definition;
+    }
 
     gametest::TempSettings settings;
 };
 
-TEST_F(RoadSortSceneTest, TheBootLoadsTheRoadSortingSceneWithItsBoardStandingOnTheGrid) {
+TEST_F(RoadSortSceneTest, TheBootLoadsTheRoadSortingSceneAtTheFirstTutorialOfTheRoadLevelTemplate) {
     engine::LogCapture log;
     {
         engine::Engine engine;
         ASSERT_TRUE(boot(engine));
         EXPECT_EQ(engine.scenes().activeScene().name(), "RoadSort");
+        GameManager* manager = GameManager::Instance();
+        ASSERT_TRUE(manager && manager->level);
+        EXPECT_EQ(manager->getLevelIndex(), 1);
+        auto* level = dynamic_cast<RoadSort::RoadSortLevel*>(manager->level.get());
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(level->levelType, RoadSort::RoadSortLevel::LevelType::Tutorial);
+        RoadSort::RoadSortBoard* board = level->board.get();
+        ASSERT_NE(board, nullptr);
+        EXPECT_TRUE(board->isActive());
+        EXPECT_TRUE(board->levelMeta) << "a generated board";
+        EXPECT_EQ(board->levelMeta->solutionPaths.size(), 1u) << "the first tutorial has one road";
+        EXPECT_TRUE(log.contains("Generating map for single board: "));
+        EXPECT_FALSE(log.containsLevel(engine::LogLevel::Error, "")) << "no error on the way";
+    }
+}
+
+TEST_F(RoadSortSceneTest, TheBoardTestLevelStandsOnTheGrid) {
+    engine::LogCapture log;
+    {
+        engine::Engine engine;
+        ASSERT_TRUE(bootTestBoard(engine, false));
         GameManager* manager = GameManager::Instance();
         ASSERT_TRUE(manager && manager->level);
         auto* level = dynamic_cast<RoadSort::RoadSortLevel*>(manager->level.get());
@@ -62,9 +98,9 @@ TEST_F(RoadSortSceneTest, TheBootLoadsTheRoadSortingSceneWithItsBoardStandingOnT
     }
 }
 
-TEST_F(RoadSortSceneTest, CarsDriveTheDrawnRoads) {
+TEST_F(RoadSortSceneTest, CarsDriveTheTestBoardsDrawnRoads) {
     engine::Engine engine;
-    ASSERT_TRUE(boot(engine));
+    ASSERT_TRUE(bootTestBoard(engine, false));
     GameManager* manager = GameManager::Instance();
     ASSERT_TRUE(manager && manager->level);
     const std::vector<RoadSort::CarSpawner*> spawners =
@@ -92,14 +128,21 @@ TEST_F(RoadSortSceneTest, CarsDriveTheDrawnRoads) {
 // What the player sees: the board's surface over its cells, the three drawn roads in their colours and the
 // cars driving them, under the game's HUD, compared with a stored reference frame (regenerate it with
 // PP_UPDATE_GOLDEN=1, then look at it).
-TEST_F(RoadSortSceneTest, TheBoardMatchesItsReferenceFrame) {
+TEST_F(RoadSortSceneTest, TheTestBoardMatchesItsReferenceFrame) {
     engine::Engine engine;
-    engine::CanvasRenderer::install();
-    engine::Display::setWantFrames(true);
-    ASSERT_TRUE(boot(engine));
+    ASSERT_TRUE(bootTestBoard(engine, true));
     EXPECT_TRUE(engine::testing::matchesGoldenFile(
         engine::Display::screen(), std::string(PP_SOURCE_DIR) + "/tests/app/golden/road_board.png",
         "road_board"));
+}
+
+// The first tutorial as the road scene opens it: its one road's ends on the board under the HUD.
+TEST_F(RoadSortSceneTest, TheFirstTutorialMatchesItsReferenceFrame) {
+    engine::Engine engine;
+    ASSERT_TRUE(apptest::bootFamilyScene(engine, "RoadSort", true));
+    EXPECT_TRUE(engine::testing::matchesGoldenFile(
+        engine::Display::screen(), std::string(PP_SOURCE_DIR) + "/tests/app/golden/road_tutorial.png",
+        "road_tutorial"));
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ bool RoadCityManager::isCarBodyUnlocked(CarBodyType body) {
     return std::find(names.begin(), names.end(), carBodyTypeName(body)) != names.end();
 }
 
-void RoadCityManager::unlockCarBody(CarBodyType body) {
+void RoadCityManager::unlockCarBodyType(CarBodyType body) {
+    if (body == CarBodyType::Van || body == CarBodyType::Unknown) return;
     unlocked().add(carBodyTypeName(body), false);
 }
 

@@ -13,7 +13,8 @@ class RoadCityManager {
     static inline const char* kUnlockedCarBodiesKey = "RoadSort.UnlockedCarBodies";
 
     static bool isCarBodyUnlocked(CarBodyType body);
-    static void unlockCarBody(CarBodyType body);
+    // Stores the vehicle once and writes the list at once; the Van is never stored.
+    static void unlockCarBodyType(CarBodyType body);
 
   private:
     static PersistedStringList& unlocked();

@@ -1,5 +1,6 @@
 #include "game/roadsort/levels/VehicleIntroLevelGenerator.h"
 
+#include "game/roadsort/levels/RoadCityManager.h"
 #include "game/roadsort/levels/RoadLevelMapGenerator.h"
 #include "game/roadsort/levels/RoadSortLevel.h"
 
@@ -13,6 +14,12 @@ void VehicleIntroLevelGenerator::generate() {
         maps->carBodyType = carBodyType;
         maps->generateMapForSingleBoard(definition->layout);
     }
+    startTask(doUnlockCarBodyType());
+}
+
+engine::Task VehicleIntroLevelGenerator::doUnlockCarBodyType() {
+    co_await engine::waitSeconds(kUnlockDelaySeconds);
+    RoadCityManager::unlockCarBodyType(carBodyType);
 }
 
 }  // namespace RoadSort

@@ -1,9 +1,11 @@
 // The one-board level that introduces a new vehicle: it builds its layout's board through the level's
-// map generator.
+// map generator and, 2 s later, stores the vehicle as unlocked, so the level's reload at the same index
+// plays the city that needs it (and a player who leaves after that moment has met the vehicle).
 #pragma once
 
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
+#include "engine/task/task.h"
 #include "game/roadsort/levels/CarBodyType.h"
 #include "game/roadsort/levels/RoadLevelAssets.h"
 
@@ -16,6 +18,11 @@ class VehicleIntroLevelGenerator : public engine::Behaviour {
     engine::Handle<RoadLevelDefinition> levelDefinition;
 
     void generate();
+
+    static constexpr float kUnlockDelaySeconds = 2.0f;
+
+  private:
+    engine::Task doUnlockCarBodyType();
 };
 
 }  // namespace RoadSort

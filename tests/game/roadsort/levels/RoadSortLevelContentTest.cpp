@@ -13,6 +13,7 @@
 #include "game/core/AnalyticsHelper.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelDefinition.h"
+#include "game/core/PersistedStringList.h"
 #include "game/core/ReloadLevelCompletionHandler.h"
 #include "game/roadsort/board/RoadCamera.h"
 #include "game/roadsort/board/RoadDrawer.h"
@@ -103,7 +104,7 @@ TEST_F(RoadSortLevelContentTest, IndexGivesTutorialCityOrVehicleIntroduction) {
     EXPECT_TRUE(bonus.level->shouldAvoidSendingAnalytics());
     EXPECT_NE(bonus.level->board.get(), nullptr);
 
-    RoadSort::RoadCityManager::unlockCarBody(RoadSort::CarBodyType::Police);
+    RoadSort::RoadCityManager::unlockCarBodyType(RoadSort::CarBodyType::Police);
     EXPECT_FALSE(bonus.level->shouldAvoidSendingAnalytics());
     const Built city = buildLevel(6);
     EXPECT_EQ(city.level->levelType, Type::Regular);
@@ -113,6 +114,38 @@ TEST_F(RoadSortLevelContentTest, IndexGivesTutorialCityOrVehicleIntroduction) {
     const Built again = buildLevel(8);
     EXPECT_EQ(again.level->levelType, Type::Regular);
     EXPECT_EQ(again.level->city->name, "Harborview");
+}
+
+// The introduction stores its vehicle 2 s after its board is built, so the reload at the same index plays
+// the city instead of introducing the vehicle again.
+TEST_F(RoadSortLevelContentTest, TheVehicleIntroductionUnlocksItsVehicleSoTheIndexPlaysTheCityNext) {
+    const Built bonus = buildLevel(6);
+    ASSERT_EQ(bonus.level->levelType, Type::Bonus);
+    EXPECT_TRUE(bonus.level->shouldBeBonusLevel());
+    engine.runSeconds(1.9f, 1.f / 60.f);
+    EXPECT_FALSE(RoadSort::RoadCityManager::isCarBodyUnlocked(RoadSort::CarBodyType::Police)) << "not yet";
+    engine.runSeconds(0.2f, 1.f / 60.f);
+    EXPECT_TRUE(RoadSort::RoadCityManager::isCarBodyUnlocked(RoadSort::CarBodyType::Police));
+    EXPECT_FALSE(bonus.level->shouldBeBonusLevel());
+
+    const Built city = buildLevel(6);
+    EXPECT_EQ(city.level->levelType, Type::Regular);
+    ASSERT_NE(city.level->city.get(), nullptr);
+    EXPECT_EQ(city.level->city->name, "Ridgeford");
+}
+
+TEST(RoadCityManagerTest, AVehicleIsStoredOnceAndTheVanNever) {
+    gametest::TempSettings settings;
+    RoadSort::RoadCityManager::unlockCarBodyType(RoadSort::CarBodyType::Police);
+    RoadSort::RoadCityManager::unlockCarBodyType(RoadSort::CarBodyType::Police);
+    RoadSort::RoadCityManager::unlockCarBodyType(RoadSort::CarBodyType::Van);
+    PersistedStringList stored;
+    stored.key = RoadSort::RoadCityManager::kUnlockedCarBodiesKey;
+    stored.allowCashing = false;
+    stored.initialize();
+    EXPECT_EQ(stored.getValue(), (std::vector<std::string>{"Police"}));
+    EXPECT_TRUE(RoadSort::RoadCityManager::isCarBodyUnlocked(RoadSort::CarBodyType::Van));
+    EXPECT_FALSE(RoadSort::RoadCityManager::isCarBodyUnlocked(RoadSort::CarBodyType::Taxi));
 }
 
 TEST_F(RoadSortLevelContentTest, CityBoardsAreEnteredInPlayOrderWithTheirSteps) {

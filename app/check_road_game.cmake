@@ -1,0 +1,25 @@
+# The road family's own checks of a run of check_level_list.cmake with --game road from a fresh data
+# folder: the five tutorials, then the first city with every one of its boards drawn (and with COUNT past 6
+# the second city, after its vehicle introduction at the same index), and the stored index moved on by one
+# per level.
+include(${CMAKE_CURRENT_LIST_DIR}/check_helpers.cmake)
+expect_count("a Tutorial road level" "${out}" 5 "a tutorial level")
+expect_count("level 6 started[^\n]*a Regular road level" "${out}" 1 "the first city")
+if(COUNT EQUAL 6)
+  # Five tutorial boards and the first city's two.
+  expect_count("road board [0-9]+x[0-9]+, [0-9]+ roads" "${out}" 7 "a printed road board")
+endif()
+if(COUNT GREATER 6)
+  # The second city needs the Police car: its index first introduces it, then plays the city and moves on.
+  expect_count("level 7 started[^\n]*a Bonus road level" "${out}" 1 "the vehicle introduction at index 7")
+  expect_count("level 7 started[^\n]*a Regular road level" "${out}" 1 "the second city at index 7")
+endif()
+# A fresh data folder starts at index 1.
+math(EXPR after "${COUNT} + 1")
+file(READ ${DATA}/settings.json settings)
+if(NOT settings MATCHES "\"PersistedValue:RoadSortLevelIndex\": ${after}[,\n ]")
+  message(FATAL_ERROR "the stored road index is not ${after} after ${COUNT} levels from index 1:\n${settings}")
+endif()
+if(NOT out MATCHES "stored level index ${after}")
+  message(FATAL_ERROR "the road bot printed no stored index ${after}:\n${out}")
+endif()
