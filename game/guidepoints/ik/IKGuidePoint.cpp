@@ -14,6 +14,7 @@
 #include "game/guidepoints/GuidePointProgressProviderBehavior.h"
 #include "game/guidepoints/GuidePointSprite.h"
 #include "game/guidepoints/IKLevel.h"
+#include "game/guidepoints/IKUtils.h"
 #include "game/guidepoints/ProgressProviderContainer.h"
 #include "game/guidepoints/TouchLine.h"
 #include "game/guidepoints/ik/ControlPointTransformation.h"
@@ -50,6 +51,7 @@ void IKGuidePoint::describe(engine::TypeBuilder<IKGuidePoint>& t) {
         .field("snapEffectorOrientationToAnimation", &IKGuidePoint::snapEffectorOrientationToAnimation)
         .field("snapEffectorRotationToAnimation", &IKGuidePoint::snapEffectorRotationToAnimation)
         .field("syncEffectorWithControlPointOnUpdate", &IKGuidePoint::syncEffectorWithControlPointOnUpdate)
+        .field("touchDistanceToPointToMove", &IKGuidePoint::touchDistanceToPointToMove)
         .field("progressEase", &IKGuidePoint::progressEase)
         .field("maxDistanceToTargetToPerformProgressEasing",
                &IKGuidePoint::maxDistanceToTargetToPerformProgressEasing)
@@ -68,9 +70,17 @@ void IKGuidePoint::describe(engine::TypeBuilder<IKGuidePoint>& t) {
         .field("forceSnapControlPointBackToBoneOnInitialization",
                &IKGuidePoint::forceSnapControlPointBackToBoneOnInitialization)
         .operation("makeTouchLine", &IKGuidePoint::makeTouchLine)
+        .operation("setBoundaryRadius", &IKGuidePoint::setBoundaryRadius)
+        .operation("setOriginalPosition", &IKGuidePoint::setOriginalPosition)
+        .operation("moveOriginalPosition", &IKGuidePoint::moveOriginalPosition)
+        .operation("doNotAllowColoringGreenBasedOnProgress",
+                   &IKGuidePoint::doNotAllowColoringGreenBasedOnProgress)
+        .operation("cancelMovingToBone", &IKGuidePoint::cancelMovingToBone)
+        .operation("refreshProgressOrientations", &IKGuidePoint::refreshProgressOrientations)
         .operation("reset", &IKGuidePoint::reset)
         .operation("startReset", &IKGuidePoint::startReset)
         .operation("syncControlPointWithBone", &IKGuidePoint::syncControlPointWithBone)
+        .field("controlPointParent", &IKGuidePoint::controlPointParent)
         .field("avoidMovingIntoTargetOrientationOnAutocomplete",
                &IKGuidePoint::avoidMovingIntoTargetOrientationOnAutocomplete);
 }
@@ -88,6 +98,14 @@ engine::IKMappingLimb* IKGuidePoint::limb() const {
 engine::Transform* IKGuidePoint::getAssociatedBoneTransform() {
     engine::IKEffector* e = effector();
     return e ? e->bone.get() : nullptr;
+}
+
+engine::HumanBodyBones IKGuidePoint::getAssociatedBone() {
+    return IKUtils::getHumanBoneForEffector(effectorType);
+}
+
+void IKGuidePoint::setSnapper(IKGuidePointSnapper* rule) {
+    snapper = rule;
 }
 
 void IKGuidePoint::onEnable() {
@@ -254,7 +272,12 @@ Vector3 IKGuidePoint::snapToBounds(Vector3 p) {
 void IKGuidePoint::handleTouchToggled(Vector3 worldPosition, bool touchDown) {
     if (!initialized) return;
     if (touchDown) {
+        // A finger that lands away from the handle belongs to something else on the screen.
+        if (touchDistanceToPointToMove > 0 && getTouchDistanceToControlPoint() > touchDistanceToPointToMove)
+            return;
         cancelMovingToBone();
+        // A completed or hidden handle is not taken up again.
+        if (autocompleted || hideGuidePointSprite) return;
     } else if (isTouchDown && !autocompleted && !autocompleting) {
         allowSnapControlPointBackEvenWhenSyncUpdate = true;
         if (allowSnapControlPointBackToBoneOnTouchUp && !movingToBone) {
@@ -381,9 +404,10 @@ bool IKGuidePoint::autocomplete(float duration) {
     if (!allowAutocomplete || autocompleted || progresProvider_.get() || !initialized) return false;
     cancelMovingToBone();
     engine::Transform* point = controlPoint.get();
-    if (point)
+    if (!controlPointParent.get())
         if (Level* levelRoot = TransformExtensionsPR::findLevelParent(&transform()))
-            point->setParent(&levelRoot->transform());
+            controlPointParent = &levelRoot->transform();
+    if (engine::Transform* parent = controlPointParent.get(); point && parent) point->setParent(parent);
     if (progressBehaviorBehavior.get()) {
         GuidePoint::autocomplete(duration);
         return false;
