@@ -77,6 +77,10 @@ void IKGuidePoint::describe(engine::TypeBuilder<IKGuidePoint>& t) {
                    &IKGuidePoint::doNotAllowColoringGreenBasedOnProgress)
         .operation("cancelMovingToBone", &IKGuidePoint::cancelMovingToBone)
         .operation("refreshProgressOrientations", &IKGuidePoint::refreshProgressOrientations)
+        .operation("syncEffectorWithControlPoint", &IKGuidePoint::syncEffectorWithControlPoint)
+        .operation("syncControlPointWithEffector", &IKGuidePoint::syncControlPointWithEffector)
+        .operation("syncEffectorWithBone", &IKGuidePoint::syncEffectorWithBone)
+        .operation("dragEffector", &IKGuidePoint::dragEffector)
         .operation("reset", &IKGuidePoint::reset)
         .operation("startReset", &IKGuidePoint::startReset)
         .operation("syncControlPointWithBone", &IKGuidePoint::syncControlPointWithBone)
@@ -227,6 +231,7 @@ void IKGuidePoint::handleTouchMoved(Vector3 worldPosition, Vector3 touchDelta) {
     engine::Transform* point = controlPoint.get();
     GuidePoint::handleTouchMoved(worldPosition, touchDelta);
     if (!point || !isTouchDown || autocompleted || autocompleting || isTouchPaused) return;
+    worldTouchPosition = worldPosition;
     syncEffectorWithControlPoint();
     solveNow();
     engine::Transform* bone = getAssociatedBoneTransform();
@@ -451,10 +456,8 @@ engine::Task IKGuidePoint::doSnapEffectorToBone(Vector3 previousPosition) {
     engine::Transform* bone = getAssociatedBoneTransform();
     if (!isTouchDown || !point || !bone) co_return;
     if (Vector3::distance(point->position(), bone->position()) > maxEffectorToBoneDistance) {
-        const TouchPlane* plane = touchPlane.get();
-        const Vector3 touch = plane ? plane->lastTouchPosition : point->position();
         const Vector3 direction =
-            unitOrZero(touch + deltaTouchStartPositionToControlPoint - bone->position());
+            unitOrZero(worldTouchPosition + deltaTouchStartPositionToControlPoint - bone->position());
         point->setPosition(keepIgnoredAxes(bone->position() + direction * maxEffectorToBoneDistance));
         syncEffectorWithControlPoint();
     } else if (IKGuidePointSnapper* rule = snapper.get()) {

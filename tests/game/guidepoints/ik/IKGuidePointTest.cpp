@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "engine/input/screen.h"
@@ -168,6 +169,7 @@ TEST_F(IKGuidePointTest, ADragBeyondTheReachIsPulledBackToHalfAUnitFromTheBone) 
     guidePoint->isTouchDown = true;
     guidePoint->handleTouchMoved(Vector3(1.5f, 1, 0), Vector3(1.5f, 0, 0));
     EXPECT_NEAR(Vector3::distance(control->position(), hand->position()), 0.5f, 1e-4f);
+    EXPECT_EQ(guidePoint->worldTouchPosition, Vector3(1.5f, 1, 0)) << "the finger is remembered";
     EXPECT_EQ(rig->solver.getEffector(FullBodyBipedEffector::LeftHand).position, control->position());
 }
 
@@ -211,11 +213,14 @@ TEST_F(IKGuidePointTest, ABodyGuidePointLowersAFastPlane) {
 TEST_F(IKGuidePointTest, TheEndOfFrameReachCheckPullsBackOrLetsTheSnapperRefuseTheStep) {
     guidePoint->isTouchDown = true;
     control->setPosition({2, 1, 0});
-    guidePoint->deltaTouchStartPositionToControlPoint = Vector3::zero();
+    guidePoint->worldTouchPosition = {1.8f, 1, 0};
+    guidePoint->deltaTouchStartPositionToControlPoint = {0, 0.2f, 0};
     guidePoint->snapEffectorToBone(Vector3(0, 1, 0));
     engine.runFrames(1);
-    EXPECT_NEAR(Vector3::distance(control->position(), hand->position()), 0.5f, 1e-4f)
-        << "towards the finger";
+    EXPECT_NEAR(Vector3::distance(control->position(), hand->position()), 0.5f, 1e-4f);
+    EXPECT_NEAR(control->position().x, 0.5f * 1.8f / std::sqrt(1.8f * 1.8f + 0.04f), 1e-4f)
+        << "towards the finger plus its offset from the point";
+    EXPECT_GT(control->position().y, 1.f);
 
     auto* rule = guidePoint->gameObject().addComponent<IKGuidePointMaintainMinimumDistanceCondition>();
     rule->maintainMinDistanceFromTransform = hand;
