@@ -77,6 +77,7 @@ void IKGuidePoint::describe(engine::TypeBuilder<IKGuidePoint>& t) {
                    &IKGuidePoint::doNotAllowColoringGreenBasedOnProgress)
         .operation("cancelMovingToBone", &IKGuidePoint::cancelMovingToBone)
         .operation("refreshProgressOrientations", &IKGuidePoint::refreshProgressOrientations)
+        .operation("poseToAnimation", &IKGuidePoint::poseToAnimation)
         .operation("syncEffectorWithControlPoint", &IKGuidePoint::syncEffectorWithControlPoint)
         .operation("syncControlPointWithEffector", &IKGuidePoint::syncControlPointWithEffector)
         .operation("syncEffectorWithBone", &IKGuidePoint::syncEffectorWithBone)
@@ -126,7 +127,7 @@ engine::Task IKGuidePoint::doEnable() {
     if (!controlPointTransformation.get())
         controlPointTransformation = gameObject().getComponent<ControlPointTransformation>();
     if (!snapper.get()) snapper = gameObject().getComponent<IKGuidePointSnapper>();
-    poseToAnimation();
+    poseNow();
     TouchPlane* plane = touchPlane.get();
     if (effectorType == engine::FullBodyBipedEffector::Body && plane &&
         plane->movementScale >= kBodyMovementScaleLimit) {
@@ -160,7 +161,20 @@ void IKGuidePoint::initialize() {
         if (GuidePointSprite* sprite = createGuidePointSprite()) sprite->makeSpriteSimple();
 }
 
-void IKGuidePoint::poseToAnimation() {
+void IKGuidePoint::poseToAnimation(bool waitForEndOfFrame) {
+    if (gameObject().activeInHierarchy()) startTask(doPoseToAnimation(waitForEndOfFrame));
+}
+
+engine::Task IKGuidePoint::doPoseToAnimation(bool waitForEndOfFrame) {
+    if (waitForEndOfFrame) {
+        co_await engine::nextFrame();
+        co_await engine::nextFrame();
+        co_await engine::endOfFrame();
+    }
+    poseNow();
+}
+
+void IKGuidePoint::poseNow() {
     engine::IKEffector* e = effector();
     engine::Transform* point = controlPoint.get();
     engine::Transform* bone = e ? e->bone.get() : nullptr;

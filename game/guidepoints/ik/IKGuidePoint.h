@@ -93,8 +93,9 @@ class IKGuidePoint : public GuidePoint {
 
     engine::IKEffector* effector() const;
     engine::IKMappingLimb* limb() const;
-    // Pins the effector to its bone and records the starting position (the pose step of set-up).
-    void poseToAnimation();
+    // Poses the guide point onto its bone again (see poseNow), after two frames and the frame's end when
+    // waitForEndOfFrame, at once otherwise; nothing while the guide point's object is inactive.
+    void poseToAnimation(bool waitForEndOfFrame);
     // Looks this effector's measures up again from the providers under the level's progress container.
     void refreshProgressOrientations();
     void syncEffectorWithControlPoint();
@@ -136,6 +137,9 @@ class IKGuidePoint : public GuidePoint {
     void fixedUpdate() override;
 
   private:
+    // Pins the effector to its bone and records the starting position (the pose step of set-up).
+    void poseNow();
+    engine::Task doPoseToAnimation(bool waitForEndOfFrame);
     engine::Task doEnable();
     engine::Task doSnapControlPointBackToBone(float duration);
     engine::Task doSnapEffectorToBone(engine::Vector3 previousPosition);

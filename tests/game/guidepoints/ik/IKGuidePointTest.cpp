@@ -476,3 +476,28 @@ TEST_F(IKGuidePointTest, MovingTheOriginalPositionShiftsTheBoundarySphere) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(IKGuidePointTest, PosingAgainPutsThePointOnTheMovedBoneAtOnceOrAtTheEndOfTheSecondFrame) {
+    hand->setPosition({1, 1, 0});
+    guidePoint->poseToAnimation(false);
+    EXPECT_EQ(control->position(), Vector3(1, 1, 0));
+    EXPECT_EQ(guidePoint->originalPosition, Vector3(1, 1, 0));
+    EXPECT_EQ(rig->solver.getEffector(FullBodyBipedEffector::LeftHand).position, Vector3(1, 1, 0));
+
+    hand->setPosition({2, 1, 0});
+    guidePoint->poseToAnimation(true);
+    engine.runFrames(1);
+    EXPECT_EQ(control->position(), Vector3(1, 1, 0)) << "still waiting";
+    engine.runFrames(1);
+    EXPECT_EQ(control->position(), Vector3(2, 1, 0));
+    EXPECT_EQ(guidePoint->originalPosition, Vector3(2, 1, 0));
+
+    guidePoint->gameObject().setActive(false);
+    hand->setPosition({3, 1, 0});
+    guidePoint->poseToAnimation(false);
+    EXPECT_EQ(control->position(), Vector3(2, 1, 0)) << "an inactive guide point is not posed";
+}
+
+}  // namespace
