@@ -14,6 +14,7 @@
 #include "game/guidepoints/GuidePointProgressProviderBehavior.h"
 #include "game/guidepoints/GuidePointSprite.h"
 #include "game/guidepoints/IKLevel.h"
+#include "game/guidepoints/IKUtils.h"
 #include "game/guidepoints/ProgressProviderContainer.h"
 #include "game/guidepoints/TouchLine.h"
 #include "game/guidepoints/ik/ControlPointTransformation.h"
@@ -50,6 +51,7 @@ void IKGuidePoint::describe(engine::TypeBuilder<IKGuidePoint>& t) {
         .field("snapEffectorOrientationToAnimation", &IKGuidePoint::snapEffectorOrientationToAnimation)
         .field("snapEffectorRotationToAnimation", &IKGuidePoint::snapEffectorRotationToAnimation)
         .field("syncEffectorWithControlPointOnUpdate", &IKGuidePoint::syncEffectorWithControlPointOnUpdate)
+        .field("touchDistanceToPointToMove", &IKGuidePoint::touchDistanceToPointToMove)
         .field("progressEase", &IKGuidePoint::progressEase)
         .field("maxDistanceToTargetToPerformProgressEasing",
                &IKGuidePoint::maxDistanceToTargetToPerformProgressEasing)
@@ -68,9 +70,22 @@ void IKGuidePoint::describe(engine::TypeBuilder<IKGuidePoint>& t) {
         .field("forceSnapControlPointBackToBoneOnInitialization",
                &IKGuidePoint::forceSnapControlPointBackToBoneOnInitialization)
         .operation("makeTouchLine", &IKGuidePoint::makeTouchLine)
+        .operation("setBoundaryRadius", &IKGuidePoint::setBoundaryRadius)
+        .operation("setOriginalPosition", &IKGuidePoint::setOriginalPosition)
+        .operation("moveOriginalPosition", &IKGuidePoint::moveOriginalPosition)
+        .operation("doNotAllowColoringGreenBasedOnProgress",
+                   &IKGuidePoint::doNotAllowColoringGreenBasedOnProgress)
+        .operation("cancelMovingToBone", &IKGuidePoint::cancelMovingToBone)
+        .operation("refreshProgressOrientations", &IKGuidePoint::refreshProgressOrientations)
+        .operation("poseToAnimation", &IKGuidePoint::poseToAnimation)
+        .operation("syncEffectorWithControlPoint", &IKGuidePoint::syncEffectorWithControlPoint)
+        .operation("syncControlPointWithEffector", &IKGuidePoint::syncControlPointWithEffector)
+        .operation("syncEffectorWithBone", &IKGuidePoint::syncEffectorWithBone)
+        .operation("dragEffector", &IKGuidePoint::dragEffector)
         .operation("reset", &IKGuidePoint::reset)
         .operation("startReset", &IKGuidePoint::startReset)
         .operation("syncControlPointWithBone", &IKGuidePoint::syncControlPointWithBone)
+        .field("controlPointParent", &IKGuidePoint::controlPointParent)
         .field("avoidMovingIntoTargetOrientationOnAutocomplete",
                &IKGuidePoint::avoidMovingIntoTargetOrientationOnAutocomplete);
 }
@@ -90,6 +105,14 @@ engine::Transform* IKGuidePoint::getAssociatedBoneTransform() {
     return e ? e->bone.get() : nullptr;
 }
 
+engine::HumanBodyBones IKGuidePoint::getAssociatedBone() {
+    return IKUtils::getHumanBoneForEffector(effectorType);
+}
+
+void IKGuidePoint::setSnapper(IKGuidePointSnapper* rule) {
+    snapper = rule;
+}
+
 void IKGuidePoint::onEnable() {
     GuidePoint::onEnable();
     startTask(doEnable());
@@ -104,7 +127,7 @@ engine::Task IKGuidePoint::doEnable() {
     if (!controlPointTransformation.get())
         controlPointTransformation = gameObject().getComponent<ControlPointTransformation>();
     if (!snapper.get()) snapper = gameObject().getComponent<IKGuidePointSnapper>();
-    poseToAnimation();
+    poseNow();
     TouchPlane* plane = touchPlane.get();
     if (effectorType == engine::FullBodyBipedEffector::Body && plane &&
         plane->movementScale >= kBodyMovementScaleLimit) {
@@ -138,7 +161,20 @@ void IKGuidePoint::initialize() {
         if (GuidePointSprite* sprite = createGuidePointSprite()) sprite->makeSpriteSimple();
 }
 
-void IKGuidePoint::poseToAnimation() {
+void IKGuidePoint::poseToAnimation(bool waitForEndOfFrame) {
+    if (gameObject().activeInHierarchy()) startTask(doPoseToAnimation(waitForEndOfFrame));
+}
+
+engine::Task IKGuidePoint::doPoseToAnimation(bool waitForEndOfFrame) {
+    if (waitForEndOfFrame) {
+        co_await engine::nextFrame();
+        co_await engine::nextFrame();
+        co_await engine::endOfFrame();
+    }
+    poseNow();
+}
+
+void IKGuidePoint::poseNow() {
     engine::IKEffector* e = effector();
     engine::Transform* point = controlPoint.get();
     engine::Transform* bone = e ? e->bone.get() : nullptr;
@@ -209,6 +245,7 @@ void IKGuidePoint::handleTouchMoved(Vector3 worldPosition, Vector3 touchDelta) {
     engine::Transform* point = controlPoint.get();
     GuidePoint::handleTouchMoved(worldPosition, touchDelta);
     if (!point || !isTouchDown || autocompleted || autocompleting || isTouchPaused) return;
+    worldTouchPosition = worldPosition;
     syncEffectorWithControlPoint();
     solveNow();
     engine::Transform* bone = getAssociatedBoneTransform();
@@ -254,7 +291,12 @@ Vector3 IKGuidePoint::snapToBounds(Vector3 p) {
 void IKGuidePoint::handleTouchToggled(Vector3 worldPosition, bool touchDown) {
     if (!initialized) return;
     if (touchDown) {
+        // A finger that lands away from the handle belongs to something else on the screen.
+        if (touchDistanceToPointToMove > 0 && getTouchDistanceToControlPoint() > touchDistanceToPointToMove)
+            return;
         cancelMovingToBone();
+        // A completed or hidden handle is not taken up again.
+        if (autocompleted || hideGuidePointSprite) return;
     } else if (isTouchDown && !autocompleted && !autocompleting) {
         allowSnapControlPointBackEvenWhenSyncUpdate = true;
         if (allowSnapControlPointBackToBoneOnTouchUp && !movingToBone) {
@@ -381,9 +423,10 @@ bool IKGuidePoint::autocomplete(float duration) {
     if (!allowAutocomplete || autocompleted || progresProvider_.get() || !initialized) return false;
     cancelMovingToBone();
     engine::Transform* point = controlPoint.get();
-    if (point)
+    if (!controlPointParent.get())
         if (Level* levelRoot = TransformExtensionsPR::findLevelParent(&transform()))
-            point->setParent(&levelRoot->transform());
+            controlPointParent = &levelRoot->transform();
+    if (engine::Transform* parent = controlPointParent.get(); point && parent) point->setParent(parent);
     if (progressBehaviorBehavior.get()) {
         GuidePoint::autocomplete(duration);
         return false;
@@ -427,10 +470,8 @@ engine::Task IKGuidePoint::doSnapEffectorToBone(Vector3 previousPosition) {
     engine::Transform* bone = getAssociatedBoneTransform();
     if (!isTouchDown || !point || !bone) co_return;
     if (Vector3::distance(point->position(), bone->position()) > maxEffectorToBoneDistance) {
-        const TouchPlane* plane = touchPlane.get();
-        const Vector3 touch = plane ? plane->lastTouchPosition : point->position();
         const Vector3 direction =
-            unitOrZero(touch + deltaTouchStartPositionToControlPoint - bone->position());
+            unitOrZero(worldTouchPosition + deltaTouchStartPositionToControlPoint - bone->position());
         point->setPosition(keepIgnoredAxes(bone->position() + direction * maxEffectorToBoneDistance));
         syncEffectorWithControlPoint();
     } else if (IKGuidePointSnapper* rule = snapper.get()) {

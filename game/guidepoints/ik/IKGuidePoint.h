@@ -47,6 +47,8 @@ class IKGuidePoint : public GuidePoint {
     // The measures of this effector, looked up from the level's providers by the search.
     std::vector<IKProgressProvider::OrientationProgressPtr> orientationProgresses;
     bool syncEffectorWithControlPointOnUpdate = false;
+    // Screen pixels from the control point within which a touch-down grabs it; 0 grabs from anywhere.
+    float touchDistanceToPointToMove = 0;
     engine::Ease progressEase = engine::Ease::Linear;
     // Below this distance to the target the eased reading is used; the first reading lowers it to the
     // best measure's starting distance (but not below 1).
@@ -68,12 +70,15 @@ class IKGuidePoint : public GuidePoint {
     bool wasInitialized = false;
     bool didTryToInitializeTouch = false;
     bool forceSnapControlPointBackToBoneOnInitialization = false;
+    // Where the control point goes at completion, out of the moving character; the level's root when unset.
+    engine::Handle<engine::Transform> controlPointParent;
     bool avoidMovingIntoTargetOrientationOnAutocomplete = false;
 
     static void describe(engine::TypeBuilder<IKGuidePoint>& t);
 
     void initialize() override;
     engine::Transform* getAssociatedBoneTransform() override;
+    engine::HumanBodyBones getAssociatedBone() override;
     // The base handle, following the effector's bone.
     GuidePointSprite* createGuidePointSprite() override;
     float getGuidePointSpriteScaleForProgress(float progress) override;
@@ -88,8 +93,9 @@ class IKGuidePoint : public GuidePoint {
 
     engine::IKEffector* effector() const;
     engine::IKMappingLimb* limb() const;
-    // Pins the effector to its bone and records the starting position (the pose step of set-up).
-    void poseToAnimation();
+    // Poses the guide point onto its bone again (see poseNow), after two frames and the frame's end when
+    // waitForEndOfFrame, at once otherwise; nothing while the guide point's object is inactive.
+    void poseToAnimation(bool waitForEndOfFrame);
     // Looks this effector's measures up again from the providers under the level's progress container.
     void refreshProgressOrientations();
     void syncEffectorWithControlPoint();
@@ -118,8 +124,12 @@ class IKGuidePoint : public GuidePoint {
     // Drags along a line from now on: a TouchLine on this object replaces the touch plane, and a plane
     // that stood here is removed.
     void makeTouchLine();
+    void setSnapper(IKGuidePointSnapper* rule);
     void setBoundaryRadius(float radius) { boundaryRadius = radius; }
     void setOriginalPosition(engine::Vector3 p) { originalPosition = p; }
+    // Shifts the boundary sphere's centre.
+    void moveOriginalPosition(engine::Vector3 by) { originalPosition = originalPosition + by; }
+    void doNotAllowColoringGreenBasedOnProgress() { allowGreenColorBasedOnProgress = false; }
 
   protected:
     void onEnable() override;
@@ -127,6 +137,9 @@ class IKGuidePoint : public GuidePoint {
     void fixedUpdate() override;
 
   private:
+    // Pins the effector to its bone and records the starting position (the pose step of set-up).
+    void poseNow();
+    engine::Task doPoseToAnimation(bool waitForEndOfFrame);
     engine::Task doEnable();
     engine::Task doSnapControlPointBackToBone(float duration);
     engine::Task doSnapEffectorToBone(engine::Vector3 previousPosition);

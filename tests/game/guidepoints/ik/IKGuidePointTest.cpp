@@ -3,14 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
+#include "engine/input/screen.h"
+#include "engine/input/touch.h"
 #include "engine/log/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/tween/ease.h"
+#include "game/core/InputManager.h"
 #include "game/core/Level.h"
 #include "game/guidepoints/TouchLine.h"
 #include "game/guidepoints/ik/IKGuidePointSnappers.h"
@@ -164,6 +169,7 @@ TEST_F(IKGuidePointTest, ADragBeyondTheReachIsPulledBackToHalfAUnitFromTheBone) 
     guidePoint->isTouchDown = true;
     guidePoint->handleTouchMoved(Vector3(1.5f, 1, 0), Vector3(1.5f, 0, 0));
     EXPECT_NEAR(Vector3::distance(control->position(), hand->position()), 0.5f, 1e-4f);
+    EXPECT_EQ(guidePoint->worldTouchPosition, Vector3(1.5f, 1, 0)) << "the finger is remembered";
     EXPECT_EQ(rig->solver.getEffector(FullBodyBipedEffector::LeftHand).position, control->position());
 }
 
@@ -207,11 +213,14 @@ TEST_F(IKGuidePointTest, ABodyGuidePointLowersAFastPlane) {
 TEST_F(IKGuidePointTest, TheEndOfFrameReachCheckPullsBackOrLetsTheSnapperRefuseTheStep) {
     guidePoint->isTouchDown = true;
     control->setPosition({2, 1, 0});
-    guidePoint->deltaTouchStartPositionToControlPoint = Vector3::zero();
+    guidePoint->worldTouchPosition = {1.8f, 1, 0};
+    guidePoint->deltaTouchStartPositionToControlPoint = {0, 0.2f, 0};
     guidePoint->snapEffectorToBone(Vector3(0, 1, 0));
     engine.runFrames(1);
-    EXPECT_NEAR(Vector3::distance(control->position(), hand->position()), 0.5f, 1e-4f)
-        << "towards the finger";
+    EXPECT_NEAR(Vector3::distance(control->position(), hand->position()), 0.5f, 1e-4f);
+    EXPECT_NEAR(control->position().x, 0.5f * 1.8f / std::sqrt(1.8f * 1.8f + 0.04f), 1e-4f)
+        << "towards the finger plus its offset from the point";
+    EXPECT_GT(control->position().y, 1.f);
 
     auto* rule = guidePoint->gameObject().addComponent<IKGuidePointMaintainMinimumDistanceCondition>();
     rule->maintainMinDistanceFromTransform = hand;
@@ -320,3 +329,175 @@ TEST_F(IKGuidePointTest, ACompletedGuidePointKeepsWritingItsEffectorEveryFrame) 
         EXPECT_NEAR(rig->solver.getEffector(FullBodyBipedEffector::LeftHand).position.x, x, 1e-5f) << x;
     }
 }
+
+namespace {
+
+// The hand guide point seen by a main camera, with the level's input hub reporting the finger in pixels.
+class IKGuidePointTouchDistanceTest : public IKGuidePointTest {
+  protected:
+    IKGuidePointTouchDistanceTest() {
+        engine::Screen::setSize(1080, 1920);
+        engine::GameObject* cameraObject = engine::GameObject::create("Camera");
+        cameraObject->tag = "MainCamera";
+        camera = cameraObject->addComponent<engine::Camera>();
+        cameraObject->transform().setPosition({0, 1, -10});
+        hub = engine::GameObject::create("Input", &level->transform())->addComponent<Vimbel::InputManager>();
+        level->inputManager = hub;
+    }
+    ~IKGuidePointTouchDistanceTest() override { engine::Screen::reset(); }
+
+    // Puts the finger `pixels` to the right of the control point on screen and presses there.
+    void pressAt(float pixels) {
+        const Vector3 s = camera->worldToScreenPoint(control->position());
+        const engine::Vector2 at{s.x + pixels, s.y};
+        hub->handleTouch(0, at, engine::TouchPhase::Began);
+        guidePoint->handleTouchToggled(control->position(), true);
+    }
+    void release() {
+        hub->handleTouch(0, hub->endTouch, engine::TouchPhase::Ended);
+        guidePoint->handleTouchToggled(control->position(), false);
+    }
+
+    engine::Camera* camera = nullptr;
+    Vimbel::InputManager* hub = nullptr;
+};
+
+TEST_F(IKGuidePointTouchDistanceTest, ATouchDownGrabsThePointOnlyWithinTheScreenDistance) {
+    struct Case {
+        float limit;
+        float pixels;
+        bool grabs;
+    };
+    const Case cases[] = {
+        {0, 900, true}, {150, 0, true}, {150, 149, true}, {150, 151, false}, {150, 600, false}};
+    for (const Case& c : cases) {
+        guidePoint->touchDistanceToPointToMove = c.limit;
+        guidePoint->isTouchDown = false;
+        guidePoint->deltaTouchStartPositionToControlPoint = Vector3(9, 9, 9);
+        pressAt(c.pixels);
+        EXPECT_NEAR(guidePoint->getTouchDistanceToControlPoint(), c.pixels, 0.05f)
+            << c.limit << " " << c.pixels;
+        EXPECT_EQ(guidePoint->isTouchDown, c.grabs) << c.limit << " " << c.pixels;
+        EXPECT_EQ(guidePoint->deltaTouchStartPositionToControlPoint == Vector3(9, 9, 9), !c.grabs)
+            << "an ignored touch records nothing: " << c.limit << " " << c.pixels;
+        hub->handleTouch(0, hub->endTouch, engine::TouchPhase::Ended);
+    }
+}
+
+TEST_F(IKGuidePointTouchDistanceTest, AFarTouchLeavesTheGlideHomeRunningAndANearOneStopsIt) {
+    guidePoint->touchDistanceToPointToMove = 150;
+    pressAt(20);
+    ASSERT_TRUE(guidePoint->isTouchDown);
+    control->setPosition({0.4f, 1, 0});
+    release();
+    ASSERT_TRUE(guidePoint->movingToBone);
+    engine.runFrames(2, 0.05f);
+    pressAt(400);
+    EXPECT_TRUE(guidePoint->movingToBone) << "the far finger is not this point's";
+    EXPECT_FALSE(guidePoint->isTouchDown);
+    hub->handleTouch(0, hub->endTouch, engine::TouchPhase::Ended);
+    engine.runFrames(1, 0.05f);
+    pressAt(10);
+    EXPECT_FALSE(guidePoint->movingToBone);
+    EXPECT_TRUE(guidePoint->isTouchDown);
+}
+
+TEST_F(IKGuidePointTouchDistanceTest, AReleaseFarFromThePointStillLetsGo) {
+    guidePoint->touchDistanceToPointToMove = 150;
+    pressAt(0);
+    ASSERT_TRUE(guidePoint->isTouchDown);
+    hub->handleTouch(0, hub->endTouch + engine::Vector2(500, 0), engine::TouchPhase::Moved);
+    control->setPosition({0.4f, 1, 0});
+    release();
+    EXPECT_FALSE(guidePoint->isTouchDown);
+    EXPECT_TRUE(guidePoint->movingToBone) << "the release glides the point home wherever the finger is";
+}
+
+TEST_F(IKGuidePointTest, CompletionMovesTheControlPointUnderTheLevelRootByDefault) {
+    control->setPosition({0.3f, 1.2f, 0});
+    EXPECT_FALSE(guidePoint->autocomplete(0.5f)) << "no measures";
+    EXPECT_EQ(guidePoint->controlPointParent.get(), &level->transform());
+    EXPECT_EQ(control->parent(), &level->transform());
+    EXPECT_EQ(control->position(), Vector3(0.3f, 1.2f, 0)) << "it keeps its place in the world";
+}
+
+TEST_F(IKGuidePointTest, CompletionMovesTheControlPointUnderTheParentContentGives) {
+    engine::Transform* holder = &engine::GameObject::create("Holder", hand)->transform();
+    guidePoint->controlPointParent = holder;
+    guidePoint->orientationProgresses = {measure(1, 0.1f)};
+    EXPECT_TRUE(guidePoint->autocomplete(0.5f));
+    EXPECT_EQ(guidePoint->controlPointParent.get(), holder);
+    EXPECT_EQ(control->parent(), holder);
+}
+
+TEST_F(IKGuidePointTest, ARefusedCompletionLeavesTheControlPointWhereItHangs) {
+    engine::Transform* before = control->parent();
+    guidePoint->allowAutocomplete = false;
+    EXPECT_FALSE(guidePoint->autocomplete(0.5f));
+    EXPECT_EQ(control->parent(), before);
+    EXPECT_EQ(guidePoint->controlPointParent.get(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(IKGuidePointTest, AHiddenOrCompletedHandleIsNotTakenUpAgainButItsGlideStops) {
+    for (bool completed : {false, true}) {
+        guidePoint->hideGuidePointSprite = !completed;
+        guidePoint->autocompleted = completed;
+        guidePoint->isTouchDown = true;
+        control->setPosition({0.4f, 1, 0});
+        guidePoint->autocompleted = false;
+        guidePoint->handleTouchToggled(control->position(), false);
+        guidePoint->autocompleted = completed;
+        ASSERT_TRUE(guidePoint->movingToBone) << completed;
+        guidePoint->deltaTouchStartPositionToControlPoint = Vector3(9, 9, 9);
+        guidePoint->handleTouchToggled(Vector3(0, 1, 0), true);
+        EXPECT_FALSE(guidePoint->movingToBone) << completed;
+        EXPECT_FALSE(guidePoint->isTouchDown) << completed;
+        EXPECT_EQ(guidePoint->deltaTouchStartPositionToControlPoint, Vector3(9, 9, 9)) << completed;
+    }
+}
+
+TEST_F(IKGuidePointTest, TheAssociatedBoneIsTheHumanBoneOfTheEffector) {
+    EXPECT_EQ(guidePoint->getAssociatedBone(), engine::HumanBodyBones::LeftHand);
+    guidePoint->effectorType = FullBodyBipedEffector::RightThigh;
+    EXPECT_EQ(guidePoint->getAssociatedBone(), engine::HumanBodyBones::RightUpperLeg);
+}
+
+TEST_F(IKGuidePointTest, MovingTheOriginalPositionShiftsTheBoundarySphere) {
+    guidePoint->setBoundaryRadius(1);
+    guidePoint->moveOriginalPosition({2, 0, 0});
+    EXPECT_EQ(guidePoint->originalPosition, Vector3(2, 1, 0));
+    EXPECT_EQ(guidePoint->snapToBounds(Vector3(0, 1, 0)), Vector3(1, 1, 0));
+    guidePoint->doNotAllowColoringGreenBasedOnProgress();
+    EXPECT_FALSE(guidePoint->allowColoringGreenBasedOnProgress());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(IKGuidePointTest, PosingAgainPutsThePointOnTheMovedBoneAtOnceOrAtTheEndOfTheSecondFrame) {
+    hand->setPosition({1, 1, 0});
+    guidePoint->poseToAnimation(false);
+    EXPECT_EQ(control->position(), Vector3(1, 1, 0));
+    EXPECT_EQ(guidePoint->originalPosition, Vector3(1, 1, 0));
+    EXPECT_EQ(rig->solver.getEffector(FullBodyBipedEffector::LeftHand).position, Vector3(1, 1, 0));
+
+    hand->setPosition({2, 1, 0});
+    guidePoint->poseToAnimation(true);
+    engine.runFrames(1);
+    EXPECT_EQ(control->position(), Vector3(1, 1, 0)) << "still waiting";
+    engine.runFrames(1);
+    EXPECT_EQ(control->position(), Vector3(2, 1, 0));
+    EXPECT_EQ(guidePoint->originalPosition, Vector3(2, 1, 0));
+
+    guidePoint->gameObject().setActive(false);
+    hand->setPosition({3, 1, 0});
+    guidePoint->poseToAnimation(false);
+    EXPECT_EQ(control->position(), Vector3(2, 1, 0)) << "an inactive guide point is not posed";
+}
+
+}  // namespace
