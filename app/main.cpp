@@ -278,8 +278,9 @@ int main(int argc, char** argv) {
     // Saves leave the frame; the last ones are flushed at the end of the run.
     engine::writeSettingsInBackground();
 
-    // The hexagon bot's boards come from unseeded sources; pinned, two runs play the same boards.
-    if (hexaBot) engine::Guid::seedSource(HexaBot::kDefaultSeed);
+    // The bots' boards (hexagon boards, generated road layouts) come from unseeded sources; pinned, two runs
+    // play the same boards.
+    if (levels > 0) engine::Guid::seedSource(HexaBot::kDefaultSeed);
     engine::registerAllTypes();
     game::registerAllTypes();
     engine::Engine engine;
