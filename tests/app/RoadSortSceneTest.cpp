@@ -10,6 +10,7 @@
 #include "engine/input/screen.h"
 #include "engine/log/log.h"
 #include "engine/register_all_types.h"
+#include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
@@ -18,6 +19,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/LevelDefinition.h"
 #include "game/roadsort/board/PathAgentSpawner.h"
+#include "game/roadsort/board/RoadBoardCameraController.h"
 #include "game/roadsort/board/RoadSortBoard.h"
 #include "game/roadsort/levels/RoadSortLevel.h"
 #include "game/roadsort/levels/RoadSortTestLevels.h"
@@ -76,6 +78,26 @@ TEST_F(RoadSortSceneTest, TheBootLoadsTheRoadSortingSceneAtTheFirstTutorialOfThe
         EXPECT_TRUE(log.contains("Generating map for single board: "));
         EXPECT_FALSE(log.containsLevel(engine::LogLevel::Error, "")) << "no error on the way";
     }
+}
+
+// A city hands over from board to board by moving the board camera's target: the scene's camera must
+// follow it, or the next board stays off screen and out of the player's reach.
+TEST_F(RoadSortSceneTest, TheSceneCameraFollowsTheBoardCameraTarget) {
+    engine::Engine engine;
+    ASSERT_TRUE(boot(engine));
+    GameManager* manager = GameManager::Instance();
+    ASSERT_TRUE(manager && manager->level);
+    auto* controller = manager->level->getComponentInChildren<RoadSort::RoadBoardCameraController>();
+    ASSERT_NE(controller, nullptr);
+    const engine::Vector3 farBoard{-12.0f, 0.0f, 24.0f};
+    controller->moveToCameraTarget(farBoard, 0.0f);
+    controller->applyCameraChanges();
+    engine.runSeconds(2, 1.f / 60.f);
+    const engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const engine::Vector3 onScreen = camera->worldToScreenPoint(farBoard);
+    EXPECT_NEAR(onScreen.x, engine::Screen::width() * 0.5f, 2.0f);
+    EXPECT_NEAR(onScreen.y, engine::Screen::height() * 0.5f, 2.0f);
 }
 
 TEST_F(RoadSortSceneTest, TheBoardTestLevelStandsOnTheGrid) {
