@@ -1,6 +1,7 @@
 #include "app/road_board_drag.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/input/input_injector.h"
 #include "engine/render/camera.h"
@@ -119,6 +120,21 @@ bool RoadBoardDrag::begin(RoadSort::RoadSortBoard& board) {
     return false;
 }
 
+bool RoadBoardDrag::cameraMoved() {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return false;
+    const engine::Vector3 at = camera->transform().position();
+    const engine::Quaternion turn = camera->transform().rotation();
+    const float size = camera->orthographicSize;
+    const bool moved = (at - cameraAt_).magnitude() > kStillDistance ||
+                       engine::Quaternion::angle(turn, cameraTurn_) > kStillDegrees ||
+                       std::abs(size - cameraSize_) > kStillDistance;
+    cameraAt_ = at;
+    cameraTurn_ = turn;
+    cameraSize_ = size;
+    return moved;
+}
+
 void RoadBoardDrag::stop() {
     if (phase_ == Phase::Moving && !stroke_.empty())
         engine::InputInjector::endTouch(0, stroke_[std::min(strokeAt_, stroke_.size()) - 1]);
@@ -138,7 +154,7 @@ void RoadBoardDrag::step(Level& level) {
     ++frames_;
     switch (phase_) {
         case Phase::Idle:
-            if (!board->isCompleted()) begin(*board);
+            if (!cameraMoved() && !board->isCompleted()) begin(*board);
             return;
         case Phase::Moving:
             if (strokeAt_ < stroke_.size()) {

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/quaternion.h"
 #include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
 #include "engine/scene/handle.h"
 #include "game/util/IntVec2.h"
 
@@ -42,6 +44,9 @@ class RoadBoardDrag {
     static constexpr int kPollFrames = 33;
     // Drags per road before the bot gives the road up.
     static constexpr int kMaxTries = 3;
+    // How far the camera may move between two steps and still count as holding still.
+    static constexpr float kStillDistance = 0.001f;
+    static constexpr float kStillDegrees = 0.05f;
 
   private:
     enum class Phase { Idle, Moving, Waiting };
@@ -61,4 +66,10 @@ class RoadBoardDrag {
     size_t road_ = 0;
     std::vector<int> tries_;
     int frames_ = 0;
+    // The main camera's pose at the last step: a stroke starts only once the camera holds still, since its
+    // touch points are projected once, when it begins.
+    engine::Vector3 cameraAt_;
+    engine::Quaternion cameraTurn_;
+    float cameraSize_ = 0.0f;
+    bool cameraMoved();
 };
