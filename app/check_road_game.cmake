@@ -1,7 +1,7 @@
 # The road family's own checks of a run of check_level_list.cmake with --game road from a fresh data
 # folder: the five tutorials, then the first city with every one of its boards drawn (and with COUNT past 6
 # the second city, after its vehicle introduction at the same index), and the stored index moved on by one
-# per level.
+# per level. With COUNT past 7 the third city, whose single car is handed over from board to board.
 include(${CMAKE_CURRENT_LIST_DIR}/check_helpers.cmake)
 expect_count("a Tutorial road level" "${out}" 5 "a tutorial level")
 expect_count("level 6 started[^\n]*a Regular road level" "${out}" 1 "the first city")
@@ -13,6 +13,12 @@ if(COUNT GREATER 6)
   # The second city needs the Police car: its index first introduces it, then plays the city and moves on.
   expect_count("level 7 started[^\n]*a Bonus road level" "${out}" 1 "the vehicle introduction at index 7")
   expect_count("level 7 started[^\n]*a Regular road level" "${out}" 1 "the second city at index 7")
+endif()
+if(COUNT GREATER 7)
+  # The third city hands its single car over from board to board: every board is reached and completed.
+  expect_count("level 8 started[^\n]*a Bonus road level" "${out}" 1 "the vehicle introduction at index 8")
+  expect_count("level 8 started[^\n]*a Regular road level" "${out}" 1 "the third city at index 8")
+  expect_count("level 8 completed" "${out}" 1 "the third city completed")
 endif()
 # A fresh data folder starts at index 1.
 math(EXPR after "${COUNT} + 1")
