@@ -22,6 +22,16 @@ std::string cellText(IntVec2 cell) {
 
 }  // namespace
 
+engine::Vector2 RoadBoardDrag::pixelOf(engine::Vector3 world) {
+    // Projected when touched, not when the stroke was planned: the camera may still be moving onto the board,
+    // and a finger follows the cell it sees.
+    if (const engine::Camera* camera = engine::Camera::main()) {
+        const engine::Vector3 p = camera->worldToScreenPoint(world);
+        lastPixel_ = {p.x, p.y};
+    }
+    return lastPixel_;
+}
+
 RoadSort::RoadSortBoard* RoadBoardDrag::boardOf(Level& level) {
     auto* boardLevel = dynamic_cast<RoadSort::BoardLevel*>(&level);
     RoadSort::RoadSortBoard* board = boardLevel ? boardLevel->getBoard() : nullptr;
@@ -99,20 +109,16 @@ bool RoadBoardDrag::begin(RoadSort::RoadSortBoard& board) {
         road_ = road;
         const std::vector<IntVec2> solution = cellsToDraw(board, road);
         if (solution.empty()) continue;
-        auto pixel = [&](engine::Vector3 world) {
-            const engine::Vector3 p = camera->worldToScreenPoint(world);
-            return engine::Vector2{p.x, p.y};
-        };
         stroke_.clear();
         engine::Vector3 from = board.grid->getWorldCellPosition(solution.front(), true, true);
-        stroke_.push_back(pixel(from));
+        stroke_.push_back(from);
         for (size_t c = 1; c < solution.size(); ++c) {
             const engine::Vector3 to = board.grid->getWorldCellPosition(solution[c], true, true);
             for (int s = 1; s <= kStepsPerCell; ++s)
-                stroke_.push_back(pixel(from + (to - from) * (float(s) / kStepsPerCell)));
+                stroke_.push_back(from + (to - from) * (float(s) / kStepsPerCell));
             from = to;
         }
-        engine::InputInjector::beginTouch(0, stroke_.front());
+        engine::InputInjector::beginTouch(0, pixelOf(stroke_.front()));
         strokeAt_ = 1;
         phase_ = Phase::Moving;
         return true;
@@ -137,7 +143,7 @@ bool RoadBoardDrag::cameraMoved() {
 
 void RoadBoardDrag::stop() {
     if (phase_ == Phase::Moving && !stroke_.empty())
-        engine::InputInjector::endTouch(0, stroke_[std::min(strokeAt_, stroke_.size()) - 1]);
+        engine::InputInjector::endTouch(0, pixelOf(stroke_[std::min(strokeAt_, stroke_.size()) - 1]));
     phase_ = Phase::Idle;
 }
 
@@ -158,10 +164,10 @@ void RoadBoardDrag::step(Level& level) {
             return;
         case Phase::Moving:
             if (strokeAt_ < stroke_.size()) {
-                engine::InputInjector::moveTouch(0, stroke_[strokeAt_++]);
+                engine::InputInjector::moveTouch(0, pixelOf(stroke_[strokeAt_++]));
                 return;
             }
-            engine::InputInjector::endTouch(0, stroke_.back());
+            engine::InputInjector::endTouch(0, pixelOf(stroke_.back()));
             phase_ = Phase::Waiting;
             frames_ = 0;
             return;

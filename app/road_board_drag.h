@@ -1,10 +1,10 @@
 // The level bot's strategy for road-sorting boards: it prints the board and its roads once, then takes the
-// roads one at a time. For a road whose goal is still open it projects the cells the board's autosolve
-// would lay (the road's solution from the mid-start part's origin to the mid-end part's) to screen pixels,
-// touches down on the first of them on the board, moves through the rest a quarter of a cell per frame,
-// lifts on the last one on the board, and waits for the next goal poll (whose aid closes an end off the
-// board) before it takes the next open road. It touches nothing while the board's input is off (paused,
-// completed, not the active board).
+// roads one at a time. For a road whose goal is still open it plans a stroke through the cells the board's
+// autosolve would lay (the road's solution from the mid-start part's origin to the mid-end part's), projects
+// each point to screen pixels as it touches it, touches down on the first of them on the board, moves through
+// the rest a quarter of a cell per frame, lifts on the last one on the board, and waits for the next goal
+// poll (whose aid closes an end off the board) before it takes the next open road. It touches nothing while
+// the board's input is off (paused, completed, not the active board).
 #pragma once
 
 #include <functional>
@@ -61,7 +61,12 @@ class RoadBoardDrag {
     Printer print_;
     Phase phase_ = Phase::Idle;
     engine::Handle<RoadSort::RoadSortBoard> board_;
-    std::vector<engine::Vector2> stroke_;
+    // The screen pixel of a point on the board through the main camera as it stands now.
+    engine::Vector2 pixelOf(engine::Vector3 world);
+
+    // The stroke's points on the board, in world space.
+    std::vector<engine::Vector3> stroke_;
+    engine::Vector2 lastPixel_;
     size_t strokeAt_ = 0;
     size_t road_ = 0;
     std::vector<int> tries_;
