@@ -71,8 +71,8 @@ class RoadBoardDrag {
     size_t road_ = 0;
     std::vector<int> tries_;
     int frames_ = 0;
-    // The main camera's pose at the last step: a stroke starts only once the camera holds still, since its
-    // touch points are projected once, when it begins.
+    // The main camera's pose at the last step: a stroke starts only once the camera holds still, as a player
+    // waits for the board to settle before drawing on it.
     engine::Vector3 cameraAt_;
     engine::Quaternion cameraTurn_;
     float cameraSize_ = 0.0f;
