@@ -126,6 +126,8 @@ TEST_F(SortHintTest, SelectThenMoveHereThenTheLandedStackPraisesAQuarterSecondLa
     EXPECT_FALSE(hint->isAwaitingFocus);
 
     engine::Transform* safeArea = &hud->safeArea->safeAreaTransform->transform();
+    // Taken while the hint lives: a hint whose move was made may be gone by the end.
+    const engine::Handle<BalanceScale::SortScaleHint> alive(hint);
     bool moved = false;
     controller->weightMovedListeners.connect([&moved] { moved = true; });
     controller->move(stacks[1], stacks[2], {sourceTop});
@@ -138,7 +140,7 @@ TEST_F(SortHintTest, SelectThenMoveHereThenTheLandedStackPraisesAQuarterSecondLa
     EXPECT_EQ(safeArea->childCount(), 0) << "the praise waits a quarter second";
     engine.runSeconds(0.1f);
     EXPECT_EQ(safeArea->childCount(), 1);
-    EXPECT_EQ(hint->to.get(), nullptr) << "the move was made";
+    EXPECT_TRUE(!alive || !alive->to) << "the move was made";
 }
 
 TEST_F(SortHintTest, NothingShowsWhileAWeightFlies) {

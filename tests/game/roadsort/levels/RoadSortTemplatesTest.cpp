@@ -67,6 +67,8 @@ TEST_F(RoadSortTemplatesTest, TheHeadlineTypesItsTitleAndSubtitleThenGoes) {
     auto* effect = root->getComponent<RoadSort::PerfectTextEffect>();
     ASSERT_NE(effect, nullptr);
     ASSERT_TRUE(effect->title && effect->subtitle);
+    // Taken while the effect lives: it destroys itself.
+    const engine::Handle<RoadSort::PerfectTextEffect> alive(effect);
     effect->showText("Perfect!", "Roads sorted");
     effect->hideAndDestroy(3.0f);
     auto typed = [](engine::Text* label) {
@@ -79,7 +81,7 @@ TEST_F(RoadSortTemplatesTest, TheHeadlineTypesItsTitleAndSubtitleThenGoes) {
     engine.runSeconds(2.5f);
     EXPECT_NE(typed(effect->title.get()), U"Perfect!") << "going letter by letter";
     engine.runSeconds(2.6f);
-    EXPECT_FALSE(engine::Handle<RoadSort::PerfectTextEffect>(effect)) << "destroyed 6 s after it showed";
+    EXPECT_FALSE(alive) << "destroyed 6 s after it showed";
 }
 
 TEST_F(RoadSortTemplatesTest, TheCompleteScreenHasAHiddenCityTitleAndTheMessageItsLabel) {
