@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_bone.h"
 #include "engine/animation/animator.h"
 #include "engine/ik/full_body_ik.h"
 #include "engine/log/log.h"
@@ -30,12 +31,6 @@ struct Rig {
     GameObject* root = nullptr;
     BipedReferences refs;
 };
-
-Transform* bone(const char* name, Transform* parent, Vector3 p) {
-    Transform& t = GameObject::create(name, parent)->transform();
-    t.setPosition(p);
-    return &t;
-}
 
 Rig makeBiped() {
     Rig r;

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench_bone.h"
 #include "best_time.h"
 #include "engine/log/log.h"
 #include "engine/physics/collider.h"
@@ -35,12 +36,6 @@ using engine::Vector3;
 constexpr FullBodyBipedEffector kGuided[] = {
     FullBodyBipedEffector::Body, FullBodyBipedEffector::LeftHand, FullBodyBipedEffector::RightHand,
     FullBodyBipedEffector::LeftFoot, FullBodyBipedEffector::RightFoot};
-
-engine::Transform* bone(const char* name, engine::Transform* parent, Vector3 p) {
-    engine::Transform& t = engine::GameObject::create(name, parent)->transform();
-    t.setPosition(p);
-    return &t;
-}
 
 // A biped on its own touch plane with a wall beside it, a target pose, a provider and its guide points.
 struct Character {

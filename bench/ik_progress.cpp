@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench_bone.h"
 #include "best_time.h"
 #include "engine/log/log.h"
 #include "engine/scene/engine.h"
@@ -27,12 +28,6 @@ using engine::Vector3;
 constexpr int kProviders = 50;
 constexpr int kRecords = 9;
 constexpr int kReads = 5;
-
-engine::Transform* bone(const char* name, engine::Transform* parent, Vector3 p) {
-    engine::Transform& t = engine::GameObject::create(name, parent)->transform();
-    t.setPosition(p);
-    return &t;
-}
 
 // A biped's IK bones, with a pose of 9 target orientations beside it.
 struct Character {
