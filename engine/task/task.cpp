@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -74,6 +73,7 @@ struct TaskScheduler::Impl {
         Behaviour* owner = nullptr;
         ObjectId ownerId;
         const GameObject* ownerObject = nullptr;
+        uint32_t ownerIndex = 0;
         std::string operation;  // empty for a callable
         const OperationInfo* op = nullptr;
         std::function<void()> action;
@@ -89,18 +89,27 @@ struct TaskScheduler::Impl {
     std::vector<Invoke> invokes;
     size_t liveInvokes = 0;
     bool invokesInPass = false;
-    // Objects owning live tasks or invokes, with their count: deactivation looks here first.
-    std::unordered_map<const GameObject*, int> owners;
+    // Live tasks and invokes per owner object, by the object's id index: deactivation looks here first.
+    // An id index is reused only after its object is gone, and that object's tasks and invokes ended
+    // with it (a count left behind only makes a later object of that index looked at needlessly).
+    std::vector<uint32_t> ownerCounts;
+    size_t ownerObjects = 0;  // indexes with a count above 0
     uint64_t nextSeq = 1;
     bool shuttingDown = false;
 
     Impl() { table->scheduler = this; }
     ~Impl() { table->scheduler = nullptr; }
 
-    void addOwner(const GameObject* o) { ++owners[o]; }
-    void removeOwner(const GameObject* o) {
-        auto it = owners.find(o);
-        if (it != owners.end() && --it->second <= 0) owners.erase(it);
+    void addOwner(uint32_t index) {
+        if (index >= ownerCounts.size()) ownerCounts.resize(size_t(index) + 1 + ownerCounts.size() / 2);
+        if (ownerCounts[index]++ == 0) ++ownerObjects;
+    }
+    void removeOwner(uint32_t index) {
+        if (index < ownerCounts.size() && ownerCounts[index] > 0 && --ownerCounts[index] == 0) --ownerObjects;
+    }
+    bool ownsAny(const GameObject& o) const {
+        const uint32_t index = o.id().index;
+        return index < ownerCounts.size() && ownerCounts[index] > 0;
     }
 
     static WaitKind waitOf(const TaskRecord& t) {
@@ -174,7 +183,7 @@ struct TaskScheduler::Impl {
         t.ended = true;
         --liveTasks;
         releaseSlot(t.slot);
-        removeOwner(t.ownerObject);
+        removeOwner(t.ownerIndex);
         if (!t.running) destroyFrames(t);
     }
 
@@ -337,7 +346,7 @@ struct TaskScheduler::Impl {
         v.done = true;
         v.action = nullptr;
         --liveInvokes;
-        removeOwner(v.ownerObject);
+        removeOwner(v.ownerIndex);
     }
 
     void runInvokes() {
@@ -376,12 +385,12 @@ struct TaskScheduler::Impl {
     // Owner objects (with tasks or invokes) in the subtree of `root`, sorted.
     std::vector<const GameObject*> ownersUnder(const GameObject& root) const {
         std::vector<const GameObject*> found;
-        if (owners.empty()) return found;
+        if (ownerObjects == 0) return found;
         std::vector<const Transform*> stack{&root.transform()};
         while (!stack.empty()) {
             const Transform* t = stack.back();
             stack.pop_back();
-            if (owners.count(&t->gameObject())) found.push_back(&t->gameObject());
+            if (ownsAny(t->gameObject())) found.push_back(&t->gameObject());
             for (const Transform* c : t->children())
                 stack.push_back(c);
         }
@@ -435,6 +444,7 @@ struct TaskScheduler::Impl {
         v.owner = &owner;
         v.ownerId = owner.id();
         v.ownerObject = &owner.gameObject();
+        v.ownerIndex = owner.gameObject().id().index;
         v.operation = std::move(operation);
         v.op = op;
         v.action = std::move(action);
@@ -443,7 +453,7 @@ struct TaskScheduler::Impl {
         v.frame = currentFrame();
         invokes.push_back(std::move(v));
         ++liveInvokes;
-        addOwner(&owner.gameObject());
+        addOwner(v.ownerIndex);
     }
 };
 
@@ -558,12 +568,13 @@ TaskHandle TaskScheduler::start(Behaviour& owner, Task task) {
     t.owner = &owner;
     t.ownerId = owner.id();
     t.ownerObject = &owner.gameObject();
+    t.ownerIndex = t.ownerObject->id().index;
     t.root = t.current = root;
     t.seq = im.nextSeq++;
     t.slot = im.takeSlot(&t);
     root.promise().state = &t;
     ++im.liveTasks;
-    im.addOwner(t.ownerObject);
+    im.addOwner(t.ownerIndex);
     TaskHandle handle{im.table, t.slot, im.table->slots[t.slot].generation};
     if (im.step(t)) im.file(t, currentFrame());
     return handle;

@@ -30,6 +30,7 @@
 
 #include "engine/scene/engine.h"
 #include "engine/scene/handle.h"
+#include "engine/task/frame_pool.h"
 #include "engine/time/time.h"
 
 namespace engine {
@@ -102,11 +103,16 @@ struct TaskRecord {
     const GameObject* ownerObject = nullptr;
     bool running = false;  // a step or a check of this task is on the call stack
     bool ended = false;
+    uint32_t ownerIndex = 0;  // the owner object's id index, where the scheduler counts its tasks
 
     const Object* context() const;
 };
 
 struct Task::promise_type {
+    // Frames come from the task frame pool (frame_pool.h): most tasks are short, many start every frame.
+    static void* operator new(std::size_t size) { return allocateTaskFrame(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { releaseTaskFrame(frame, size); }
+
     Task get_return_object() { return Task(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {

@@ -73,7 +73,9 @@ void HeldIKGuidePoint::syncControlPointWithBone() {
 engine::Task HeldIKGuidePoint::doSyncControlPointWithBone() {
     co_await engine::endOfFrame();
     engine::Transform* point = controlPoint.get();
-    engine::Transform* bone = getAssociatedBoneTransform();
+    // Runs every frame for every untouched hand: one effector look-up serves the bone and the write.
+    engine::IKEffector* e = effector();
+    engine::Transform* bone = e ? e->bone.get() : nullptr;
     if (!point || !bone) co_return;
     const Vector3 target = bone->position() - effectorPositionOffset;
     if (fixFadeOutDuration && fadingOut) {
@@ -81,5 +83,5 @@ engine::Task HeldIKGuidePoint::doSyncControlPointWithBone() {
         co_return;
     }
     point->setPosition(target);
-    if (engine::IKEffector* e = effector()) e->position = target;
+    e->position = target;
 }
