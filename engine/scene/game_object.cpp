@@ -54,7 +54,10 @@ void GameObject::setLayer(int layer) {
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = transform_; t; t = t->parent())
+    // Asked at every task start: the object's own transform is not read for its object (this one).
+    if (!transform_) return true;
+    if (!activeSelf_) return false;
+    for (const Transform* t = transform_->parent(); t; t = t->parent())
         if (!t->gameObject().activeSelf_) return false;
     return true;
 }

@@ -127,13 +127,14 @@ class GameObject final : public Object {
     GameObject(std::string name, Scene* scene);
     void attach(std::unique_ptr<Component> c);
 
+    // The flags first, beside the id and the transform: an activity check reads these together.
+    bool activeSelf_ = true;
+    bool destroyed_ = false;
+    int layer_ = 0;
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr;
     size_t sceneSlot_ = 0;  // index in scene_->objects_
     std::vector<std::unique_ptr<Component>> components_;
-    int layer_ = 0;
-    bool activeSelf_ = true;
-    bool destroyed_ = false;
 };
 
 // Names of the 32 layers. Built in: 0 "Default", 1 "TransparentFX", 2 "Ignore Raycast", 4 "Water", 5 "UI".

@@ -4,93 +4,67 @@
 
 namespace engine {
 
+namespace detail {
+
+constinit thread_local TaskFrameLists tTaskFrameLists{};
+
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPooled = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kPooled = false;
-#else
-constexpr bool kPooled = true;
-#endif
-#else
-constexpr bool kPooled = true;
-#endif
-
-// Classes of 64, 128, .. 1024 bytes; a frame takes the smallest that holds it.
-constexpr std::size_t kGrain = 64;
-constexpr std::size_t kClasses = 16;
-// At most this many free frames per class stay cached (under 2.3 MB per thread in all).
-constexpr unsigned kMaxCachedPerClass = 256;
-
-struct FreeFrame {
-    FreeFrame* next;
-};
-
-// Plain data, so reaching it costs no first-use check; the releaser below empties it at thread exit.
-struct FreeLists {
-    FreeFrame* heads[kClasses];
-    unsigned counts[kClasses];
-    bool releaserArmed;
-    bool closed;  // the thread is exiting: frames freed from now on go to the heap
-};
-
-constinit thread_local FreeLists tLists{};
+// Cached frames start on a cache line, so a frame of n lines' size touches n lines.
+constexpr std::align_val_t kAlignment{kTaskFrameGrain};
 
 struct ListsReleaser {
     ~ListsReleaser() {
-        tLists.closed = true;
-        for (std::size_t c = 0; c < kClasses; ++c) {
-            while (FreeFrame* f = tLists.heads[c]) {
-                tLists.heads[c] = f->next;
-                ::operator delete(f);
+        TaskFrameLists& lists = tTaskFrameLists;
+        lists.closed = true;
+        lists.releaserArmed = false;
+        for (std::size_t c = 0; c < kTaskFrameClasses; ++c) {
+            while (FreeTaskFrame* f = lists.heads[c]) {
+                lists.heads[c] = f->next;
+                ::operator delete(f, kAlignment);
             }
-            tLists.counts[c] = 0;
+            lists.counts[c] = 0;
         }
     }
 };
 
-[[gnu::noinline]] void armReleaser() {
-    static thread_local ListsReleaser releaser;
-    (void)releaser;
-    tLists.releaserArmed = true;
-}
-
-std::size_t classOf(std::size_t size) {
-    return size == 0 ? 0 : (size - 1) / kGrain;
-}
-
 }  // namespace
 
-void* allocateTaskFrame(std::size_t size) {
-    const std::size_t c = classOf(size);
-    if (!kPooled || c >= kClasses) return ::operator new(size);
-    if (FreeFrame* f = tLists.heads[c]) {
-        tLists.heads[c] = f->next;
-        --tLists.counts[c];
-        return f;
-    }
-    return ::operator new((c + 1) * kGrain);
+void* allocateTaskFrameFromHeap(std::size_t size) {
+    const std::size_t c = taskFrameClass(size);
+    if (!kTaskFramesPooled || c >= kTaskFrameClasses) return ::operator new(size);
+    return ::operator new((c + 1) * kTaskFrameGrain, kAlignment);
 }
 
-void releaseTaskFrame(void* frame, std::size_t size) noexcept {
-    const std::size_t c = classOf(size);
-    if (!kPooled || c >= kClasses || tLists.closed || tLists.counts[c] >= kMaxCachedPerClass) {
-        ::operator delete(frame);
+void releaseTaskFrameToHeap(void* frame, std::size_t) noexcept {
+    ::operator delete(frame);
+}
+
+// The first frame cached on a thread arms the releaser of its lists; a full class, or a thread that is
+// exiting, sends the frame to the heap.
+void cacheTaskFrame(void* frame, std::size_t sizeClass) noexcept {
+    TaskFrameLists& lists = tTaskFrameLists;
+    if (lists.closed || lists.counts[sizeClass] >= kMaxCachedTaskFrames) {
+        ::operator delete(frame, kAlignment);
         return;
     }
-    if (!tLists.releaserArmed) armReleaser();
-    auto* f = static_cast<FreeFrame*>(frame);
-    f->next = tLists.heads[c];
-    tLists.heads[c] = f;
-    ++tLists.counts[c];
+    if (!lists.releaserArmed) {
+        static thread_local ListsReleaser releaser;
+        (void)releaser;
+        lists.releaserArmed = true;
+    }
+    auto* f = static_cast<FreeTaskFrame*>(frame);
+    f->next = lists.heads[sizeClass];
+    lists.heads[sizeClass] = f;
+    ++lists.counts[sizeClass];
 }
+
+}  // namespace detail
 
 std::size_t cachedTaskFrames() {
     std::size_t n = 0;
-    for (std::size_t c = 0; c < kClasses; ++c)
-        n += tLists.counts[c];
+    for (std::size_t c = 0; c < detail::kTaskFrameClasses; ++c)
+        n += detail::tTaskFrameLists.counts[c];
     return n;
 }
 

@@ -492,11 +492,9 @@ std::coroutine_handle<> Task::await_suspend(Handle awaiting) {
     return child;
 }
 
-std::coroutine_handle<> Task::promise_type::FinalAwaiter::await_suspend(Handle h) noexcept {
+std::coroutine_handle<> Task::promise_type::FinalAwaiter::returnToParent(Handle h) noexcept {
     promise_type& p = h.promise();
-    p.finished = true;
     Handle parent = p.parent;
-    if (!parent) return std::noop_coroutine();  // the root: the scheduler ends the task
     TaskRecord* s = p.state;
     parent.promise().wait = WaitKind::None;
     if (s) s->current = parent;

@@ -117,8 +117,15 @@ struct Task::promise_type {
     std::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
         bool await_ready() noexcept { return false; }
-        std::coroutine_handle<> await_suspend(Handle h) noexcept;
+        std::coroutine_handle<> await_suspend(Handle h) noexcept {
+            promise_type& p = h.promise();
+            p.finished = true;
+            if (!p.parent) return std::noop_coroutine();  // the root: the scheduler ends the task
+            return returnToParent(h);
+        }
         void await_resume() noexcept {}
+        // A child ended: its frame goes and the awaiting coroutine goes on.
+        static std::coroutine_handle<> returnToParent(Handle h) noexcept;
     };
     FinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() {}

@@ -72,15 +72,19 @@ void HeldIKGuidePoint::syncControlPointWithBone() {
 
 engine::Task HeldIKGuidePoint::doSyncControlPointWithBone() {
     co_await engine::endOfFrame();
+    followBone();
+}
+
+void HeldIKGuidePoint::followBone() {
     engine::Transform* point = controlPoint.get();
     // Runs every frame for every untouched hand: one effector look-up serves the bone and the write.
     engine::IKEffector* e = effector();
     engine::Transform* bone = e ? e->bone.get() : nullptr;
-    if (!point || !bone) co_return;
+    if (!point || !bone) return;
     const Vector3 target = bone->position() - effectorPositionOffset;
     if (fixFadeOutDuration && fadingOut) {
         point->setPosition(Vector3::lerp(point->position(), target, 0.5f));
-        co_return;
+        return;
     }
     point->setPosition(target);
     e->position = target;

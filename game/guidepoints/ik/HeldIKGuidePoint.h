@@ -39,4 +39,6 @@ class HeldIKGuidePoint : public IKGuidePoint {
 
   private:
     engine::Task doSyncControlPointWithBone();
+    // The follow step itself, a plain call so its locals stay out of the task's frame.
+    void followBone();
 };

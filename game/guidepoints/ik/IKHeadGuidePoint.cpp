@@ -219,6 +219,10 @@ void IKHeadGuidePoint::updateHeadStabilizer() {
 
 engine::Task IKHeadGuidePoint::doUpdateHeadStabilizer() {
     co_await engine::endOfFrame();
+    putStabilizerOnHead();
+}
+
+void IKHeadGuidePoint::putStabilizerOnHead() {
     engine::Transform* stabilizer = headStabilizer.get();
     engine::Transform* bone = head.get();
     if (stabilizer && bone) stabilizer->setPosition(bone->position());

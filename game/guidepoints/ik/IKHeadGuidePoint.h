@@ -76,6 +76,8 @@ class IKHeadGuidePoint : public GuidePoint {
     engine::Task doPoseToAnimation();
     engine::Task doSyncControlPointWithBone();
     engine::Task doUpdateHeadStabilizer();
+    // The stabilizer step itself, a plain call so its locals stay out of the task's frame.
+    void putStabilizerOnHead();
     engine::Task doAlignHeadTask();
     engine::Task doSnapControlPointBackToBone(float duration);
     engine::Transform* effectorObject() const;

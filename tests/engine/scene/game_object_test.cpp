@@ -134,6 +134,23 @@ TEST_F(LookupTest, ActivityFollowsTheHierarchy) {
     EXPECT_TRUE(a1->activeSelf());
 }
 
+// Every combination of own and ancestor flags on a chain of three: active in the hierarchy only when
+// the object and every ancestor are active.
+TEST_F(SceneTest, ActiveInHierarchyNeedsTheObjectAndEveryAncestorActive) {
+    GameObject* top = GameObject::create("Top");
+    GameObject* middle = GameObject::create("Middle", &top->transform());
+    GameObject* leaf = GameObject::create("Leaf", &middle->transform());
+    for (int flags = 0; flags < 8; ++flags) {
+        const bool topOn = flags & 1, middleOn = flags & 2, leafOn = flags & 4;
+        top->setActive(topOn);
+        middle->setActive(middleOn);
+        leaf->setActive(leafOn);
+        EXPECT_EQ(top->activeInHierarchy(), topOn) << flags;
+        EXPECT_EQ(middle->activeInHierarchy(), topOn && middleOn) << flags;
+        EXPECT_EQ(leaf->activeInHierarchy(), topOn && middleOn && leafOn) << flags;
+    }
+}
+
 TEST_F(LookupTest, VisitMayChangeTheHierarchyAndSkipsWhatItDestroyed) {
     std::vector<std::string> seen;
     root->visit([&](GameObject& g) {
