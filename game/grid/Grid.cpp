@@ -161,6 +161,16 @@ void Grid::registerCellComponent(int x, int y, CellComponent* component) {
     cell->add(component);
 }
 
+void Grid::reRegisterCellComponent(int x, int y, CellComponent* component) {
+    if (cellRegistration && ownCells_.isWithinBounds(x, y)) {
+        const Cell* cell = cellRegistration->findCell(x, y);
+        const bool onlyCell = unreachable_.empty() || !unreachable_.contains(IntVec2{x, y});
+        if (cell && cell == ownCells_(x, y).get() && onlyCell && cell->endsWith(component)) return;
+    }
+    unregisterCellComponent(x, y, component);
+    registerCellComponent(x, y, component);
+}
+
 void Grid::unregisterCellComponent(int x, int y, const CellComponent* component) {
     if (cellRegistration) cellRegistration->unregisterCellComponent(x, y, component);
     const auto it = unreachable_.find(IntVec2{x, y});

@@ -96,13 +96,26 @@ void DrawablePath::unregisterCells() {
 }
 
 void DrawablePath::reRegisterCells() {
-    unregisterCells();
     Jam::Grid* g = grid();
-    if (!g) return;
-    for (IntVec2 c : cells()) {
-        g->registerCellComponent(c.x, c.y, this);
-        registeredCells.push_back(c);
+    if (!g) {
+        registeredCells.clear();
+        return;
     }
+    // The part ends as the last occupant of each of its cells, as if it had left them all and come back in
+    // order; only the cells it leaves or enters, or where another occupant came after it, change. A path
+    // mostly changes at its tip, so the cells past the common start are the only ones searched.
+    const std::vector<IntVec2>& now = cells();
+    const size_t kept =
+        size_t(std::mismatch(registeredCells.begin(), registeredCells.end(), now.begin(), now.end()).first -
+               registeredCells.begin());
+    for (size_t i = kept; i < registeredCells.size(); ++i) {
+        const IntVec2 c = registeredCells[i];
+        if (std::find(now.begin() + std::ptrdiff_t(kept), now.end(), c) == now.end())
+            g->unregisterCellComponent(c.x, c.y, this);
+    }
+    for (IntVec2 c : now)
+        g->reRegisterCellComponent(c.x, c.y, this);
+    registeredCells = now;
 }
 
 float DrawablePath::getDistanceToClosestCell(engine::Vector3 position) {
