@@ -41,7 +41,10 @@ void Cell::pruneDead() {
 void Cell::add(CellComponent* component) {
     if (!component) return;
     pruneDead();
-    if (contains(component)) return;
+    // Every entry is live now.
+    if (std::any_of(entries_.begin(), entries_.end(),
+                    [component](const Entry& entry) { return entry.component == component; }))
+        return;
     entries_.push_back({component, occupantId(component)});
 }
 

@@ -146,7 +146,7 @@ void Grid::registerCellComponent(int x, int y, CellComponent* component) {
                 registeredCells.push_back(own);
             }
             cell = own.get();
-            cellRegistration->setCell(x, y, own);
+            cellRegistration->cells(x, y) = own;
         } else {
             std::shared_ptr<Cell>& outside = outsideCells_[IntVec2{x, y}];
             if (!outside) {
@@ -162,10 +162,23 @@ void Grid::registerCellComponent(int x, int y, CellComponent* component) {
 }
 
 void Grid::reRegisterCellComponent(int x, int y, CellComponent* component) {
-    if (cellRegistration && ownCells_.isWithinBounds(x, y)) {
-        const Cell* cell = cellRegistration->findCell(x, y);
-        const bool onlyCell = unreachable_.empty() || !unreachable_.contains(IntVec2{x, y});
-        if (cell && cell == ownCells_(x, y).get() && onlyCell && cell->endsWith(component)) return;
+    // A position of this registration with no cell left behind at it: only its slot's cell can hold the
+    // component.
+    if (cellRegistration && ownCells_.isWithinBounds(x, y) &&
+        (unreachable_.empty() || !unreachable_.contains(IntVec2{x, y}))) {
+        Cell* cell = cellRegistration->findCell(x, y);
+        if (!cell) {
+            registerCellComponent(x, y, component);
+            return;
+        }
+        if (cell == ownCells_(x, y).get()) {
+            // Left empty, the slot would take this same cell back.
+            if (!cell->endsWith(component)) {
+                cell->remove(component);
+                cell->add(component);
+            }
+            return;
+        }
     }
     unregisterCellComponent(x, y, component);
     registerCellComponent(x, y, component);

@@ -266,6 +266,13 @@ bool DrawablePath::isAnotherPathOnCell(IntVec2 coord, bool allowBacktrackPathInT
     if (!g) return false;
     const Jam::Cell* cell = g->getCell(coord);
     if (!cell) return false;
+    // Most cells a part asks about hold no other part: tell without listing them.
+    const Jam::CellComponent* self = this;
+    bool anyOther = false;
+    cell->forEachComponent([&anyOther, self](Jam::CellComponent* occupant) {
+        anyOther = anyOther || (occupant != self && dynamic_cast<DrawablePath*>(occupant));
+    });
+    if (!anyOther) return false;
     const auto found = cell->getComponents<DrawablePath>();
     if (!found) return false;
     std::vector<engine::Handle<DrawablePath>> others;
