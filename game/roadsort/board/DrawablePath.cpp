@@ -31,12 +31,15 @@ void DrawablePath::describe(engine::TypeBuilder<DrawablePath>& t) {
         .field("firmlyLocked", &DrawablePath::firmlyLocked);
 }
 
+// Both are asked for on every cell a part tests: each handle is resolved once.
 Jam::Grid* DrawablePath::grid() const {
-    return board ? board->grid.get() : nullptr;
+    const RoadSortBoard* b = board.get();
+    return b ? b->grid.get() : nullptr;
 }
 
 const std::vector<IntVec2>& DrawablePath::cells() const {
-    return path ? path->path : kNoCells;
+    const RoadSortPath* p = path.get();
+    return p ? p->path : kNoCells;
 }
 
 IntVec2 DrawablePath::tip() const {
@@ -247,14 +250,16 @@ void DrawablePath::handleTouchVector(IntVec2 cell, engine::Vector2 pivot, bool t
 }
 
 bool DrawablePath::canDrawRoad(IntVec2 coord, bool allowBacktrackPathInTheWay) {
-    if (!board || !board->isWithinBounds(coord.x, coord.y)) return false;
+    const RoadSortBoard* b = board.get();
+    if (!b || !b->isWithinBounds(coord.x, coord.y)) return false;
     const auto& c = cells();
     const auto at = std::find(c.begin(), c.end(), coord);
     if (at != c.end() && int(at - c.begin()) < int(c.size()) - 3 && pathCacheWhenTouchToggledDown &&
         c.size() > pathCacheWhenTouchToggledDown->size() && group && group->areAllConnected())
         return false;
     if (isAnotherPathOnCell(coord, allowBacktrackPathInTheWay)) return false;
-    return !level || level->canDrawRoad(this, coord);
+    BoardLevel* l = level.get();
+    return !l || l->canDrawRoad(this, coord);
 }
 
 bool DrawablePath::isCellBlockedFromTouch(IntVec2 coord) {
@@ -266,18 +271,13 @@ bool DrawablePath::isAnotherPathOnCell(IntVec2 coord, bool allowBacktrackPathInT
     if (!g) return false;
     const Jam::Cell* cell = g->getCell(coord);
     if (!cell) return false;
-    // Most cells a part asks about hold no other part: tell without listing them.
+    // The other parts there, listed before any is pushed or cut; most cells a part asks about hold none.
     const Jam::CellComponent* self = this;
-    bool anyOther = false;
-    cell->forEachComponent([&anyOther, self](Jam::CellComponent* occupant) {
-        anyOther = anyOther || (occupant != self && dynamic_cast<DrawablePath*>(occupant));
-    });
-    if (!anyOther) return false;
-    const auto found = cell->getComponents<DrawablePath>();
-    if (!found) return false;
     std::vector<engine::Handle<DrawablePath>> others;
-    for (DrawablePath* o : *found)
-        if (o != this) others.emplace_back(o);
+    cell->forEachComponent([&others, self](Jam::CellComponent* occupant) {
+        if (occupant == self) return;
+        if (auto* other = dynamic_cast<DrawablePath*>(occupant)) others.emplace_back(other);
+    });
     if (others.empty()) return false;
     const bool cutting = flagOn(&FeatureFlags::cuttingRoads);
     for (const auto& handle : others) {
