@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/content/resources.h"
-#include "engine/input/screen.h"
 #include "engine/log/log.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
@@ -140,7 +139,6 @@ Extent extentOf(const engine::Transform& element) {
 }
 
 TEST_F(RoadSortTemplatesTest, TheCompleteScreensTextsAndButtonsDoNotCoverEachOther) {
-    engine::Screen::setSize(540, 960);
     engine::GameObject* screen = make("templates/roadsort/road_level_complete");
     ASSERT_NE(screen, nullptr);
     auto* complete = screen->getComponent<RoadSort::RoadLevelCompleteUI>();
