@@ -3,10 +3,12 @@
 // on the grid, initialised, with its drawn roads) is loaded into the same scene in its place.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/canvas_render/canvas_renderer.h"
 #include "engine/content/content_scenes.h"
+#include "engine/input/input_injector.h"
 #include "engine/input/screen.h"
 #include "engine/log/log.h"
 #include "engine/register_all_types.h"
@@ -14,9 +16,12 @@
 #include "engine/render/display.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "game/RegisterAllTypes.h"
 #include "game/core/GameLoader.h"
 #include "game/core/GameManager.h"
+#include "game/core/InputManager.h"
 #include "game/core/LevelDefinition.h"
 #include "game/roadsort/board/PathAgentSpawner.h"
 #include "game/roadsort/board/RoadBoardCameraController.h"
@@ -24,6 +29,9 @@
 #include "game/roadsort/levels/RoadSortLevel.h"
 #include "game/roadsort/levels/RoadSortTestLevels.h"
 #include "game/services/RegisterGameServices.h"
+#include "game/ui/LevelUI.h"
+#include "game/ui/SettingsDialogUI.h"
+#include "game/ui/UITransition.h"
 #include "tests/app/BootFamilyScene.h"
 #include "tests/engine/render/render_fixture.h"
 #include "tests/game/support/TempSettings.h"
@@ -98,6 +106,74 @@ TEST_F(RoadSortSceneTest, TheSceneCameraFollowsTheBoardCameraTarget) {
     const engine::Vector3 onScreen = camera->worldToScreenPoint(farBoard);
     EXPECT_NEAR(onScreen.x, engine::Screen::width() * 0.5f, 2.0f);
     EXPECT_NEAR(onScreen.y, engine::Screen::height() * 0.5f, 2.0f);
+}
+
+// The HUD's two buttons, tapped where the player sees them on the first tutorial: the gear opens the
+// settings dialog, the arrow plays the level again.
+TEST_F(RoadSortSceneTest, TheHudButtonsReactToATap) {
+    struct Case {
+        const char* name;
+        engine::Handle<engine::Button> LevelUI::*button;
+        std::function<bool(const engine::Handle<Level>& before)> reacted;
+    };
+    const Case cases[] = {
+        {"settings", &LevelUI::settingsButton,
+         [](const engine::Handle<Level>&) { return !engine::findObjectsOfType<SettingsDialogUI>().empty(); }},
+        {"restart", &LevelUI::restartButton,
+         [](const engine::Handle<Level>& before) {
+             GameManager* manager = GameManager::Instance();
+             return !before && manager && manager->level;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Engine engine;
+        ASSERT_TRUE(boot(engine));
+        GameManager* manager = GameManager::Instance();
+        ASSERT_TRUE(manager && manager->level);
+        // The player taps once the level has faded in.
+        for (int frame = 0; frame < 600 && !engine::findObjectsOfType<UITransition>().empty(); ++frame)
+            engine.runFrames(1, 1.f / 60.f);
+        ASSERT_TRUE(engine::findObjectsOfType<UITransition>().empty());
+        auto* hud = dynamic_cast<LevelUI*>(manager->level->levelUi.get());
+        ASSERT_NE(hud, nullptr);
+        engine::Button* button = (hud->*c.button).get();
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->gameObject().activeInHierarchy());
+        // A screen canvas: the corners are in screen pixels.
+        const auto corners = engine::RectTransform::of(button->gameObject()).worldCorners();
+        const engine::Handle<Level> before(manager->level.get());
+        engine::InputInjector::tap(0, {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+        engine.runSeconds(2, 1.f / 60.f);
+        EXPECT_TRUE(c.reacted(before));
+    }
+}
+
+// A finger put down on the open settings dialog belongs to the dialog: the board under it must not take
+// the touch and draw a road.
+TEST_F(RoadSortSceneTest, TheSettingsDialogKeepsTouchesOffTheBoard) {
+    engine::Engine engine;
+    ASSERT_TRUE(boot(engine));
+    GameManager* manager = GameManager::Instance();
+    ASSERT_TRUE(manager && manager->level);
+    auto* hud = dynamic_cast<LevelUI*>(manager->level->levelUi.get());
+    auto* hub = manager->level->getComponentInChildren<Vimbel::InputManager>();
+    ASSERT_TRUE(hud && hub);
+    const engine::Vector2 middle{engine::Screen::width() / 2.f, engine::Screen::height() / 2.f};
+    engine::InputInjector::beginTouch(0, middle);
+    engine.runFrames(2, 1.f / 60.f);
+    ASSERT_TRUE(hub->touchDown) << "the board takes a touch while no dialog is open";
+    engine::InputInjector::endTouch(0, middle);
+    engine.runFrames(2, 1.f / 60.f);
+
+    hud->handleSettingsClick();
+    engine.runSeconds(1, 1.f / 60.f);
+    ASSERT_FALSE(engine::findObjectsOfType<SettingsDialogUI>().empty());
+    engine::InputInjector::beginTouch(0, middle);
+    engine.runFrames(2, 1.f / 60.f);
+    EXPECT_FALSE(hub->touchDown);
+    engine::InputInjector::endTouch(0, middle);
+    engine.runFrames(2, 1.f / 60.f);
 }
 
 TEST_F(RoadSortSceneTest, TheBoardTestLevelStandsOnTheGrid) {

@@ -60,6 +60,7 @@ BoardCelebration BoardCelebration::open(RoadSortBoard* board, const std::string&
         if (auto* effect = text->getComponent<PerfectTextEffect>()) {
             effect->showText(title, subtitle);
             effect->hideAndDestroy(kHeadlineSeconds);
+            c.headline = effect;
         }
     }
 
@@ -93,6 +94,10 @@ void BoardCelebration::follow(engine::GameObject* target) const {
     definition->cameraGameObjects.clear();
     definition->cameraGameObjects.emplace_back(target);
     definition->assignToCamera();
+}
+
+void BoardCelebration::removeHeadline() const {
+    if (PerfectTextEffect* effect = headline.get()) engine::destroy(&effect->gameObject());
 }
 
 void BoardCelebration::assignCamera() const {

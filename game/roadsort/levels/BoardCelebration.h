@@ -18,6 +18,7 @@ class Transform;
 
 namespace RoadSort {
 
+class PerfectTextEffect;
 class RoadSortLevel;
 struct RoadLevelGenerator;
 
@@ -35,6 +36,7 @@ struct BoardCelebration {
     engine::Handle<CameraMultiTargetDefinition> cameraDefinition;
     engine::Handle<PathAgentSpawner> firstSpawner;
     engine::Handle<PathAgent> specialAgent;
+    engine::Handle<PerfectTextEffect> headline;
 
     // Runs the opening on `board`, with the headline and the special agent's speed.
     static BoardCelebration open(RoadSortBoard* board, const std::string& title, const std::string& subtitle,
@@ -47,6 +49,8 @@ struct BoardCelebration {
     // Makes `target` the camera definition's only object and assigns the definition.
     void follow(engine::GameObject* target) const;
     void assignCamera() const;
+    // Takes the headline off at once (while it shows it would show through the level-complete screen).
+    void removeHeadline() const;
 
     // The first agent spawner recorded for the board, none when there is none.
     static PathAgentSpawner* firstSpawnerOf(const BoardGenerationRecord* meta);

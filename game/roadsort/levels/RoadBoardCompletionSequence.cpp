@@ -128,6 +128,8 @@ engine::Task RoadBoardCompletionSequence::complete(BoardCelebration& c) {
     }
 
     didComplete_ = true;
+    // The level-complete screen fades in over the board: the board's headline must not show through it.
+    c.removeHeadline();
     if (RoadSortLevel* level = c.level.get()) level->finishLevelWithSuccess();
     if (BoostersManager* boosters = BoostersManager::Instance()) boosters->handleCityCompleted();
     if (boards.size() <= 1) co_return;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -305,6 +306,47 @@ TEST_F(RoadBoardCompletionSequenceTest, ATutorialBoardZoomsOutAndCompletesRightA
     seconds(10.0f);
     EXPECT_EQ(sequences[0]->tourBoardIndex(), -1) << "one board: no tour";
 }
+
+// The level-complete screen fades in over the board the moment the level completes: the board's
+// headline, which would still show for seconds, must be gone by then, on every way to completion.
+struct CompletionCase {
+    const char* name;
+    int boards;
+    bool tutorial;
+    int cars;
+};
+void PrintTo(const CompletionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HeadlineAtCompletionTest : public RoadBoardCompletionSequenceTest,
+                                 public ::testing::WithParamInterface<CompletionCase> {};
+
+TEST_P(HeadlineAtCompletionTest, TheHeadlineGoesWhenTheLevelCompletes) {
+    const CompletionCase& c = GetParam();
+    buildMap(c.boards, c.tutorial);
+    for (int i = 0; i < c.cars; ++i)
+        addCar(0);
+    sequences[0]->handleGoalCompleted(true);
+    seconds(1.0f);
+    const auto shown = under<RoadSort::PerfectTextEffect>(level->gameObject());
+    ASSERT_EQ(shown.size(), 1u);
+    const engine::Handle<RoadSort::PerfectTextEffect> headline(shown[0]);
+    EXPECT_EQ(typed(headline->title.get()), U"Perfect!");
+    for (int frame = 0; frame < 400 && !level->isFinished(); ++frame)
+        seconds(kFrame);
+    ASSERT_TRUE(level->isFinished());
+    seconds(kFrame);
+    EXPECT_FALSE(headline) << "it would show through the level-complete screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(WaysToComplete, HeadlineAtCompletionTest,
+                         ::testing::Values(CompletionCase{"Tutorial", 1, true, 1},
+                                           CompletionCase{"CityLastBoard", 1, false, 1},
+                                           CompletionCase{"CityBoardWithoutASingleCar", 2, false, 2}),
+                         [](const ::testing::TestParamInfo<CompletionCase>& info) {
+                             return info.param.name;
+                         });
 
 TEST_F(RoadBoardCompletionSequenceTest, NothingMovesOnUntilCompletionIsAllowed) {
     buildMap(1, true);

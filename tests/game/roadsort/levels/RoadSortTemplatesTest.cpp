@@ -2,11 +2,17 @@
 // board, the level-complete screen with its city title and the level message.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/content/resources.h"
 #include "engine/log/log.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/instantiate.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/text_typewriter.h"
 #include "game/core/LevelDefinition.h"
 #include "game/roadsort/levels/PerfectTextEffect.h"
@@ -102,6 +108,59 @@ TEST_F(RoadSortTemplatesTest, TheCompleteScreenHasAHiddenCityTitleAndTheMessageI
     ASSERT_TRUE(text && text->text);
     text->setText("On the move!");
     EXPECT_EQ(text->text->text, "On the move!");
+}
+
+// The vertical extent of what an element shows, in world units: a label's laid-out lines (they may run
+// past its rectangle), a button's or image's rectangle.
+struct Extent {
+    std::string name;
+    float bottom = 0, top = 0;
+};
+
+Extent extentOf(const engine::Transform& element) {
+    Extent e{element.gameObject().name()};
+    if (auto* label = element.gameObject().getComponent<engine::Text>()) {
+        const engine::TextLayout layout = label->layout();
+        bool first = true;
+        for (const engine::TextCharacter& c : layout.characters) {
+            if (!c.visible) continue;
+            const float low = element.transformPoint({c.bottomLeft.x, c.bottomLeft.y, 0}).y;
+            const float high = element.transformPoint({c.topLeft.x, c.topLeft.y, 0}).y;
+            e.bottom = first ? low : std::min(e.bottom, low);
+            e.top = first ? high : std::max(e.top, high);
+            first = false;
+        }
+        return e;
+    }
+    const auto corners = engine::RectTransform::of(element.gameObject()).worldCorners();
+    e.bottom = corners[0].y;
+    e.top = corners[1].y;
+    return e;
+}
+
+TEST_F(RoadSortTemplatesTest, TheCompleteScreensTextsAndButtonsDoNotCoverEachOther) {
+    engine::GameObject* screen = make("templates/roadsort/road_level_complete");
+    ASSERT_NE(screen, nullptr);
+    auto* complete = screen->getComponent<RoadSort::RoadLevelCompleteUI>();
+    ASSERT_NE(complete, nullptr);
+    // The longest city name the maps carry, on two lines as the level shows it.
+    complete->showCityTitle("Harborview\nComplete!", 0.0f);
+    engine.runSeconds(0.5f);
+    engine::RectTransform::of(*screen).refreshTree();
+
+    std::vector<Extent> shown;
+    for (const char* name : {"Title", "Hint", "CityTitle", "Continue", "Replay"}) {
+        const engine::Transform* element = screen->transform().find(name);
+        ASSERT_NE(element, nullptr) << name;
+        ASSERT_TRUE(element->gameObject().activeInHierarchy()) << name;
+        shown.push_back(extentOf(*element));
+        EXPECT_LT(shown.back().bottom, shown.back().top) << name << " shows something";
+    }
+    for (size_t a = 0; a < shown.size(); ++a)
+        for (size_t b = a + 1; b < shown.size(); ++b)
+            EXPECT_TRUE(shown[a].top <= shown[b].bottom || shown[b].top <= shown[a].bottom)
+                << shown[a].name << " [" << shown[a].bottom << ", " << shown[a].top << "] and "
+                << shown[b].name << " [" << shown[b].bottom << ", " << shown[b].top << "] overlap";
 }
 
 }  // namespace
