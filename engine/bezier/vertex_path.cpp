@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -363,13 +364,32 @@ float VertexPath::timeOfDistance(float d) const {
     return data_->length > 0.0f ? d / data_->length : 0.0f;
 }
 
-VertexPath::Place VertexPath::locate(float t, EndOfPathInstruction end) const {
+int VertexPath::edgeAt(float distance, int hint) const {
     const Data& d = *data_;
     const int n = static_cast<int>(d.points.size());
     const int edges = d.closed ? n : n - 1;
+    const std::vector<float>& cumulative = d.cumulative;
+    // Whether edge a is what the search below finds: the last edge starting at or before the distance,
+    // the first and the last edge also taking what lies before or beyond them.
+    auto holds = [&](int a) {
+        const bool fromBelow = a == 0 || cumulative[static_cast<size_t>(a)] <= distance;
+        const bool toAbove = a == edges - 1 || distance < cumulative[static_cast<size_t>(a) + 1];
+        return fromBelow && toAbove;
+    };
+    if (hint >= 0 && hint < edges) {
+        if (holds(hint)) return hint;
+        if (hint + 1 < edges && holds(hint + 1)) return hint + 1;
+        if (hint > 0 && holds(hint - 1)) return hint - 1;
+    }
+    const auto it = std::upper_bound(cumulative.begin(), cumulative.end(), distance);
+    return std::clamp(static_cast<int>(it - cumulative.begin()) - 1, 0, edges - 1);
+}
+
+VertexPath::Place VertexPath::locate(float t, EndOfPathInstruction end, int hint) const {
+    const Data& d = *data_;
+    const int n = static_cast<int>(d.points.size());
     const float distance = applyEndInstruction(t, end) * d.length;
-    const auto it = std::upper_bound(d.cumulative.begin(), d.cumulative.end(), distance);
-    const int a = std::clamp(static_cast<int>(it - d.cumulative.begin()) - 1, 0, edges - 1);
+    const int a = edgeAt(distance, hint);
     const int b = a + 1 == n ? 0 : a + 1;
     const float from = d.cumulative[static_cast<size_t>(a)];
     const float to = a + 1 == n ? d.length : d.cumulative[static_cast<size_t>(b)];
@@ -414,6 +434,30 @@ Quaternion VertexPath::rotationAt(const Place& p) const {
     return Quaternion::lookRotation(dir, n);
 }
 
+namespace {
+bool sameBits(Vector3 a, Vector3 b) {
+    return std::memcmp(&a, &b, sizeof(Vector3)) == 0;
+}
+}  // namespace
+
+Quaternion VertexPath::rotationAt(const Place& p, Cursor& cursor) const {
+    const Data& d = *data_;
+    const Vector3 ta = d.tangents[static_cast<size_t>(p.a)];
+    const Vector3 na = d.normals[static_cast<size_t>(p.a)];
+    // With the same tangent and normal at both ends, the interpolation reads the same values at every
+    // fraction, so the turn depends on them alone.
+    if (!sameBits(ta, d.tangents[static_cast<size_t>(p.b)]) ||
+        !sameBits(na, d.normals[static_cast<size_t>(p.b)]))
+        return rotationAt(p);
+    if (!cursor.hasTurn || !sameBits(cursor.turnTangent, ta) || !sameBits(cursor.turnNormal, na)) {
+        cursor.turn = rotationAt(p);
+        cursor.turnTangent = ta;
+        cursor.turnNormal = na;
+        cursor.hasTurn = true;
+    }
+    return cursor.turn;
+}
+
 Quaternion VertexPath::getRotation(float t, EndOfPathInstruction end) const {
     return rotationAt(locate(t, end));
 }
@@ -433,6 +477,17 @@ Quaternion VertexPath::getRotationAtDistance(float d, EndOfPathInstruction end) 
 VertexPath::Pose VertexPath::getPoseAtDistance(float d, EndOfPathInstruction end) const {
     const Place p = locate(timeOfDistance(d), end);
     return {pointAt(p), rotationAt(p)};
+}
+
+Vector3 VertexPath::getPointAtDistance(float d, EndOfPathInstruction end, Cursor& cursor) const {
+    const Place p = locate(timeOfDistance(d), end, cursor.edge);
+    cursor.edge = p.a;
+    return pointAt(p);
+}
+VertexPath::Pose VertexPath::getPoseAtDistance(float d, EndOfPathInstruction end, Cursor& cursor) const {
+    const Place p = locate(timeOfDistance(d), end, cursor.edge);
+    cursor.edge = p.a;
+    return {pointAt(p), rotationAt(p, cursor)};
 }
 
 PathClosestPoint VertexPath::getClosest(Vector3 worldPoint) const {

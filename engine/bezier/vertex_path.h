@@ -110,6 +110,20 @@ class VertexPath {
     };
     Pose getPoseAtDistance(float d, EndOfPathInstruction end = EndOfPathInstruction::Loop) const;
 
+    // What a walker that queries near its last place keeps between queries: the edge it was on, where the
+    // next search starts, and the turn of the last edge whose tangent and normal are the same at both ends
+    // (the turn is then the same all along it). The answers are exactly those of the plain queries; a
+    // cursor used on another path only costs a search.
+    struct Cursor {
+        int edge = -1;
+        bool hasTurn = false;
+        Vector3 turnTangent;
+        Vector3 turnNormal;
+        Quaternion turn;
+    };
+    Vector3 getPointAtDistance(float d, EndOfPathInstruction end, Cursor& cursor) const;
+    Pose getPoseAtDistance(float d, EndOfPathInstruction end, Cursor& cursor) const;
+
     // Nearest point of the polyline to a world point.
     PathClosestPoint getClosest(Vector3 worldPoint) const;
     Vector3 getClosestPointOnPath(Vector3 worldPoint) const { return getClosest(worldPoint).point; }
@@ -133,9 +147,12 @@ class VertexPath {
     struct FromAffine {};  // keeps this constructor out of overload resolution for braced public calls
     VertexPath(FromAffine, const BezierPath& path, const Affine& toWorld, float maxAngleError,
                float minVertexSpacing);
-    Place locate(float t, EndOfPathInstruction end) const;
+    Place locate(float t, EndOfPathInstruction end, int hint = -1) const;
+    // The edge a distance in [0, length] lies on, starting at `hint` when it is an edge.
+    int edgeAt(float distance, int hint) const;
     Vector3 pointAt(const Place& p) const;
     Quaternion rotationAt(const Place& p) const;
+    Quaternion rotationAt(const Place& p, Cursor& cursor) const;
     float timeOfDistance(float d) const;
 
     std::shared_ptr<const Data> data_;

@@ -112,6 +112,7 @@ class Event {
     Connection operator+=(Listener fn) { return connect(std::move(fn)); }
 
     void invoke(Args... args) {
+        if (entries_.empty()) return;
         // Walk a snapshot: listeners added meanwhile wait for the next invoke.
         std::vector<Entry> snapshot(entries_);
         InvocationTracker::Scope scope(invocations_);

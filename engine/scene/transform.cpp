@@ -17,6 +17,7 @@ void Transform::markDirty() {
     ++version_;
     hasChanged = true;
     worldDirty_ = true;
+    positionDirty_ = true;
     inverseWorldDirty_ = true;
     for (Transform* child : children_)
         child->markDirty();
@@ -207,7 +208,25 @@ void Transform::setLocalEulerAngles(const Vector3& e) {
 }
 
 Vector3 Transform::position() const {
-    return parent_ ? worldMatrix().position() : localPosition_;
+    if (!parent_) return localPosition_;
+    if (!worldDirty_) return worldCache_.position();
+    if (positionDirty_) {
+        // The translation column of worldMatrix(), summed term by term as the matrix product sums it,
+        // so both give the same bits.
+        const Matrix4x4& p = parent_->worldMatrix();
+        const Vector3& t = localPosition_;
+        auto row = [&](int r) {
+            float sum = 0.0f;
+            sum += p(r, 0) * t.x;
+            sum += p(r, 1) * t.y;
+            sum += p(r, 2) * t.z;
+            sum += p(r, 3) * 1.0f;
+            return sum;
+        };
+        positionCache_ = {row(0), row(1), row(2)};
+        positionDirty_ = false;
+    }
+    return positionCache_;
 }
 
 void Transform::setPosition(const Vector3& p) {

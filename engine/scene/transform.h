@@ -121,6 +121,9 @@ class Transform : public Component {
     Vector3 localScale_ = Vector3::one();
     mutable Matrix4x4 worldCache_;
     mutable bool worldDirty_ = true;
+    // The world position alone while the matrix is stale: most readers after a move want only that.
+    mutable Vector3 positionCache_;
+    mutable bool positionDirty_ = true;
     // The inverse of worldCache_, taken when first asked for after a change.
     mutable Matrix4x4 inverseWorldCache_;
     mutable bool inverseWorldDirty_ = true;

@@ -1,6 +1,7 @@
 #include "game/roadsort/board/PathAgent.h"
 
 #include <algorithm>
+#include <cstring>
 #include <typeinfo>
 
 #include "engine/math/mathf.h"
@@ -22,6 +23,10 @@ using engine::Vector3;
 // The path's frame has its up along the road's side; the quarter roll stands the agent upright.
 const Quaternion kUpright = Quaternion::euler(0, 0, 90);
 const Quaternion kTurnAround = Quaternion::euler(0, 180, 0);
+
+bool sameBits(Quaternion a, Quaternion b) {
+    return std::memcmp(&a, &b, sizeof(Quaternion)) == 0;
+}
 
 float horizontalDistance(Vector3 a, Vector3 b) {
     const float dx = a.x - b.x;
@@ -96,12 +101,12 @@ Vector3 PathAgent::pathPointAt(float d) const {
     return path->getPointAtDistance(d, EndOfPathInstruction::Stop);
 }
 
-IntVec2 PathAgent::cellAtDistance(float d) const {
+IntVec2 PathAgent::cellAtDistance(float d, engine::VertexPath::Cursor& cursor) const {
     if (!step_.active) return cellUnder(pathPointAt(d));
     if (step_.hasFront && d == step_.frontDistance) return step_.frontCell;
     // The step's latest look-up is kept: the look-ahead, then the sight of others and the covered cells,
     // ask for the same distance.
-    step_.frontPoint = path->getPointAtDistance(d, EndOfPathInstruction::Stop);
+    step_.frontPoint = path->getPointAtDistance(d, EndOfPathInstruction::Stop, cursor);
     step_.frontDistance = d;
     step_.frontCell = cellUnder(step_.frontPoint);
     step_.hasFront = true;
@@ -112,7 +117,8 @@ void PathAgent::tick(float dt) {
     if (!path || state != State::Moving) return;
     engine::Transform& t = transform();
     // The grid stands still during a step: its cell mapping is taken once.
-    const RoadSortGrid* grid = board ? board->grid.get() : nullptr;
+    const RoadSortBoard* onBoard = board.get();
+    const RoadSortGrid* grid = onBoard ? onBoard->grid.get() : nullptr;
     step_.grid = grid;
     step_.hasGrid = grid != nullptr;
     if (grid) step_.cells = grid->cellCoordMapper();
@@ -152,14 +158,16 @@ void PathAgent::tick(float dt) {
     const float nextDistance = std::min(distance + step, end);
     const float height = t.position().y;
     // The step's place and turn on the road, found once.
-    const engine::VertexPath::Pose pose = path->getPoseAtDistance(nextDistance, EndOfPathInstruction::Stop);
+    const engine::VertexPath::Pose pose =
+        path->getPoseAtDistance(nextDistance, EndOfPathInstruction::Stop, poseCursor_);
     const Vector3 target{pose.point.x, height, pose.point.z};
     const float lookahead = std::min(nextDistance + radius, pathLength);
 
     if (!allowMovingOnBoard && board) {
         // Short of the road's end the look-ahead is the point the sight of others uses too.
-        const IntVec2 ahead = nextDistance + radius <= pathLength ? cellAtDistance(nextDistance + radius)
-                                                                  : cellUnder(pointAt(lookahead, height));
+        const IntVec2 ahead = nextDistance + radius <= pathLength
+                                  ? cellAtDistance(nextDistance + radius, frontCursor_)
+                                  : cellUnder(pointAt(lookahead, height));
         if (board->isWithinBounds(ahead.x, ahead.y)) return;
     }
     if (!allowMovingOffScreen && group && TransformUtils::isOffScreen(pointAt(lookahead + 1.0f, height)) &&
@@ -285,7 +293,23 @@ void PathAgent::placeAt(float d, Vector3 pathPoint, const Quaternion* pathRotati
         setDistance(path->getClosestDistanceAlongPath(halfway));
         return;
     }
+    writePose(t, point, rotation);
+}
+
+void PathAgent::writePose(engine::Transform& t, Vector3 point, Quaternion rotation) {
+    // The local turn the transform keeps is a function of the world turn and the parent's turn alone:
+    // when both and the local turn are still what the last write left, writing the turn again would
+    // change nothing.
+    const engine::Transform* parent = t.parent();
+    const Quaternion parentTurn = parent ? parent->rotation() : Quaternion::identity();
+    WrittenTurn& w = writtenTurn_;
+    if (w.valid && w.hadParent == (parent != nullptr) && sameBits(w.turn, rotation) &&
+        sameBits(w.parentTurn, parentTurn) && sameBits(w.localTurn, t.localRotation())) {
+        t.setPosition(point);
+        return;
+    }
     t.setPositionAndRotation(point, rotation);
+    w = {true, parent != nullptr, rotation, parentTurn, t.localRotation()};
 }
 
 PathAgent::Tiles PathAgent::coveredTiles() const {
@@ -293,8 +317,8 @@ PathAgent::Tiles PathAgent::coveredTiles() const {
     if (!path) return tiles;
     // Cells are found by x and z alone: the path's own height serves.
     const IntVec2 own = ownCellAt(transform().position());
-    const IntVec2 front = cellAtDistance(distance + radius);
-    const IntVec2 back = cellAtDistance(distance - radius);
+    const IntVec2 front = cellAtDistance(distance + radius, frontCursor_);
+    const IntVec2 back = cellAtDistance(distance - radius, backCursor_);
     tiles.cells[tiles.count++] = own;
     if (back != own) tiles.cells[tiles.count++] = back;
     if (front != own && front != back) tiles.cells[tiles.count++] = front;
@@ -329,8 +353,8 @@ bool PathAgent::canMove(Vector3 oldPosition, Vector3 newPosition, float nextDist
     if (!path) return true;
     if (!(step_.active ? step_.hasGrid : board && board->grid)) return true;
     // The cells of getAgentsInSight(oldPosition, point one radius past nextDistance), without its list.
-    return !isBlockedOnCells(ownCellAt(oldPosition), cellAtDistance(radius + nextDistance), oldPosition,
-                             newPosition);
+    return !isBlockedOnCells(ownCellAt(oldPosition), cellAtDistance(radius + nextDistance, frontCursor_),
+                             oldPosition, newPosition);
 }
 
 bool PathAgent::isBlockedOnCells(IntVec2 first, IntVec2 second, Vector3 oldPosition,
@@ -439,7 +463,15 @@ void PathAgent::registerCellComponent(int x, int y) {
 void PathAgent::tryCollectCoin(int x, int y) {
     const RoadSortGrid* grid = board ? board->grid.get() : nullptr;
     if (!grid) return;
-    if (BoardCollectible* coin = grid->getCellComponent<BoardCollectible>({x, y})) coin->collect(this);
+    const Jam::Cell* cell = grid->getCell({x, y});
+    if (!cell) return;
+    // The first coin among the occupants; plain agents, most of them, spare the cast.
+    BoardCollectible* coin = nullptr;
+    cell->forEachComponent([&coin](Jam::CellComponent* component) {
+        if (!coin && typeid(*component) != typeid(PathAgent))
+            coin = dynamic_cast<BoardCollectible*>(component);
+    });
+    if (coin) coin->collect(this);
 }
 
 void PathAgent::unregisterFrom(const std::vector<IntVec2>& cells) {

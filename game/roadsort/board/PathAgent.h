@@ -213,8 +213,8 @@ class PathAgent : public LevelStartAwareBehavior, public Jam::CellComponent, pub
     IntVec2 ownCellAt(engine::Vector3 position) const;
     // The path point at d (the path's own height), from the step's lookups when they hold it.
     engine::Vector3 pathPointAt(float d) const;
-    // The cell under the path point at d.
-    IntVec2 cellAtDistance(float d) const;
+    // The cell under the path point at d, the search starting from the cursor's edge.
+    IntVec2 cellAtDistance(float d, engine::VertexPath::Cursor& cursor) const;
     // Whether an operational agent on either cell stands in the way of moving from oldPosition to
     // newPosition.
     bool isBlockedOnCells(IntVec2 first, IntVec2 second, engine::Vector3 oldPosition,
@@ -222,6 +222,8 @@ class PathAgent : public LevelStartAwareBehavior, public Jam::CellComponent, pub
     // orientToDistance with the path point at d (at the agent's height) already taken.
     // With pathRotation the path's turn at d is already taken too.
     void placeAt(float d, engine::Vector3 pathPoint, const engine::Quaternion* pathRotation = nullptr);
+    // setPositionAndRotation, leaving the turn alone when it would come out the same.
+    void writePose(engine::Transform& t, engine::Vector3 point, engine::Quaternion rotation);
     // Path point at a distance, clamped to the ends, at the agent's own height.
     engine::Vector3 pointAt(float d) const;
     engine::Vector3 pointAt(float d, float height) const;
@@ -231,6 +233,19 @@ class PathAgent : public LevelStartAwareBehavior, public Jam::CellComponent, pub
     engine::Task doSetStateAfterDelay(float delay, State next, bool direct);
 
     mutable StepLookups step_;
+    // The last turn writePose wrote, with the parent's turn and the local turn it gave.
+    struct WrittenTurn {
+        bool valid = false;
+        bool hadParent = false;
+        engine::Quaternion turn;
+        engine::Quaternion parentTurn;
+        engine::Quaternion localTurn;
+    };
+    WrittenTurn writtenTurn_;
+    // Where the searches for the agent's place and for its front and back points ended last.
+    engine::VertexPath::Cursor poseCursor_;
+    mutable engine::VertexPath::Cursor frontCursor_;
+    mutable engine::VertexPath::Cursor backCursor_;
     bool hasPathOwner_ = false;
     engine::Handle<engine::Object> pathOwner_;
 };

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <vector>
@@ -453,6 +454,71 @@ TEST(VertexPath, IsAValueIndependentOfItsBezierPath) {
     EXPECT_EQ(copy.length(), path.length());
     EXPECT_THROW(path.point(path.numPoints()), std::out_of_range);
     EXPECT_THROW(path.time(-1), std::out_of_range);
+}
+
+template <class T>
+bool sameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// A walker's cursor must give exactly the plain queries' answers whatever order it asks in: small steps
+// either way, jumps, distances beyond the ends, not-a-number, and a cursor carried between paths.
+TEST(VertexPath, CursorQueriesAnswerExactlyAsThePlainOnes) {
+    struct PathCase {
+        const char* name;
+        VertexPath path;
+    };
+    const std::vector<PathCase> paths = {
+        {"straight", VertexPath(BezierPath({{0, 0, 0}, {10, 0, 0}}), 0.0f, 0.0f)},
+        {"straight other way", VertexPath(BezierPath({{0, 0, 0}, {0, 0, -6}}), 0.0f, 0.0f)},
+        {"curvy", VertexPath(curvy())},
+        {"corner", VertexPath(BezierPath({{0, 0, 0}, {4, 0, 0}, {4, 0, 4}, {0, 0, 4}}))},
+        {"closed", VertexPath(BezierPath(circle(5, 3.0f), true))},
+        {"length zero", VertexPath(BezierPath({{1, 1, 1}, {1, 1, 1}}))},
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Walk {
+        const char* name;
+        std::vector<float> fractions;  // of the length
+    };
+    std::vector<Walk> walks = {
+        {"beyond the ends and not a number", {-0.5f, -0.01f, 0.0f, 1.0f, 1.01f, 2.7f, nan, 0.5f, nan, 0.0f}},
+    };
+    Walk forward{"small steps forward", {}};
+    Walk backward{"small steps back", {}};
+    for (int i = 0; i <= 400; ++i) {
+        forward.fractions.push_back(static_cast<float>(i) / 400.0f);
+        backward.fractions.push_back(1.0f - static_cast<float>(i) / 400.0f);
+    }
+    Walk jumps{"jumps", {}};
+    Lcg random{7};
+    for (int i = 0; i < 200; ++i)
+        jumps.fractions.push_back(random.range(-0.2f, 1.2f));
+    walks.push_back(forward);
+    walks.push_back(backward);
+    walks.push_back(jumps);
+
+    for (EndOfPathInstruction end :
+         {EndOfPathInstruction::Stop, EndOfPathInstruction::Loop, EndOfPathInstruction::Reverse}) {
+        // One cursor for every path and walk, so that each starts from another path's edge and turn.
+        VertexPath::Cursor pointCursor;
+        VertexPath::Cursor poseCursor;
+        for (const PathCase& p : paths) {
+            for (const Walk& walk : walks) {
+                SCOPED_TRACE(::testing::Message() << p.name << ", " << walk.name << ", end " << int(end));
+                for (float f : walk.fractions) {
+                    const float d = f * p.path.length();
+                    const Vector3 point = p.path.getPointAtDistance(d, end);
+                    const Quaternion rotation = p.path.getRotationAtDistance(d, end);
+                    const Vector3 cursorPoint = p.path.getPointAtDistance(d, end, pointCursor);
+                    const VertexPath::Pose pose = p.path.getPoseAtDistance(d, end, poseCursor);
+                    ASSERT_TRUE(sameBits(cursorPoint, point)) << "point at " << d;
+                    ASSERT_TRUE(sameBits(pose.point, point)) << "pose point at " << d;
+                    ASSERT_TRUE(sameBits(pose.rotation, rotation)) << "pose turn at " << d;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

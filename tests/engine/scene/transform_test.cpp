@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "scene_fixture.h"
 
 namespace engine::testing {
@@ -204,6 +209,58 @@ TEST_F(TransformTest, DetachChildrenKeepsTheirWorldPoses) {
     EXPECT_EQ(child.parent(), nullptr);
     EXPECT_EQ(parent.childCount(), 0);
     expectNear(child.position(), world);
+}
+
+// The world position read on its own must be the world matrix's translation to the bit, however the
+// pose above changed since the last read.
+TEST_F(TransformTest, PositionIsTheWorldMatrixTranslationAfterEveryChange) {
+    Transform& grandparent = posedParent();
+    Transform& parent = GameObject::create("Middle")->transform();
+    parent.setParent(&grandparent, false);
+    parent.setLocalPosition({-0.3f, 0.7f, 1.9f});
+    parent.setLocalRotation(Quaternion::euler(33, -71, 5));
+    parent.setLocalScale({1.5f, 0.25f, 3});
+    Transform& child = GameObject::create("Child")->transform();
+    child.setParent(&parent, false);
+    child.setLocalPosition({0.1f, -2.3f, 7.7f});
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"child moved",
+         [&] {
+             child.setPosition({3.3f, 1.1f, -0.9f});
+         }},
+        {"child posed",
+         [&] {
+             child.setPositionAndRotation({0.2f, 0.4f, 0.6f}, Quaternion::euler(1, 2, 3));
+         }},
+        {"parent moved",
+         [&] {
+             parent.setLocalPosition({5, -5, 0.125f});
+         }},
+        {"parent turned", [&] { parent.setRotation(Quaternion::euler(80, 10, -20)); }},
+        {"grandparent scaled",
+         [&] {
+             grandparent.setLocalScale({0.5f, 4, 1});
+         }},
+        {"grandparent moved",
+         [&] {
+             grandparent.setPosition({-7, 0.3f, 2});
+         }},
+        {"child reparented", [&] { child.setParent(&grandparent, true); }},
+        {"child reparented back", [&] { child.setParent(&parent, false); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        // A read before the change fills the cache the change must invalidate.
+        (void)child.position();
+        change();
+        const Vector3 read = child.position();
+        const Vector3 fromMatrix = child.localToWorldMatrix().position();
+        EXPECT_EQ(std::memcmp(&read, &fromMatrix, sizeof(Vector3)), 0)
+            << read.x << " " << read.y << " " << read.z << " vs " << fromMatrix.x << " " << fromMatrix.y
+            << " " << fromMatrix.z;
+        expectNear(child.position(), child.parent()->transformPoint(child.localPosition()));
+    }
 }
 
 }  // namespace

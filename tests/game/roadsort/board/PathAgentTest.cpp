@@ -263,4 +263,44 @@ TEST_F(PathAgentTest, TheChainLeadsToTheFrontMostAgent) {
     EXPECT_EQ(c->getAllAgentsAhead(), (std::vector<PathAgent*>{b, a}));
 }
 
+// Each step turns the agent to its road, also after something else turned it or the level above it
+// between two steps.
+TEST_F(PathAgentTest, EachStepTurnsTheAgentToItsRoadWhateverTurnedItMeanwhile) {
+    // Along the row, then up the column: the second leg needs another turn.
+    const engine::VertexPath corner =
+        scene.pathThrough({scene.centre({1, 3}), scene.centre({4, 3}), scene.centre({4, 9})});
+    struct Case {
+        const char* name;
+        const engine::VertexPath* path;
+        bool turnAgent;
+        bool turnLevel;
+    };
+    engine::Transform& level = scene.level->transform();
+    for (const Case c : {Case{"straight, left alone", &road, false, false},
+                         Case{"straight, agent turned", &road, true, false},
+                         Case{"straight, level turned", &road, false, true},
+                         Case{"straight, both turned", &road, true, true},
+                         Case{"corner, agent turned", &corner, true, false},
+                         Case{"corner, level turned", &corner, false, true}}) {
+        SCOPED_TRACE(c.name);
+        PathAgent* agent = scene.agentAt(*c.path, 0.5f);
+        for (int i = 0; i < 120; ++i) {
+            agent->tick(PathAgentTestScene::kFrame);
+            if (i % 40 == 10 && c.turnAgent)
+                agent->transform().setRotation(engine::Quaternion::euler(0, 77, 0));
+            if (i % 40 == 25 && c.turnLevel)
+                level.setRotation(level.rotation() * engine::Quaternion::euler(0, 3, 0));
+        }
+        ASSERT_GT(agent->distance, 3.0f) << "drove on";
+        const engine::Quaternion expected =
+            c.path->getRotationAtDistance(agent->distance, engine::EndOfPathInstruction::Stop) *
+            engine::Quaternion::euler(0, 0, 90);
+        EXPECT_TRUE(agent->transform().rotation() == expected)
+            << "at " << agent->distance << ": " << agent->transform().eulerAngles().y << " vs "
+            << expected.eulerAngles().y;
+        // Out of the way of the next case's agent.
+        agent->terminate();
+    }
+}
+
 }  // namespace
