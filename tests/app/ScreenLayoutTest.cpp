@@ -50,8 +50,8 @@ struct Box {
     }
 };
 
-Box boxOf(const engine::GameObject& object) {
-    const auto c = engine::RectTransform::of(const_cast<engine::GameObject&>(object)).worldCorners();
+Box boxOf(engine::GameObject& object) {
+    const auto c = engine::RectTransform::of(object).worldCorners();
     return {std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x),
             std::max(c[0].y, c[2].y)};
 }
@@ -88,8 +88,8 @@ TEST_P(ScreenLayoutTest, ButtonsLieOnTheScreenUncovered) {
     ASSERT_NE(screen, nullptr);
     engine.runFrames(2, 1.f / 60.f);  // started, its texts localized and laid out
 
-    std::vector<const engine::GameObject*> buttons;
-    for (const engine::Button* b : screen->getComponentsInChildren<engine::Button>(false))
+    std::vector<engine::GameObject*> buttons;
+    for (engine::Button* b : screen->getComponentsInChildren<engine::Button>(false))
         buttons.push_back(&b->gameObject());
     ASSERT_FALSE(buttons.empty()) << path << " shows no button";
     const std::string where =
