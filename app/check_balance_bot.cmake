@@ -3,12 +3,17 @@
 # each, continuing from each completion screen, and goes back home with the next level's HUD home button;
 # the stored sort level index rises by LEVELS. Then it taps Count and the next count level and solves
 # LEVELS count levels the same way, in order, and goes home. With OUT set it also writes its frames;
-# without, a second run from a new install prints the same bot lines.
+# without, a second run from a new install prints the same bot lines. With SCREEN (WxH) the runs use a screen
+# of that size.
 set(runs 1)
 if(NOT OUT)
   set(runs 1 2)
 endif()
 math(EXPR next "${LEVELS} + 1")
+set(screen "")
+if(SCREEN)
+  set(screen --screen ${SCREEN})
+endif()
 foreach(run ${runs})
   file(REMOVE_RECURSE ${DATA})
   set(capture "")
@@ -16,7 +21,7 @@ foreach(run ${runs})
     file(REMOVE_RECURSE ${OUT})
     set(capture --capture ${OUT} --capture-every 20)
   endif()
-  execute_process(COMMAND ${APP} --game balance --levels ${LEVELS} --headless --data ${DATA} ${capture}
+  execute_process(COMMAND ${APP} ${screen} --game balance --levels ${LEVELS} --headless --data ${DATA} ${capture}
                   RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "run ${run}: the app exited with ${result}\n${out}\n${err}")

@@ -1,7 +1,11 @@
 # The hexagon bot plays ten boards from a new install, through the home view's Play, the start-goal
 # panel and the win popup's Next: it wins levels 1 to 10 in turn, the stored "CurrentLevel" ends one past
 # the boards won, and a second run prints the same lines. With OUT set, the first run also writes its
-# frames.
+# frames; with SCREEN (WxH) both run on a screen of that size.
+set(screen "")
+if(SCREEN)
+  set(screen --screen ${SCREEN})
+endif()
 foreach(run 1 2)
   file(REMOVE_RECURSE ${DATA}-${run})
   set(capture "")
@@ -9,7 +13,7 @@ foreach(run 1 2)
     file(REMOVE_RECURSE ${OUT})
     set(capture --capture ${OUT} --capture-every 60)
   endif()
-  execute_process(COMMAND ${APP} --game hexa --levels ${BOARDS} --headless --data ${DATA}-${run} ${capture}
+  execute_process(COMMAND ${APP} ${screen} --game hexa --levels ${BOARDS} --headless --data ${DATA}-${run} ${capture}
                   RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "run ${run}: the app exited with ${result}\n${out}\n${err}")

@@ -1,5 +1,5 @@
-# Runs the bot through a level list (--level-list LIST), or through a family's own levels (--game GAME),
-# and checks that each of its COUNT levels starts and completes, with no failed level and no logged error. With OUT the frames are captured too, at least one
+# Runs the bot through a level list (--level-list LIST), through a family's own levels (--game GAME), or
+# through the main road (neither), on a screen of SCREEN (WxH) when given, and checks that each of its COUNT levels starts and completes, with no failed level and no logged error. With OUT the frames are captured too, at least one
 # per level. With EXTRA, that script then checks what the run of this list must also show (it sees the
 # output in out and err and the data folder DATA).
 file(REMOVE_RECURSE ${DATA})
@@ -11,8 +11,14 @@ endif()
 if(GAME)
   set(play --game ${GAME})
   set(LIST "--game ${GAME}")
-else()
+elseif(LIST)
   set(play --level-list ${LIST})
+else()
+  set(play "")
+  set(LIST "the main road")
+endif()
+if(SCREEN)
+  list(APPEND play --screen ${SCREEN})
 endif()
 execute_process(COMMAND ${APP} --levels ${COUNT} ${play} --headless --data ${DATA} ${capture}
                 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)

@@ -227,6 +227,13 @@ void HexaBot::startBoard(Hexa::GameManager& game) {
     inBoard_ = true;
     outcomeShown_ = false;
     level_ = game.boardLevelIndex;
+    if (nextLevel_ != 0 && level_ != nextLevel_) {
+        print("hexa bot stuck: Next after a won level " + std::to_string(nextLevel_ - 1) + " opened level " +
+              std::to_string(level_) + ", not " + std::to_string(nextLevel_));
+        stuck_ = done_ = true;
+        return;
+    }
+    nextLevel_ = 0;
     drops_ = clears_ = gained_ = boardFrames_ = 0;
     stepsSeen_ = 0;
     waitFrames_ = 0;
@@ -254,6 +261,14 @@ void HexaBot::stepWin(Hexa::GameManager& game) {
     const Hexa::PopupWin* popup = screens ? screens->popupWin.get() : nullptr;
     engine::RectTransform* next = popupControl(popup, "Panel/Content/NextButton");
     if (!popup || popup->isClaiming() || !next) return;
+    // A won board moves the stored level on, so Next and the next run go on from the following one.
+    const int stored = engine::Settings::instance().getInt("CurrentLevel");
+    if (stored != level_ + 1) {
+        print("hexa bot stuck: level " + std::to_string(level_) + " was won but the stored level is " +
+              std::to_string(stored) + ", not " + std::to_string(level_ + 1));
+        stuck_ = done_ = true;
+        return;
+    }
     if (ended_ + 1 == boards_) {
         // The last board: its popup is left on screen.
         ++ended_;
@@ -267,6 +282,7 @@ void HexaBot::stepWin(Hexa::GameManager& game) {
     ++ended_;
     ++won_;
     inBoard_ = false;
+    nextLevel_ = level_ + 1;
     waitFrames_ = kTapFrames;
 }
 

@@ -11,7 +11,8 @@
 // next board; on the lose popup it taps continue when 100 coins are there (the same board goes on),
 // otherwise home, for a life. When no drop scores above zero and at most one open cell is empty, it taps
 // the hammer button (buying a hammer for 50 coins when it owns none and 100 coins for a continue remain)
-// and then the fullest stack. A board ends when it is won or left.
+// and then the fullest stack. A board ends when it is won or left. It stops stuck, with a line saying
+// so, when a won board leaves the stored level where it was or its Next opens any board but the next.
 #pragma once
 
 #include <cstdint>
@@ -83,6 +84,7 @@ class HexaBot {
     bool inBoard_ = false;       // a board is being played (or its outcome shown)
     bool outcomeShown_ = false;  // the current board's win or loss was printed
     int level_ = 0;
+    int nextLevel_ = 0;  // the level the won board's Next must open (0: none)
     int drops_ = 0;
     int clears_ = 0;
     int gained_ = 0;

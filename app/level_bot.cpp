@@ -1,8 +1,11 @@
 #include "app/level_bot.h"
 
+#include <algorithm>
+
 #include "engine/input/input_injector.h"
 #include "engine/input/screen.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/GameManager.h"
@@ -26,6 +29,13 @@ void LevelBot::print(const std::string& line) {
 void LevelBot::tapMiddle() {
     engine::InputInjector::tap(0, {engine::Screen::width() / 2.f, engine::Screen::height() / 2.f});
     framesSinceTap_ = 0;
+}
+
+void LevelBot::tapControl(const engine::Component& screen, const char* name) {
+    if (const engine::Transform* control = screen.transform().find(name))
+        tapAt(UIUtils::getScreenPosition(engine::RectTransform::of(control->gameObject())));
+    else
+        tapMiddle();
 }
 
 void LevelBot::tapAt(engine::Vector2 screenPoint) {
@@ -66,6 +76,14 @@ void LevelBot::step() {
         framesSinceTap_ = kTapInterval;
         print("level " + std::to_string(level->getDisplayLevelIndex()) + " started (stored index " +
               std::to_string(game->getLevelIndex()) + ")" + RoadBoardDrag::levelTypeText(*level));
+        if (indexAtContinue_ > 0 && game->getLevelIndex() < indexAtContinue_) {
+            // A continue that lands elsewhere (a replay under the finger) sends the player back.
+            print("level bot stuck: the continue at stored index " + std::to_string(indexAtContinue_) +
+                  " led back to stored index " + std::to_string(game->getLevelIndex()));
+            stuck_ = done_ = true;
+            return;
+        }
+        indexAtContinue_ = 0;
     }
     Level* playing = current_.get();
     GameScreen* screen = game->ui.get();
@@ -97,9 +115,13 @@ void LevelBot::step() {
     if (roadDrag_.dragging()) roadDrag_.stop();
     if (covered || framesSinceTap_ < kTapInterval) return;
     if (complete) {
-        if (complete->canAdvance()) tapMiddle();
+        if (complete->canAdvance()) {
+            // The highest seen: a replay under the finger takes the index back before the next tap.
+            indexAtContinue_ = std::max(indexAtContinue_, game->getLevelIndex());
+            tapControl(*complete, "Continue");
+        }
     } else if (failed) {
-        if (failed->inputEnabled) tapMiddle();
+        if (failed->inputEnabled) tapControl(*failed, "Retry");
     } else if (playing && !playing->isFinished() && !screen) {
         if (!answerChat(*playing)) tapMiddle();
     }

@@ -1,12 +1,14 @@
 // The player stand-in of the app's --levels run. Once a frame (between frames) it looks at the game and
 // acts through the input injector, as a finger would: it taps the middle of the screen when the loaded
-// level waits for play, taps the level-failed screen's retry, and taps the level-complete screen's continue
-// once that screen accepts a click. In a level with a chat it taps the answer button of an answer that
-// does not fail the level whenever a choice is open, and otherwise waits for the chat. A level with guide
-// points is played by dragging their handles (GuidePointDrag), a road-sorting board by drawing its roads
-// (RoadBoardDrag), never by a tap. It prints one line
-// when each level starts and one when it ends, and is done once the asked number of levels has ended and
-// the last complete screen has stored the progress and the analytics of that level have gone out.
+// level waits for play, taps the level-failed screen's "Retry", and taps the level-complete screen's
+// "Continue" once that screen accepts a click (the middle of the screen where a screen has no such control).
+// In a level with a chat it taps the answer button of an answer that does not fail the level whenever a
+// choice is open, and otherwise waits for the chat. A level with guide points is played by dragging their
+// handles (GuidePointDrag), a road-sorting board by drawing its roads (RoadBoardDrag), never by a tap. It
+// prints one line when each level starts and one when it ends, and is done once the asked number of levels
+// has ended and the last complete screen has stored the progress and the analytics of that level have gone
+// out. It stops stuck, with a line saying so, when the level after a tap on continue starts at a lower stored
+// index than the complete screen left (the tap replayed the level instead).
 #pragma once
 
 #include <cstdio>
@@ -17,6 +19,10 @@
 #include "engine/math/vector2.h"
 #include "engine/scene/handle.h"
 
+namespace engine {
+class Component;
+}
+
 class Level;
 
 class LevelBot {
@@ -25,6 +31,7 @@ class LevelBot {
 
     void step();
     bool done() const { return done_; }
+    bool stuck() const { return stuck_; }
     int levelsEnded() const { return ended_; }
 
   private:
@@ -34,6 +41,8 @@ class LevelBot {
     static constexpr int kSettleFrames = 30;
 
     void tapMiddle();
+    // Taps the centre of the screen's child control `name`, or the middle of the screen without one.
+    void tapControl(const engine::Component& screen, const char* name);
     void tapAt(engine::Vector2 screenPoint);
     // Whether the level holds an active chat (answered when a choice is open).
     bool answerChat(Level& level);
@@ -48,5 +57,7 @@ class LevelBot {
     int ended_ = 0;
     int framesSinceTap_ = kTapInterval;
     int settleFrames_ = -1;
+    int indexAtContinue_ = 0;  // the stored index when continue was last tapped (0: none since)
+    bool stuck_ = false;
     bool done_ = false;
 };

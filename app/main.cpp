@@ -102,7 +102,7 @@ bool playLevels(engine::Engine& engine, int levels) {
         engine.runFrames(1, kStep);
         bot.step();
     }
-    if (bot.done()) return true;
+    if (bot.done() && !bot.stuck()) return true;
     std::fprintf(stderr, "puzzle_parade: the bot ended %d of %d levels in %lld frames\n", bot.levelsEnded(),
                  levels, static_cast<long long>(engine::Time::frameCount()));
     return false;

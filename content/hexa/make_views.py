@@ -264,7 +264,7 @@ POPUPS=[start_goal_panel, win_popup, lose_popup, refill_popup, shop_popup, quit_
 def stars():
     return obj("FlyingStars",[rt(stretch=True), {"type":"FlyingStarRoot","id":STARS,"fields":{"starTemplate":{"asset":"hexa/ui_star"},"targetRoot":{"ref":320}}}])
 
-ui=obj("HexaUI",[{"type":"Canvas","id":100,"fields":{"sortingOrder":20,"scaleMode":"ScaleWithScreenSize","referenceResolution":[540,960]}},
+ui=obj("HexaUI",[{"type":"Canvas","id":100,"fields":{"sortingOrder":20,"scaleMode":"ScaleWithScreenSize","screenMatchMode":"Expand","referenceResolution":[540,960]}},
     {"type":"Hexa.UIManager","fields":{"gameView":{"ref":GAMEVIEW},"homeView":{"ref":HOME},"coinView":{"ref":COIN},
         "popupWin":{"ref":WIN},"popupLose":{"ref":LOSE},"settingPopup":{"ref":SETPOP},"moreCoinPopup":{"ref":SHOP},"startGoalPanel":{"ref":START},
         "fillLivesPopup":{"ref":REFILL},"quitGamePopup":{"ref":QUIT},"questGiftReward":{"ref":GIFT}}}],

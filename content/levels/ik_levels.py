@@ -211,7 +211,7 @@ def level(spec):
                 {"type": "Canvas", "fields": {"renderMode": "WorldSpace", "sortingOrder": 0}},
                 rect((12, 12))], "children": stage},
             {"name": "Board", "components": [{"type": "Canvas", "fields": {
-                "sortingOrder": 1, "scaleMode": "ScaleWithScreenSize", "referenceResolution": [540, 960]}}],
+                "sortingOrder": 1, "scaleMode": "ScaleWithScreenSize", "screenMatchMode": "Expand", "referenceResolution": [540, 960]}}],
              "children": [{"name": "Title", "components": [
                  {"type": "RectTransform", "fields": {
                      "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],

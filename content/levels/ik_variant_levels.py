@@ -67,7 +67,7 @@ def level(name, title, corners, puzzle, progress_ref):
                 {"name": "Backdrop", "components": [rect((14, 14), (0, 1)), image([0.86, 0.93, 0.98, 1])]},
                 {"name": "Floor", "components": [rect((14, 1.5), (0, -0.75)), image([0.55, 0.78, 0.45, 1])]}]},
             {"name": "Board", "components": [{"type": "Canvas", "fields": {
-                "sortingOrder": 1, "scaleMode": "ScaleWithScreenSize", "referenceResolution": [540, 960]}}],
+                "sortingOrder": 1, "scaleMode": "ScaleWithScreenSize", "screenMatchMode": "Expand", "referenceResolution": [540, 960]}}],
              "children": [{"name": "Title", "components": [
                  {"type": "RectTransform", "fields": {
                      "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],

@@ -31,6 +31,7 @@ void Canvas::describe(TypeBuilder<Canvas>& t) {
         .field("scaleMode", &Canvas::scaleMode)
         .field("scaleFactor", &Canvas::constantScaleFactor)
         .field("referenceResolution", &Canvas::referenceResolution)
+        .field("screenMatchMode", &Canvas::screenMatchMode)
         .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
         .field("sortingOrder", &Canvas::sortingOrder)
         .field("overrideSorting", &Canvas::overrideSorting)
@@ -67,7 +68,7 @@ void Canvas::onDestroy() {
 
 bool Canvas::placementChanged() {
     return rememberChange(
-        seen_, std::tuple(renderMode, scaleMode, constantScaleFactor, referenceResolution.x,
+        seen_, std::tuple(renderMode, scaleMode, screenMatchMode, constantScaleFactor, referenceResolution.x,
                           referenceResolution.y, matchWidthOrHeight, Screen::width(), Screen::height()));
 }
 
@@ -87,8 +88,18 @@ float Canvas::scaleFactor() const {
     if (scaleMode == CanvasScaleMode::ConstantPixelSize)
         return constantScaleFactor > 0 ? constantScaleFactor : 1;
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
-    const float lw = std::log2(float(Screen::width()) / referenceResolution.x);
-    const float lh = std::log2(float(Screen::height()) / referenceResolution.y);
+    const float byWidth = float(Screen::width()) / referenceResolution.x;
+    const float byHeight = float(Screen::height()) / referenceResolution.y;
+    switch (screenMatchMode) {
+        case CanvasScreenMatchMode::Expand:
+            return std::min(byWidth, byHeight);
+        case CanvasScreenMatchMode::Shrink:
+            return std::max(byWidth, byHeight);
+        case CanvasScreenMatchMode::MatchWidthOrHeight:
+            break;
+    }
+    const float lw = std::log2(byWidth);
+    const float lh = std::log2(byHeight);
     const float m = mathf::clamp01(matchWidthOrHeight);
     return std::exp2(lw + (lh - lw) * m);
 }

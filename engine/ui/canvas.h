@@ -8,8 +8,11 @@
 // canvases lie in the 3D world under their Transform; ray casts reach them only through a camera bridge
 // (rect_transform_utility.h) and a worldCamera.
 //
-// Scaling: ConstantPixelSize uses the scaleFactor field; ScaleWithScreenSize fits referenceResolution,
-// scale = 2 ^ lerp(log2(width / refWidth), log2(height / refHeight), matchWidthOrHeight).
+// Scaling: ConstantPixelSize uses the scaleFactor field; ScaleWithScreenSize fits referenceResolution by
+// screenMatchMode: MatchWidthOrHeight scales by 2 ^ lerp(log2(width / refWidth), log2(height / refHeight),
+// matchWidthOrHeight); Expand by the smaller of the two ratios, so the whole reference rectangle stays on
+// the screen whatever its shape (a portrait layout in a landscape window keeps its full height); Shrink by
+// the larger, so the reference rectangle covers the screen.
 // Drawing order: canvases by sortingOrder (a nested canvas with overrideSorting brings its own), then
 // hierarchy pre-order within a canvas; later draws on top.
 #pragma once
@@ -31,6 +34,7 @@ class RectTransform;
 
 enum class CanvasRenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+enum class CanvasScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 
 class Canvas : public Behaviour {
     PP_TYPE(Canvas, Behaviour)
@@ -41,6 +45,7 @@ class Canvas : public Behaviour {
     CanvasScaleMode scaleMode = CanvasScaleMode::ConstantPixelSize;
     float constantScaleFactor = 1;  // "scaleFactor" in content
     Vector2 referenceResolution{1080, 1920};
+    CanvasScreenMatchMode screenMatchMode = CanvasScreenMatchMode::MatchWidthOrHeight;
     float matchWidthOrHeight = 0;
     int sortingOrder = 0;
     bool overrideSorting = false;
@@ -80,7 +85,8 @@ class Canvas : public Behaviour {
     void applyScreen() const;
     // Whether the fields and screen that decide its placement changed since the last call.
     bool placementChanged();
-    std::tuple<CanvasRenderMode, CanvasScaleMode, float, float, float, float, int, int> seen_{};
+    std::tuple<CanvasRenderMode, CanvasScaleMode, CanvasScreenMatchMode, float, float, float, float, int, int>
+        seen_{};
     EnabledList<Canvas>* listedIn_ = nullptr;
 };
 
@@ -91,3 +97,6 @@ PP_ENUM(engine::CanvasRenderMode, {engine::CanvasRenderMode::ScreenSpaceOverlay,
         {engine::CanvasRenderMode::WorldSpace, "WorldSpace"})
 PP_ENUM(engine::CanvasScaleMode, {engine::CanvasScaleMode::ConstantPixelSize, "ConstantPixelSize"},
         {engine::CanvasScaleMode::ScaleWithScreenSize, "ScaleWithScreenSize"})
+PP_ENUM(engine::CanvasScreenMatchMode,
+        {engine::CanvasScreenMatchMode::MatchWidthOrHeight, "MatchWidthOrHeight"},
+        {engine::CanvasScreenMatchMode::Expand, "Expand"}, {engine::CanvasScreenMatchMode::Shrink, "Shrink"})

@@ -49,6 +49,7 @@ std::unique_ptr<Window> Window::open(const Options& options) {
     int cw = 0, ch = 0;
     SDL_GetWindowSize(w->window_, &cw, &ch);
     w->mouse_.setWindowSize(cw, ch);
+    w->screenSize_.start(cw, ch);
     Window* raw = w.get();
     w->frames_ = Display::frameRendered().connect([raw](const FrameBuffer& f) { raw->present(f); });
     RenderSystem::ensureInstalled();
@@ -89,8 +90,10 @@ void Window::handle(const SDL_Event& e) {
             close();
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 mouse_.setWindowSize(e.window.data1, e.window.data2);
+                screenSize_.resized(e.window.data1, e.window.data2);
+            }
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) mouse_.cancel();
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) close();
             break;

@@ -3,13 +3,15 @@
 // open() gives a window only when DISPLAY or WAYLAND_DISPLAY is set and SDL's video starts; otherwise
 // nullptr (with a logged line saying why), and the app runs headless. While open, every drawn screen
 // frame (Display::frameRendered) is shown; pump() handles the window's events: the mouse as finger 0
-// and the keys (window_input.h), and closing the window asks the application to quit.
+// and the keys (window_input.h), a resize by resizing the screen to the window's shape
+// (screen_follows_window.h), and closing the window asks the application to quit.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "engine/scene/event.h"
+#include "engine/window/screen_follows_window.h"
 #include "engine/window/window_input.h"
 
 struct SDL_Window;
@@ -58,6 +60,7 @@ class Window {
     bool videoStarted_ = false;
     int shown_ = 0;
     MouseAsFinger mouse_;
+    ScreenFollowsWindow screenSize_;
     ScopedConnection frames_;
 };
 

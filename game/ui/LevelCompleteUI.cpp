@@ -31,7 +31,8 @@ void LevelCompleteUI::handleAdvanceLevelClick() {
 }
 
 bool LevelCompleteUI::canAdvance() {
-    return inputEnabled && !isClickRightAfterEnabling();
+    // Before start() the screen has neither stored the progress nor stamped its click guard.
+    return inputEnabled && hasStarted() && !isClickRightAfterEnabling();
 }
 
 void LevelCompleteUI::advance() {

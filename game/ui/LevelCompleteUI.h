@@ -25,7 +25,7 @@ class LevelCompleteUI : public UIComplete {
     void handleAdvanceLevelClick() override;
     // Takes back the increment (when this screen made it), then restarts the level.
     void handleRestartGameAfterSuccessClick() override;
-    // Whether a click on continue would be accepted now.
+    // Whether a click on continue would be accepted now: never before the screen has started.
     bool canAdvance();
     virtual void advance();
     // Advances without moving the index again (the start already did).

@@ -18,6 +18,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/window/screen_follows_window.h"
 #include "game/RegisterAllTypes.h"
 #include "game/core/GameLoader.h"
 #include "game/core/GameManager.h"
@@ -25,6 +26,7 @@
 #include "game/core/LevelDefinition.h"
 #include "game/roadsort/board/PathAgentSpawner.h"
 #include "game/roadsort/board/RoadBoardCameraController.h"
+#include "game/roadsort/board/RoadCamera.h"
 #include "game/roadsort/board/RoadSortBoard.h"
 #include "game/roadsort/levels/RoadSortLevel.h"
 #include "game/roadsort/levels/RoadSortTestLevels.h"
@@ -174,6 +176,40 @@ TEST_F(RoadSortSceneTest, TheSettingsDialogKeepsTouchesOffTheBoard) {
     EXPECT_FALSE(hub->touchDown);
     engine::InputInjector::endTouch(0, middle);
     engine.runFrames(2, 1.f / 60.f);
+}
+
+TEST_F(RoadSortSceneTest, AWindowTurnedLandscapeMidLevelKeepsTheBoardFramedAndItsControlsOnScreen) {
+    engine::Engine engine;
+    ASSERT_TRUE(boot(engine));
+    GameManager* manager = GameManager::Instance();
+    auto* level = manager ? dynamic_cast<RoadSort::RoadSortLevel*>(manager->level.get()) : nullptr;
+    ASSERT_TRUE(level && level->board);
+    engine::ScreenFollowsWindow window;
+    window.start(540, 960);
+    window.resized(960, 540);  // as the window's size-changed event does
+    engine.runSeconds(1, 1.f / 60.f);
+
+    ASSERT_EQ(engine::Screen::width(), 960);
+    const engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_NEAR(camera->aspect(), 960.f / 540.f, 1e-5f);
+    const RoadSort::RoadCamera* roadCamera = RoadSort::RoadCamera::Instance();
+    ASSERT_NE(roadCamera, nullptr);
+    EXPECT_NEAR(camera->orthographicSize, roadCamera->getOrthoSizeForBoard(level->board.get()), 1e-3f)
+        << "framed for the new shape";
+    for (const engine::Vector3& corner : level->board->getObservablePoints()) {
+        const engine::Vector3 p = camera->worldToScreenPoint(corner);
+        EXPECT_TRUE(p.x > 0 && p.x < 960 && p.y > 0 && p.y < 540)
+            << "a board corner at " << p.x << ", " << p.y;
+    }
+    int buttons = 0;
+    for (const engine::Button* button : engine::findObjectsOfType<engine::Button>()) {
+        const auto c = engine::RectTransform::of(button->gameObject()).worldCorners();
+        EXPECT_TRUE(c[0].x >= 0 && c[0].y >= 0 && c[2].x <= 960 && c[2].y <= 540)
+            << button->gameObject().name() << " leaves the landscape screen";
+        ++buttons;
+    }
+    EXPECT_GT(buttons, 0) << "the HUD's buttons";
 }
 
 TEST_F(RoadSortSceneTest, TheBoardTestLevelStandsOnTheGrid) {

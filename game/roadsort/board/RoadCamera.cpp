@@ -1,5 +1,7 @@
 #include "game/roadsort/board/RoadCamera.h"
 
+#include <algorithm>
+
 #include "engine/math/mathf.h"
 #include "game/core/GameManager.h"
 #include "game/roadsort/board/BoardLevel.h"
@@ -12,11 +14,31 @@ void RoadCamera::awake() {
     camera = engine::Camera::main();
 }
 
+namespace {
+
+// What the fitted half width is divided by: a screen wider than tall shows at least a square of the fitted
+// width, so the board's depth stays in view; on portrait screens the width decides.
+float widthFitDivisor(float aspect) {
+    return std::min(aspect, 1.0f);
+}
+
+}  // namespace
+
+void RoadCamera::update() {
+    engine::Camera* cam = camera.get();
+    if (!cam || !cam->orthographic || !(fittedAspect_ > 0.0f) || sizeTween_.isActive()) return;
+    const float aspect = cam->aspect();
+    if (!(aspect > 0.0f) || aspect == fittedAspect_) return;
+    // The window was resized: the same framing at the new shape.
+    cam->orthographicSize *= widthFitDivisor(fittedAspect_) / widthFitDivisor(aspect);
+    fittedAspect_ = aspect;
+}
+
 float RoadCamera::getOrthoSizeForBoard(const RoadSortBoard* board) const {
     if (!board || !camera) return kAbsentBoardSize;
     const float aspect = camera->aspect();
     if (!(aspect > 0.0f)) return kAbsentBoardSize;
-    return (float(board->boardWidth) * 1.1f + 3.0f) * 0.5f / aspect;
+    return (float(board->boardWidth) * 1.1f + 3.0f) * 0.5f / widthFitDivisor(aspect);
 }
 
 float RoadCamera::getPlayableOrthoSize() const {
@@ -34,6 +56,7 @@ void RoadCamera::setOrtho(float size, float duration, bool appendSizeToOriginal,
         cam->orthographicSize =
             engine::mathf::approximately(fromOriginalSize, 0.0f) ? getPlayableOrthoSize() : fromOriginalSize;
     cam->orthographic = true;
+    fittedAspect_ = cam->aspect();
     const float target = size + (appendSizeToOriginal ? getPlayableOrthoSize() : 0.0f);
     sizeTween_ = engine::Tweens::to(
         cam, [cam] { return cam->orthographicSize; }, [cam](float s) { cam->orthographicSize = s; }, target,

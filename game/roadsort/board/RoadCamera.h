@@ -1,5 +1,7 @@
 // The orthographic projection of road-sorting boards on the main camera: the size that fits a board's
-// width (plus 10 % and 3 units) to the screen, and the tween of that size.
+// width (plus 10 % and 3 units) to the screen, and no less than that width in height on a landscape
+// screen, and the tween of that size. When the screen changes shape (a resized window) the size follows,
+// keeping the framing.
 #pragma once
 
 #include "engine/render/camera.h"
@@ -37,9 +39,11 @@ class RoadCamera : public engine::Behaviour {
 
   protected:
     void awake() override;
+    void update() override;
 
   private:
     engine::TweenHandle sizeTween_;
+    float fittedAspect_ = 0.0f;  // the camera's aspect when the size was last chosen (0: never)
     static inline engine::Handle<RoadCamera> instance_;
 };
 

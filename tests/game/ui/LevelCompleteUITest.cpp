@@ -88,6 +88,18 @@ TEST_F(LevelCompleteUITest, ContinueIsIgnoredInTheFirstHalfSecondAndThenAdvances
     EXPECT_EQ(scene.takeEvents(), (Events{"first started 2", "second started 2"})) << "no restart event";
 }
 
+TEST_F(LevelCompleteUITest, ContinueIsRefusedBeforeTheScreenHasStarted) {
+    scene.start(1);
+    LevelCompleteUI* screen = complete();
+    ASSERT_FALSE(screen->hasStarted());
+    EXPECT_FALSE(screen->canAdvance()) << "neither the progress nor the click guard is in place yet";
+    screen->handleAdvanceLevelClick();
+    EXPECT_TRUE(screen->inputEnabled);
+    EXPECT_FALSE(scene.transitionRunning());
+    scene.frames(1);
+    EXPECT_EQ(scene.storedIndex(), 2);
+}
+
 TEST_F(LevelCompleteUITest, ReplayTakesTheIncrementBackAndRestartsTheLevel) {
     scene.start(3);
     LevelCompleteUI* screen = complete();

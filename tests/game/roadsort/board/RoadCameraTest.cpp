@@ -45,6 +45,41 @@ TEST_F(RoadCameraTest, ASixWideBoardOnAPortraitScreenFitsItsWidthPlusMargins) {
     EXPECT_FLOAT_EQ(roadCamera->getPlayableOrthoSize(), 8.0f) << "no road-sorting level is loaded";
 }
 
+TEST_F(RoadCameraTest, WiderThanTallScreensKeepASquareOfTheFittedWidthInView) {
+    // The six-wide board's fitted width is 6 * 1.1 + 3 = 9.6 units.
+    struct Case {
+        float aspect;
+        float size;
+    };
+    for (const Case& c : {Case{0.5625f, 4.8f / 0.5625f}, Case{0.75f, 4.8f / 0.75f}, Case{1.0f, 4.8f},
+                          Case{16.0f / 9.0f, 4.8f}, Case{2.4f, 4.8f}}) {
+        scene.camera->setAspect(c.aspect);
+        EXPECT_NEAR(roadCamera->getOrthoSizeForBoard(scene.board), c.size, 1e-4f) << "aspect " << c.aspect;
+    }
+}
+
+TEST_F(RoadCameraTest, AResizedScreenKeepsTheBoardFramed) {
+    roadCamera->setOrthoSizeForBoard(scene.board);
+    scene.frames(35);
+    ASSERT_NEAR(scene.camera->orthographicSize, 8.5333f, 1e-3f);
+    scene.camera->setAspect(16.0f / 9.0f);  // the window turned landscape
+    scene.frames(1);
+    EXPECT_NEAR(scene.camera->orthographicSize, roadCamera->getOrthoSizeForBoard(scene.board), 1e-4f);
+    EXPECT_NEAR(scene.camera->orthographicSize, 4.8f, 1e-4f);
+    scene.camera->setAspect(0.5625f);  // and back
+    scene.frames(1);
+    EXPECT_NEAR(scene.camera->orthographicSize, 8.5333f, 1e-3f);
+
+    // A size tween running at the resize is left to end; the framing follows after it.
+    roadCamera->setOrthoSizeForBoard(scene.board);
+    scene.camera->orthographicSize = 4.0f;
+    scene.camera->setAspect(16.0f / 9.0f);
+    scene.frames(1);
+    EXPECT_LT(scene.camera->orthographicSize, 8.5f) << "the tween goes on";
+    scene.frames(40);
+    EXPECT_NEAR(scene.camera->orthographicSize, 4.8f, 1e-3f);
+}
+
 TEST_F(RoadCameraTest, FocusingMovesTheTargetAtOnceAndTweensTheSizeOverHalfASecond) {
     scene.camera->orthographic = false;
     scene.camera->orthographicSize = 4.0f;
