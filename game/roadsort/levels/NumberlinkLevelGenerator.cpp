@@ -34,9 +34,10 @@ engine::Random& source() {
 
 template <class List>
 void shuffleInPlace(List& list) {
+    engine::Random& random = source();
     int n = int(list.size());
     while (n > 1) {
-        const int k = source().next(n);
+        const int k = random.next(n);
         --n;
         std::swap(list[size_t(k)], list[size_t(n)]);
     }
@@ -44,10 +45,10 @@ void shuffleInPlace(List& list) {
 
 // Sorted by a uniform random key each.
 template <size_t N>
-void randomOrder(std::array<IntVec2, N>& dirs) {
+void randomOrder(std::array<IntVec2, N>& dirs, engine::Random& random) {
     std::array<std::pair<float, IntVec2>, N> keyed;
     for (size_t i = 0; i < N; ++i)
-        keyed[i] = {source().nextFloat(), dirs[i]};
+        keyed[i] = {random.nextFloat(), dirs[i]};
     // A stable insertion sort: the same order as std::stable_sort, without its buffer for a handful.
     for (size_t i = 1; i < N; ++i)
         for (size_t j = i; j > 0 && keyed[j].first < keyed[j - 1].first; --j)
@@ -120,21 +121,14 @@ void NumberlinkLevelGenerator::getAvailableEmptyCells(std::vector<IntVec2>& cell
 
 IntVec2 NumberlinkLevelGenerator::getRandomEmptyCell(const std::vector<char>& exclude, IntVec2 alsoExclude,
                                                      IntVec2 andAlsoExclude) const {
-    // Counted first and walked again to the drawn one: the same draw as from a list, without making it.
-    int count = 0;
-    forEachAvailableCell(exclude, alsoExclude, andAlsoExclude, false, [&](IntVec2) {
-        ++count;
+    std::vector<IntVec2>& cells = emptyCellsScratch_;
+    cells.clear();
+    forEachAvailableCell(exclude, alsoExclude, andAlsoExclude, false, [&](IntVec2 cell) {
+        cells.push_back(cell);
         return true;
     });
-    if (count == 0) return {-1, -1};
-    int k = source().next(count);
-    IntVec2 picked{-1, -1};
-    forEachAvailableCell(exclude, alsoExclude, andAlsoExclude, false, [&](IntVec2 cell) {
-        if (k-- > 0) return true;
-        picked = cell;
-        return false;
-    });
-    return picked;
+    if (cells.empty()) return {-1, -1};
+    return cells[size_t(source().next(int(cells.size())))];
 }
 
 std::vector<IntVec2> NumberlinkLevelGenerator::bfs(IntVec2 start, IntVec2 end,
@@ -145,8 +139,12 @@ std::vector<IntVec2> NumberlinkLevelGenerator::bfs(IntVec2 start, IntVec2 end,
     std::vector<char>& visited = bfsVisited_;
     nodes.clear();
     nodes.push_back({start, -1});
-    visited.assign(grid.size(), 0);
+    // Occupied and disallowed cells count as seen: one test per neighbour.
+    visited.resize(grid.size());
+    for (size_t i = 0; i < grid.size(); ++i)
+        visited[i] = char(grid[i] != 0 || disallowed[i]);
     visited[indexOf(start)] = 1;
+    engine::Random& random = source();
     for (size_t current = 0; current < nodes.size(); ++current) {
         const BfsNode node = nodes[current];
         if (node.cell == end) {
@@ -161,20 +159,20 @@ std::vector<IntVec2> NumberlinkLevelGenerator::bfs(IntVec2 start, IntVec2 end,
             const IntVec2 step = sub(node.cell, nodes[size_t(node.parent)].cell);
             std::array<IntVec2, 2> horizontal{kLeft, kRight};
             std::array<IntVec2, 2> vertical{kUp, kDown};
-            randomOrder(step.y == 0 ? horizontal : vertical);
-            randomOrder(step.y == 0 ? vertical : horizontal);
+            randomOrder(step.y == 0 ? horizontal : vertical, random);
+            randomOrder(step.y == 0 ? vertical : horizontal, random);
             const auto& same = step.y == 0 ? horizontal : vertical;
             const auto& other = step.y == 0 ? vertical : horizontal;
             order = {same[0], same[1], other[0], other[1]};
         } else {
             order = {kUp, kDown, kLeft, kRight};
-            randomOrder(order);
+            randomOrder(order, random);
         }
         for (IntVec2 dir : order) {
             const IntVec2 next = add(node.cell, dir);
             if (!isInBounds(next)) continue;
             const size_t i = indexOf(next);
-            if (grid[i] != 0 || disallowed[i] || visited[i]) continue;
+            if (visited[i]) continue;
             visited[i] = 1;
             nodes.push_back({next, int(current)});
         }
@@ -305,7 +303,7 @@ void NumberlinkLevelGenerator::extendPath(std::vector<IntVec2>& path) {
     if (path.empty()) return;
     if (path.size() == 1) {
         std::array<IntVec2, 4> dirs{kUp, kDown, kLeft, kRight};
-        randomOrder(dirs);
+        randomOrder(dirs, source());
         bool frontGrew = false;
         for (IntVec2 d : dirs) {
             if (!frontGrew) {

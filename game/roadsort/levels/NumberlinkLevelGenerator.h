@@ -86,6 +86,7 @@ class NumberlinkLevelGenerator : public engine::Behaviour {
     mutable std::vector<char> bfsVisited_;
     std::vector<IntVec2> startsScratch_;
     std::vector<IntVec2> endsScratch_;
+    mutable std::vector<IntVec2> emptyCellsScratch_;
 };
 
 }  // namespace RoadSort
