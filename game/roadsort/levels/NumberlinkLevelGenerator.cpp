@@ -18,6 +18,8 @@ constexpr IntVec2 kDown{0, -1};
 constexpr IntVec2 kLeft{-1, 0};
 constexpr IntVec2 kRight{1, 0};
 constexpr int kMaxExtensionSteps = 10;
+// A search node draws one float per direction to order its four neighbours.
+constexpr size_t kDrawsPerExpansion = 4;
 // Short-path rounds after the numbered pairs: the first half keeps the usual distance.
 constexpr int kShortPathRounds = 30;
 
@@ -41,6 +43,13 @@ void shuffleInPlace(List& list) {
         --n;
         std::swap(list[size_t(k)], list[size_t(n)]);
     }
+}
+
+// Two directions in random order: a key each, swapped when the second key is lower (as the sort below).
+void randomOrder(std::array<IntVec2, 2>& dirs, engine::Random& random) {
+    const float first = random.nextFloat();
+    const float second = random.nextFloat();
+    if (second < first) std::swap(dirs[0], dirs[1]);
 }
 
 // Sorted by a uniform random key each.
@@ -145,15 +154,16 @@ std::vector<IntVec2> NumberlinkLevelGenerator::bfs(IntVec2 start, IntVec2 end,
         visited[i] = char(grid[i] != 0 || disallowed[i]);
     visited[indexOf(start)] = 1;
     engine::Random& random = source();
+    auto pathTo = [&nodes](size_t last) {
+        std::vector<IntVec2> path;
+        for (int i = int(last); i >= 0; i = nodes[size_t(i)].parent)
+            path.push_back(nodes[size_t(i)].cell);
+        std::reverse(path.begin(), path.end());
+        return path;
+    };
+    if (start == end) return pathTo(0);
     for (size_t current = 0; current < nodes.size(); ++current) {
         const BfsNode node = nodes[current];
-        if (node.cell == end) {
-            std::vector<IntVec2> path;
-            for (int i = int(current); i >= 0; i = nodes[size_t(i)].parent)
-                path.push_back(nodes[size_t(i)].cell);
-            std::reverse(path.begin(), path.end());
-            return path;
-        }
         std::array<IntVec2, 4> order;
         if (node.parent >= 0) {
             const IntVec2 step = sub(node.cell, nodes[size_t(node.parent)].cell);
@@ -175,6 +185,14 @@ std::vector<IntVec2> NumberlinkLevelGenerator::bfs(IntVec2 start, IntVec2 end,
             if (visited[i]) continue;
             visited[i] = 1;
             nodes.push_back({next, int(current)});
+            if (next == end) {
+                // The route is fixed once the end is queued. The nodes queued before it would still be
+                // expanded first, each drawing its directions; their draws are taken, their work skipped.
+                const size_t expandedBeforeEnd = nodes.size() - 2 - current;
+                for (size_t k = 0; k < expandedBeforeEnd * kDrawsPerExpansion; ++k)
+                    random.nextUInt();
+                return pathTo(nodes.size() - 1);
+            }
         }
     }
     return {};
@@ -346,6 +364,7 @@ void NumberlinkLevelGenerator::extendPath(std::vector<IntVec2>& path) {
 }
 
 void NumberlinkLevelGenerator::logGrid() const {
+    if (!engine::Log::enabled()) return;
     std::string text;
     for (int y = height - 1; y >= 0; --y) {
         for (int x = 0; x < width; ++x)

@@ -174,6 +174,9 @@ std::shared_ptr<RoadLevelMap::MapMeta> RoadLevelMapGenerator::triggerBoardGenera
 
     NumberlinkLevelGenerator* numberlink = findLiveComponentInChildren<NumberlinkLevelGenerator>(levelObject);
     RoadBoardGenerator* boardGenerator = findLiveComponentInChildren<RoadBoardGenerator>(levelObject);
+    // Looked up before the city is built below the level, so the search does not walk it.
+    const engine::Handle<RoadBoardCameraController> camera =
+        findLiveComponentInChildren<RoadBoardCameraController>(levelObject);
     for (RoadLevelGenerator* old : findLiveComponentsInChildren<RoadLevelGenerator>(levelObject))
         engine::destroy(&old->gameObject());
 
@@ -365,8 +368,7 @@ std::shared_ptr<RoadLevelMap::MapMeta> RoadLevelMapGenerator::triggerBoardGenera
     }
 
     if (!boards.empty() && boards.front()) {
-        if (auto* camera = findLiveComponentInChildren<RoadBoardCameraController>(levelObject))
-            camera->focusOnBoard(boards.front().get(), 0.0f);
+        if (camera) camera->focusOnBoard(boards.front().get(), 0.0f);
         owner->setBoard(boards.front().get());
     }
     return result;
