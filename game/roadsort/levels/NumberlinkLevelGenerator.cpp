@@ -99,45 +99,39 @@ bool NumberlinkLevelGenerator::isPathAllowed(IntVec2 start, IntVec2 end, int min
 }
 
 template <class F>
-void NumberlinkLevelGenerator::forEachAvailableCell(const std::vector<char>& exclude,
-                                                    std::optional<IntVec2> alsoExclude,
-                                                    std::optional<IntVec2> andAlsoExclude, bool onlyAtEdges,
+void NumberlinkLevelGenerator::forEachAvailableCell(const std::vector<char>& exclude, bool onlyAtEdges,
                                                     F&& fn) const {
+    const size_t w = size_t(width);
     for (int x = 0; x < width; ++x) {
         if (onlyAtEdges && x != 0 && x != width - 1) continue;
         for (int y = 0; y < height; ++y) {
             if (onlyAtEdges && y != 0 && y != height - 1) continue;
-            const IntVec2 cell{x, y};
-            if (grid[indexOf(cell)] != 0 || exclude[indexOf(cell)]) continue;
-            if ((alsoExclude && *alsoExclude == cell) || (andAlsoExclude && *andAlsoExclude == cell))
-                continue;
-            if (!fn(cell)) return;
+            const size_t i = size_t(y) * w + size_t(x);
+            if (grid[i] != 0 || exclude[i]) continue;
+            if (!fn(IntVec2{x, y})) return;
         }
     }
 }
 
 void NumberlinkLevelGenerator::getAvailableEmptyCells(std::vector<IntVec2>& cells,
                                                       const std::vector<char>& exclude,
-                                                      std::optional<IntVec2> alsoExclude,
                                                       bool onlyAtEdges) const {
     cells.clear();
-    forEachAvailableCell(exclude, alsoExclude, std::nullopt, onlyAtEdges, [&](IntVec2 cell) {
+    forEachAvailableCell(exclude, onlyAtEdges, [&](IntVec2 cell) {
         cells.push_back(cell);
         return true;
     });
     shuffleInPlace(cells);
 }
 
-IntVec2 NumberlinkLevelGenerator::getRandomEmptyCell(const std::vector<char>& exclude, IntVec2 alsoExclude,
-                                                     IntVec2 andAlsoExclude) const {
-    std::vector<IntVec2>& cells = emptyCellsScratch_;
-    cells.clear();
-    forEachAvailableCell(exclude, alsoExclude, andAlsoExclude, false, [&](IntVec2 cell) {
-        cells.push_back(cell);
-        return true;
-    });
-    if (cells.empty()) return {-1, -1};
-    return cells[size_t(source().next(int(cells.size())))];
+IntVec2 NumberlinkLevelGenerator::randomFreeCellBesides(const std::vector<IntVec2>& freeCells, IntVec2 skip) {
+    const bool listed = std::find(freeCells.begin(), freeCells.end(), skip) != freeCells.end();
+    const int count = int(freeCells.size()) - (listed ? 1 : 0);
+    if (count <= 0) return {-1, -1};
+    int k = source().next(count);
+    for (IntVec2 cell : freeCells)
+        if (cell != skip && k-- == 0) return cell;
+    return {-1, -1};
 }
 
 std::vector<IntVec2> NumberlinkLevelGenerator::bfs(IntVec2 start, IntVec2 end,
@@ -223,24 +217,38 @@ bool NumberlinkLevelGenerator::placeColor(int color, std::vector<char>& exclude,
         // A required start off the board cannot be placed.
         if (isInBounds(*requireFirstColorCellStart)) starts.push_back(*requireFirstColorCellStart);
     } else {
-        getAvailableEmptyCells(starts, exclude, std::nullopt, first && generateFirstColorCellStartAtEdge);
+        getAvailableEmptyCells(starts, exclude, first && generateFirstColorCellStartAtEdge);
     }
+    const bool drawsPedestrians = remaining > 0 && generatePedestrians;
+    std::vector<size_t>& temp = excludedForAttempt_;
+    // The cells a pedestrian may stand on: free and not excluded, in scan order.
+    std::vector<IntVec2>& freeCells = freeCellsScratch_;
     for (IntVec2 s : starts) {
-        std::vector<size_t> temp;
+        temp.clear();
         auto excludeForAttempt = [&](IntVec2 cell) {
             if (!exclude[indexOf(cell)]) {
                 exclude[indexOf(cell)] = 1;
                 temp.push_back(indexOf(cell));
+                if (drawsPedestrians)
+                    if (auto at = std::find(freeCells.begin(), freeCells.end(), cell); at != freeCells.end())
+                        freeCells.erase(at);
             }
         };
         excludeForAttempt(s);
+        if (drawsPedestrians) {
+            freeCells.clear();
+            forEachAvailableCell(exclude, false, [&](IntVec2 cell) {
+                freeCells.push_back(cell);
+                return true;
+            });
+        }
         const bool requiredEnd = first && requireFirstColorCellEnd.has_value();
         std::vector<IntVec2>& ends = endsScratch_;
         ends.clear();
         if (requiredEnd) {
             if (isInBounds(*requireFirstColorCellEnd)) ends.push_back(*requireFirstColorCellEnd);
         } else {
-            getAvailableEmptyCells(ends, exclude, std::nullopt, first && generateFirstColorCellEndAtEdge);
+            getAvailableEmptyCells(ends, exclude, first && generateFirstColorCellEndAtEdge);
         }
         bool found = false;
         std::optional<IntVec2> end;
@@ -253,8 +261,8 @@ bool NumberlinkLevelGenerator::placeColor(int color, std::vector<char>& exclude,
                 continue;
             }
             found = true;
-            if (remaining > 0 && generatePedestrians) {
-                const IntVec2 p = getRandomEmptyCell(exclude, s, e);
+            if (drawsPedestrians) {
+                const IntVec2 p = randomFreeCellBesides(freeCells, e);
                 if (p.x >= 0 && isPathAllowed(p, s, minDistance) && isPathAllowed(p, e, minDistance)) {
                     pedestrian = p;
                     break;
