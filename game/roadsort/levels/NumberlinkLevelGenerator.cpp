@@ -136,50 +136,57 @@ IntVec2 NumberlinkLevelGenerator::randomFreeCellBesides(const std::vector<IntVec
 
 std::vector<IntVec2> NumberlinkLevelGenerator::bfs(IntVec2 start, IntVec2 end,
                                                    const std::vector<char>& disallowed) const {
+    // The seen-flags sit on the board with a one-cell border that counts as seen, so a neighbour is one
+    // index step away and needs no bounds test. Occupied and disallowed cells count as seen too.
+    if (!isInBounds(start)) return {};
+    const int stride = width + 2;
+    auto at = [stride](IntVec2 cell) { return (cell.y + 1) * stride + cell.x + 1; };
+    std::vector<char>& seen = bfsVisited_;
+    seen.assign(size_t(stride) * size_t(height + 2), 1);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const size_t i = indexOf({x, y});
+            seen[size_t(at({x, y}))] = char(grid[i] != 0 || disallowed[i]);
+        }
     // Nodes live in one list, appended in the order they are queued, so the list is the queue too; a
     // node's parent is its index there (-1 for the root). Both buffers are kept between searches.
     std::vector<BfsNode>& nodes = bfsNodes_;
-    std::vector<char>& visited = bfsVisited_;
     nodes.clear();
-    nodes.push_back({start, -1});
-    // Occupied and disallowed cells count as seen: one test per neighbour.
-    visited.resize(grid.size());
-    for (size_t i = 0; i < grid.size(); ++i)
-        visited[i] = char(grid[i] != 0 || disallowed[i]);
-    visited[indexOf(start)] = 1;
-    engine::Random& random = source();
-    auto pathTo = [&nodes](size_t last) {
+    nodes.push_back({at(start), -1});
+    seen[size_t(at(start))] = 1;
+    auto pathTo = [&nodes, stride](size_t last) {
         std::vector<IntVec2> path;
         for (int i = int(last); i >= 0; i = nodes[size_t(i)].parent)
-            path.push_back(nodes[size_t(i)].cell);
+            path.push_back({nodes[size_t(i)].index % stride - 1, nodes[size_t(i)].index / stride - 1});
         std::reverse(path.begin(), path.end());
         return path;
     };
     if (start == end) return pathTo(0);
+    const int target = isInBounds(end) ? at(end) : -1;
+    engine::Random& random = source();
     for (size_t current = 0; current < nodes.size(); ++current) {
         const BfsNode node = nodes[current];
         std::array<IntVec2, 4> order;
         if (node.parent >= 0) {
-            const IntVec2 step = sub(node.cell, nodes[size_t(node.parent)].cell);
+            const int step = node.index - nodes[size_t(node.parent)].index;
+            const bool horizontalStep = step == 1 || step == -1;
             std::array<IntVec2, 2> horizontal{kLeft, kRight};
             std::array<IntVec2, 2> vertical{kUp, kDown};
-            randomOrder(step.y == 0 ? horizontal : vertical, random);
-            randomOrder(step.y == 0 ? vertical : horizontal, random);
-            const auto& same = step.y == 0 ? horizontal : vertical;
-            const auto& other = step.y == 0 ? vertical : horizontal;
+            randomOrder(horizontalStep ? horizontal : vertical, random);
+            randomOrder(horizontalStep ? vertical : horizontal, random);
+            const auto& same = horizontalStep ? horizontal : vertical;
+            const auto& other = horizontalStep ? vertical : horizontal;
             order = {same[0], same[1], other[0], other[1]};
         } else {
             order = {kUp, kDown, kLeft, kRight};
             randomOrder(order, random);
         }
         for (IntVec2 dir : order) {
-            const IntVec2 next = add(node.cell, dir);
-            if (!isInBounds(next)) continue;
-            const size_t i = indexOf(next);
-            if (visited[i]) continue;
-            visited[i] = 1;
+            const int next = node.index + dir.y * stride + dir.x;
+            if (seen[size_t(next)]) continue;
+            seen[size_t(next)] = 1;
             nodes.push_back({next, int(current)});
-            if (next == end) {
+            if (next == target) {
                 // The route is fixed once the end is queued. The nodes queued before it would still be
                 // expanded first, each drawing its directions; their draws are taken, their work skipped.
                 const size_t expandedBeforeEnd = nodes.size() - 2 - current;

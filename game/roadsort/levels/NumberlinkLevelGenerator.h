@@ -78,7 +78,7 @@ class NumberlinkLevelGenerator : public engine::Behaviour {
     std::vector<char> blockedMask_;
     // Buffers reused between searches and attempts.
     struct BfsNode {
-        IntVec2 cell;
+        int index;  // on the bordered board of the search
         int parent;
     };
     mutable std::vector<BfsNode> bfsNodes_;
