@@ -228,6 +228,19 @@ bool NumberlinkLevelGenerator::placeColor(int color, std::vector<char>& exclude,
     }
     const bool drawsPedestrians = remaining > 0 && generatePedestrians;
     std::vector<size_t>& temp = excludedForAttempt_;
+    // The free cells not excluded, in scan order: the same before every start tried below, as each
+    // attempt puts back the cells it took.
+    std::vector<IntVec2>& open = openCellsScratch_;
+    open.clear();
+    forEachAvailableCell(exclude, false, [&](IntVec2 cell) {
+        open.push_back(cell);
+        return true;
+    });
+    auto openBesides = [&open](IntVec2 s, std::vector<IntVec2>& out) {
+        out.clear();
+        for (IntVec2 cell : open)
+            if (cell != s) out.push_back(cell);
+    };
     // The cells a pedestrian may stand on: free and not excluded, in scan order.
     std::vector<IntVec2>& freeCells = freeCellsScratch_;
     for (IntVec2 s : starts) {
@@ -242,20 +255,17 @@ bool NumberlinkLevelGenerator::placeColor(int color, std::vector<char>& exclude,
             }
         };
         excludeForAttempt(s);
-        if (drawsPedestrians) {
-            freeCells.clear();
-            forEachAvailableCell(exclude, false, [&](IntVec2 cell) {
-                freeCells.push_back(cell);
-                return true;
-            });
-        }
+        if (drawsPedestrians) openBesides(s, freeCells);
         const bool requiredEnd = first && requireFirstColorCellEnd.has_value();
         std::vector<IntVec2>& ends = endsScratch_;
         ends.clear();
         if (requiredEnd) {
             if (isInBounds(*requireFirstColorCellEnd)) ends.push_back(*requireFirstColorCellEnd);
+        } else if (first && generateFirstColorCellEndAtEdge) {
+            getAvailableEmptyCells(ends, exclude, true);
         } else {
-            getAvailableEmptyCells(ends, exclude, first && generateFirstColorCellEndAtEdge);
+            openBesides(s, ends);
+            shuffleInPlace(ends);
         }
         bool found = false;
         std::optional<IntVec2> end;

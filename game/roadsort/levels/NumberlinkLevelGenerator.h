@@ -85,6 +85,7 @@ class NumberlinkLevelGenerator : public engine::Behaviour {
     mutable std::vector<char> bfsVisited_;
     std::vector<IntVec2> startsScratch_;
     std::vector<IntVec2> endsScratch_;
+    std::vector<IntVec2> openCellsScratch_;
     std::vector<IntVec2> freeCellsScratch_;
     std::vector<size_t> excludedForAttempt_;
 };
