@@ -4,6 +4,19 @@
 
 namespace Jam {
 
+const engine::Object* CellComponent::cellOccupantObject() const {
+    return dynamic_cast<const engine::Object*>(this);
+}
+
+namespace {
+
+engine::ObjectId occupantId(const CellComponent* component) {
+    const engine::Object* object = component->cellOccupantObject();
+    return object ? object->id() : engine::ObjectId{};
+}
+
+}  // namespace
+
 std::vector<CellComponent*> Cell::components() const {
     std::vector<CellComponent*> out;
     for (const Entry& entry : entries_)
@@ -28,9 +41,18 @@ void Cell::pruneDead() {
 void Cell::add(CellComponent* component) {
     if (!component) return;
     pruneDead();
-    if (contains(component)) return;
-    const auto* object = dynamic_cast<const engine::Object*>(component);
-    entries_.push_back({component, object ? object->id() : engine::ObjectId{}});
+    // Every entry is live now.
+    if (std::any_of(entries_.begin(), entries_.end(),
+                    [component](const Entry& entry) { return entry.component == component; }))
+        return;
+    entries_.push_back({component, occupantId(component)});
+}
+
+bool Cell::endsWith(const CellComponent* component) const {
+    // The entry is the component's own while it carries the component's current id; an id is released
+    // only when its object dies.
+    return component && !entries_.empty() && entries_.back().component == component &&
+           entries_.back().id == occupantId(component);
 }
 
 bool Cell::remove(const CellComponent* component) {

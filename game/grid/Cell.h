@@ -56,6 +56,9 @@ class Cell : public std::enable_shared_from_this<Cell> {
     void add(CellComponent* component);
     // True when the cell held it.
     bool remove(const CellComponent* component);
+    // True when the component is the last entry of the list, so that removing and adding it again would
+    // leave the live occupants as they are.
+    bool endsWith(const CellComponent* component) const;
 
     // True when every live occupant's canPlace is true, asking in list order and stopping at the first
     // false. The occupants are those of the call's start: one that a handler adds is not asked, one that a

@@ -146,7 +146,7 @@ void Grid::registerCellComponent(int x, int y, CellComponent* component) {
                 registeredCells.push_back(own);
             }
             cell = own.get();
-            cellRegistration->setCell(x, y, own);
+            cellRegistration->cells(x, y) = own;
         } else {
             std::shared_ptr<Cell>& outside = outsideCells_[IntVec2{x, y}];
             if (!outside) {
@@ -159,6 +159,29 @@ void Grid::registerCellComponent(int x, int y, CellComponent* component) {
         }
     }
     cell->add(component);
+}
+
+void Grid::reRegisterCellComponent(int x, int y, CellComponent* component) {
+    // A position of this registration with no cell left behind at it: only its slot's cell can hold the
+    // component.
+    if (cellRegistration && ownCells_.isWithinBounds(x, y) &&
+        (unreachable_.empty() || !unreachable_.contains(IntVec2{x, y}))) {
+        Cell* cell = cellRegistration->findCell(x, y);
+        if (!cell) {
+            registerCellComponent(x, y, component);
+            return;
+        }
+        if (cell == ownCells_(x, y).get()) {
+            // Left empty, the slot would take this same cell back.
+            if (!cell->endsWith(component)) {
+                cell->remove(component);
+                cell->add(component);
+            }
+            return;
+        }
+    }
+    unregisterCellComponent(x, y, component);
+    registerCellComponent(x, y, component);
 }
 
 void Grid::unregisterCellComponent(int x, int y, const CellComponent* component) {

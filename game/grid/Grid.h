@@ -80,6 +80,9 @@ class Grid : public LevelLoadedAwareBehavior {
     void resetCellRegistration();
     void registerCellComponent(int x, int y, CellComponent* component);
     void unregisterCellComponent(int x, int y, const CellComponent* component);
+    // Unregisters and registers the component again at the position, making it that cell's last occupant;
+    // where it already is the last occupant of its position's only cell, nothing needs to change.
+    void reRegisterCellComponent(int x, int y, CellComponent* component);
     // The cell at the position, none when there is none; never creates one.
     Cell* getCell(IntVec2 v) const { return getCell(v.x, v.y); }
     Cell* getCell(int x, int y) const {

@@ -31,12 +31,15 @@ void DrawablePath::describe(engine::TypeBuilder<DrawablePath>& t) {
         .field("firmlyLocked", &DrawablePath::firmlyLocked);
 }
 
+// Both are asked for on every cell a part tests: each handle is resolved once.
 Jam::Grid* DrawablePath::grid() const {
-    return board ? board->grid.get() : nullptr;
+    const RoadSortBoard* b = board.get();
+    return b ? b->grid.get() : nullptr;
 }
 
 const std::vector<IntVec2>& DrawablePath::cells() const {
-    return path ? path->path : kNoCells;
+    const RoadSortPath* p = path.get();
+    return p ? p->path : kNoCells;
 }
 
 IntVec2 DrawablePath::tip() const {
@@ -96,13 +99,26 @@ void DrawablePath::unregisterCells() {
 }
 
 void DrawablePath::reRegisterCells() {
-    unregisterCells();
     Jam::Grid* g = grid();
-    if (!g) return;
-    for (IntVec2 c : cells()) {
-        g->registerCellComponent(c.x, c.y, this);
-        registeredCells.push_back(c);
+    if (!g) {
+        registeredCells.clear();
+        return;
     }
+    // The part ends as the last occupant of each of its cells, as if it had left them all and come back in
+    // order; only the cells it leaves or enters, or where another occupant came after it, change. A path
+    // mostly changes at its tip, so the cells past the common start are the only ones searched.
+    const std::vector<IntVec2>& now = cells();
+    const size_t kept =
+        size_t(std::mismatch(registeredCells.begin(), registeredCells.end(), now.begin(), now.end()).first -
+               registeredCells.begin());
+    for (size_t i = kept; i < registeredCells.size(); ++i) {
+        const IntVec2 c = registeredCells[i];
+        if (std::find(now.begin() + std::ptrdiff_t(kept), now.end(), c) == now.end())
+            g->unregisterCellComponent(c.x, c.y, this);
+    }
+    for (IntVec2 c : now)
+        g->reRegisterCellComponent(c.x, c.y, this);
+    registeredCells = now;
 }
 
 float DrawablePath::getDistanceToClosestCell(engine::Vector3 position) {
@@ -234,14 +250,16 @@ void DrawablePath::handleTouchVector(IntVec2 cell, engine::Vector2 pivot, bool t
 }
 
 bool DrawablePath::canDrawRoad(IntVec2 coord, bool allowBacktrackPathInTheWay) {
-    if (!board || !board->isWithinBounds(coord.x, coord.y)) return false;
+    const RoadSortBoard* b = board.get();
+    if (!b || !b->isWithinBounds(coord.x, coord.y)) return false;
     const auto& c = cells();
     const auto at = std::find(c.begin(), c.end(), coord);
     if (at != c.end() && int(at - c.begin()) < int(c.size()) - 3 && pathCacheWhenTouchToggledDown &&
         c.size() > pathCacheWhenTouchToggledDown->size() && group && group->areAllConnected())
         return false;
     if (isAnotherPathOnCell(coord, allowBacktrackPathInTheWay)) return false;
-    return !level || level->canDrawRoad(this, coord);
+    BoardLevel* l = level.get();
+    return !l || l->canDrawRoad(this, coord);
 }
 
 bool DrawablePath::isCellBlockedFromTouch(IntVec2 coord) {
@@ -253,11 +271,13 @@ bool DrawablePath::isAnotherPathOnCell(IntVec2 coord, bool allowBacktrackPathInT
     if (!g) return false;
     const Jam::Cell* cell = g->getCell(coord);
     if (!cell) return false;
-    const auto found = cell->getComponents<DrawablePath>();
-    if (!found) return false;
+    // The other parts there, listed before any is pushed or cut; most cells a part asks about hold none.
+    const Jam::CellComponent* self = this;
     std::vector<engine::Handle<DrawablePath>> others;
-    for (DrawablePath* o : *found)
-        if (o != this) others.emplace_back(o);
+    cell->forEachComponent([&others, self](Jam::CellComponent* occupant) {
+        if (occupant == self) return;
+        if (auto* other = dynamic_cast<DrawablePath*>(occupant)) others.emplace_back(other);
+    });
     if (others.empty()) return false;
     const bool cutting = flagOn(&FeatureFlags::cuttingRoads);
     for (const auto& handle : others) {

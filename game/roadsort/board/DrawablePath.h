@@ -76,6 +76,8 @@ class DrawablePath : public RoadPoint, public RoadSortTouchable {
         (void)cell;
         return true;
     }
+    // Parts register on every cell they draw over.
+    const engine::Object* cellOccupantObject() const override { return this; }
 
     // The nearest cell centre's distance, plus 0.01 per cell so that the shorter part wins a tie.
     float getDistanceToClosestCell(engine::Vector3 position) override;

@@ -9,6 +9,25 @@
 
 namespace RoadSort {
 
+namespace {
+
+// A part's first cell and tip, read from its cell list once.
+struct PartEnds {
+    IntVec2 first;
+    IntVec2 tip;
+};
+
+PartEnds endsOf(const DrawablePath& part) {
+    const std::vector<IntVec2>& c = part.cells();
+    return c.empty() ? PartEnds{part.startCell, part.startCell} : PartEnds{c.front(), c.back()};
+}
+
+bool endsMeet(PartEnds from, PartEnds to) {
+    return from.tip == to.first || from.tip == to.tip || from.first == to.first || from.first == to.tip;
+}
+
+}  // namespace
+
 void DrawablePathGroup::describe(engine::TypeBuilder<DrawablePathGroup>& t) {
     t.field("board", &DrawablePathGroup::board)
         .field("drawablePaths", &DrawablePathGroup::drawablePaths)
@@ -61,23 +80,42 @@ std::vector<PathState> DrawablePathGroup::getCurrentState() const {
     return state;
 }
 
+bool DrawablePathGroup::isStateUnchanged() const {
+    size_t n = 0;
+    for (const auto& handle : drawablePaths) {
+        const DrawablePath* part = handle.get();
+        if (!part || part->cells().empty()) continue;
+        if (n == lastState.size() || !(PathUtils::getPathState(*part) == lastState[n])) return false;
+        ++n;
+    }
+    return n == lastState.size();
+}
+
 void DrawablePathGroup::updateListeners(bool force) {
+    // Every change of a part lands here; most leave the group's state as it was.
+    if (!force && isStateUnchanged()) return;
     std::vector<PathState> current = getCurrentState();
-    if (!force && current == lastState) return;
     const std::vector<PathState> old = std::move(lastState);
     lastState = current;
     pathStateListeners.invoke(old, current);
 }
 
 bool DrawablePathGroup::arePathsConnected(const DrawablePath& from, const DrawablePath& to) {
-    return from.tip() == to.firstCell() || from.tip() == to.tip() || from.firstCell() == to.firstCell() ||
-           from.firstCell() == to.tip();
+    return endsMeet(endsOf(from), endsOf(to));
 }
 
 bool DrawablePathGroup::areAllConnected() const {
-    const auto p = parts();
-    for (size_t i = 1; i < p.size(); ++i)
-        if (!arePathsConnected(*p[i - 1], *p[i])) return false;
+    // Polled by goals and boosters: each part's ends are read once, without listing the parts.
+    bool first = true;
+    PartEnds previous{};
+    for (const auto& handle : drawablePaths) {
+        const DrawablePath* part = handle.get();
+        if (!part) continue;
+        const PartEnds ends = endsOf(*part);
+        if (!first && !endsMeet(previous, ends)) return false;
+        previous = ends;
+        first = false;
+    }
     return true;
 }
 

@@ -62,6 +62,8 @@ class DrawablePathGroup : public LevelStartAwareBehavior {
     void initialize() override;
 
     std::vector<PathState> getCurrentState() const;
+    // True when getCurrentState would equal lastState; builds no list.
+    bool isStateUnchanged() const;
     void updateListeners(bool force);
     void handlePathChanged() { updateListeners(false); }
 

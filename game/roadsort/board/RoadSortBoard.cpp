@@ -205,9 +205,14 @@ std::vector<DrawablePath*> RoadSortBoard::getPathConnectionWithPath(const Drawab
 
 bool RoadSortBoard::isConnectable(const DrawablePath* pathA, const DrawablePath* pathB, IntVec2 cell) const {
     (void)cell;
+    // Asked for every part met on every cell drawn: a live part is matched by its id, which no other live
+    // object shares, without resolving each handle.
+    const auto holds = [](const engine::Handle<DrawablePath>& handle, const DrawablePath* path) {
+        return path && path->id() ? handle.id() == path->id() : handle.get() == path;
+    };
     return std::any_of(pathConnections.begin(), pathConnections.end(), [&](const auto& c) {
-        return (c->pathA.get() == pathA && c->pathB.get() == pathB) ||
-               (c->pathA.get() == pathB && c->pathB.get() == pathA);
+        return (holds(c->pathA, pathA) && holds(c->pathB, pathB)) ||
+               (holds(c->pathA, pathB) && holds(c->pathB, pathA));
     });
 }
 
@@ -362,8 +367,9 @@ engine::Task RoadSortBoard::doAutoFill(bool animate) {
     DrawablePathGroup* chosen = nullptr;
     for (size_t i = 0; i < levelMeta->pathGroups.size(); ++i) {
         DrawablePathGroup* group = groupAt(i);
-        if (!group || isRoadFinished(i)) continue;
-        if (!chosen || group->solutionPath.size() > chosen->solutionPath.size()) chosen = group;
+        if (!group || (chosen && group->solutionPath.size() <= chosen->solutionPath.size())) continue;
+        // Only a road that would be taken is asked whether it is finished.
+        if (!isRoadFinished(i)) chosen = group;
     }
     if (!chosen) co_return;
     solveGroup(chosen);

@@ -99,7 +99,8 @@ class RoadSortBoard : public LevelLoadedAwareBehavior, public Generatable {
     void unregisterPathConnection(const PathConnection* connection);
     // The partners of `path` in registration order.
     std::vector<DrawablePath*> getPathConnectionWithPath(const DrawablePath* path) const;
-    // The cell takes no part.
+    // Whether a registered connection links the two parts, which are live ones (or none). The cell takes no
+    // part.
     bool isConnectable(const DrawablePath* pathA, const DrawablePath* pathB, IntVec2 cell) const;
 
     void initialize() override;

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "engine/log/log.h"
@@ -189,6 +191,97 @@ TEST_F(GridTest, ReRegisteringOverAndOverKeepsOneCellPerPosition) {
     grid.registerCellComponent(2, 1, b);
     EXPECT_EQ(grid.registeredCells.size(), path.size() + 1);
     EXPECT_EQ(grid.getCellComponent<Occupant>({2, 1}), b);
+}
+
+// Re-registering must leave the registry exactly as unregistering and registering again does: the same
+// live occupants in the same order in every cell, the same cell in each slot, the same cells created.
+TEST_F(GridTest, ReRegisteringLeavesTheRegistryAsLeavingAndComingBackDoes) {
+    enum class Op { Register, Destroy, Reset };
+    struct Step {
+        Op op;
+        char who = 0;
+        IntVec2 at{};
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> setup;
+        char who;
+        IntVec2 at;
+    };
+    const IntVec2 p{1, 1};
+    const std::vector<Case> cases{
+        {"alone", {{Op::Register, 'a', p}}, 'a', p},
+        {"another came after it", {{Op::Register, 'a', p}, {Op::Register, 'b', p}}, 'a', p},
+        {"already last", {{Op::Register, 'b', p}, {Op::Register, 'a', p}}, 'a', p},
+        {"the one after it died",
+         {{Op::Register, 'a', p}, {Op::Register, 'b', p}, {Op::Destroy, 'b'}},
+         'a',
+         p},
+        {"the one before it died",
+         {{Op::Register, 'b', p}, {Op::Register, 'a', p}, {Op::Destroy, 'b'}},
+         'a',
+         p},
+        {"its cell was left behind by a new registration",
+         {{Op::Register, 'b', p}, {Op::Register, 'a', p}, {Op::Reset}},
+         'a',
+         p},
+        {"a new registration holds it again",
+         {{Op::Register, 'a', p}, {Op::Reset}, {Op::Register, 'a', p}},
+         'a',
+         p},
+        {"outside the grid", {{Op::Register, 'b', {-1, 0}}, {Op::Register, 'a', {-1, 0}}}, 'a', {-1, 0}},
+        {"a plain occupant", {{Op::Register, 'p', p}, {Op::Register, 'b', p}}, 'p', p},
+        {"never registered", {{Op::Register, 'b', p}}, 'a', p},
+    };
+    for (const Case& c : cases) {
+        // The registry as text: each created cell's live occupants, then which created cell each slot
+        // holds.
+        auto run = [&c, p, this](bool reRegister) {
+            Jam::Grid& grid = makeGrid(1, 0, 4, 4);
+            gridtest::PlainOccupant plain;
+            std::vector<std::pair<char, Jam::CellComponent*>> named{{'p', &plain}};
+            for (char n : {'a', 'b'})
+                named.emplace_back(n, occupant());
+            auto lookup = [&named](char n) {
+                return std::find_if(named.begin(), named.end(), [n](const auto& e) { return e.first == n; })
+                    ->second;
+            };
+            for (const Step& step : c.setup) {
+                if (step.op == Op::Register)
+                    grid.registerCellComponent(step.at.x, step.at.y, lookup(step.who));
+                if (step.op == Op::Destroy)
+                    engine::destroyImmediate(&static_cast<Occupant*>(lookup(step.who))->gameObject());
+                if (step.op == Op::Reset) grid.resetCellRegistration();
+            }
+            Jam::CellComponent* who = lookup(c.who);
+            if (reRegister) {
+                grid.reRegisterCellComponent(c.at.x, c.at.y, who);
+            } else {
+                grid.unregisterCellComponent(c.at.x, c.at.y, who);
+                grid.registerCellComponent(c.at.x, c.at.y, who);
+            }
+            std::string text;
+            for (const auto& cell : grid.registeredCells) {
+                text += '[';
+                for (const Jam::CellComponent* occupant : cell->components())
+                    for (const auto& [n, component] : named)
+                        if (component == occupant) text += n;
+                text += ']';
+            }
+            for (int y = 0; y < 4; ++y)
+                for (int x = 0; x < 4; ++x)
+                    for (size_t i = 0; i < grid.registeredCells.size(); ++i)
+                        if (grid.getCell(x, y) == grid.registeredCells[i].get())
+                            text +=
+                                " (" + std::to_string(x) + "," + std::to_string(y) + ")=" + std::to_string(i);
+            grid.unregisterCellComponent(c.at.x, c.at.y, &plain);
+            grid.unregisterCellComponent(p.x, p.y, &plain);
+            return text;
+        };
+        const std::string expected = run(false);
+        EXPECT_EQ(run(true), expected) << c.name;
+        EXPECT_NE(expected.find(c.who), std::string::npos) << c.name;
+    }
 }
 
 TEST_F(GridTest, DestroyedOccupantsAreNotReturned) {

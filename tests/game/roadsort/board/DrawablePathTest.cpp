@@ -223,6 +223,27 @@ TEST_F(DrawablePathTest, ProgrammaticChangesFollowTheirOwnRules) {
     EXPECT_EQ(scene.grid->getCellComponent<DrawablePath>({1, 0}), nullptr) << "cells left are unregistered";
 }
 
+TEST_F(DrawablePathTest, APartThatChangesComesBehindTheOtherOccupantsOfTheCellsItKeeps) {
+    auto first = road({0, 1}, {9, 9});
+    auto second = road({1, 0}, {9, 8});
+    DrawablePath* a = first.midStart();
+    DrawablePath* b = second.midStart();
+    const IntVec2 shared{1, 1};
+    a->setPath({{0, 1}, shared});
+    b->setPath({{1, 0}, shared});
+    EXPECT_EQ(scene.grid->getCellComponent<DrawablePath>(shared), a) << "the first registered decides";
+    // Growing at its tip re-registers the part on every cell, so on the shared one it now comes last.
+    a->addCell({2, 1});
+    EXPECT_EQ(scene.grid->getCellComponent<DrawablePath>(shared), b);
+    EXPECT_EQ(a->registeredCells, a->cells());
+    // A change of the other part brings that one behind it again.
+    b->addCell({1, 2});
+    ASSERT_EQ(b->cells(), (Cells{{1, 0}, shared, {1, 2}}));
+    const auto both = scene.grid->getCellComponents<DrawablePath>(shared);
+    ASSERT_TRUE(both);
+    EXPECT_EQ(*both, (std::vector<DrawablePath*>{a, b}));
+}
+
 TEST_F(DrawablePathTest, ADestroyedPartLeavesItsCellsAndTheTouchController) {
     auto r = road({0, 0}, {9, 9});
     r.midStart()->setPath({{0, 0}, {1, 0}});
