@@ -155,10 +155,12 @@ std::vector<IntVec2> NumberlinkLevelGenerator::bfs(IntVec2 start, IntVec2 end,
     nodes.push_back({at(start), -1});
     seen[size_t(at(start))] = 1;
     auto pathTo = [&nodes, stride](size_t last) {
-        std::vector<IntVec2> path;
+        size_t length = 0;
         for (int i = int(last); i >= 0; i = nodes[size_t(i)].parent)
-            path.push_back({nodes[size_t(i)].index % stride - 1, nodes[size_t(i)].index / stride - 1});
-        std::reverse(path.begin(), path.end());
+            ++length;
+        std::vector<IntVec2> path(length);
+        for (int i = int(last); i >= 0; i = nodes[size_t(i)].parent)
+            path[--length] = {nodes[size_t(i)].index % stride - 1, nodes[size_t(i)].index / stride - 1};
         return path;
     };
     if (start == end) return pathTo(0);
