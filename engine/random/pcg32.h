@@ -31,7 +31,14 @@ class Pcg32 {
   public:
     Pcg32(uint64_t initState, uint64_t stream);
 
-    uint32_t nextU32();
+    // Inline: level generation draws tens of thousands of these per board.
+    uint32_t nextU32() {
+        const uint64_t old = state_;
+        state_ = old * 6364136223846793005ull + increment_;
+        const uint32_t xorShifted = static_cast<uint32_t>(((old >> 18u) ^ old) >> 27u);
+        const uint32_t rotation = static_cast<uint32_t>(old >> 59u);
+        return (xorShifted >> rotation) | (xorShifted << ((0u - rotation) & 31u));
+    }
     // Uniform in [0, bound); 0 when bound is 0.
     uint32_t bounded(uint32_t bound) {
         return boundedUniform(bound, [this] { return nextU32(); });

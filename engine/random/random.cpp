@@ -22,11 +22,6 @@ int Random::next() {
     return static_cast<int>(pcg_.bounded(uint32_t(INT_MAX)));
 }
 
-int Random::next(int maxExclusive) {
-    if (maxExclusive <= 0) return 0;
-    return static_cast<int>(pcg_.bounded(uint32_t(maxExclusive)));
-}
-
 int Random::next(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
     const auto span = static_cast<uint32_t>(int64_t(maxExclusive) - int64_t(minInclusive));
@@ -37,10 +32,6 @@ double Random::nextDouble() {
     const uint64_t high = pcg_.nextU32() >> 5;  // 27 bits
     const uint64_t low = pcg_.nextU32() >> 6;   // 26 bits
     return double((high << 26) | low) * 0x1.0p-53;
-}
-
-float Random::nextFloat() {
-    return float(pcg_.nextU32() >> 8) * 0x1.0p-24f;
 }
 
 }  // namespace engine

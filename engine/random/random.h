@@ -23,14 +23,17 @@ class Random {
     int next();
     // Uniform in [0, maxExclusive). 0 for maxExclusive <= 0, without drawing: a negative bound is a
     // caller error answered with the empty range's start rather than an exception.
-    int next(int maxExclusive);
+    int next(int maxExclusive) {
+        if (maxExclusive <= 0) return 0;
+        return static_cast<int>(pcg_.bounded(uint32_t(maxExclusive)));
+    }
     // Uniform in [minInclusive, maxExclusive); minInclusive when maxExclusive <= minInclusive. The full
     // int span (INT_MIN, INT_MAX) is fine.
     int next(int minInclusive, int maxExclusive);
     // Uniform in [0, 1), 53 random bits (two draws).
     double nextDouble();
     // Uniform in [0, 1), 24 random bits (one draw).
-    float nextFloat();
+    float nextFloat() { return float(pcg_.nextU32() >> 8) * 0x1.0p-24f; }
     // The raw 32-bit output.
     uint32_t nextUInt() { return pcg_.nextU32(); }
 

@@ -110,10 +110,27 @@ std::vector<engine::Vector3> PathAgentSpawner::curvePoints() const {
     return PathUtils::getPathPoints(*b, cells, true, engine::Vector2{}, pivot, true, true, moreCurvedPath);
 }
 
+namespace {
+
+// Exactly equal, coordinate by coordinate (Vector3's == allows a tolerance).
+bool samePoints(const std::vector<engine::Vector3>& a, const std::vector<engine::Vector3>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](engine::Vector3 p, engine::Vector3 q) {
+        return p.x == q.x && p.y == q.y && p.z == q.z;
+    });
+}
+
+}  // namespace
+
 void PathAgentSpawner::recreateBezierPath() {
     const std::vector<engine::Vector3> points = curvePoints();
     // The curve needs two points; without them the road keeps the curve it has.
     if (points.size() < 2) return;
+    // The same points on an unmoved, unedited curve would build the very same curve again (the set-up
+    // after a board's generation asks for one): keep it.
+    if (const engine::PathCreator* current = bezierPath.get();
+        current && path && current->transform().version() == curveTransformVersion_ &&
+        current->bezierPath().version() == curveBezierVersion_ && samePoints(points, curveBuiltFrom_))
+        return;
     if (bezierPath) engine::destroy(&bezierPath->gameObject());
     engine::GameObject* object = PrefabUtils::newGameObject(&transform(), "Path");
     auto* creator = object->addComponent<engine::PathCreator>();
@@ -122,6 +139,9 @@ void PathAgentSpawner::recreateBezierPath() {
     creator->setVertexPathAccuracy(0.0f, 0.0f);
     bezierPath = creator;
     path = creator->path();
+    curveBuiltFrom_ = points;
+    curveTransformVersion_ = creator->transform().version();
+    curveBezierVersion_ = creator->bezierPath().version();
 }
 
 int PathAgentSpawner::capacity(int limit) const {

@@ -131,6 +131,10 @@ class PathAgentSpawner : public LevelStartAwareBehavior, public Generatable {
 
     std::vector<std::pair<engine::Handle<PathAgent>, engine::Connection>> movedConnections_;
     engine::Connection groupConnection_;
+    // What the current curve was built from, so an unchanged road keeps it.
+    std::vector<engine::Vector3> curveBuiltFrom_;
+    uint64_t curveTransformVersion_ = 0;
+    uint32_t curveBezierVersion_ = 0;
 };
 
 class CarSpawner : public PathAgentSpawner {

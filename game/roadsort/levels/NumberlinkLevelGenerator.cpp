@@ -18,6 +18,8 @@ constexpr IntVec2 kDown{0, -1};
 constexpr IntVec2 kLeft{-1, 0};
 constexpr IntVec2 kRight{1, 0};
 constexpr int kMaxExtensionSteps = 10;
+// A search node draws one float per direction to order its four neighbours.
+constexpr size_t kDrawsPerExpansion = 4;
 // Short-path rounds after the numbered pairs: the first half keeps the usual distance.
 constexpr int kShortPathRounds = 30;
 
@@ -34,20 +36,28 @@ engine::Random& source() {
 
 template <class List>
 void shuffleInPlace(List& list) {
+    engine::Random& random = source();
     int n = int(list.size());
     while (n > 1) {
-        const int k = source().next(n);
+        const int k = random.next(n);
         --n;
         std::swap(list[size_t(k)], list[size_t(n)]);
     }
 }
 
+// Two directions in random order: a key each, swapped when the second key is lower (as the sort below).
+void randomOrder(std::array<IntVec2, 2>& dirs, engine::Random& random) {
+    const float first = random.nextFloat();
+    const float second = random.nextFloat();
+    if (second < first) std::swap(dirs[0], dirs[1]);
+}
+
 // Sorted by a uniform random key each.
 template <size_t N>
-void randomOrder(std::array<IntVec2, N>& dirs) {
+void randomOrder(std::array<IntVec2, N>& dirs, engine::Random& random) {
     std::array<std::pair<float, IntVec2>, N> keyed;
     for (size_t i = 0; i < N; ++i)
-        keyed[i] = {source().nextFloat(), dirs[i]};
+        keyed[i] = {random.nextFloat(), dirs[i]};
     // A stable insertion sort: the same order as std::stable_sort, without its buffer for a handful.
     for (size_t i = 1; i < N; ++i)
         for (size_t j = i; j > 0 && keyed[j].first < keyed[j - 1].first; --j)
@@ -89,94 +99,103 @@ bool NumberlinkLevelGenerator::isPathAllowed(IntVec2 start, IntVec2 end, int min
 }
 
 template <class F>
-void NumberlinkLevelGenerator::forEachAvailableCell(const std::vector<char>& exclude,
-                                                    std::optional<IntVec2> alsoExclude,
-                                                    std::optional<IntVec2> andAlsoExclude, bool onlyAtEdges,
+void NumberlinkLevelGenerator::forEachAvailableCell(const std::vector<char>& exclude, bool onlyAtEdges,
                                                     F&& fn) const {
+    const size_t w = size_t(width);
     for (int x = 0; x < width; ++x) {
         if (onlyAtEdges && x != 0 && x != width - 1) continue;
         for (int y = 0; y < height; ++y) {
             if (onlyAtEdges && y != 0 && y != height - 1) continue;
-            const IntVec2 cell{x, y};
-            if (grid[indexOf(cell)] != 0 || exclude[indexOf(cell)]) continue;
-            if ((alsoExclude && *alsoExclude == cell) || (andAlsoExclude && *andAlsoExclude == cell))
-                continue;
-            if (!fn(cell)) return;
+            const size_t i = size_t(y) * w + size_t(x);
+            if (grid[i] != 0 || exclude[i]) continue;
+            if (!fn(IntVec2{x, y})) return;
         }
     }
 }
 
 void NumberlinkLevelGenerator::getAvailableEmptyCells(std::vector<IntVec2>& cells,
                                                       const std::vector<char>& exclude,
-                                                      std::optional<IntVec2> alsoExclude,
                                                       bool onlyAtEdges) const {
     cells.clear();
-    forEachAvailableCell(exclude, alsoExclude, std::nullopt, onlyAtEdges, [&](IntVec2 cell) {
+    forEachAvailableCell(exclude, onlyAtEdges, [&](IntVec2 cell) {
         cells.push_back(cell);
         return true;
     });
     shuffleInPlace(cells);
 }
 
-IntVec2 NumberlinkLevelGenerator::getRandomEmptyCell(const std::vector<char>& exclude, IntVec2 alsoExclude,
-                                                     IntVec2 andAlsoExclude) const {
-    // Counted first and walked again to the drawn one: the same draw as from a list, without making it.
-    int count = 0;
-    forEachAvailableCell(exclude, alsoExclude, andAlsoExclude, false, [&](IntVec2) {
-        ++count;
-        return true;
-    });
-    if (count == 0) return {-1, -1};
+IntVec2 NumberlinkLevelGenerator::randomFreeCellBesides(const std::vector<IntVec2>& freeCells, IntVec2 skip) {
+    const bool listed = std::find(freeCells.begin(), freeCells.end(), skip) != freeCells.end();
+    const int count = int(freeCells.size()) - (listed ? 1 : 0);
+    if (count <= 0) return {-1, -1};
     int k = source().next(count);
-    IntVec2 picked{-1, -1};
-    forEachAvailableCell(exclude, alsoExclude, andAlsoExclude, false, [&](IntVec2 cell) {
-        if (k-- > 0) return true;
-        picked = cell;
-        return false;
-    });
-    return picked;
+    for (IntVec2 cell : freeCells)
+        if (cell != skip && k-- == 0) return cell;
+    return {-1, -1};
 }
 
 std::vector<IntVec2> NumberlinkLevelGenerator::bfs(IntVec2 start, IntVec2 end,
                                                    const std::vector<char>& disallowed) const {
+    // The seen-flags sit on the board with a one-cell border that counts as seen, so a neighbour is one
+    // index step away and needs no bounds test. Occupied and disallowed cells count as seen too.
+    if (!isInBounds(start)) return {};
+    const int stride = width + 2;
+    auto at = [stride](IntVec2 cell) { return (cell.y + 1) * stride + cell.x + 1; };
+    std::vector<char>& seen = bfsVisited_;
+    seen.assign(size_t(stride) * size_t(height + 2), 1);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const size_t i = indexOf({x, y});
+            seen[size_t(at({x, y}))] = char(grid[i] != 0 || disallowed[i]);
+        }
     // Nodes live in one list, appended in the order they are queued, so the list is the queue too; a
     // node's parent is its index there (-1 for the root). Both buffers are kept between searches.
     std::vector<BfsNode>& nodes = bfsNodes_;
-    std::vector<char>& visited = bfsVisited_;
     nodes.clear();
-    nodes.push_back({start, -1});
-    visited.assign(grid.size(), 0);
-    visited[indexOf(start)] = 1;
+    nodes.push_back({at(start), -1});
+    seen[size_t(at(start))] = 1;
+    auto pathTo = [&nodes, stride](size_t last) {
+        size_t length = 0;
+        for (int i = int(last); i >= 0; i = nodes[size_t(i)].parent)
+            ++length;
+        std::vector<IntVec2> path(length);
+        for (int i = int(last); i >= 0; i = nodes[size_t(i)].parent)
+            path[--length] = {nodes[size_t(i)].index % stride - 1, nodes[size_t(i)].index / stride - 1};
+        return path;
+    };
+    if (start == end) return pathTo(0);
+    const int target = isInBounds(end) ? at(end) : -1;
+    engine::Random& random = source();
     for (size_t current = 0; current < nodes.size(); ++current) {
         const BfsNode node = nodes[current];
-        if (node.cell == end) {
-            std::vector<IntVec2> path;
-            for (int i = int(current); i >= 0; i = nodes[size_t(i)].parent)
-                path.push_back(nodes[size_t(i)].cell);
-            std::reverse(path.begin(), path.end());
-            return path;
-        }
         std::array<IntVec2, 4> order;
         if (node.parent >= 0) {
-            const IntVec2 step = sub(node.cell, nodes[size_t(node.parent)].cell);
+            const int step = node.index - nodes[size_t(node.parent)].index;
+            const bool horizontalStep = step == 1 || step == -1;
             std::array<IntVec2, 2> horizontal{kLeft, kRight};
             std::array<IntVec2, 2> vertical{kUp, kDown};
-            randomOrder(step.y == 0 ? horizontal : vertical);
-            randomOrder(step.y == 0 ? vertical : horizontal);
-            const auto& same = step.y == 0 ? horizontal : vertical;
-            const auto& other = step.y == 0 ? vertical : horizontal;
+            randomOrder(horizontalStep ? horizontal : vertical, random);
+            randomOrder(horizontalStep ? vertical : horizontal, random);
+            const auto& same = horizontalStep ? horizontal : vertical;
+            const auto& other = horizontalStep ? vertical : horizontal;
             order = {same[0], same[1], other[0], other[1]};
         } else {
             order = {kUp, kDown, kLeft, kRight};
-            randomOrder(order);
+            randomOrder(order, random);
         }
         for (IntVec2 dir : order) {
-            const IntVec2 next = add(node.cell, dir);
-            if (!isInBounds(next)) continue;
-            const size_t i = indexOf(next);
-            if (grid[i] != 0 || disallowed[i] || visited[i]) continue;
-            visited[i] = 1;
+            const int next = node.index + dir.y * stride + dir.x;
+            if (seen[size_t(next)]) continue;
+            seen[size_t(next)] = 1;
             nodes.push_back({next, int(current)});
+            if (next == target) {
+                // The route is fixed once the end is queued. The nodes queued before it would still be
+                // expanded first, each drawing its directions; their draws are taken, their work skipped.
+                const size_t expandedBeforeEnd = nodes.size() - 2 - current;
+                for (size_t k = 0; k < expandedBeforeEnd * kDrawsPerExpansion; ++k)
+                    random.nextUInt();
+                return pathTo(nodes.size() - 1);
+            }
         }
     }
     return {};
@@ -207,24 +226,48 @@ bool NumberlinkLevelGenerator::placeColor(int color, std::vector<char>& exclude,
         // A required start off the board cannot be placed.
         if (isInBounds(*requireFirstColorCellStart)) starts.push_back(*requireFirstColorCellStart);
     } else {
-        getAvailableEmptyCells(starts, exclude, std::nullopt, first && generateFirstColorCellStartAtEdge);
+        getAvailableEmptyCells(starts, exclude, first && generateFirstColorCellStartAtEdge);
     }
+    const bool drawsPedestrians = remaining > 0 && generatePedestrians;
+    std::vector<size_t>& temp = excludedForAttempt_;
+    // The free cells not excluded, in scan order: the same before every start tried below, as each
+    // attempt puts back the cells it took.
+    std::vector<IntVec2>& open = openCellsScratch_;
+    open.clear();
+    forEachAvailableCell(exclude, false, [&](IntVec2 cell) {
+        open.push_back(cell);
+        return true;
+    });
+    auto openBesides = [&open](IntVec2 s, std::vector<IntVec2>& out) {
+        out.clear();
+        for (IntVec2 cell : open)
+            if (cell != s) out.push_back(cell);
+    };
+    // The cells a pedestrian may stand on: free and not excluded, in scan order.
+    std::vector<IntVec2>& freeCells = freeCellsScratch_;
     for (IntVec2 s : starts) {
-        std::vector<size_t> temp;
+        temp.clear();
         auto excludeForAttempt = [&](IntVec2 cell) {
             if (!exclude[indexOf(cell)]) {
                 exclude[indexOf(cell)] = 1;
                 temp.push_back(indexOf(cell));
+                if (drawsPedestrians)
+                    if (auto at = std::find(freeCells.begin(), freeCells.end(), cell); at != freeCells.end())
+                        freeCells.erase(at);
             }
         };
         excludeForAttempt(s);
+        if (drawsPedestrians) openBesides(s, freeCells);
         const bool requiredEnd = first && requireFirstColorCellEnd.has_value();
         std::vector<IntVec2>& ends = endsScratch_;
         ends.clear();
         if (requiredEnd) {
             if (isInBounds(*requireFirstColorCellEnd)) ends.push_back(*requireFirstColorCellEnd);
+        } else if (first && generateFirstColorCellEndAtEdge) {
+            getAvailableEmptyCells(ends, exclude, true);
         } else {
-            getAvailableEmptyCells(ends, exclude, std::nullopt, first && generateFirstColorCellEndAtEdge);
+            openBesides(s, ends);
+            shuffleInPlace(ends);
         }
         bool found = false;
         std::optional<IntVec2> end;
@@ -237,8 +280,8 @@ bool NumberlinkLevelGenerator::placeColor(int color, std::vector<char>& exclude,
                 continue;
             }
             found = true;
-            if (remaining > 0 && generatePedestrians) {
-                const IntVec2 p = getRandomEmptyCell(exclude, s, e);
+            if (drawsPedestrians) {
+                const IntVec2 p = randomFreeCellBesides(freeCells, e);
                 if (p.x >= 0 && isPathAllowed(p, s, minDistance) && isPathAllowed(p, e, minDistance)) {
                     pedestrian = p;
                     break;
@@ -305,7 +348,7 @@ void NumberlinkLevelGenerator::extendPath(std::vector<IntVec2>& path) {
     if (path.empty()) return;
     if (path.size() == 1) {
         std::array<IntVec2, 4> dirs{kUp, kDown, kLeft, kRight};
-        randomOrder(dirs);
+        randomOrder(dirs, source());
         bool frontGrew = false;
         for (IntVec2 d : dirs) {
             if (!frontGrew) {
@@ -348,6 +391,7 @@ void NumberlinkLevelGenerator::extendPath(std::vector<IntVec2>& path) {
 }
 
 void NumberlinkLevelGenerator::logGrid() const {
+    if (!engine::Log::enabled()) return;
     std::string text;
     for (int y = height - 1; y >= 0; --y) {
         for (int x = 0; x < width; ++x)

@@ -61,13 +61,12 @@ class NumberlinkLevelGenerator : public engine::Behaviour {
     // Calls fn(cell) on the free cells column by column, without the excluded ones (only the four corners
     // with onlyAtEdges), until fn returns false.
     template <class F>
-    void forEachAvailableCell(const std::vector<char>& exclude, std::optional<IntVec2> alsoExclude,
-                              std::optional<IntVec2> andAlsoExclude, bool onlyAtEdges, F&& fn) const;
+    void forEachAvailableCell(const std::vector<char>& exclude, bool onlyAtEdges, F&& fn) const;
     // The free cells into `cells`, shuffled.
     void getAvailableEmptyCells(std::vector<IntVec2>& cells, const std::vector<char>& exclude,
-                                std::optional<IntVec2> alsoExclude, bool onlyAtEdges) const;
-    IntVec2 getRandomEmptyCell(const std::vector<char>& exclude, IntVec2 alsoExclude,
-                               IntVec2 andAlsoExclude) const;
+                                bool onlyAtEdges) const;
+    // One of freeCells other than skip, drawn uniformly; (-1, -1) when there is none.
+    static IntVec2 randomFreeCellBesides(const std::vector<IntVec2>& freeCells, IntVec2 skip);
     std::vector<IntVec2> bfs(IntVec2 start, IntVec2 end, const std::vector<char>& disallowed) const;
     std::vector<IntVec2> tryPlacePath(IntVec2 start, IntVec2 end, int color, const std::vector<char>& used);
     bool placeColor(int color, std::vector<char>& exclude, int& remaining,
@@ -79,13 +78,16 @@ class NumberlinkLevelGenerator : public engine::Behaviour {
     std::vector<char> blockedMask_;
     // Buffers reused between searches and attempts.
     struct BfsNode {
-        IntVec2 cell;
+        int index;  // on the bordered board of the search
         int parent;
     };
     mutable std::vector<BfsNode> bfsNodes_;
     mutable std::vector<char> bfsVisited_;
     std::vector<IntVec2> startsScratch_;
     std::vector<IntVec2> endsScratch_;
+    std::vector<IntVec2> openCellsScratch_;
+    std::vector<IntVec2> freeCellsScratch_;
+    std::vector<size_t> excludedForAttempt_;
 };
 
 }  // namespace RoadSort

@@ -1,6 +1,7 @@
 #include "game/roadsort/levels/RoadBoardGenerator.h"
 
 #include "engine/scene/game_object.h"
+#include "game/roadsort/levels/LiveComponentSearch.h"
 #include "game/roadsort/levels/RoadLevelGenerator.h"
 #include "game/roadsort/levels/RoadSortLevel.h"
 #include "game/roadsort/levels/RoadSortPrefRefs.h"
@@ -43,9 +44,9 @@ RoadSortBoard* RoadBoardGenerator::generateBoard(RoadSortGrid* grid) {
 
 void RoadBoardGenerator::deleteExistingBoardsAndGrids() {
     engine::GameObject& level = levelTransform()->gameObject();
-    for (RoadSortGrid* grid : level.getComponentsInChildren<RoadSortGrid>(true))
+    for (RoadSortGrid* grid : findLiveComponentsInChildren<RoadSortGrid>(level))
         engine::destroy(&grid->gameObject());
-    for (RoadSortBoard* board : level.getComponentsInChildren<RoadSortBoard>(true)) {
+    for (RoadSortBoard* board : findLiveComponentsInChildren<RoadSortBoard>(level)) {
         if (auto* meta = dynamic_cast<RoadLevelGenerator::Meta*>(board->levelMeta.get())) meta->cleanup();
         engine::destroy(&board->gameObject());
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/log/log.h"
 #include "game/core/ColorTypeHelper.h"
@@ -41,8 +42,8 @@ constexpr int kPedestrianMaxConcurrent = 100;
 constexpr int kLocomotiveMaxConcurrent = 3;
 constexpr float kBarrierSideOffset = 0.4f;
 
-engine::GameObject* child(engine::Transform* parent, const std::string& name) {
-    return PrefabUtils::newGameObject(parent, name);
+engine::GameObject* child(engine::Transform* parent, std::string name) {
+    return PrefabUtils::newGameObject(parent, std::move(name));
 }
 
 // A drawable part on `object` over the given grid cells.

@@ -23,6 +23,7 @@
 #include "game/roadsort/board/SpecialPedestrianPickupSwallower.h"
 #include "game/roadsort/levels/CarBodyType.h"
 #include "game/roadsort/levels/CityIntroSequence.h"
+#include "game/roadsort/levels/LiveComponentSearch.h"
 #include "game/roadsort/levels/NumberlinkLevelGenerator.h"
 #include "game/roadsort/levels/RoadBoardCompletionSequence.h"
 #include "game/roadsort/levels/RoadBoardGenerator.h"
@@ -127,8 +128,13 @@ void RoadLevelMapGenerator::destroyBoards() {
     for (const auto& generator : generators)
         if (generator) engine::destroy(&generator->gameObject());
     generators.clear();
+    // A board's containers sit beside it under the level; they go with it now, not when its generator's
+    // destruction is processed at the end of the frame.
     for (const auto& board : boards)
-        if (board) engine::destroy(&board->gameObject());
+        if (board) {
+            if (auto* meta = dynamic_cast<RoadLevelGenerator::Meta*>(board->levelMeta.get())) meta->cleanup();
+            engine::destroy(&board->gameObject());
+        }
     boards.clear();
 }
 
@@ -167,12 +173,15 @@ std::shared_ptr<RoadLevelMap::MapMeta> RoadLevelMapGenerator::triggerBoardGenera
     const RoadCityDefinition* city = saved ? saved->city.get() : nullptr;
     engine::GameObject& levelObject = owner->gameObject();
 
-    NumberlinkLevelGenerator* numberlink = levelObject.getComponentInChildren<NumberlinkLevelGenerator>(true);
-    RoadBoardGenerator* boardGenerator = levelObject.getComponentInChildren<RoadBoardGenerator>(true);
-    for (RoadLevelGenerator* old : levelObject.getComponentsInChildren<RoadLevelGenerator>(true))
+    NumberlinkLevelGenerator* numberlink = findLiveComponentInChildren<NumberlinkLevelGenerator>(levelObject);
+    RoadBoardGenerator* boardGenerator = findLiveComponentInChildren<RoadBoardGenerator>(levelObject);
+    // Looked up before the city is built below the level, so the search does not walk it.
+    const engine::Handle<RoadBoardCameraController> camera =
+        findLiveComponentInChildren<RoadBoardCameraController>(levelObject);
+    for (RoadLevelGenerator* old : findLiveComponentsInChildren<RoadLevelGenerator>(levelObject))
         engine::destroy(&old->gameObject());
 
-    if (ObservableManager* old = levelObject.getComponentInChildren<ObservableManager>(true))
+    if (ObservableManager* old = findLiveComponentInChildren<ObservableManager>(levelObject))
         engine::destroy(&old->gameObject());
     auto* observables =
         PrefabUtils::newGameObjectWithComponent<ObservableManager>(&owner->transform(), "ObservableManager");
@@ -360,8 +369,7 @@ std::shared_ptr<RoadLevelMap::MapMeta> RoadLevelMapGenerator::triggerBoardGenera
     }
 
     if (!boards.empty() && boards.front()) {
-        if (auto* camera = levelObject.getComponentInChildren<RoadBoardCameraController>(true))
-            camera->focusOnBoard(boards.front().get(), 0.0f);
+        if (camera) camera->focusOnBoard(boards.front().get(), 0.0f);
         owner->setBoard(boards.front().get());
     }
     return result;

@@ -106,6 +106,43 @@ TEST_F(PathAgentSpawnerTest, AOneCellRoadRunsFromTheCellsCentreAlongWorldX) {
         0.0f, 1e-4f);
 }
 
+TEST_F(PathAgentSpawnerTest, ACurveIsBuiltAgainOnlyWhenItsRoadOrItsPlaceChanged) {
+    struct Case {
+        const char* name;
+        bool moveSpawner;
+        bool changeCells;
+        bool rebuilt;
+    };
+    const Case cases[] = {
+        {"unchanged", false, false, false},
+        {"spawner moved", true, false, true},
+        {"road changed", false, true, true},
+    };
+    const engine::Vector3 shift{0.0f, 0.0f, 3.0f};
+    for (const Case& c : cases) {
+        PathAgentSpawner* spawner = scene.spawnerOn(PathAgentTestScene::row(5, 1, 8));
+        spawner->recreateBezierPath();
+        const engine::Handle<engine::PathCreator> first = spawner->bezierPath;
+        ASSERT_TRUE(first) << c.name;
+        const engine::Vector3 startBefore = spawner->path->getPointAtDistance(0.0f);
+        const float lengthBefore = spawner->path->length();
+        if (c.moveSpawner) spawner->transform().setPosition(spawner->transform().position() + shift);
+        if (c.changeCells) spawner->cells = PathAgentTestScene::row(5, 1, 6);
+        spawner->recreateBezierPath();
+        EXPECT_EQ(spawner->bezierPath.get() != first.get(), c.rebuilt) << c.name;
+        const engine::Vector3 start = startBefore + (c.moveSpawner ? shift : engine::Vector3{});
+        EXPECT_NEAR(engine::Vector3::distance(spawner->path->getPointAtDistance(0.0f), start), 0.0f, 1e-4f)
+            << c.name;
+        if (c.changeCells)
+            EXPECT_LT(spawner->path->length(), lengthBefore - 1.0f) << c.name;
+        else
+            EXPECT_NEAR(spawner->path->length(), lengthBefore, 1e-4f) << c.name;
+        EXPECT_NEAR(spawner->path->length(), spawner->bezierPath->path().length(), 1e-5f)
+            << c.name << ": the spawner's copy matches its curve";
+        scene.frames(1);
+    }
+}
+
 TEST_F(PathAgentSpawnerTest, WithOneAgentAtATimeTheNextComesOnlyAfterTheFirstWasSwallowed) {
     PathAgentSpawner* spawner = scene.spawnerOn(PathAgentTestScene::row(5, 1, 8));
     spawner->maxConcurrentAgentsAtInitialization = 1;

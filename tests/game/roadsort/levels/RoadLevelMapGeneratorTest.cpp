@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -334,6 +335,33 @@ TEST_F(RoadLevelMapGeneratorTest, ConnectionCellsKeepTheirDistanceAndOverlapRang
     EXPECT_EQ(overlap.maxValue, 5);
     const RangedInt none = RoadLevelMapGenerator::getOverlappingCellRange({1, 3}, {4, 9});
     EXPECT_GT(none.minValue, none.maxValue);
+}
+
+// Builds in one frame replace each other: the level keeps the last city's boards and containers only.
+TEST_F(RoadLevelMapGeneratorTest, RebuildsWithinOneFrameLeaveOnlyTheLastCity) {
+    maps->segmentGrid = {2, 1};
+    maps->segmentSize = {9, 9};
+    maps->boardPadding = {1, 1};
+    maps->boardSizeRange = {5, 6};
+    RandomUtils::rand() = engine::Random(11);
+    maps->triggerMapGeneration();
+    std::shared_ptr<RoadSort::RoadLevelMap::MapMeta> meta;
+    for (int build = 0; build < 3; ++build) {
+        meta = maps->triggerBoardGeneration();
+        ASSERT_NE(meta, nullptr) << build << lastLines();
+    }
+    frame();
+    EXPECT_EQ(RoadSortTesting::checkBuiltCity(*maps), "");
+    std::map<std::string, int> named;
+    level->gameObject().visit([&named](engine::GameObject& g) { ++named[g.name()]; });
+    const std::pair<const char*, int> expected[] = {
+        {"Board", 2}, {"Grid", 1},  {"LevelGenerator", 2},
+        {"Goals", 2}, {"Cells", 2}, {"ObservableManager", 1},
+    };
+    for (const auto& [name, count] : expected)
+        EXPECT_EQ(named[name], count) << name;
+    for (const auto& record : meta->levelMeta)
+        EXPECT_TRUE(record->goalsContainer) << "the last build's containers stay";
 }
 
 TEST_F(RoadLevelMapGeneratorTest, FailuresLeaveTheLevelWithoutBoards) {
