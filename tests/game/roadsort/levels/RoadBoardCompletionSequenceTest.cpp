@@ -33,6 +33,7 @@
 #include "game/ui/LevelMessageText.h"
 #include "game/ui/UICircleTransition.h"
 #include "game/util/TransformUtils.h"
+#include "tests/game/roadsort/levels/LevelStepRecorder.h"
 #include "tests/game/support/LevelTestSupport.h"
 #include "tests/game/support/TempContent.h"
 #include "tests/game/support/TempSettings.h"
@@ -42,15 +43,7 @@ namespace {
 
 using RoadSort::RoadBoardCompletionSequence;
 using RoadSort::RoadSortBoard;
-
-// Writes down each delivered level step.
-class StepRecorder : public AnalyticsHelper {
-    PP_TYPE(StepRecorder, AnalyticsHelper)
-  public:
-    std::vector<std::string> calls;
-    void onLevelStepStarted(int, int step) override { calls.push_back("start " + std::to_string(step)); }
-    void onLevelStepComplete(int, int step) override { calls.push_back("complete " + std::to_string(step)); }
-};
+using RoadSortTesting::LevelStepRecorder;
 
 // 1/64 s frames, so that sums of frames are exact.
 constexpr float kFrame = 1.0f / 64.0f;
@@ -60,7 +53,7 @@ class RoadBoardCompletionSequenceTest : public ::testing::Test {
     RoadBoardCompletionSequenceTest() {
         testsupport::resetServiceStandIns();
         engine::GameObject* managerObject = engine::GameObject::create("GameManager");
-        steps = managerObject->addComponent<StepRecorder>();
+        steps = managerObject->addComponent<LevelStepRecorder>();
         // It takes the helpers of its object when it starts.
         game = managerObject->addComponent<GameManager>();
 
@@ -174,7 +167,7 @@ class RoadBoardCompletionSequenceTest : public ::testing::Test {
             auto* m = root.addComponent<LevelMessageText>();
             m->text = engine::GameObject::create("Text", &root.transform())->addComponent<engine::Text>();
         }};
-    StepRecorder* steps = nullptr;
+    LevelStepRecorder* steps = nullptr;
     GameManager* game = nullptr;
     engine::Camera* camera = nullptr;
     PrefabRefs* prefabs = nullptr;

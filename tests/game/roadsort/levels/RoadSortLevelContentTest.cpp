@@ -28,6 +28,7 @@
 #include "game/roadsort/levels/RoadSortPrefRefs.h"
 #include "game/roadsort/levels/globe/MenuCameraLight.h"
 #include "game/roadsort/levels/ui/RoadIdleUI.h"
+#include "tests/game/roadsort/levels/LevelStepRecorder.h"
 #include "tests/game/support/LevelTestSupport.h"
 #include "tests/game/support/TempSettings.h"
 
@@ -278,24 +279,11 @@ TEST_F(RoadSortLevelHubTest, SettingTheCurrentBoardAgainReactivatesIt) {
     EXPECT_EQ(told, 1);
 }
 
-}  // namespace
-
-namespace {
-
-// Writes each delivered level step as one line.
-class StepRecorder : public AnalyticsHelper {
-    PP_TYPE(StepRecorder, AnalyticsHelper)
-  public:
-    std::vector<std::string> calls;
-    void onLevelStepStarted(int, int step) override { calls.push_back("start " + std::to_string(step)); }
-    void onLevelStepComplete(int, int step) override { calls.push_back("complete " + std::to_string(step)); }
-};
-
 TEST(RoadSortLevelStepsTest, OnlyAChangedBoardReportsSteps) {
     engine::LogCapture log;
     engine::Engine engine;
     engine::GameObject* managerObject = engine::GameObject::create("GameManager");
-    auto* recorder = managerObject->addComponent<StepRecorder>();
+    auto* recorder = managerObject->addComponent<RoadSortTesting::LevelStepRecorder>();
     auto* game = managerObject->addComponent<GameManager>();
     game->analyticsHelpers = {engine::Handle<AnalyticsHelper>(recorder)};
 
