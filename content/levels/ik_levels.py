@@ -248,11 +248,12 @@ LEVELS = [
 ]
 
 
-def level_list():
-    return {"name": "IKLevels", "components": [{"type": "LevelDefinitionList"}], "children": [
+def level_list(name, files):
+    """A level list of the given level files (names under levels/, without ".json"), in order."""
+    return {"name": name, "components": [{"type": "LevelDefinitionList"}], "children": [
         {"name": "Level %d" % (i + 1), "components": [
-            {"type": "LevelDefinition", "fields": {"levelPrefabPath": "levels/" + spec["file"]}}]}
-        for i, spec in enumerate(LEVELS)]}
+            {"type": "LevelDefinition", "fields": {"levelPrefabPath": "levels/" + file}}]}
+        for i, file in enumerate(files)]}
 
 
 def write(name, document):
@@ -262,4 +263,4 @@ def write(name, document):
 if __name__ == "__main__":
     for spec in LEVELS:
         write(spec["file"], level(spec))
-    write("ik_levels", level_list())
+    write("ik_levels", level_list("IKLevels", [spec["file"] for spec in LEVELS]))

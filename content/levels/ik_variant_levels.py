@@ -9,14 +9,9 @@ script. They stand the biped rig of ik_levels.py (imported from beside this scri
 - both hands lifting one box with one handle, measured by an IK progress provider.
 The output is stable.
 """
-import json
-import pathlib
+from ik_levels import (BONES, BONE_ID, CHARACTER_IK, GOAL, image, rect, transform, world_shape, character, level_list,
+                       write)
 
-from ik_levels import (BONES, BONE_ID, CHARACTER_IK, image, rect, transform, world_shape, character)
-
-HERE = pathlib.Path(__file__).resolve().parent
-
-GOAL = [1.0, 0.78, 0.2, 1]
 LAMP = [0.45, 0.47, 0.55, 1]
 LIGHT = [1.0, 0.95, 0.6, 1]
 BOX = [0.72, 0.5, 0.3, 1]
@@ -214,18 +209,7 @@ LEVELS = [("ik_held_pull", held_pull), ("ik_chain_bend", chain_bend), ("ik_head_
           ("ik_lift_together", lift_together)]
 
 
-def level_list():
-    return {"name": "IKVariantLevels", "components": [{"type": "LevelDefinitionList"}], "children": [
-        {"name": "Level %d" % (i + 1), "components": [
-            {"type": "LevelDefinition", "fields": {"levelPrefabPath": "levels/" + name}}]}
-        for i, (name, _) in enumerate(LEVELS)]}
-
-
-def write(name, document):
-    (HERE / (name + ".json")).write_text(json.dumps(document, indent=2) + "\n")
-
-
 if __name__ == "__main__":
     for name, make in LEVELS:
         write(name, make())
-    write("ik_variant_levels", level_list())
+    write("ik_variant_levels", level_list("IKVariantLevels", [name for name, _ in LEVELS]))
