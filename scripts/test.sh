@@ -10,19 +10,26 @@ bash scripts/check_format.sh
 # The game folders depend on each other in one direction only (cheap: it reads #include lines).
 python3 scripts/check_layers.py
 jobs=$(nproc)
+# Files and lines only: every test executable carries its own copy of the libraries' debug information,
+# and the four builds with full debug information take over 30 GB.
+debug_info=-DPP_DEBUG_INFO=lines
 
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPP_WERROR=ON
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPP_WERROR=ON $debug_info
 cmake --build build/release -j "$jobs"
 ctest --test-dir build/release -j "$jobs" --output-on-failure --timeout 300
+du -sh build/release && df -h build
 
-cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPP_WERROR=ON -DPP_SANITIZE=ON -DPP_BENCH=OFF
+cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPP_WERROR=ON -DPP_SANITIZE=ON -DPP_BENCH=OFF \
+  $debug_info
 cmake --build build/sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build/sanitize -j "$jobs" --output-on-failure --timeout 600
+du -sh build/sanitize && df -h build
 
 # The threaded modules under ThreadSanitizer: the settings store's writer thread and the rasteriser's
 # worker threads, a small build of their tests only.
-cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPP_WERROR=ON -DPP_TSAN=ON -DPP_BENCH=OFF
+cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPP_WERROR=ON -DPP_TSAN=ON -DPP_BENCH=OFF \
+  $debug_info
 cmake --build build/tsan -j "$jobs" --target test_engine_settings test_engine_render
 TSAN_OPTIONS="halt_on_error=1 die_after_fork=0" build/tsan/engine/settings/test_engine_settings
 TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build/tsan -j "$jobs" --output-on-failure --timeout 600 \
@@ -30,7 +37,7 @@ TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build/tsan -j "$jobs" --output-on-
 
 if [ -d fuzz ]; then
   cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang-14 \
-    -DCMAKE_CXX_COMPILER=clang++-14 -DPP_FUZZ=ON -DPP_BENCH=OFF
+    -DCMAKE_CXX_COMPILER=clang++-14 -DPP_FUZZ=ON -DPP_BENCH=OFF $debug_info
   cmake --build build/fuzz -j "$jobs" --target fuzz_all
   bash fuzz/run.sh build/fuzz 60
 fi
