@@ -53,10 +53,7 @@ void cacheTaskFrame(void* frame, std::size_t sizeClass) noexcept {
         (void)releaser;
         lists.releaserArmed = true;
     }
-    auto* f = static_cast<FreeTaskFrame*>(frame);
-    f->next = lists.heads[sizeClass];
-    lists.heads[sizeClass] = f;
-    ++lists.counts[sizeClass];
+    pushTaskFrame(lists, frame, sizeClass);
 }
 
 }  // namespace detail

@@ -50,6 +50,14 @@ constexpr std::size_t taskFrameClass(std::size_t size) {
     return size == 0 ? 0 : (size - 1) / kTaskFrameGrain;
 }
 
+// Puts a freed frame at the head of its class's list.
+inline void pushTaskFrame(TaskFrameLists& lists, void* frame, std::size_t sizeClass) noexcept {
+    auto* f = static_cast<FreeTaskFrame*>(frame);
+    f->next = lists.heads[sizeClass];
+    lists.heads[sizeClass] = f;
+    ++lists.counts[sizeClass];
+}
+
 }  // namespace detail
 
 // The common case (a cached frame, or a frame to cache) inline: a task start and end make no call here.
@@ -71,10 +79,7 @@ inline void releaseTaskFrame(void* frame, std::size_t size) noexcept {
     if (detail::kTaskFramesPooled && c < detail::kTaskFrameClasses) {
         detail::TaskFrameLists& lists = detail::tTaskFrameLists;
         if (lists.releaserArmed && lists.counts[c] < detail::kMaxCachedTaskFrames) {
-            auto* f = static_cast<detail::FreeTaskFrame*>(frame);
-            f->next = lists.heads[c];
-            lists.heads[c] = f;
-            ++lists.counts[c];
+            detail::pushTaskFrame(lists, frame, c);
             return;
         }
         detail::cacheTaskFrame(frame, c);
