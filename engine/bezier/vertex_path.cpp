@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/bezier/cubic_bezier.h"
 #include "engine/bezier/segment_tree.h"
+#include "engine/math/same_bits.h"
 
 namespace engine {
 
@@ -433,12 +433,6 @@ Quaternion VertexPath::rotationAt(const Place& p) const {
     if (isZero(n)) n = na;
     return Quaternion::lookRotation(dir, n);
 }
-
-namespace {
-bool sameBits(Vector3 a, Vector3 b) {
-    return std::memcmp(&a, &b, sizeof(Vector3)) == 0;
-}
-}  // namespace
 
 Quaternion VertexPath::rotationAt(const Place& p, Cursor& cursor) const {
     const Data& d = *data_;

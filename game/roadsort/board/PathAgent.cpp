@@ -1,10 +1,10 @@
 #include "game/roadsort/board/PathAgent.h"
 
 #include <algorithm>
-#include <cstring>
 #include <typeinfo>
 
 #include "engine/math/mathf.h"
+#include "engine/math/same_bits.h"
 #include "engine/pathscene/path_creator.h"
 #include "engine/scene/game_object.h"
 #include "engine/time/time.h"
@@ -23,10 +23,6 @@ using engine::Vector3;
 // The path's frame has its up along the road's side; the quarter roll stands the agent upright.
 const Quaternion kUpright = Quaternion::euler(0, 0, 90);
 const Quaternion kTurnAround = Quaternion::euler(0, 180, 0);
-
-bool sameBits(Quaternion a, Quaternion b) {
-    return std::memcmp(&a, &b, sizeof(Quaternion)) == 0;
-}
 
 float horizontalDistance(Vector3 a, Vector3 b) {
     const float dx = a.x - b.x;
@@ -303,8 +299,8 @@ void PathAgent::writePose(engine::Transform& t, Vector3 point, Quaternion rotati
     const engine::Transform* parent = t.parent();
     const Quaternion parentTurn = parent ? parent->rotation() : Quaternion::identity();
     WrittenTurn& w = writtenTurn_;
-    if (w.valid && w.hadParent == (parent != nullptr) && sameBits(w.turn, rotation) &&
-        sameBits(w.parentTurn, parentTurn) && sameBits(w.localTurn, t.localRotation())) {
+    if (w.valid && w.hadParent == (parent != nullptr) && engine::sameBits(w.turn, rotation) &&
+        engine::sameBits(w.parentTurn, parentTurn) && engine::sameBits(w.localTurn, t.localRotation())) {
         t.setPosition(point);
         return;
     }
