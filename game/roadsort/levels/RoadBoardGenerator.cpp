@@ -46,10 +46,13 @@ void RoadBoardGenerator::deleteExistingBoardsAndGrids() {
     engine::GameObject& level = levelTransform()->gameObject();
     for (RoadSortGrid* grid : findLiveComponentsInChildren<RoadSortGrid>(level))
         engine::destroy(&grid->gameObject());
-    for (RoadSortBoard* board : findLiveComponentsInChildren<RoadSortBoard>(level)) {
-        if (auto* meta = dynamic_cast<RoadLevelGenerator::Meta*>(board->levelMeta.get())) meta->cleanup();
-        engine::destroy(&board->gameObject());
-    }
+    for (RoadSortBoard* board : findLiveComponentsInChildren<RoadSortBoard>(level))
+        destroyBoard(*board);
+}
+
+void RoadBoardGenerator::destroyBoard(RoadSortBoard& board) {
+    if (auto* meta = dynamic_cast<RoadLevelGenerator::Meta*>(board.levelMeta.get())) meta->cleanup();
+    engine::destroy(&board.gameObject());
 }
 
 void RoadBoardGenerator::generate() {

@@ -27,6 +27,9 @@ class RoadBoardGenerator : public engine::Behaviour {
     RoadSortBoard* generateBoard(RoadSortGrid* grid);
     // Every grid and board under the level; a board's generation record is cleaned up first.
     void deleteExistingBoardsAndGrids();
+    // Destroys the board, and now (not when the destruction is processed at the end of the frame) the
+    // containers its generation record made beside it under the level.
+    static void destroyBoard(RoadSortBoard& board);
     void generate();
 
   private:

@@ -128,13 +128,8 @@ void RoadLevelMapGenerator::destroyBoards() {
     for (const auto& generator : generators)
         if (generator) engine::destroy(&generator->gameObject());
     generators.clear();
-    // A board's containers sit beside it under the level; they go with it now, not when its generator's
-    // destruction is processed at the end of the frame.
     for (const auto& board : boards)
-        if (board) {
-            if (auto* meta = dynamic_cast<RoadLevelGenerator::Meta*>(board->levelMeta.get())) meta->cleanup();
-            engine::destroy(&board->gameObject());
-        }
+        if (board) RoadBoardGenerator::destroyBoard(*board);
     boards.clear();
 }
 
