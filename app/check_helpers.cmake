@@ -8,3 +8,12 @@ function(expect_count pattern text expected what)
     message(FATAL_ERROR "expected ${what} ${expected} times, found it ${count} times:\n${out}")
   endif()
 endfunction()
+
+# Sets `var` to the app's options for a screen of SCREEN (WxH), none when SCREEN is not given.
+function(screen_option var)
+  if(SCREEN)
+    set(${var} --screen ${SCREEN} PARENT_SCOPE)
+  else()
+    set(${var} "" PARENT_SCOPE)
+  endif()
+endfunction()

@@ -2,10 +2,8 @@
 # panel and the win popup's Next: it wins levels 1 to 10 in turn, the stored "CurrentLevel" ends one past
 # the boards won, and a second run prints the same lines. With OUT set, the first run also writes its
 # frames; with SCREEN (WxH) both run on a screen of that size.
-set(screen "")
-if(SCREEN)
-  set(screen --screen ${SCREEN})
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/check_helpers.cmake)
+screen_option(screen)
 foreach(run 1 2)
   file(REMOVE_RECURSE ${DATA}-${run})
   set(capture "")

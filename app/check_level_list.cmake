@@ -17,10 +17,9 @@ else()
   set(play "")
   set(LIST "the main road")
 endif()
-if(SCREEN)
-  list(APPEND play --screen ${SCREEN})
-endif()
-execute_process(COMMAND ${APP} --levels ${COUNT} ${play} --headless --data ${DATA} ${capture}
+include(${CMAKE_CURRENT_LIST_DIR}/check_helpers.cmake)
+screen_option(screen)
+execute_process(COMMAND ${APP} --levels ${COUNT} ${play} ${screen} --headless --data ${DATA} ${capture}
                 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the app exited with ${result}\n${out}\n${err}")
