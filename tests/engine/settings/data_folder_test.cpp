@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -59,6 +60,15 @@ TEST(DataFolderTest, OverrideWinsUntilCleared) {
     EXPECT_EQ(dataFolder(), std::filesystem::path("/from/command/line"));
     setDataFolder({});
     EXPECT_EQ(dataFolder(), std::filesystem::path("/xdg/data/puzzle-parade"));
+}
+
+// Every test program runs on a temporary folder of its own (tests/support/test_main.cpp), never the player's.
+TEST(DataFolderTest, TestsRunOnATemporaryFolderOfTheirOwn) {
+    const std::filesystem::path folder = dataFolder();
+    const std::filesystem::path temp = std::filesystem::temp_directory_path();
+    EXPECT_EQ(folder.parent_path().parent_path(), temp) << folder;
+    EXPECT_EQ(folder.parent_path().filename().string().rfind("pp-test-data-", 0), 0u) << folder;
+    EXPECT_TRUE(std::filesystem::is_directory(folder.parent_path())) << folder;
 }
 
 }  // namespace
