@@ -56,9 +56,12 @@ function(pp_test_executable target)
   # Tests find files of the source tree (golden images) through this, not __FILE__, which ccache's
   # base_dir makes relative to the build folder.
   target_compile_definitions(${target} PRIVATE PP_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120
+  # Each test process makes its own temporary data folder (tests/support/test_main.cpp). Parameterised
+  # tests are named by their INSTANTIATE_TEST_SUITE_P name generators alone: the printed parameter (raw
+  # bytes for a struct without a printer) stays out of the names.
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "PP_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data")
+    PROPERTIES ENVIRONMENT "PP_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content")
 endfunction()
 
 # Declares that <target> registers its types with <function> (qualified), declared in <header>.

@@ -18,6 +18,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/support/service_stand_ins.h"
+#include "tests/support/test_names.h"
 
 namespace {
 
@@ -123,6 +124,11 @@ TEST_P(ScreenLayoutTest, ButtonsLieOnTheScreenUncovered) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedScreens, ScreenLayoutTest,
-                         ::testing::Combine(::testing::ValuesIn(kScreens), ::testing::ValuesIn(kShapes)));
+                         ::testing::Combine(::testing::ValuesIn(kScreens), ::testing::ValuesIn(kShapes)),
+                         [](const auto& info) {
+                             const auto& [path, shape] = info.param;
+                             return testsupport::testNameOf(path) + "_" + std::to_string(shape.width) + "x" +
+                                    std::to_string(shape.height);
+                         });
 
 }  // namespace

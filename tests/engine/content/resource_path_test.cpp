@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "tests/support/test_names.h"
+
 namespace engine {
 namespace {
 
@@ -36,7 +38,11 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"templates\\car", false, "backslash"},
                       PathCase{std::string("car\0.json", 9), false, "control"},
                       PathCase{"car\nname", false, "control"}, PathCase{"c:/windows", false, "':'"},
-                      PathCase{std::string(600, 'a'), false, "longer"}));
+                      PathCase{std::string(600, 'a'), false, "longer"}),
+    // Numbered too: paths that differ only in their punctuation read alike as names.
+    [](const auto& info) {
+        return std::to_string(info.index) + "_" + testsupport::testNameOf(info.param.path, 32);
+    });
 
 TEST(ResourceName, IsOneSafePart) {
     EXPECT_TRUE(isValidResourceName("Game"));

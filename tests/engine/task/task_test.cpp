@@ -361,7 +361,12 @@ TEST_P(ConditionChecks, AreMadeAtOnceAndThenOncePerFrame) {
     EXPECT_EQ(trace->marks[0].frame, 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, ConditionChecks, ::testing::Values(W::Until, W::While, W::Object));
+INSTANTIATE_TEST_SUITE_P(Kinds, ConditionChecks, ::testing::Values(W::Until, W::While, W::Object),
+                         [](const ::testing::TestParamInfo<W>& info) {
+                             return info.param == W::Until   ? "Until"
+                                    : info.param == W::While ? "While"
+                                                             : "Object";
+                         });
 
 // ---------------------------------------------------------------------------------------------------
 // What ends a task.

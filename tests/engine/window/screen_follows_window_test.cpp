@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
+#include "tests/support/test_names.h"
 
 namespace engine::testing {
 namespace {
@@ -44,7 +45,8 @@ TEST_P(ScreenFollowsWindowTest, TheScreenTakesTheWindowsShape) {
     EXPECT_EQ(Screen::height(), c.expectedHeight) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Resizes, ScreenFollowsWindowTest, ::testing::ValuesIn(kResizes));
+INSTANTIATE_TEST_SUITE_P(Resizes, ScreenFollowsWindowTest, ::testing::ValuesIn(kResizes),
+                         [](const auto& info) { return testsupport::testNameOf(info.param.what); });
 
 TEST(ScreenFollowsWindow, CamerasAndTheOrientationFollowTheResize) {
     Engine engine;

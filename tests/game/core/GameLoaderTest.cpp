@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/log/log.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
@@ -63,8 +65,10 @@ TEST_P(GameLoaderDelayTest, TheGameSceneLoadsAfterTheReadySignalTheWaitAndATenth
 
 // A delay of 5 s or more is not waited at all.
 INSTANTIATE_TEST_SUITE_P(MinimumDelays, GameLoaderDelayTest,
-                         ::testing::Values(BootCase{0, kFrame}, BootCase{2, 2 + kFrame},
-                                           BootCase{6, kFrame}));
+                         ::testing::Values(BootCase{0, kFrame}, BootCase{2, 2 + kFrame}, BootCase{6, kFrame}),
+                         [](const ::testing::TestParamInfo<BootCase>& info) {
+                             return "Delay" + std::to_string(int(info.param.minimumDelay)) + "s";
+                         });
 
 TEST_F(GameLoaderTest, TheBootObjectSurvivesAndASecondReadySignalLoadsNothing) {
     Common::GameLoader& loader = boot(0);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/game/guidepoints/TouchSceneFixture.h"
 
 namespace {
@@ -54,7 +56,16 @@ INSTANTIATE_TEST_SUITE_P(Ends, TouchLineDragTest,
                                            DragCase{4, true, -20, -2.4f},  // 20 before: capped at 8
                                            DragCase{4, false, -20, -20},   // the start is no end
                                            DragCase{0, true, -2, 0},       // length 0 stops at the start
-                                           DragCase{0, true, 3, 3}));      // and has no far end
+                                           DragCase{0, true, 3, 3}),       // and has no far end
+                         [](const auto& info) {
+                             // "Length4DragMinus2": a line of length 4 dragged 2 before its start.
+                             const DragCase& c = info.param;
+                             auto number = [](float v) {
+                                 return (v < 0 ? "Minus" : "") + std::to_string(int(v < 0 ? -v : v));
+                             };
+                             return "Length" + number(c.length) + (c.avoidStart ? "" : "FreeStart") + "Drag" +
+                                    number(c.drag);
+                         });
 
 TEST_F(TouchLineTest, TheSidewaysPartOfADragIsCutToThirtyPercent) {
     beginDrag(4, true);

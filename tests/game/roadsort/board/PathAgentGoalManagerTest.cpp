@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "game/roadsort/board/GoalBasedAction.h"
@@ -157,7 +158,10 @@ TEST_P(PathAgentGoalAidRuleTest, OnlyFreeFlowClosesOneRoadWhileAnotherIsFarFromD
     EXPECT_EQ(completions, 0) << "the board waits for every road";
 }
 
-INSTANTIATE_TEST_SUITE_P(FreeFlow, PathAgentGoalAidRuleTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(FreeFlow, PathAgentGoalAidRuleTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("FreeFlow") : std::string("Standard");
+                         });
 
 TEST(PathAgentGoalTest, AGoalWhoseRoadIsGoneCountsAsMet) {
     engine::Engine engine;
