@@ -1,5 +1,5 @@
 // puzzle_parade [--frames N] [--seconds S] [--data DIR] [--content DIR] [--scene NAME | --no-boot]
-//               [--game FAMILY] [display options]
+//               [--levels N] [--level-list PATH] [--game FAMILY] [display options] [--help]
 // The game boots from its content scene "Boot" (or NAME), which starts the services and loads "Game"
 // (with --game, that family's scene instead: road "RoadSort", balance "BalanceScale", hexa "Hexa");
 // --no-boot runs the bare engine. --content DIR reads the content from DIR instead of the folder found
@@ -8,11 +8,13 @@
 // completed; --capture writes its frames too. --level-list PATH plays the level list template at that
 // resource path instead of the main road (levels/main_road). With --game hexa the hexagon bot plays N boards
 // of the stored level instead, printing each drop, clear and outcome; with --game balance the balance bot
-// goes N times from the home menu through the sort levels' selection into level 1 and home again. Runs the
+// solves N sort levels one after the other from the home menu, then N count levels, each by taps that follow
+// the family's autosolver, printing each level's moves and the stored level it reached. Headless, runs the
 // engine with a fixed step of 1/60 s: N frames (60 by default), or S seconds of game time, then prints one
-// summary line. DIR overrides the folder where stored settings live. In a window (when a display exists and
-// --headless is not given) frames run in real time until the window closes; headless, --capture DIR writes
-// the frames as PNG files.
+// summary line. DIR overrides the folder where stored settings live; a run without --data names the folder
+// it used. In a window (when a display exists and --headless is not given) frames run in real time until the
+// window closes, or until N frames have run when --frames is given; headless, --capture DIR writes the
+// frames as PNG files. Without a display the run is headless, and a line says so and how to see the game.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -59,8 +61,19 @@ constexpr Family kFamilies[] = {{"road", "RoadSort"}, {"balance", "BalanceScale"
 void usage() {
     std::fprintf(stderr,
                  "usage: puzzle_parade [--frames N] [--seconds S] [--data DIR] [--content DIR] "
-                 "[--scene NAME | --no-boot] [--levels N] [--level-list PATH] [--game road|balance|hexa]\n%s",
+                 "[--scene NAME | --no-boot] [--levels N] [--level-list PATH] [--game road|balance|hexa] "
+                 "[--help]\n%s",
                  engine::DisplayOptions::usage());
+}
+
+// The options above that take a value.
+constexpr std::string_view kValueOptions[] = {"--frames",  "--scene",      "--seconds", "--data",
+                                              "--content", "--level-list", "--levels",  "--game"};
+
+bool takesValue(std::string_view arg) {
+    for (std::string_view option : kValueOptions)
+        if (arg == option) return true;
+    return false;
 }
 
 template <class T>
@@ -157,6 +170,7 @@ int main(int argc, char** argv) {
     float seconds = -1;
     engine::DisplayOptions display;
     bool framesGiven = false;
+    bool dataGiven = false;
     std::string bootScene = "Boot";
     int levels = 0;
     std::string family;
@@ -191,6 +205,7 @@ int main(int argc, char** argv) {
                 return 2;
             }
             engine::setDataFolder(argv[k]);
+            dataGiven = true;
         } else if (arg == "--content" && hasValue) {
             const std::filesystem::path folder = argv[++k];
             std::error_code ec;
@@ -233,6 +248,10 @@ int main(int argc, char** argv) {
             usage();
             return 0;
         } else {
+            if (takesValue(arg))
+                std::fprintf(stderr, "puzzle_parade: %s needs a value\n", argv[k]);
+            else
+                std::fprintf(stderr, "puzzle_parade: unknown option \"%s\"\n", argv[k]);
             usage();
             return 2;
         }
@@ -308,6 +327,21 @@ int main(int argc, char** argv) {
                 std::printf("puzzle_parade: road bot ended %d levels, stored level index %d\n", levels,
                             game->getLevelIndex());
     } else {
+        if (!display.headless && !engine::Window::displayAvailable()) {
+            // Said here rather than by the window, which knows neither what runs nor the app's options.
+            display.headless = true;
+            const std::string what = seconds >= 0
+                                         ? engine::invariant(seconds) + " s of game time"
+                                         : std::to_string(frames) + " frames (" +
+                                               engine::invariant(frames * kStep) + " s of game time)";
+            std::printf(
+                "puzzle_parade: No display: running headless for %s, then stopping. To see the game, run "
+                "it where a display is (DISPLAY or WAYLAND_DISPLAY set) or under Xvfb (xvfb-run -a bash "
+                "scripts/play.sh); --capture DIR writes the frames as PNG files; --levels N lets a bot "
+                "play N levels\n",
+                what.c_str());
+            std::fflush(stdout);
+        }
         engine::DisplayOutput output(display);
         if (output.hasWindow())
             output.run(engine, framesGiven ? frames : -1, kStep);
@@ -325,5 +359,8 @@ int main(int argc, char** argv) {
                 static_cast<long long>(engine::Time::frameCount()),
                 engine::invariant(engine::Time::time()).c_str(), objects,
                 engine.scenes().activeScene().name().c_str());
+    if (!dataGiven)
+        std::printf("puzzle_parade: progress is stored in %s (--data DIR keeps it elsewhere)\n",
+                    engine::dataFolder().c_str());
     return 0;
 }
