@@ -16,7 +16,18 @@ debug_info=-DPP_DEBUG_INFO=lines
 
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPP_WERROR=ON $debug_info
 cmake --build build/release -j "$jobs"
-ctest --test-dir build/release -j "$jobs" --output-on-failure --timeout 300
+# With a HOME of its own, and no XDG folders pointing elsewhere: the suite never writes into a player's
+# folders (each test makes a temporary data folder of its own, the app's tests pass --data), so that HOME
+# has to be empty afterwards.
+test_home=$(mktemp -d)
+env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_STATE_HOME HOME="$test_home" \
+  ctest --test-dir build/release -j "$jobs" --output-on-failure --timeout 300
+if [ -n "$(ls -A "$test_home")" ]; then
+  echo "The tests wrote into their empty HOME ($test_home):" >&2
+  find "$test_home" -mindepth 1 >&2
+  exit 1
+fi
+rmdir "$test_home"
 du -sh build/release && df -h build
 
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPP_WERROR=ON -DPP_SANITIZE=ON -DPP_BENCH=OFF \
