@@ -4,7 +4,7 @@
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/home)
 execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=XDG_DATA_HOME
-                        HOME=${WORK}/home ${APP} --frames 3
+                        HOME=${WORK}/home ${APP} --frames 30
                 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the app exited with ${result}:\n${out}\n${err}")
@@ -13,13 +13,13 @@ string(REGEX MATCH "puzzle_parade: No display: running headless[^\n]*" line "${o
 if(NOT line)
   message(FATAL_ERROR "no line saying the run is headless:\n${out}\n${err}")
 endif()
-foreach(part "for 3 frames" "DISPLAY" "Xvfb" "--capture DIR" "--levels N")
+foreach(part "for 30 frames" "DISPLAY" "Xvfb" "--capture DIR" "--levels N")
   string(FIND "${line}" "${part}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the headless line does not say '${part}':\n${line}")
   endif()
 endforeach()
-if(NOT out MATCHES "puzzle_parade: 3 frames,")
+if(NOT out MATCHES "puzzle_parade: 30 frames,")
   message(FATAL_ERROR "the headless run did not run its frames:\n${out}\n${err}")
 endif()
 set(folder ${WORK}/home/.local/share/puzzle-parade)
