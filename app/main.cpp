@@ -336,9 +336,9 @@ int main(int argc, char** argv) {
                                                engine::invariant(frames * kStep) + " s of game time)";
             std::printf(
                 "puzzle_parade: No display: running headless for %s, then stopping. To see the game, run "
-                "it where a display is (DISPLAY or WAYLAND_DISPLAY set) or under Xvfb (xvfb-run -a bash "
-                "scripts/play.sh); --capture DIR writes the frames as PNG files; --levels N lets a bot "
-                "play N levels\n",
+                "it where a display is (DISPLAY or WAYLAND_DISPLAY set: a desktop session, ssh -X, or an "
+                "Xvfb server with a viewer), or write its frames as PNG files with --capture DIR; --levels "
+                "N lets a bot play N levels\n",
                 what.c_str());
             std::fflush(stdout);
         }

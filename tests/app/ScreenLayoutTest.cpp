@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/content/resources.h"
@@ -126,9 +127,9 @@ TEST_P(ScreenLayoutTest, ButtonsLieOnTheScreenUncovered) {
 INSTANTIATE_TEST_SUITE_P(ShippedScreens, ScreenLayoutTest,
                          ::testing::Combine(::testing::ValuesIn(kScreens), ::testing::ValuesIn(kShapes)),
                          [](const auto& info) {
-                             const auto& [path, shape] = info.param;
-                             return testsupport::testNameOf(path) + "_" + std::to_string(shape.width) + "x" +
-                                    std::to_string(shape.height);
+                             const ScreenShape shape = std::get<1>(info.param);
+                             return testsupport::testNameOf(std::get<0>(info.param)) + "_" +
+                                    std::to_string(shape.width) + "x" + std::to_string(shape.height);
                          });
 
 }  // namespace
