@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks formatting, sets up the machine, builds everything warning-free and runs the whole test suite,
 # then again under AddressSanitizer and UndefinedBehaviorSanitizer, the threaded modules (the settings
-# writer, the rasteriser's workers) under ThreadSanitizer, then the fuzz targets briefly.
+# writer, the rasteriser's workers) under ThreadSanitizer, then the fuzz targets briefly. The release suite
+# runs with an empty HOME of its own and fails when a test writes anything there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
