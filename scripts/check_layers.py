@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks the direction of dependencies between the folders of game/.
+"""Checks the direction of dependencies between the folders of game/ and of engine/.
 
 The folders form one order (LAYERS, lowest first). A file may include headers of its own folder and of
 the shared folders below it; a family folder may also include the family folders it builds on (BUILDS_ON),
@@ -7,6 +7,11 @@ never another family; no shared folder includes a family. The game libraries' CM
 rule. Tests under tests/game/<folder>, and the test helpers there, count as their folder
 (tests/game/support/ is shared); app/ sits above everything, and so do the files directly in game/ and
 tests/game/ (the whole game's type registration and its test).
+
+The engine's modules form one order of their own (ENGINE_LAYERS, lowest first): an engine module includes
+headers of its own folder and of the modules below it, and its CMake DEPS name only modules below it. In both
+trees a module's CMake DEPS name exactly the libraries its own files include: a dependency no file uses pins
+the order for nothing, and one used but not named builds only while another module happens to bring it.
 
 Edges still pointing the wrong way are listed in scripts/layer_exceptions.txt, one per line, as
 "<file> -> <included header>" or "<folder> -> <cmake library>"; they are left out of the cycle search, and
@@ -18,10 +23,50 @@ import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 
-# Shared folders, lowest first. A folder named here but not present is skipped.
+# Engine modules, lowest first: values and services with no scene first, then the scene and what runs on
+# it, then the modules that combine others (tween bridges, canvas drawing, the window).
+ENGINE_LAYERS = [
+    "engine/math",
+    "engine/log",
+    "engine/time",
+    "engine/random",
+    "engine/settings",
+    "engine/scene",
+    "engine/content",
+    "engine/app",
+    "engine/task",
+    "engine/tween",
+    "engine/input",
+    "engine/physics",
+    "engine/animation",
+    "engine/audio",
+    "engine/haptics",
+    "engine/services",
+    "engine/bezier",
+    "engine/pathscene",
+    "engine/render",
+    "engine/ui",
+    "engine/font",
+    "engine/ik",
+    "engine/ragdoll",
+    "engine/rope",
+    "engine/localization",
+    "engine/ad_screen",
+    "engine/tween_physics",
+    "engine/tween_audio",
+    "engine/tween_render",
+    "engine/tween_ui",
+    "engine/canvas_render",
+    "engine/window",
+]
+
+# Shared folders of game/, lowest first. A folder named here but not present is skipped.
 LAYERS = [
     "game/util",
     "game/core",
+    "game/grid/roadmesh",
+    "game/grid",
+    "game/grid/paths",
     "game/services",
     "game/services/camera",
     "game/kit",
@@ -31,9 +76,6 @@ LAYERS = [
     "game/characters/behaviours",
     "game/characters/animation",
     "game/characters",
-    "game/grid/roadmesh",
-    "game/grid",
-    "game/grid/paths",
 ]
 # Puzzle families: above every shared folder, independent of each other except where listed.
 FAMILIES = [
@@ -47,7 +89,9 @@ BUILDS_ON = {
 }
 
 INCLUDE_RE = re.compile(r'^\s*#\s*include\s+"((?:tests/)?game/[^"]+)"', re.M)
-DEPS_RE = re.compile(r"pp_module\(\s*game\s+(\w+)\s+(?:DEPS\s+([^)]*?))?(?:LIBS[^)]*)?\)", re.S)
+ANY_INCLUDE_RE = re.compile(r'^\s*#\s*include\s+"((?:engine|game)/[^"]+)"', re.M)
+MODULE_RE = re.compile(r"pp_module\(\s*(engine|game)\s+(\w+)([^)]*)\)", re.S)
+DEPS_RE = re.compile(r"\bDEPS\s+(.*?)(?=\b(?:LIBS|TEST_DEPS)\b|$)", re.S)
 
 
 def folder_of(rel):
@@ -81,6 +125,68 @@ def library_folder(lib):
         if "game_" + f[len("game/"):].replace("/", "_") == lib:
             return f
     return None
+
+
+def engine_folder_of(rel):
+    """The engine module a path under engine/ belongs to (None for the files directly in engine/)."""
+    m = re.match(r"engine/([^/]+)/", rel)
+    return f"engine/{m.group(1)}" if m and f"engine/{m.group(1)}" in ENGINE_LAYERS else None
+
+
+def engine_library_folder(lib):
+    folder = "engine/" + lib[len("engine_"):] if lib.startswith("engine_") else None
+    return folder if folder in ENGINE_LAYERS else None
+
+
+def library_of(inc):
+    """The library whose folder holds the included header (None for headers outside the modules)."""
+    if inc.startswith("engine/"):
+        folder = engine_folder_of(inc)
+        return None if folder is None else "engine_" + folder[len("engine/"):]
+    folder = folder_of(inc)
+    if folder in (None, "app"):
+        return None
+    return "game_" + folder[len("game/"):].replace("/", "_")
+
+
+def modules():
+    """(folder, "engine" or "game", DEPS) of every module's CMakeLists.txt."""
+    found = []
+    for base in ("engine", "game"):
+        for cml in sorted((ROOT / base).rglob("CMakeLists.txt")):
+            m = MODULE_RE.search(cml.read_text())
+            if not m:
+                continue
+            deps = DEPS_RE.search(m.group(3))
+            folder = cml.parent.relative_to(ROOT).as_posix()
+            found.append((folder, m.group(1), deps.group(1).split() if deps else []))
+    return found
+
+
+def module_files(folder):
+    """The module's own sources: its folder's, and those of sub-folders without a module of their own."""
+    files = []
+    for path in sorted((ROOT / folder).iterdir()):
+        if path.is_dir():
+            if not (path / "CMakeLists.txt").exists():
+                files += module_files(path.relative_to(ROOT).as_posix())
+        elif path.suffix in (".h", ".cpp"):
+            files.append(path)
+    return files
+
+
+def used_libraries(folder):
+    """The libraries whose headers the module's own files (not its tests) include. The whole engine
+    counts as used by a module that includes any engine header."""
+    used = set()
+    for path in module_files(folder):
+        for inc in ANY_INCLUDE_RE.findall(path.read_text(errors="replace")):
+            lib = library_of(inc)
+            if lib is not None:
+                used.add(lib)
+                if lib.startswith("engine_"):
+                    used.add("engine")
+    return used
 
 
 def find_cycles(edges):
@@ -147,15 +253,27 @@ def main():
             else:
                 faults.append(f"{rel}: {src} includes {inc} from {dst}, which is above it")
 
-    for cml in sorted((ROOT / "game").rglob("CMakeLists.txt")):
-        m = DEPS_RE.search(cml.read_text())
-        if not m:
-            continue
-        src = cml.parent.relative_to(ROOT).as_posix()
-        if src not in LAYERS + FAMILIES:
+    for folder, prefix, deps in modules():
+        src = folder
+        if prefix == "game" and src not in LAYERS + FAMILIES:
             faults.append(f"{src}/CMakeLists.txt: folder is not in the layer table")
             continue
-        for lib in (m.group(2) or "").split():
+        if prefix == "engine" and src not in ENGINE_LAYERS:
+            faults.append(f"{src}/CMakeLists.txt: module is not in ENGINE_LAYERS")
+            continue
+        used = used_libraries(folder)
+        own = prefix + "_" + folder.split("/", 1)[1].replace("/", "_")
+        for lib in sorted(used - set(deps) - {own, "engine"}):
+            if not (lib.startswith("engine_") and "engine" in deps):
+                faults.append(f"{src}/CMakeLists.txt: its files include {lib}, which its DEPS do not name")
+        for lib in deps:
+            if lib.startswith(("engine_", "game_")) and lib not in used:
+                faults.append(f"{src}/CMakeLists.txt: depends on {lib}, which no file of the module includes")
+            if prefix == "engine":
+                dst = engine_library_folder(lib)
+                if dst is not None and ENGINE_LAYERS.index(dst) >= ENGINE_LAYERS.index(src):
+                    faults.append(f"{src}/CMakeLists.txt: depends on {lib}, which is not below it")
+                continue
             if not lib.startswith("game_"):
                 continue
             dst = library_folder(lib)
@@ -168,6 +286,23 @@ def main():
                 seen_exceptions.add(key)
             else:
                 faults.append(f"{src}/CMakeLists.txt: depends on {lib}, which is not below it")
+
+    engine_sources = sorted(p for p in (ROOT / "engine").rglob("*") if p.suffix in (".h", ".cpp"))
+    for path in engine_sources:
+        rel = path.relative_to(ROOT).as_posix()
+        src = engine_folder_of(rel)
+        if src is None:
+            continue  # the whole engine's files (its type registration) sit above every module
+        for inc in ANY_INCLUDE_RE.findall(path.read_text(errors="replace")):
+            if inc.startswith("game/"):
+                faults.append(f"{rel}: the engine includes game header {inc}")
+                continue
+            dst = engine_folder_of(inc)
+            if dst is None:
+                faults.append(f"{rel}: includes {inc}, whose module is not in ENGINE_LAYERS")
+            elif ENGINE_LAYERS.index(dst) > ENGINE_LAYERS.index(src):
+                faults.append(f"{rel}: {src} includes {inc} from {dst}, which is above it")
+    sources += engine_sources
 
     for cycle in find_cycles(edges):
         faults.append("folder cycle: " + " -> ".join(cycle))
