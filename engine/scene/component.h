@@ -4,8 +4,8 @@
 //  awake      once, when the component first exists on an object active in the hierarchy; for an object
 //             created inactive (or under an inactive parent) it waits for the first activation.
 //  onEnable   each time it becomes enabled while its object is active in the hierarchy, first right after
-//  awake. start      once, before its first update, only while enabled; a component created during frame N
-//  starts
+//             awake.
+//  start      once, before its first update, only while enabled; a component created during frame N starts
 //             at the beginning of frame N+1.
 //  update / lateUpdate / fixedUpdate   every frame / after all updates / every fixed step, while enabled.
 //  onDisable  on disable, deactivation, or before destruction.  onDestroy  once, when destroyed.
