@@ -307,6 +307,25 @@ int main(int argc, char** argv) {
     engine::CanvasRenderer::install();
     // The game flow reaches the SDK, ads and haptics through what this installs.
     registerGameServices();
+    // The screen has its size, and the window is open, before any scene wakes: the boot scene's awake()
+    // sees the real screen. The bots run headless (with the frame capture when asked for).
+    if (levels > 0) {
+        display.headless = true;
+    } else if (!display.headless && !engine::Window::displayAvailable()) {
+        // Said here rather than by the window, which knows neither what runs nor the app's options.
+        display.headless = true;
+        const std::string what = seconds >= 0 ? engine::invariant(seconds) + " s of game time"
+                                              : std::to_string(frames) + " frames (" +
+                                                    engine::invariant(frames * kStep) + " s of game time)";
+        std::printf(
+            "puzzle_parade: No display: running headless for %s, then stopping. To see the game, run "
+            "it where a display is (DISPLAY or WAYLAND_DISPLAY set: a desktop session, ssh -X, or an "
+            "Xvfb server with a viewer), or write its frames as PNG files with --capture DIR; --levels "
+            "N lets a bot play N levels\n",
+            what.c_str());
+        std::fflush(stdout);
+    }
+    engine::DisplayOutput output(display);
     if (!bootScene.empty()) {
         engine::installContentScenes(engine.scenes());
         if (!engine::contentSceneExists(bootScene) || !engine.scenes().loadScene(bootScene)) {
@@ -315,9 +334,6 @@ int main(int argc, char** argv) {
         }
     }
     if (levels > 0) {
-        engine::DisplayOptions headless = display;
-        headless.headless = true;
-        const engine::DisplayOutput output(headless);  // the frame capture, when asked for
         const bool played = hexaBot      ? playHexaBoards(engine, levels)
                             : balanceBot ? playBalanceRounds(engine, levels)
                                          : playLevels(engine, levels);
@@ -327,22 +343,6 @@ int main(int argc, char** argv) {
                 std::printf("puzzle_parade: road bot ended %d levels, stored level index %d\n", levels,
                             game->getLevelIndex());
     } else {
-        if (!display.headless && !engine::Window::displayAvailable()) {
-            // Said here rather than by the window, which knows neither what runs nor the app's options.
-            display.headless = true;
-            const std::string what = seconds >= 0
-                                         ? engine::invariant(seconds) + " s of game time"
-                                         : std::to_string(frames) + " frames (" +
-                                               engine::invariant(frames * kStep) + " s of game time)";
-            std::printf(
-                "puzzle_parade: No display: running headless for %s, then stopping. To see the game, run "
-                "it where a display is (DISPLAY or WAYLAND_DISPLAY set: a desktop session, ssh -X, or an "
-                "Xvfb server with a viewer), or write its frames as PNG files with --capture DIR; --levels "
-                "N lets a bot play N levels\n",
-                what.c_str());
-            std::fflush(stdout);
-        }
-        engine::DisplayOutput output(display);
         if (output.hasWindow())
             output.run(engine, framesGiven ? frames : -1, kStep);
         else if (seconds >= 0)
