@@ -1,7 +1,6 @@
 #include "game/core/PersistedInt.h"
 
-#include <algorithm>
-#include <limits>
+#include "game/util/StoredCounters.h"
 
 void PersistedInt::initialize() {
     PersistedValue::initialize();
@@ -28,9 +27,7 @@ void PersistedInt::setValueNoFlush(int32_t b) {
 }
 
 void PersistedInt::add(int32_t count) {
-    const int64_t sum = int64_t(getValue()) + count;
-    setValue(int32_t(
-        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max())));
+    setValue(StoredCounters::saturatingAdd(getValue(), count));
 }
 
 void PersistedInt::alignPersistedStateWithCachedValue() {

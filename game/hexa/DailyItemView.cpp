@@ -7,6 +7,7 @@
 #include "engine/settings/settings.h"
 #include "game/hexa/DailyRewardKeys.h"
 #include "game/hexa/HexaGameManager.h"
+#include "game/hexa/HexaStore.h"
 #include "game/hexa/LivesManager.h"
 #include "game/hexa/RewardedOffer.h"
 
@@ -42,7 +43,7 @@ void DailyItemView::collect() {
         disableItem();
         return;
     }
-    engine::Settings::instance().setInt(dailyItemKeyToday(itemIndex), 1);
+    storeInt(dailyItemKeyToday(itemIndex), 1);
     getReward();
     disableItem();
 }

@@ -6,7 +6,9 @@
 #include "engine/log/log.h"
 #include "engine/settings/settings.h"
 #include "engine/time/time.h"
+#include "game/hexa/HexaStore.h"
 #include "game/hexa/RecoveryTime.h"
+#include "game/util/StoredCounters.h"
 
 namespace Hexa {
 
@@ -48,7 +50,8 @@ std::string FreeAdsTimer::remainingTimeString() const {
 
 void FreeAdsTimer::retrievePrefs() {
     engine::Settings& store = engine::Settings::instance();
-    maxFreeAds = store.hasKey(MAX_FREE_ADS_SAVEKEY) ? store.getInt(MAX_FREE_ADS_SAVEKEY) : defaultFreeAds;
+    maxFreeAds = StoredCounters::readClamped(MAX_FREE_ADS_SAVEKEY, std::max(defaultFreeAds, 0), 0,
+                                             StoredCounters::kMax);
     std::optional<LocalTicks> start;
     if (store.hasKey(FREE_ADS_SAVEKEY) && store.hasKey(RECOVERY_TIME_SAVEKEY)) {
         const std::string text = store.getString(RECOVERY_TIME_SAVEKEY);
@@ -58,15 +61,17 @@ void FreeAdsTimer::retrievePrefs() {
                                      "\" is not a tick count (\"" + text + "\"); the default is used",
                                  this);
     }
+    bool above = false;
     if (start) {
-        freeAdsNumber = store.getInt(FREE_ADS_SAVEKEY);
+        const int stored = store.getInt(FREE_ADS_SAVEKEY);
+        above = stored > maxFreeAds;
+        freeAdsNumber = StoredCounters::clampStored(FREE_ADS_SAVEKEY, stored, 0, maxFreeAds);
         recoveryStartTime = *start;
     } else {
         freeAdsNumber = maxFreeAds;
         recoveryStartTime = localNowTicks();
     }
-    if (freeAdsNumber > maxFreeAds) {
-        freeAdsNumber = maxFreeAds;
+    if (above) {
         secondsToNextLife = 0;
         notifyAll();
     }
@@ -77,7 +82,7 @@ void FreeAdsTimer::savePrefs() {
     store.setInt(MAX_FREE_ADS_SAVEKEY, maxFreeAds);
     store.setInt(FREE_ADS_SAVEKEY, freeAdsNumber);
     store.setString(RECOVERY_TIME_SAVEKEY, ticksText(recoveryStartTime));
-    const engine::SaveResult saved = store.flush();
+    const engine::SaveResult saved = requestSave();
     if (!saved.ok) engine::Log::error(kSaveFailure + saved.error, this);
 }
 
@@ -139,6 +144,7 @@ void FreeAdsTimer::fillLives() {
     freeAdsNumber = maxFreeAds;
     setSecondsToNextLifeToZero();
     notifyAll();
+    savePrefs();
 }
 
 void FreeAdsTimer::giveOneLife() {

@@ -2,6 +2,8 @@
 // regained per recovery period of wall-clock time, also while the game is closed, kept in the stored
 // settings ("MaxFreeAds", "FreeAdsNumber", "FreeAdsRecoveryTime") and reported through two events. It
 // counts like the lives (LivesManager.h) without an infinite state; the scene decides what a free ad buys.
+// Saves are requests to the store's writer (HexaStore.h). Stored numbers out of range are clamped, with
+// one warning each: the maximum to at least 0, the count to 0..maximum.
 #pragma once
 
 #include <string>

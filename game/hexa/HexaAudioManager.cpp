@@ -3,6 +3,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/settings/settings.h"
+#include "game/hexa/HexaStore.h"
 
 namespace Hexa {
 
@@ -28,7 +29,7 @@ void AudioManager::describe(engine::TypeBuilder<AudioManager>& t) {
 void AudioManager::awake() {
     engine::Settings& store = engine::Settings::instance();
     for (const char* key : {kMusicKey, kSoundKey, kHapticKey})
-        if (!store.hasKey(key)) store.setInt(key, 1);
+        if (!store.hasKey(key)) storeInt(key, 1);
     musicState = store.getInt(kMusicKey) == 1 ? 1 : 0;
     soundState = store.getInt(kSoundKey) == 1 ? 1 : 0;
     toogleSound(soundState == 1);
@@ -47,12 +48,12 @@ void AudioManager::toogleSound(bool toogle) {
     for (const auto& handle : soundList)
         if (engine::AudioSource* source = handle.get()) source->setVolume(toogle ? 1.f : 0.f);
     soundState = toogle ? 1 : 0;
-    engine::Settings::instance().setInt(kSoundKey, soundState);
+    storeInt(kSoundKey, soundState);
 }
 
 void AudioManager::toogleHaptic(bool toogle) {
     hapticState = toogle ? 1 : 0;
-    engine::Settings::instance().setInt(kHapticKey, hapticState);
+    storeInt(kHapticKey, hapticState);
 }
 
 void AudioManager::play(engine::Handle<engine::AudioSource> AudioManager::*source) {

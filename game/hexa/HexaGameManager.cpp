@@ -13,8 +13,10 @@
 #include "game/hexa/CellHolder.h"
 #include "game/hexa/HexaAudioManager.h"
 #include "game/hexa/HexaPrefRefs.h"
+#include "game/hexa/HexaStore.h"
 #include "game/hexa/LivesManager.h"
 #include "game/hexa/PoolManager.h"
+#include "game/util/StoredCounters.h"
 
 namespace Hexa {
 
@@ -64,14 +66,16 @@ void GameManager::loadGame() {
 void GameManager::loadGameData() {
     engine::Settings& store = engine::Settings::instance();
     if (store.getInt("FirstGame") != 0) {
-        coinValue = store.getInt("Coin");
-        levelIndex = store.getInt("CurrentLevel");
-        hammerBoosterValue = store.getInt("Hammer");
-        moveBoosterValue = store.getInt("Move");
-        shuffleBoosterValue = store.getInt("Shuffle");
-        currentLuckyWheel = store.getInt("CurrentLuckyWheel");
+        using StoredCounters::kMax;
+        using StoredCounters::readClamped;
+        coinValue = readClamped("Coin", 0, 0, kMax);
+        levelIndex = readClamped("CurrentLevel", kFirstLevel, kFirstLevel, kMax);
+        hammerBoosterValue = readClamped("Hammer", 0, 0, kMax);
+        moveBoosterValue = readClamped("Move", 0, 0, kMax);
+        shuffleBoosterValue = readClamped("Shuffle", 0, 0, kMax);
+        currentLuckyWheel = readClamped("CurrentLuckyWheel", 1, 1, kLuckyWheelSteps);
     } else {
-        levelIndex = 1;
+        levelIndex = kFirstLevel;
         shuffleBoosterValue = 1;
         coinValue = kFirstCoins;
         currentLuckyWheel = 1;
@@ -85,7 +89,9 @@ void GameManager::loadGameData() {
         store.setInt("CurrentLevel", levelIndex);
         store.setInt("CurrentLuckyWheel", currentLuckyWheel);
     }
-    if (isTestMode) levelIndex = levelTest;
+    // The first launch's values, or the repairs of values read out of range.
+    requestSave();
+    if (isTestMode) levelIndex = std::max(levelTest, kFirstLevel);
     shownCoinValue = coinValue;
     onCoinChanged.invoke();
 }
@@ -133,11 +139,13 @@ void GameManager::showGameWin() {
     if (engine::ParticleSystem* confetti = confetiVfx.get()) confetti->play();
     startTask(showGameWinIE(++stage_));
     if (!isTestMode) {
-        levelIndex += 1;
+        // The last level number stays the last: the stored level never goes back.
+        levelIndex = StoredCounters::saturatingAdd(levelIndex, 1);
         if (currentLuckyWheel < kLuckyWheelSteps) currentLuckyWheel += 1;
         engine::Settings& store = engine::Settings::instance();
         store.setInt("CurrentLuckyWheel", currentLuckyWheel);
         store.setInt("CurrentLevel", levelIndex);
+        requestSave();
     }
     onBoardWon.invoke();
 }
@@ -181,8 +189,8 @@ void GameManager::backToHome() {
 }
 
 void GameManager::addCoin(int moreCoin) {
-    coinValue += moreCoin;
-    engine::Settings::instance().setInt("Coin", coinValue);
+    coinValue = std::max(StoredCounters::saturatingAdd(coinValue, moreCoin), 0);
+    storeInt("Coin", coinValue);
     startTask(addCoinIE(moreCoin));
     onCoinCredited.invoke(moreCoin);
 }
@@ -193,20 +201,21 @@ engine::Task GameManager::addCoinIE(int moreCoin) {
     if (AudioManager* audio = AudioManager::Instance())
         if (engine::AudioSource* fly = audio->coinFlySound.get()) fly->stop();
     AudioManager::play(&AudioManager::coinCollectSound);
-    shownCoinValue += moreCoin;
+    shownCoinValue = std::max(StoredCounters::saturatingAdd(shownCoinValue, moreCoin), 0);
     onCoinChanged.invoke();
 }
 
-bool GameManager::addStored(int& value, int change, const char* key) {
-    if (value + change < 0) return false;
-    value += change;
-    engine::Settings::instance().setInt(key, value);
+bool GameManager::addStored(int& value, int64_t change, const char* key) {
+    const int64_t sum = int64_t(value) + change;
+    if (sum < 0) return false;
+    value = StoredCounters::saturate(sum);
+    storeInt(key, value);
     return true;
 }
 
 bool GameManager::subCoin(int subCoin) {
-    if (!addStored(coinValue, -subCoin, "Coin")) return false;
-    shownCoinValue = std::max(shownCoinValue - subCoin, 0);
+    if (!addStored(coinValue, -int64_t(subCoin), "Coin")) return false;
+    shownCoinValue = std::max(StoredCounters::saturatingSub(shownCoinValue, subCoin), 0);
     onCoinChanged.invoke();
     return true;
 }

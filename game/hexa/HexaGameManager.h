@@ -1,13 +1,17 @@
 // The single controller of the hexagon family (Hexa::GameManager::Instance()): its state, the stored
 // level number and counters, the start of a level (the board is built and the holder filled) and the
-// board's win and loss. Every change of a stored value is written at once: a win stores the next level
-// and lucky wheel while the board still spins, a coin gain is credited before its sounds play, and a
-// spend that would go below zero is refused.
+// board's win and loss. Every change of a stored value is stored and its save requested at once
+// (HexaStore.h): a win stores the next level and lucky wheel while the board still spins, a coin gain is
+// credited before its sounds play, and a spend that would go below zero is refused. The counters stop at
+// the int32 maximum; stored values read out of range are clamped (StoredCounters.h): the level to at
+// least 1, coins and boosters to at least 0, the lucky wheel to 1..5.
 //
 // The manager opens no screen itself: its events tell the scene when a board was built, won (at once,
 // and again once its spin has ended) and lost (a second later), and when coins were credited. It also
 // keeps the one count of open base popups (BasePopup.h) and the state they hold back.
 #pragma once
+
+#include <cstdint>
 
 #include "engine/content/asset_ref.h"
 #include "engine/content/persistent_event.h"
@@ -33,6 +37,8 @@ class GameManager : public HexaGameHost {
 
     static constexpr int kTargetFrameRate = 60;
     static constexpr int kFirstCoins = 50;
+    // The lowest level number; a stored level below it reads as it.
+    static constexpr int kFirstLevel = 1;
     static constexpr int kLuckyWheelSteps = 5;
     static constexpr float kCoinFlySeconds = 0.75f;
     static constexpr int kDeveloperCoins = 1000;
@@ -130,7 +136,7 @@ class GameManager : public HexaGameHost {
     engine::Task addCoinIE(int moreCoin);
     engine::Task showGameWinIE(int stage);
     engine::Task showGameLoseIE(int stage);
-    static bool addStored(int& value, int change, const char* key);
+    static bool addStored(int& value, int64_t change, const char* key);
 
     static inline engine::Handle<GameManager> instance_;
     int openPopups_ = 0;

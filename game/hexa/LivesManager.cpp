@@ -6,7 +6,9 @@
 #include "engine/log/log.h"
 #include "engine/settings/settings.h"
 #include "engine/time/time.h"
+#include "game/hexa/HexaStore.h"
 #include "game/hexa/RecoveryTime.h"
+#include "game/util/StoredCounters.h"
 
 namespace Hexa {
 
@@ -69,16 +71,21 @@ std::string LivesManager::remainingTimeString() const {
 }
 
 void LivesManager::retrievePrefs() {
+    using StoredCounters::clampStored;
+    using StoredCounters::kMax;
     engine::Settings& store = engine::Settings::instance();
     remainingSecondsWithInfiniteLives = 0;
-    maxLives = store.hasKey(MAX_LIVES_SAVEKEY) ? store.getInt(MAX_LIVES_SAVEKEY) : defaultMaxLives;
+    // At least one life slot, or the player could never play again.
+    maxLives = StoredCounters::readClamped(MAX_LIVES_SAVEKEY, std::max(defaultMaxLives, 1), 1, kMax);
 
     std::optional<LocalTicks> infiniteStart;
     if (store.hasKey(INFINITE_LIVES_TIME_SAVEKEY) && store.hasKey(INFINITE_LIVES_MINUTES_SAVEKEY))
         infiniteStart = storedTicks(INFINITE_LIVES_TIME_SAVEKEY, this);
     if (infiniteStart) {
         infiniteLivesStartTime = *infiniteStart;
-        infiniteLivesMinutes = store.getInt(INFINITE_LIVES_MINUTES_SAVEKEY);
+        infiniteLivesMinutes =
+            clampStored(INFINITE_LIVES_MINUTES_SAVEKEY, store.getInt(INFINITE_LIVES_MINUTES_SAVEKEY), 0,
+                        kMaxInfiniteLivesMinutes);
     } else {
         infiniteLivesMinutes = 0;
         infiniteLivesStartTime = 0;
@@ -87,14 +94,17 @@ void LivesManager::retrievePrefs() {
     std::optional<LocalTicks> recoveryStart;
     if (store.hasKey(LIVES_SAVEKEY) && store.hasKey(RECOVERY_TIME_SAVEKEY))
         recoveryStart = storedTicks(RECOVERY_TIME_SAVEKEY, this);
+    bool above = false;
     if (recoveryStart) {
-        lives = store.getInt(LIVES_SAVEKEY);
+        const int stored = store.getInt(LIVES_SAVEKEY);
+        above = stored > maxLives;
+        lives = clampStored(LIVES_SAVEKEY, stored, 0, maxLives);
         recoveryStartTime = *recoveryStart;
     } else {
         lives = maxLives;
         recoveryStartTime = localNowTicks();
     }
-    if (lives > maxLives) fillLives();
+    if (above) fillLives();
 }
 
 void LivesManager::savePrefs() {
@@ -104,7 +114,7 @@ void LivesManager::savePrefs() {
     store.setString(RECOVERY_TIME_SAVEKEY, ticksText(recoveryStartTime));
     store.setString(INFINITE_LIVES_TIME_SAVEKEY, ticksText(infiniteLivesStartTime));
     store.setInt(INFINITE_LIVES_MINUTES_SAVEKEY, infiniteLivesMinutes);
-    const engine::SaveResult saved = store.flush();
+    const engine::SaveResult saved = requestSave();
     if (!saved.ok) engine::Log::error(kSaveFailure + saved.error, this);
 }
 
@@ -113,6 +123,7 @@ void LivesManager::resetPrefs() {
     for (const char* key : {MAX_LIVES_SAVEKEY, RECOVERY_TIME_SAVEKEY, LIVES_SAVEKEY,
                             INFINITE_LIVES_TIME_SAVEKEY, INFINITE_LIVES_MINUTES_SAVEKEY})
         store.deleteKey(key);
+    requestSave();
     retrievePrefs();
 }
 
@@ -213,19 +224,23 @@ void LivesManager::giveInifinite(int minutes) {
         fillLives();
         infiniteLivesStartTime = localNowTicks();
     }
-    infiniteLivesMinutes += minutes;
-    remainingSecondsWithInfiniteLives += double(minutes) * 60.0;
+    const int before = infiniteLivesMinutes;
+    infiniteLivesMinutes =
+        std::min(StoredCounters::saturatingAdd(infiniteLivesMinutes, minutes), kMaxInfiniteLivesMinutes);
+    remainingSecondsWithInfiniteLives += double(infiniteLivesMinutes - before) * 60.0;
     notifyAll();
     savePrefs();
 }
 
 void LivesManager::addLifeSlots(int quantity, bool fill) {
+    // The count stops at the int32 maximum and never goes below one slot.
+    const int slots = std::max(StoredCounters::saturatingAdd(maxLives, quantity), 1);
     if (lives < maxLives || hasInfiniteLives()) {
-        maxLives += quantity;
+        maxLives = slots;
     } else {
         recoveryStartTime = localNowTicks();
         resetSecondsToNextLife();
-        maxLives += quantity;
+        maxLives = slots;
     }
     if (fill)
         fillLives();

@@ -7,7 +7,10 @@
 // Loaded when created, counting from its first frame, paused in the background and caught up on return,
 // saved when destroyed. A regained life moves the recovery start on by one period, so the part of a
 // period already waited survives a restart. Filling the lives and granting infinite lives are stored at
-// once. A stored date-time that is not a number is replaced by its default, with one warning.
+// once. Every save is a request to the store's writer (HexaStore.h), never a wait for the disk. A stored
+// date-time that is not a number is replaced by its default, with one warning; stored numbers out of
+// range are clamped, with one warning each (StoredCounters.h): the maximum to at least 1, the lives to
+// 0..maximum, the infinite-lives minutes to 0..kMaxInfiniteLivesMinutes (granted minutes stop there too).
 #pragma once
 
 #include <string>
@@ -29,6 +32,8 @@ class LivesManager : public engine::Behaviour {
     static constexpr const char* INFINITE_LIVES_MINUTES_SAVEKEY = "InfiniteLivesMinutes";
     static constexpr const char* kSaveFailure = "Could not save LivesManager preferences: ";
     static constexpr const char* kInfiniteText = "\u221E";
+    // The most minutes of infinite lives held at once, counted from their start: 30 days.
+    static constexpr int kMaxInfiniteLivesMinutes = 30 * 24 * 60;
 
     double remainingSecondsWithInfiniteLives = 0;
     int maxLives = 0;

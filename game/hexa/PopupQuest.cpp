@@ -1,5 +1,7 @@
 #include "game/hexa/PopupQuest.h"
 
+#include <algorithm>
+
 #include "engine/log/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/instantiate.h"
@@ -7,9 +9,11 @@
 #include "engine/settings/settings.h"
 #include "game/hexa/HexaAudioManager.h"
 #include "game/hexa/HexaGameManager.h"
+#include "game/hexa/HexaStore.h"
 #include "game/hexa/PopupQuestGiftReward.h"
 #include "game/hexa/QuestItemView.h"
 #include "game/hexa/QuestRules.h"
+#include "game/util/StoredCounters.h"
 
 namespace Hexa {
 
@@ -104,10 +108,12 @@ void PopupQuest::receiveStar(int cellIndex) {
         engine::Log::info("Not enough", this);
         return;
     }
-    currentStar += questItemDataList[size_t(cellIndex)].rewardValue;
+    currentStar = std::max(
+        StoredCounters::saturatingAdd(currentStar, questItemDataList[size_t(cellIndex)].rewardValue), 0);
     engine::Settings& store = engine::Settings::instance();
     store.setInt(kStarQuestKey, currentStar);
     store.setInt(questFinishedKey(cellIndex), 1);
+    requestSave();
     loadData();
     loadView();
     AudioManager::play(&AudioManager::coinCollectSound);
@@ -116,7 +122,7 @@ void PopupQuest::receiveStar(int cellIndex) {
 
 void PopupQuest::claimGift(int giftIndex) {
     hideView();
-    currentStar = engine::Settings::instance().getInt(kStarQuestKey);
+    currentStar = StoredCounters::readClamped(kStarQuestKey, 0, 0, StoredCounters::kMax);
     if (!canClaimStarGift(giftIndex, currentStar)) return;
     const GameManager* game = GameManager::Instance();
     const RewardConfig* rewards = game ? game->rewardConfig.get() : nullptr;

@@ -8,6 +8,7 @@
 #include "game/hexa/HexaAudioManager.h"
 #include "game/hexa/MapDataLevelConfigSO.h"
 #include "game/hexa/RewardedOffer.h"
+#include "game/util/StoredCounters.h"
 
 namespace Hexa {
 
@@ -34,13 +35,13 @@ void write(const engine::Handle<engine::Text>& text, const std::string& value) {
 void PopupWin::initView() {
     const GameManager* game = GameManager::Instance();
     if (!game) return;
-    rwValue = game->boardLevelIndex * kCoinsPerLevel;
+    rwValue = StoredCounters::saturatingMul(game->boardLevelIndex, kCoinsPerLevel);
     const BoardGenerator* generator = game->boardGenerator.get();
     const MapDataLevelConfigSO* record = generator ? generator->levelConfig.get() : nullptr;
     if (record && !record->goals.empty()) write(goalTxt, std::to_string(record->goals.front().target));
     write(currentLevelTxt, "LEVEL " + std::to_string(game->boardLevelIndex));
     write(rewardNonAdsTxt, std::to_string(rwValue));
-    write(rewardWithAdsTxt, std::to_string(2 * rwValue));
+    write(rewardWithAdsTxt, std::to_string(StoredCounters::saturatingMul(rwValue, 2)));
 }
 
 void PopupWin::showView() {
@@ -90,7 +91,7 @@ void PopupWin::claimX2() {
                                             PopupWin* popup = self.get();
                                             if (!popup) return;
                                             popup->claiming_ = false;
-                                            popup->claim(2 * popup->rwValue);
+                                            popup->claim(StoredCounters::saturatingMul(popup->rwValue, 2));
                                         });
     if (coming) return;
     claiming_ = false;

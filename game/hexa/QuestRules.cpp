@@ -1,8 +1,20 @@
 #include "game/hexa/QuestRules.h"
 
+#include <algorithm>
+
 #include "engine/settings/settings.h"
+#include "game/hexa/HexaStore.h"
+#include "game/util/StoredCounters.h"
 
 namespace Hexa {
+
+namespace {
+
+int storedProgress(const std::string& key) {
+    return StoredCounters::readClamped(key, 0, 0, StoredCounters::kMax);
+}
+
+}  // namespace
 
 std::string questProgressKey(int questIndex) {
     return "QuestProgress" + std::to_string(questIndex);
@@ -47,18 +59,20 @@ int loadQuests(std::vector<QuestItemData>& quests) {
         QuestItemData& quest = quests[i];
         quest.questIndex = int(i);
         quest.isFinish = store.getInt(questFinishedKey(int(i)));
-        quest.currentProgress = store.getInt(questProgressKey(int(i)));
+        quest.currentProgress = storedProgress(questProgressKey(int(i)));
     }
-    return store.getInt(kStarQuestKey);
+    const int stars = StoredCounters::readClamped(kStarQuestKey, 0, 0, StoredCounters::kMax);
+    // Values read out of range were repaired in the store.
+    requestSave();
+    return stars;
 }
 
 void addQuestProgress(std::vector<QuestItemData>& quests, int questIndex, int amount) {
     if (questIndex < 0 || questIndex >= int(quests.size())) return;
-    engine::Settings& store = engine::Settings::instance();
     const std::string key = questProgressKey(questIndex);
     QuestItemData& quest = quests[size_t(questIndex)];
-    quest.currentProgress = store.getInt(key) + amount;
-    store.setInt(key, quest.currentProgress);
+    quest.currentProgress = std::max(StoredCounters::saturatingAdd(storedProgress(key), amount), 0);
+    storeInt(key, quest.currentProgress);
 }
 
 void advanceQuests(std::vector<QuestItemData>& quests, QuestItemData::TYPE_QUEST type, int amount) {
@@ -74,7 +88,7 @@ bool canClaimStarGift(int giftIndex, int stars) {
 
 bool claimStarGift(int giftIndex, int stars) {
     if (!canClaimStarGift(giftIndex, stars)) return false;
-    engine::Settings::instance().setInt(kStarGifts[size_t(giftIndex)].key, 1);
+    storeInt(kStarGifts[size_t(giftIndex)].key, 1);
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The quest popup's rules apart from its rows: the stored keys, a quest's description and progress as its
 // row shows them, the star bar and the three star gifts (15, 30 and 50 stars; "Gift1".."Gift3", claimed
-// once each, stars not spent). Missing stored keys read as 0.
+// once each, stars not spent). Missing stored keys read as 0; a stored progress or star count below 0 reads
+// as 0 (StoredCounters.h), and progress stops at the int32 maximum. Every change is saved (HexaStore.h).
 #pragma once
 
 #include <array>

@@ -10,6 +10,7 @@
 #include "engine/settings/settings.h"
 #include "engine/time/clock.h"
 #include "game/hexa/AdsControl.h"
+#include "game/hexa/LocalTicks.h"
 #include "tests/game/support/TempSettings.h"
 
 namespace {
@@ -75,6 +76,38 @@ TEST_F(FreeAdsTimerTest, AStoredCountAboveTheMaximumLoadsAsTheMaximum) {
     timer = engine::GameObject::create("FreeAds")->addComponent<FreeAdsTimer>();
     EXPECT_EQ(timer->freeAdsNumber, 10);
     EXPECT_EQ(timer->secondsToNextLife, 0);
+}
+
+TEST_F(FreeAdsTimerTest, StoredCountsOutOfRangeLoadClampedWithOneLineNamingTheKey) {
+    struct Case {
+        const char* key;
+        int stored;
+        int maxFreeAds, freeAds;
+    };
+    for (const Case c : {Case{"MaxFreeAds", -2, 0, 0}, Case{"FreeAdsNumber", -5, 10, 0},
+                         Case{"FreeAdsNumber", 12, 10, 10}}) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.stored));
+        engine::destroyImmediate(&timer->gameObject());
+        store().setInt("MaxFreeAds", 10);
+        store().setInt("FreeAdsNumber", 0);
+        store().setString("FreeAdsRecoveryTime", Hexa::ticksText(Hexa::localNowTicks()));
+        store().setInt(c.key, c.stored);
+        store().flush();
+        settings.reopen();
+        log.clear();
+        timer = make();
+        EXPECT_EQ(timer->maxFreeAds, c.maxFreeAds);
+        EXPECT_EQ(timer->freeAdsNumber, c.freeAds);
+        EXPECT_EQ(log.count("the stored \"" + std::string(c.key) + "\" is " + std::to_string(c.stored)), 1u);
+        EXPECT_EQ(log.count("the stored \""), 1u);
+    }
+}
+
+TEST_F(FreeAdsTimerTest, FillingIsStoredAtOnce) {
+    ASSERT_TRUE(timer->consumeLife());
+    timer->fillLives();
+    settings.reopen();
+    EXPECT_EQ(store().getInt("FreeAdsNumber"), 10);
 }
 
 TEST_F(FreeAdsTimerTest, AFailingFlushIsLoggedWithTheLivesText) {

@@ -58,6 +58,7 @@ TEST_F(HexaAudioManagerTest, TheSoundSwitchSetsEveryListedSourceAndIsStored) {
     EXPECT_EQ(volumes(*audio), (std::vector<float>{0, 0, 0}));
     EXPECT_EQ(audio->soundState, 0);
     EXPECT_EQ(settings.store().getInt("Sound"), 0);
+    EXPECT_EQ(engine::Settings(settings.file()).getInt("Sound"), 0) << "saved at once";
     audio->toogleSound(true);
     EXPECT_EQ(volumes(*audio), (std::vector<float>{1, 1, 1}));
     EXPECT_EQ(settings.store().getInt("Sound"), 1);

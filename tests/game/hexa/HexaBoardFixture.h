@@ -100,6 +100,13 @@ class HexaBoardTest : public ::testing::Test {
         generator->genMap();
     }
 
+    // The integer under `key` in the settings file as it stands on disk (-1 when missing), read by a second
+    // store opened on the same file: what a restart after a kill would find.
+    int onDisk(const char* key) const {
+        const engine::Settings disk(settings.file(), [](std::string) {});
+        return disk.getInt(key, -1);
+    }
+
     Hexa::BottomCell* boardCell(int row, int col) const {
         for (const auto& handle : generator->bottomCellList)
             if (Hexa::BottomCell* c = handle.get(); c && c->row == row && c->column == col) return c;

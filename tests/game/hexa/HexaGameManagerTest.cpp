@@ -3,11 +3,15 @@
 #include "engine/app/application.h"
 #include "engine/input/input_injector.h"
 #include "engine/settings/settings.h"
+#include "game/hexa/QuestRules.h"
+#include "game/util/StoredCounters.h"
 #include "tests/game/hexa/HexaBoardFixture.h"
 
 namespace {
 
 using State = Hexa::GameManager::GAME_STATE;
+using StoredCounters::kMax;
+using StoredCounters::kMin;
 
 class HexaGameManagerTest : public hexatest::HexaBoardTest {
   protected:
@@ -109,6 +113,106 @@ TEST_F(HexaGameManagerTest, TheGKeyGivesCoinsOnlyInADeveloperBuild) {
     }
     engine::Application::setDeveloperBuild(false);
     EXPECT_EQ(game->coinValue, 50 + Hexa::GameManager::kDeveloperCoins);
+}
+
+TEST_F(HexaGameManagerTest, StoredValuesOutOfRangeLoadClampedWithOneLineNamingTheKey) {
+    using Field = int Hexa::GameManager::*;
+    struct Case {
+        const char* key;
+        int stored;
+        Field field;
+        int expected;
+    };
+    const Case cases[] = {
+        {"Coin", -5, &Hexa::GameManager::coinValue, 0},
+        {"Coin", kMin, &Hexa::GameManager::coinValue, 0},
+        {"CurrentLevel", 0, &Hexa::GameManager::levelIndex, 1},
+        {"CurrentLevel", -4, &Hexa::GameManager::levelIndex, 1},
+        {"CurrentLevel", kMin, &Hexa::GameManager::levelIndex, 1},
+        {"Hammer", -1, &Hexa::GameManager::hammerBoosterValue, 0},
+        {"Move", kMin, &Hexa::GameManager::moveBoosterValue, 0},
+        {"Shuffle", -2, &Hexa::GameManager::shuffleBoosterValue, 0},
+        {"CurrentLuckyWheel", 0, &Hexa::GameManager::currentLuckyWheel, 1},
+        {"CurrentLuckyWheel", 9, &Hexa::GameManager::currentLuckyWheel, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.stored));
+        store().deleteAll();
+        for (const char* key : {"FirstGame", "Coin", "CurrentLevel", "Hammer", "Move", "Shuffle"})
+            store().setInt(key, 3);
+        store().setInt("CurrentLuckyWheel", 2);
+        store().setInt(c.key, c.stored);
+        store().flush();
+        settings.reopen();
+        log.clear();
+        game->loadGame();
+        EXPECT_EQ(game->*c.field, c.expected);
+        EXPECT_EQ(log.count("the stored \"" + std::string(c.key) + "\" is " + std::to_string(c.stored)), 1u);
+        EXPECT_EQ(log.count("the stored \""), 1u) << "the other values were in range";
+        // The repair reached the disk: the next launch reads it in range and says nothing.
+        EXPECT_EQ(onDisk(c.key), c.expected);
+        settings.reopen();
+        log.clear();
+        game->loadGame();
+        EXPECT_EQ(game->*c.field, c.expected);
+        EXPECT_EQ(log.count("the stored \""), 0u);
+    }
+}
+
+TEST_F(HexaGameManagerTest, CountersStopAtTheInt32MaximumAndAWinNeverLowersTheLevel) {
+    content.write("levels/map_1", record(flowerCells()));
+    store().setInt("FirstGame", 1);
+    store().setInt("Coin", kMax);
+    store().setInt("CurrentLevel", kMax);
+    store().setInt("Hammer", kMax - 1);
+    game->loadGame();
+    game->playGame();  // no record of that number: the first one's board is built
+    game->showGameWin();
+    EXPECT_EQ(game->levelIndex, kMax);
+    EXPECT_EQ(store().getInt("CurrentLevel"), kMax);
+    game->addCoin(68);
+    EXPECT_EQ(game->coinValue, kMax);
+    EXPECT_EQ(store().getInt("Coin"), kMax);
+    runSeconds(0.8f);
+    EXPECT_EQ(game->shownCoinValue, kMax);
+    EXPECT_TRUE(game->addHammerBooster(kMax));
+    EXPECT_EQ(store().getInt("Hammer"), kMax);
+    // A spend of INT_MIN coins is not negated into an overflow.
+    EXPECT_TRUE(game->subCoin(kMin));
+    EXPECT_EQ(game->coinValue, kMax);
+    EXPECT_TRUE(game->subCoin(kMax));
+    EXPECT_EQ(game->coinValue, 0);
+    EXPECT_EQ(game->shownCoinValue, 0);
+}
+
+// Every stored change of the family asks the store to save at once: a store without a background writer
+// writes the file there and then, so a second store opened on it (a restart after a kill) reads it.
+TEST_F(HexaGameManagerTest, EveryStoredChangeIsOnDiskWithoutAnExitOrAFlush) {
+    content.write("levels/map_1", record(flowerCells()));
+    content.write("levels/map_2", record(flowerCells()));
+    game->loadGame();
+    EXPECT_EQ(onDisk("CurrentLevel"), 1) << "the first launch's values";
+    EXPECT_EQ(onDisk("Coin"), 50);
+    game->playGame();
+    game->showGameWin();
+    EXPECT_EQ(onDisk("CurrentLevel"), 2);
+    EXPECT_EQ(onDisk("CurrentLuckyWheel"), 2);
+    game->addCoin(35);
+    EXPECT_EQ(onDisk("Coin"), 85);
+    EXPECT_TRUE(game->subCoin(10));
+    EXPECT_EQ(onDisk("Coin"), 75);
+    EXPECT_TRUE(game->addHammerBooster(2));
+    EXPECT_TRUE(game->addMoveBooster(-1));
+    EXPECT_TRUE(game->addShuffleBooster(4));
+    EXPECT_EQ(onDisk("Hammer"), 3);
+    EXPECT_EQ(onDisk("Move"), 0);
+    EXPECT_EQ(onDisk("Shuffle"), 5);
+
+    std::vector<Hexa::QuestItemData> quests(2);
+    Hexa::addQuestProgress(quests, 1, 7);
+    EXPECT_EQ(onDisk("QuestProgress1"), 7);
+    EXPECT_TRUE(Hexa::claimStarGift(0, 15));
+    EXPECT_EQ(onDisk("Gift1"), 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // list, the settings popup's home button, and the rewarded-ad offers with and without an ad.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -273,6 +274,18 @@ TEST_F(PopupWinTest, TheDoubleClaimPaysTwiceTheRewardWhenTheAdRewards) {
     runSeconds(1.6f);
     EXPECT_EQ(game->currentGameState, State::READY);
     EXPECT_EQ(game->coinValue, 70);
+}
+
+TEST_F(PopupWinTest, TheRewardOfTheLastLevelNumberStopsAtTheInt32Maximum) {
+    game->boardLevelIndex = std::numeric_limits<int>::max();
+    game->coinValue = std::numeric_limits<int>::max() - 10;
+    popup->initView();
+    EXPECT_EQ(popup->rwValue, std::numeric_limits<int>::max());
+    EXPECT_EQ(popup->rewardNonAdsTxt->text, "2147483647");
+    EXPECT_EQ(popup->rewardWithAdsTxt->text, "2147483647");
+    popup->nextLevel();
+    EXPECT_EQ(game->coinValue, std::numeric_limits<int>::max());
+    EXPECT_EQ(onDisk("Coin"), std::numeric_limits<int>::max());
 }
 
 // --- lose popup -------------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "engine/settings/settings.h"
 #include "engine/time/clock.h"
 #include "game/hexa/LocalTicks.h"
+#include "game/util/StoredCounters.h"
 #include "tests/game/support/TempSettings.h"
 
 namespace {
@@ -136,6 +137,82 @@ TEST_F(LivesManagerTest, StoredLivesAboveTheMaximumLoadAsTheMaximum) {
     store().flush();
     lives = engine::GameObject::create("Lives")->addComponent<LivesManager>();
     EXPECT_EQ(lives->lives, 5);
+}
+
+TEST_F(LivesManagerTest, StoredCountsOutOfRangeLoadClampedWithOneLineNamingTheKey) {
+    using StoredCounters::kMax;
+    using StoredCounters::kMin;
+    constexpr int kMaxMinutes = LivesManager::kMaxInfiniteLivesMinutes;
+    struct Case {
+        const char* key;
+        int stored;
+        int maxLives, lives, infiniteMinutes;
+    };
+    const Case cases[] = {
+        {"MaxLives", 0, 1, 1, 0},
+        {"MaxLives", -3, 1, 1, 0},
+        {"MaxLives", kMin, 1, 1, 0},
+        {"Lives", -5, 5, 0, 0},
+        {"Lives", kMin, 5, 0, 0},
+        {"Lives", 8, 5, 5, 0},
+        {"InfiniteLivesMinutes", -10, 5, 1, 0},
+        {"InfiniteLivesMinutes", kMax, 5, 1, kMaxMinutes},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.stored));
+        engine::destroyImmediate(&lives->gameObject());
+        const std::string now = Hexa::ticksText(Hexa::localNowTicks());
+        store().setInt("MaxLives", 5);
+        store().setInt("Lives", 1);
+        store().setString("LivesRecoveryTime", now);
+        store().setString("InfiniteLivesStartTime", now);
+        store().setInt("InfiniteLivesMinutes", 0);
+        store().setInt(c.key, c.stored);
+        store().flush();
+        settings.reopen();
+        log.clear();
+        lives = make();
+        EXPECT_EQ(lives->maxLives, c.maxLives);
+        EXPECT_EQ(lives->lives, c.lives);
+        EXPECT_EQ(lives->infiniteLivesMinutes, c.infiniteMinutes);
+        EXPECT_EQ(lives->hasInfiniteLives(), c.infiniteMinutes > 0);
+        EXPECT_EQ(log.count("the stored \"" + std::string(c.key) + "\" is " + std::to_string(c.stored)), 1u);
+        EXPECT_EQ(log.count("the stored \""), 1u) << "the other values were in range";
+        log.clear();
+        restart();
+        EXPECT_EQ(lives->maxLives, c.maxLives);
+        EXPECT_EQ(log.count("the stored \""), 0u) << "the repair was saved";
+    }
+}
+
+TEST_F(LivesManagerTest, AStoredMaximumOfZeroNoLongerLocksThePlayerOut) {
+    engine::destroyImmediate(&lives->gameObject());
+    store().setInt("MaxLives", 0);
+    store().setInt("Lives", 0);
+    store().setString("LivesRecoveryTime", Hexa::ticksText(Hexa::localNowTicks()));
+    store().flush();
+    lives = make();
+    EXPECT_FALSE(lives->consumeLife());
+    EXPECT_EQ(lives->remainingTimeString(), "30:00");
+    engine::Clock::advance(30min);
+    restart();
+    EXPECT_EQ(lives->lives, 1);
+    EXPECT_TRUE(lives->consumeLife());
+}
+
+TEST_F(LivesManagerTest, GrantedMinutesAndSlotsStopAtTheirMaximum) {
+    lives->giveInifinite(LivesManager::kMaxInfiniteLivesMinutes - 5);
+    lives->giveInifinite(StoredCounters::kMax);
+    EXPECT_EQ(lives->infiniteLivesMinutes, LivesManager::kMaxInfiniteLivesMinutes);
+    EXPECT_DOUBLE_EQ(lives->remainingSecondsWithInfiniteLives, LivesManager::kMaxInfiniteLivesMinutes * 60.0);
+    restart();
+    EXPECT_EQ(lives->infiniteLivesMinutes, LivesManager::kMaxInfiniteLivesMinutes);
+
+    lives->addLifeSlots(StoredCounters::kMax, false);
+    lives->addLifeSlots(10, false);
+    EXPECT_EQ(lives->maxLives, StoredCounters::kMax);
+    lives->addLifeSlots(StoredCounters::kMin, false);
+    EXPECT_EQ(lives->maxLives, 1) << "never below one slot";
 }
 
 TEST_F(LivesManagerTest, AnExtraSlotAtFullLivesStartsRecoveringAtOnce) {

@@ -111,6 +111,7 @@ TEST_F(LuckyWheelViewTest, TheFreeSpinResetsTheCounterAndOffersTheAdSpin) {
     wheel->freeSpin();
     EXPECT_EQ(game->currentLuckyWheel, 1);
     EXPECT_EQ(settings.store().getInt("CurrentLuckyWheel"), 1);
+    EXPECT_EQ(onDisk("CurrentLuckyWheel"), 1) << "saved at once";
     EXPECT_EQ(wheel->spinCount, 5);
     EXPECT_EQ(spins, 1);
     EXPECT_FALSE(shown(wheel->freeBtn));

@@ -94,6 +94,7 @@ TEST_F(PopupDailyTest, ALivesItemGrantsTenMinutesWhateverItsAmount) {
 TEST_F(PopupDailyTest, ACollectedItemStaysCollectedTodayAndComesBackTomorrow) {
     item(2)->collect();
     EXPECT_EQ(settings.store().getInt("Daily02"), 1);
+    EXPECT_EQ(onDisk("Daily02"), 1) << "saved at once";
     EXPECT_FALSE(collectable(2));
     const int hammers = game->hammerBoosterValue;
     item(2)->collect();  // one key per item per day: a second collection pays nothing

@@ -6,6 +6,7 @@
 #include "game/hexa/PopupQuestGiftReward.h"
 #include "game/hexa/QuestItemView.h"
 #include "game/hexa/QuestRules.h"
+#include "game/util/StoredCounters.h"
 #include "tests/game/hexa/HexaRewardsFixture.h"
 
 namespace {
@@ -149,6 +150,50 @@ TEST_F(PopupQuestTest, WonBoardsCreditedCoinsAndSpinsAdvanceTheirQuestsWhetherOr
     EXPECT_EQ(row(0)->progressTxt->text, "4/5");
     EXPECT_EQ(row(1)->progressTxt->text, "55/200");
     EXPECT_EQ(row(2)->progressTxt->text, "2/3");
+}
+
+TEST_F(PopupQuestTest, StoredProgressAndStarsBelowZeroLoadAsZeroWithOneLineEach) {
+    struct Case {
+        const char* key;
+        int stored;
+    };
+    for (const Case c :
+         {Case{"QuestProgress0", -4}, Case{"QuestProgress1", StoredCounters::kMin}, Case{"StarQuest", -1}}) {
+        SCOPED_TRACE(c.key);
+        settings.store().deleteAll();
+        settings.store().setInt(c.key, c.stored);
+        log.clear();
+        open();
+        EXPECT_EQ(popup->currentStar, 0);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(popup->questItemDataList[size_t(i)].currentProgress, 0) << i;
+        EXPECT_EQ(row(1)->progressTxt->text, "0/200");
+        EXPECT_EQ(log.count("the stored \"" + std::string(c.key) + "\" is " + std::to_string(c.stored)), 1u);
+        EXPECT_EQ(onDisk(c.key), 0) << "repaired in the file";
+        popup->loadData();
+        EXPECT_EQ(log.count("the stored \""), 1u) << "said once";
+        popup->hideView();
+        runSeconds(0.5f);
+    }
+}
+
+TEST_F(PopupQuestTest, ProgressAndStarsStopAtTheInt32MaximumInsteadOfWrapping) {
+    game->onBoardWon.addListener([this] { popup->countWonBoard(); });
+    game->onCoinCredited.addListener([this](int coins) { popup->countCoins(coins); });
+    settings.store().setInt("QuestProgress0", StoredCounters::kMax);
+    settings.store().setInt("QuestProgress1", StoredCounters::kMax - 10);
+    settings.store().setInt("StarQuest", StoredCounters::kMax - 3);
+    game->levelIndex = 1;
+    game->showGameWin();
+    game->addCoin(35);
+    EXPECT_EQ(settings.store().getInt("QuestProgress0"), StoredCounters::kMax);
+    EXPECT_EQ(settings.store().getInt("QuestProgress1"), StoredCounters::kMax);
+    open();
+    EXPECT_EQ(row(0)->progressTxt->text, "5/5");
+    popup->receiveStar(0);
+    EXPECT_EQ(popup->currentStar, StoredCounters::kMax);
+    EXPECT_EQ(onDisk("StarQuest"), StoredCounters::kMax);
+    EXPECT_EQ(onDisk("IsFinishQuest0"), 1);
 }
 
 TEST_F(PopupQuestTest, TheStarBarFillsTowardFiftyAndAGiftNeedsItsStars) {
