@@ -57,6 +57,7 @@ void CountLevelConfigurator::configure() {
             return;
         }
         levelGenerator = generator;
+        generator->sourcePath = refs->countScaleLevelGenerator.path();
         generator->levelIndex = owner->levelIndex;
         generator->generate();
         return;
@@ -146,7 +147,12 @@ engine::Task CountLevelConfigurator::doRegenerateLevel(std::vector<CountWeightCo
     solution = CountLevelGeneration::generateLevel(allowedWeights, weightCount, allowPhantomSpace, draw,
                                                    kGenerationRetries);
     if (!solution) {
-        engine::Log::error("Cannot generate level!", this);
+        const CountScaleLevelGenerator* generator = levelGenerator.get();
+        engine::Log::error((generator ? generator->fileName() : std::string("(count level made in code)")) +
+                               ": allowedWeights: Cannot generate level! (no balanced set of " +
+                               std::to_string(weightCount) + " weights from " +
+                               std::to_string(allowedWeights.size()) + " kinds)",
+                           this);
         if (CountScaleController* controller = countScaleController.get())
             controller->refreshBoxTextVisibility();
         co_return;
