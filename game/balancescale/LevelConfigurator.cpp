@@ -245,9 +245,10 @@ void SortLevelConfigurator::configure() {
                 scaleController = configurator->scaleGroup.get();
             } else {
                 engine::destroyImmediate(child);
-                engine::Log::warning("SortLevelConfigurator: sort level " + std::to_string(n) + " (\"" +
-                                         ref.path() +
-                                         "\") cannot be built; a generated level is played instead",
+                // A record the loader refused has no path left; its error named the file.
+                const std::string named = ref.path().empty() ? "" : " (\"" + ref.path() + "\")";
+                engine::Log::warning("SortLevelConfigurator: sort level " + std::to_string(n) + named +
+                                         " cannot be built; a generated level is played instead",
                                      this);
                 generated = true;
             }

@@ -231,7 +231,8 @@ TEST_F(SortLevelConfiguratorTest, ARecordThatCannotBeBuiltIsNamedAndItsLevelIsGe
     };
     struct Case {
         std::string fields;
-        std::string error;  // after the record's file and ": "
+        std::string error;    // after the record's file and ": "
+        bool loader = false;  // reported by the content loader, right after the file's name
     };
     const Case cases[] = {
         {"\"colorIndexOffset\": 2147483647, " + oneScale + ", " + twoStacks,
@@ -253,6 +254,9 @@ TEST_F(SortLevelConfiguratorTest, ARecordThatCannotBeBuiltIsNamedAndItsLevelIsGe
          "stacks: Cannot configure scale because number of stacks doesn't match number of config stacks"},
         {oneScale + ", \"stacks\": [{\"weights\": []}, {\"weights\": []}]",
          "stacks: the level has no weight"},
+        // Cut off: the loader names the file and where its JSON breaks.
+        {oneScale + ", \"stacks\": [{\"weights\": [{\"colorIndex\": 0, ",
+         ".json: /: expected well-formed JSON", true},
     };
     const auto generated = contents(configureLevel(1)->sortScaleController.get());
     ASSERT_GE(generated.size(), 4u);
@@ -268,10 +272,10 @@ TEST_F(SortLevelConfiguratorTest, ARecordThatCannotBeBuiltIsNamedAndItsLevelIsGe
         for (const engine::LogLine& line : capture.lines())
             errors += line.level == engine::LogLevel::Error;
         EXPECT_EQ(errors, 1u) << "one error";
-        EXPECT_EQ(capture.count(file + ": " + c.error), 1u);
-        EXPECT_TRUE(capture.contains("the sort level is refused"));
-        EXPECT_TRUE(
-            capture.contains("sort level 1 (\"" + file + "\") cannot be built; a generated level is played"));
+        EXPECT_EQ(capture.count(file + (c.loader ? "" : ": ") + c.error), 1u);
+        EXPECT_EQ(capture.contains("the sort level is refused"), !c.loader);
+        EXPECT_TRUE(capture.contains(std::string("sort level 1") + (c.loader ? "" : " (\"" + file + "\")") +
+                                     " cannot be built; a generated level is played"));
         SortScaleController* controller = configurator->sortScaleController.get();
         ASSERT_NE(controller, nullptr);
         EXPECT_EQ(contents(controller), generated) << "level 1 is generated instead";
