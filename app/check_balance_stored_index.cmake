@@ -1,6 +1,7 @@
 # The balance bot from a stored sort level index START (written into the settings file before the run):
 # the level selection shows that level, scrolled into view, the bot taps it by a touch (level NEXT: START,
-# or 1 for a START below 1), solves it and the stored index rises by one. With BROKEN set the content's
+# or 1 for a START below 1), solves it, its continue opens the level after it and the stored index rises
+# by one. With BROKEN set the content's
 # first hand-made sort level holds a weight out of range: the run names the file and the field once, and
 # plays a generated level 1 in its place that takes moves to solve.
 file(REMOVE_RECURSE ${WORK})
@@ -26,6 +27,7 @@ math(EXPR after "${NEXT} + 1")
 foreach(expected
     "balance sort: level selection shows [0-9]+ levels, ${NEXT} playable, taps level ${NEXT}\n"
     "balance sort: solves level ${NEXT} in [1-9][0-9]* moves"
+    "balance sort: shows the completion screen, taps continue\n[^\n]*balance sort: level ${after} shows its HUD\n"
     "balance sort: back on the home menu, the sort level index rose from ${NEXT} to ${after}\n"
     "balance bot solved 1 of 1 sort levels and 1 of 1 count levels")
   if(NOT out MATCHES "${expected}")
