@@ -1,5 +1,6 @@
 #include "app/balance_bot.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -45,6 +46,14 @@ engine::RectTransform* control(engine::Transform& root, const char* path) {
     engine::Transform* found = root.find(path);
     return found && found->gameObject().activeInHierarchy() ? &engine::RectTransform::of(found->gameObject())
                                                             : nullptr;
+}
+
+// The selection's button of level `level`, or none when the selection does not show it.
+BalanceScale::BalanceLevelSelectionButton* levelButton(const BalanceScale::BalanceLevelSelectionUI& selection,
+                                                       int level) {
+    const int64_t at = int64_t(level) - selection.firstLevel;
+    if (at < 0 || at >= int64_t(selection.buttons.size())) return nullptr;
+    return selection.buttons[size_t(at)].get();
 }
 
 }  // namespace
@@ -135,18 +144,20 @@ void BalanceBot::stepSelection() {
     for (size_t i = 0; i < selection->buttons.size(); ++i) {
         BalanceScale::BalanceLevelSelectionButton* button = selection->buttons[i].get();
         const engine::Text* label = button ? button->levelText.get() : nullptr;
-        if (!label || label->text != std::to_string(i + 1)) {
-            fail("level button " + std::to_string(i) + " is not labelled " + std::to_string(i + 1));
+        const std::string number = std::to_string(int64_t(selection->firstLevel) + int64_t(i));
+        if (!label || label->text != number) {
+            fail("level button " + std::to_string(i) + " is not labelled " + number);
             return;
         }
         if (button->isEnabled()) ++playable;
     }
     const int next = storedSortLevelIndex();
-    if (selection->buttons.size() != 40 || next < 1 || next > int(selection->buttons.size())) {
-        fail("expected 40 level buttons, the next sort level " + std::to_string(next) + " among them");
+    BalanceScale::BalanceLevelSelectionButton* button = levelButton(*selection, next);
+    if (selection->buttons.size() < 40 || !button) {
+        fail("expected at least 40 level buttons, the next sort level " + std::to_string(next) +
+             " among them");
         return;
     }
-    BalanceScale::BalanceLevelSelectionButton* button = selection->buttons[size_t(next - 1)].get();
     if (!button->isEnabled()) {
         fail("the next sort level's button is not playable");
         return;
@@ -359,12 +370,12 @@ void BalanceBot::stepCountSelection() {
         return;
     }
     const int next = manager->getLevelIndex();
-    if (next < 1 || next > int(selection->buttons.size())) {
+    BalanceScale::BalanceLevelSelectionButton* button = levelButton(*selection, next);
+    if (!button) {
         fail("no button for count level " + std::to_string(next));
         return;
     }
-    BalanceScale::BalanceLevelSelectionButton* button = selection->buttons[size_t(next - 1)].get();
-    if (!button || !button->isEnabled()) {
+    if (!button->isEnabled()) {
         fail("the button of count level " + std::to_string(next) + " is not playable");
         return;
     }

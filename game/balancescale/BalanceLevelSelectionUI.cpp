@@ -1,5 +1,8 @@
 #include "game/balancescale/BalanceLevelSelectionUI.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "engine/log/log.h"
@@ -24,14 +27,32 @@ void BalanceLevelSelectionUI::describe(engine::TypeBuilder<BalanceLevelSelection
         .field("layout", &BalanceLevelSelectionUI::layout);
 }
 
-void BalanceLevelSelectionUI::start() {
-    UIManager::start();
-    generateButtons(kButtonCount);
+BalanceLevelSelectionUI::ShownLevels BalanceLevelSelectionUI::shownLevels(int nextLevel) {
+    const int64_t last = std::max<int64_t>(kButtonCount, nextLevel);
+    int64_t first = std::max<int64_t>(1, last - kMaxButtonCount + 1);
+    // A window that does not start at level 1 starts at the beginning of a row.
+    first = 1 + (first - 1 + kButtonsPerRow - 1) / kButtonsPerRow * kButtonsPerRow;
+    return {int(first), int(last - first + 1)};
 }
 
-void BalanceLevelSelectionUI::generateButtons(int count) {
+void BalanceLevelSelectionUI::start() {
+    UIManager::start();
     GameManager* manager = GameManager::Instance();
-    const int levelIndex = manager ? manager->getLevelIndex() : 1;
+    const int stored = manager ? manager->getLevelIndex() : 1;
+    if (stored < 1) {
+        engine::Log::warning("BalanceLevelSelectionUI: the stored level index " + std::to_string(stored) +
+                                 " is below 1; level 1 is the next level",
+                             this);
+        if (LevelStructureManager* sequence = manager ? manager->levelStructure.get() : nullptr)
+            sequence->setLevelIndex(1);
+    }
+    const ShownLevels shown = shownLevels(std::max(1, stored));
+    generateButtons(shown.count, shown.first);
+}
+
+void BalanceLevelSelectionUI::generateButtons(int count, int first) {
+    GameManager* manager = GameManager::Instance();
+    const int levelIndex = std::max(1, manager ? manager->getLevelIndex() : 1);
     BalanceScalePrefRefs* refs = BalanceScalePrefRefs::Instance();
     engine::GameObject* prefab = refs ? refs->levelSelectionButton.get() : nullptr;
     engine::GridLayoutGroup* grid = layout.get();
@@ -39,15 +60,18 @@ void BalanceLevelSelectionUI::generateButtons(int count) {
         engine::Log::error("BalanceLevelSelectionUI: no level button template or layout", this);
         return;
     }
+    first = std::max(1, first);
+    count = int(std::clamp<int64_t>(count, 0, int64_t(std::numeric_limits<int>::max()) - first + 1));
+    firstLevel = first;
     const engine::Handle<BalanceLevelSelectionUI> self(this);
     for (int i = 0; i < count; ++i) {
         engine::GameObject* copy = engine::instantiate(*prefab, &grid->transform());
         auto* levelButton = copy ? copy->getComponent<BalanceLevelSelectionButton>() : nullptr;
         if (!levelButton) continue;
-        const int levelNumber = i + 1;
+        const int levelNumber = first + i;
         copy->setName("Level " + std::to_string(levelNumber));
         if (engine::Text* label = levelButton->levelText.get()) label->setText(std::to_string(levelNumber));
-        const bool playable = i < levelIndex;
+        const bool playable = levelNumber <= levelIndex;
         levelButton->setEnabled(playable);
         if (engine::Button* b = levelButton->button.get(); b && playable)
             b->onClick.addListener(
@@ -60,7 +84,20 @@ void BalanceLevelSelectionUI::generateButtons(int count) {
     const float height = float((count + kButtonsPerRow - 1) / kButtonsPerRow) * kRowHeight;
     engine::RectTransform& content = engine::RectTransform::of(grid->gameObject());
     content.setSizeDelta({content.sizeDelta().x, height});
-    scrollToTarget(1, height);
+    engine::Canvas::forceUpdateCanvases();
+    const int targetRow = levelIndex >= first ? int((int64_t(levelIndex) - first) / kButtonsPerRow) : 0;
+    scrollToTarget(rowScrollPosition(targetRow, height), height);
+}
+
+float BalanceLevelSelectionUI::rowScrollPosition(int row, float contentHeight) const {
+    engine::ScrollRect* scroll = scrollRect.get();
+    if (!scroll) return 1;
+    const engine::RectTransform* view = scroll->viewport.get();
+    const float viewHeight = (view ? *view : engine::RectTransform::of(scroll->gameObject())).height();
+    const float range = contentHeight - viewHeight;
+    if (!(range > 0)) return 1;
+    const float rowMiddle = (float(row) + 0.5f) * kRowHeight;
+    return 1 - std::clamp((rowMiddle - viewHeight * 0.5f) / range, 0.f, 1.f);
 }
 
 void BalanceLevelSelectionUI::scrollToTarget(float to, float) {

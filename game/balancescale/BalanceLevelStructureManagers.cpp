@@ -2,6 +2,7 @@
 
 #include "game/balancescale/BalanceScaleLevel.h"
 #include "game/core/GameManager.h"
+#include "game/core/Level.h"
 #include "game/core/LevelDefinitionList.h"
 
 namespace BalanceScale {
@@ -13,7 +14,22 @@ BalanceScaleLevel* loadedBalanceLevel() {
     return manager ? dynamic_cast<BalanceScaleLevel*>(manager->level.get()) : nullptr;
 }
 
+// The definition of level `index`, with its loaded template (when it has one) set to that index.
+LevelDefinition* withTemplateIndex(LevelDefinition* definition, int index) {
+    if (Level* prefab = definition ? definition->cachedLevelPrefab.get() : nullptr)
+        prefab->levelIndex = index;
+    return definition;
+}
+
 }  // namespace
+
+LevelDefinition* CountBalanceLevelStructureManager::getLevel(int index) {
+    return withTemplateIndex(DynamicLevelStructureManager::getLevel(index), index);
+}
+
+LevelDefinition* SortBalanceLevelStructureManager::getLevel(int index) {
+    return withTemplateIndex(DynamicLevelStructureManager::getLevel(index), index);
+}
 
 void CountBalanceLevelStructureManager::initialize() {
     DynamicLevelStructureManager::initialize();

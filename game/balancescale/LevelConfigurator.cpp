@@ -57,6 +57,7 @@ void CountLevelConfigurator::configure() {
             return;
         }
         levelGenerator = generator;
+        generator->sourcePath = refs->countScaleLevelGenerator.path();
         generator->levelIndex = owner->levelIndex;
         generator->generate();
         return;
@@ -146,7 +147,12 @@ engine::Task CountLevelConfigurator::doRegenerateLevel(std::vector<CountWeightCo
     solution = CountLevelGeneration::generateLevel(allowedWeights, weightCount, allowPhantomSpace, draw,
                                                    kGenerationRetries);
     if (!solution) {
-        engine::Log::error("Cannot generate level!", this);
+        const CountScaleLevelGenerator* generator = levelGenerator.get();
+        engine::Log::error((generator ? generator->fileName() : std::string("(count level made in code)")) +
+                               ": allowedWeights: Cannot generate level! (no balanced set of " +
+                               std::to_string(weightCount) + " weights from " +
+                               std::to_string(allowedWeights.size()) + " kinds)",
+                           this);
         if (CountScaleController* controller = countScaleController.get())
             controller->refreshBoxTextVisibility();
         co_return;
@@ -223,23 +229,37 @@ void SortLevelConfigurator::configure() {
     BalanceScalePrefRefs* refs = BalanceScalePrefRefs::Instance();
     const SortScaleConfigSet* set = refs ? refs->configs.get() : nullptr;
     const size_t setSize = set ? set->configs.size() : 0;
-    // An empty set generates every level.
-    const SortScaleConfig* asset = nullptr;
-    if (setSize >= size_t(n)) {
-        asset = set->configs[size_t(n - 1) % setSize].get();
-    } else {
+    // An empty set generates every level; so does a hand-made level whose record is missing or refused
+    // (its error names the file), so that it is never shown empty and counted as solved.
+    bool generated = setSize < size_t(n);
+    if (!generated) {
+        scaleController =
+            owner ? TransformUtils::find<SortScaleController>(&owner->transform(), 5, false) : nullptr;
+        if (!scaleController) {
+            const engine::AssetRef<SortScaleConfig>& ref = set->configs[size_t(n - 1)];
+            SortScaleConfig* asset = ref.get();
+            auto* child = engine::GameObject::create("Configurator", &transform());
+            auto* configurator = child->addComponent<SortScaleConfigurator>();
+            configurator->config = engine::AssetRef<SortScaleConfig>(asset);
+            if (asset && configurator->generate()) {
+                scaleController = configurator->scaleGroup.get();
+            } else {
+                engine::destroyImmediate(child);
+                // A record the loader refused has no path left; its error named the file.
+                const std::string named = ref.path().empty() ? "" : " (\"" + ref.path() + "\")";
+                engine::Log::warning("SortLevelConfigurator: sort level " + std::to_string(n) + named +
+                                         " cannot be built; a generated level is played instead",
+                                     this);
+                generated = true;
+            }
+        }
+    }
+    if (generated) {
         engine::Random random{uint64_t(n)};
         SortLevelCounts drawn;
         regenerateLevel(drawn, &random);
-    }
-    scaleController =
-        owner ? TransformUtils::find<SortScaleController>(&owner->transform(), 5, false) : nullptr;
-    if (!scaleController && asset) {
-        auto* child = engine::GameObject::create("Configurator", &transform());
-        auto* configurator = child->addComponent<SortScaleConfigurator>();
-        configurator->config = engine::AssetRef<SortScaleConfig>(const_cast<SortScaleConfig*>(asset));
-        configurator->generate();
-        scaleController = configurator->scaleGroup.get();
+        scaleController =
+            owner ? TransformUtils::find<SortScaleController>(&owner->transform(), 5, false) : nullptr;
     }
     sortScaleController = dynamic_cast<SortScaleController*>(scaleController.get());
 }

@@ -1,8 +1,14 @@
 // A hand-made sort level: its palette, its scales with the stack counts of their plates, and the weights
 // of every stack. Stacks are listed scale by scale; within a scale the left plate's stacks, then the
 // right plate's, each plate in its own order; each stack bottom to top.
+//
+// A record is checked once (when it is loaded, or on its first validate): numbers outside their range, a
+// stack list that does not match the layout, a level without weights or a weight scale that shrinks the
+// weights out of reach refuse it, with one error naming the file and the field. A refused record is never
+// built.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/content/asset_ref.h"
@@ -37,6 +43,13 @@ class SortScaleConfig : public engine::DataAsset {
     };
     enum class Visuals { Unknown = 0, Weights = 1, Cards = 2 };
 
+    static constexpr int kMaxColorIndex = 255;
+    static constexpr int kMaxScales = 8;
+    static constexpr int kMaxPlateStacks = 16;
+    static constexpr int kMaxWeight = 99;
+    static constexpr float kMinWeightScale = 0.25f;
+    static constexpr float kMaxWeightScale = 4.0f;
+
     engine::AssetRef<ColorGroupConfig> colors;
     int colorIndexOffset = 0;
     std::vector<ScaleLayoutConfig> scales;
@@ -52,6 +65,21 @@ class SortScaleConfig : public engine::DataAsset {
             .field("weightScale", &SortScaleConfig::weightScale)
             .field("visuals", &SortScaleConfig::visuals);
     }
+
+    // The first problem of the record as "<field>: <what is wrong>", empty when it can be built.
+    std::string problem() const;
+    // The record's file, or a stand-in name for one made in code.
+    std::string fileName() const;
+    // True when the record can be built; the first call on a bad record logs its problem.
+    bool validate() const;
+
+  protected:
+    void onLoaded() override { validate(); }
+    void onFieldsChanged() override { checked_ = false; }
+
+  private:
+    mutable bool checked_ = false;
+    mutable bool valid_ = false;
 };
 
 // The hand-made sort levels in order: element n - 1 is level n.

@@ -1,5 +1,6 @@
 #include "game/balancescale/levels/CountScaleLevelGenerator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -44,9 +45,31 @@ engine::Task CountScaleLevelGenerator::doGenerateNewLevel() {
     generateNewLevel();
 }
 
+std::string CountScaleLevelGenerator::problem() const {
+    if (allowedWeights.empty()) return "allowedWeights: the list of weight kinds is empty";
+    for (size_t i = 0; i < allowedWeights.size(); ++i) {
+        const int w = allowedWeights[i].weight;
+        if (w < 1 || w > kMaxWeight)
+            return "allowedWeights/" + std::to_string(i) + "/weight: " + std::to_string(w) +
+                   " is out of range (1 to " + std::to_string(kMaxWeight) + ")";
+    }
+    if (weightCount < 1 || weightCount > kMaxWeightCount)
+        return "weightCount: " + std::to_string(weightCount) + " is out of range (1 to " +
+               std::to_string(kMaxWeightCount) + ")";
+    return {};
+}
+
+std::string CountScaleLevelGenerator::fileName() const {
+    return sourcePath.empty() ? std::string("(count level generator made in code)") : sourcePath;
+}
+
 void CountScaleLevelGenerator::generateNewLevel() {
-    const int n = levelIndex;
-    if (allowedWeights.empty() || weightCount <= 0 || n <= 0) return;
+    const int n = std::max(1, levelIndex);
+    if (const std::string found = problem(); !found.empty()) {
+        engine::Log::error(fileName() + ": " + found + "; count level " + std::to_string(n) + " is refused",
+                           this);
+        return;
+    }
     weightCount = 4;
     std::optional<engine::Random> seeded;
     std::vector<CountWeightConfig> kinds = allowedWeights;

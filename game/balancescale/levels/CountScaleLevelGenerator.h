@@ -2,8 +2,11 @@
 // box is offered grow with the index, and a generator seeded from the index makes every level repeat.
 // A template of it sits in the registry; the count configurator places a copy under itself, sets the
 // index and starts generate. Its developer buttons add sized weights or step through levels.
+// Its authored numbers are checked before a level is made from them: an empty weight list, weights or a
+// weight count out of range refuse the level with one error naming the template's file and the field.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/handle.h"
@@ -51,6 +54,11 @@ class CountScaleLevelGenerator : public LevelStartAwareBehavior, public DebugAct
     bool allowPhantomSpace = false;
     // The developer weight-count check's level index.
     float logTest = 16;
+    // The template it was made from (set by the count configurator), named in its errors.
+    std::string sourcePath;
+
+    static constexpr int kMaxWeight = 99;
+    static constexpr int kMaxWeightCount = 64;
 
     static void describe(engine::TypeBuilder<CountScaleLevelGenerator>& t);
 
@@ -64,6 +72,11 @@ class CountScaleLevelGenerator : public LevelStartAwareBehavior, public DebugAct
     // none when there is no weight template or the table lacks the value.
     static Weight* createWeight(WeightSize weightSize, engine::Transform* parent);
     void handleDebugButtonPressed(const DebugActionButton& property) override;
+    // The first problem of its authored numbers as "<field>: <what is wrong>", empty when levels can be
+    // made from them.
+    std::string problem() const;
+    // sourcePath, or a stand-in name for a generator made in code.
+    std::string fileName() const;
 
   private:
     void addDebugWeight(WeightSize size);

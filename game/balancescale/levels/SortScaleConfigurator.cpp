@@ -1,5 +1,8 @@
 #include "game/balancescale/levels/SortScaleConfigurator.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/log/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/instantiate.h"
@@ -68,26 +71,34 @@ std::vector<Weight*> SortScaleConfigurator::createWeights(engine::Color color, i
     return out;
 }
 
-void SortScaleConfigurator::generate() {
+bool SortScaleConfigurator::generate() {
     SortScaleConfig* asset = config.get();
     BalanceScalePrefRefs* refs = BalanceScalePrefRefs::Instance();
-    if (!asset || !refs) return;
+    if (!asset || !refs || !asset->validate()) return false;
+    auto refuse = [&](const std::string& problem) {
+        engine::Log::error(asset->fileName() + ": " + problem + "; the sort level is refused", this);
+        return false;
+    };
+    const size_t scaleCount = asset->scales.size();
+    const auto& plateTemplates = scaleCount >= 2 ? refs->widePlates : refs->plates;
+    for (size_t i = 0; i < scaleCount; ++i)
+        for (const auto& [side, stackCount] :
+             {std::pair<const char*, int>{"left", asset->scales[i].left}, {"right", asset->scales[i].right}})
+            if (size_t(stackCount) > plateTemplates.size() || !plateTemplates[size_t(stackCount - 1)].get())
+                return refuse("scales/" + std::to_string(i) + "/" + side + ": no plate template with " +
+                              std::to_string(stackCount) + " stacks");
     BalanceScaleLevel* level = BalanceScaleLevel::enclosing(&transform());
-    if (!scaleGroup) {
-        const size_t index = asset->scales.empty() ? 0 : asset->scales.size() - 1;
+    const bool madeGroup = !scaleGroup;
+    if (madeGroup) {
         engine::GameObject* prefab =
-            index < refs->sortScales.size() ? refs->sortScales[index].get() : nullptr;
-        if (!prefab) {
-            engine::Log::error("SortScaleConfigurator: no scale group template for " +
-                                   std::to_string(asset->scales.size()) + " scales",
-                               this);
-            return;
-        }
+            scaleCount <= refs->sortScales.size() ? refs->sortScales[scaleCount - 1].get() : nullptr;
+        if (!prefab)
+            return refuse("scales: no scale group template for " + std::to_string(scaleCount) + " scales");
         engine::GameObject* group = engine::instantiate(*prefab, level ? &level->transform() : nullptr);
         scaleGroup = group ? group->getComponent<SortScaleController>() : nullptr;
     }
     SortScaleController* group = scaleGroup.get();
-    if (!group) return;
+    if (!group) return refuse("scales: the scale group template has no sort controller");
     auto* layout = gameObject().addComponent<SortScaleLayoutGenerator>();
     layout->scaleGroup = group;
     layout->shouldDestroyExistingScaleGroup = false;
@@ -104,9 +115,15 @@ void SortScaleConfigurator::generate() {
     for (WeightStack* stack : stacks)
         stack->clear();
     if (stacks.size() != asset->stacks.size()) {
-        engine::Log::error(
-            "Cannot configure scale because number of stacks doesn't match number of config stacks", this);
-        return;
+        if (madeGroup) {
+            engine::destroyImmediate(&group->gameObject());
+            scaleGroup = engine::Handle<SortScaleController>();
+        }
+        return refuse(
+            "stacks: Cannot configure scale because number of stacks doesn't match number of config "
+            "stacks (" +
+            std::to_string(asset->stacks.size()) + " listed, the scales hold " +
+            std::to_string(stacks.size()) + ")");
     }
     const ColorGroupConfig* palette = asset->colors.get();
     for (size_t i = 0; i < stacks.size(); ++i)
@@ -115,6 +132,7 @@ void SortScaleConfigurator::generate() {
                 palette ? palette->getColor(asset->colorIndexOffset + w.colorIndex) : engine::Color::black();
             createWeights(color, w.weight, stacks[i], asset->weightScale, &transform());
         }
+    return true;
 }
 
 }  // namespace BalanceScale

@@ -25,7 +25,9 @@ class SortScaleConfigurator : public engine::Behaviour {
             .field("scaleGroup", &SortScaleConfigurator::scaleGroup);
     }
 
-    void generate();
+    // Builds the level from `config`; false, with one error naming the record's file and field, when the
+    // record is refused or the registry has no template for its scales or plates (nothing is left built).
+    bool generate();
 
     // One block weight of `weightValue`, or with the weightCards flag on that many cards worth 4 each.
     static std::vector<Weight*> createWeights(engine::Color color, int weightValue, WeightStack* stack,

@@ -19,6 +19,8 @@
 #include "game/balancescale/CountScaleController.h"
 #include "game/balancescale/ScaleController.h"
 #include "game/core/LevelCompletionHandler.h"
+#include "game/core/LevelDefinition.h"
+#include "game/core/LevelDefinitionList.h"
 #include "tests/game/support/LevelTestSupport.h"
 
 namespace {
@@ -175,6 +177,43 @@ TEST_F(BalanceScaleLevelTest, AHudOfAnotherTypeIsReportedOnceAndSkipped) {
     level->finishLevelWithSuccess();
     engine.runSeconds(1.2f);
     EXPECT_EQ(log.count("the level HUD is not a BalanceScaleLevelUI"), 1u);
+}
+
+// Every level of a sequence loads the one shared level template, and levels past the registrations
+// share one definition: whichever definitions loaded the template before, the template carries the
+// index of the level handed out last, the one the game loads next.
+TEST(BalanceLevelSequenceTest, TheSharedTemplateCarriesTheIndexOfTheLevelHandedOut) {
+    engine::Engine engine;
+    gametest::ScopedTemplate shared{"balancescale_test/shared_level",
+                                    [](engine::GameObject& root) { root.addComponent<BalanceScaleLevel>(); }};
+    for (bool sort : {true, false}) {
+        SCOPED_TRACE(sort ? "sort" : "count");
+        auto* object = engine::GameObject::create("Sequence");
+        auto* list =
+            engine::GameObject::create("List", &object->transform())->addComponent<LevelDefinitionList>();
+        for (int n = 1; n <= 3; ++n)
+            engine::GameObject::create("Level " + std::to_string(n), &list->transform())
+                ->addComponent<LevelDefinition>()
+                ->levelPrefabPath = shared.path();
+        DynamicLevelStructureManager* sequence =
+            sort ? static_cast<DynamicLevelStructureManager*>(
+                       object->addComponent<BalanceScale::SortBalanceLevelStructureManager>())
+                 : object->addComponent<BalanceScale::CountBalanceLevelStructureManager>();
+        sequence->levels = list;
+        for (int n = 1; n <= 3; ++n)
+            sequence->registrations.push_back({n, n, false});
+        // Levels 3, 1 and 2 load the template first, then level 3 is played again, then the levels past
+        // the registrations one after the other.
+        for (int index : {3, 1, 2, 3, 101, 102, 103, 2}) {
+            SCOPED_TRACE(index);
+            LevelDefinition* definition = sequence->getLevel(index);
+            ASSERT_NE(definition, nullptr);
+            Level* prefab = definition->getLevelPrefab();
+            ASSERT_NE(prefab, nullptr);
+            EXPECT_EQ(prefab->levelIndex, index);
+        }
+        engine::destroyImmediate(object);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+#include <fstream>
 #include <numeric>
+#include <string>
 
+#include "engine/content/resource_path.h"
 #include "engine/content/resources.h"
 #include "engine/log/log.h"
 #include "engine/scene/game_object.h"
@@ -220,6 +226,95 @@ TEST_F(CountLevelConfiguratorTest, TheDeveloperButtonsStepThroughLevelsAndAddWei
     const auto boxes = level->gameObject().getComponentsInChildren<BalanceScale::PhantomScaleBoxContainer>();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0]->scale.get(), configurator->countScaleController->getScale());
+}
+
+}  // namespace
+
+namespace {
+
+// The generator's template as a content file, as the game loads it: "t/<name>" with these fields.
+class CountGeneratorFileTest : public CountLevelConfiguratorTest {
+  protected:
+    void TearDown() override {
+        if (!contentDir.empty()) {
+            engine::ContentRoot::set(previousRoot);
+            std::filesystem::remove_all(contentDir);
+        }
+        CountLevelConfiguratorTest::TearDown();
+    }
+    std::string writeGenerator(const std::string& name, const std::string& fields) {
+        if (contentDir.empty()) {
+            previousRoot = engine::ContentRoot::get();
+            contentDir =
+                std::filesystem::temp_directory_path() /
+                ("count_generator_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                 "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+            std::filesystem::remove_all(contentDir);
+            std::filesystem::create_directories(contentDir / "t");
+            engine::ContentRoot::set(contentDir);
+        }
+        std::ofstream(contentDir / "t" / (name + ".json"))
+            << "{\"name\": \"CountScaleLevelGenerator\", \"components\": [{\"type\": "
+               "\"BalanceScale.CountScaleLevelGenerator\", \"fields\": {\"randomSeed\": 7919, "
+            << fields << "}}]}";
+        const std::string path = "t/" + name;
+        refs->countScaleLevelGenerator = BalanceScale::BalanceScalePrefRefs::Template(path);
+        return path;
+    }
+
+    std::filesystem::path contentDir;
+    std::filesystem::path previousRoot;
+};
+
+const std::string kKinds =
+    "\"allowedWeights\": [{\"size\": \"Small\", \"weight\": 2}, {\"size\": \"Medium\", \"weight\": 3}, "
+    "{\"size\": \"Big\", \"weight\": 5}]";
+
+// Authored numbers that no level can be made from refuse the level with one error naming the file and the
+// field: the level gets no weights and is never solved.
+TEST_F(CountGeneratorFileTest, NumbersNoLevelCanBeMadeFromAreNamedAndTheLevelIsRefused) {
+    struct Case {
+        std::string fields;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"\"allowedWeights\": []", "allowedWeights: the list of weight kinds is empty"},
+        {kKinds + ", \"weightCount\": -3", "weightCount: -3 is out of range (1 to 64)"},
+        {kKinds + ", \"weightCount\": 0", "weightCount: 0 is out of range (1 to 64)"},
+        {"\"allowedWeights\": [{\"size\": \"Small\", \"weight\": 2}, {\"size\": \"Big\", \"weight\": " +
+             std::to_string(INT_MAX) + "}]",
+         "allowedWeights/1/weight: 2147483647 is out of range (1 to 99)"},
+        {"\"allowedWeights\": [{\"size\": \"Small\", \"weight\": -2}]",
+         "allowedWeights/0/weight: -2 is out of range (1 to 99)"},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        const std::string file = writeGenerator("generator" + std::to_string(++number), c.fields);
+        log.clear();
+        CountLevelConfigurator* configurator = configure(8);
+        engine.runFrames(5);
+        EXPECT_EQ(log.count(file + ": " + c.error + "; count level 8 is refused"), 1u);
+        // The one error about the level (the fixture's level has no HUD template, which is reported too).
+        std::string errors;
+        for (const engine::LogLine& line : log.lines())
+            if (line.level == engine::LogLevel::Error && line.text.find("levelUi") == std::string::npos)
+                errors += line.text + "\n";
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+        EXPECT_FALSE(configurator->solution);
+        EXPECT_FALSE(level->isFinished()) << "a refused level is not solved";
+    }
+}
+
+TEST_F(CountGeneratorFileTest, AGoodFileMakesItsLevelAndAFailedGenerationNamesTheFile) {
+    const std::string file = writeGenerator("good", kKinds + ", \"weightCount\": 4");
+    CountLevelConfigurator* configurator = configure(8);
+    ASSERT_TRUE(configurator->solution);
+    EXPECT_FALSE(log.contains(file));
+    EXPECT_EQ(configurator->levelGenerator->fileName(), file);
+    configurator->regenerateLevel({}, 4, false, nullptr);
+    engine.runFrames(3);
+    EXPECT_EQ(log.count(file + ": allowedWeights: Cannot generate level!"), 1u);
 }
 
 }  // namespace

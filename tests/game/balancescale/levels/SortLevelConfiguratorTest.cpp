@@ -49,12 +49,7 @@ class SortLevelConfiguratorTest : public balance_test::BalanceFixture {
     // Hand-made sort levels as content files: each entry a list of stacks of weight values (colour index
     // = stack index), on one scale with `left` stacks on the left plate.
     void writeSet(const std::vector<std::vector<std::vector<int>>>& levels, int left, int right) {
-        previousRoot = engine::ContentRoot::get();
-        contentDir = std::filesystem::temp_directory_path() /
-                     ("sort_set_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(contentDir / "t");
-        std::string list;
+        std::vector<std::string> records;
         for (size_t i = 0; i < levels.size(); ++i) {
             std::string stacks;
             for (size_t s = 0; s < levels[i].size(); ++s) {
@@ -65,16 +60,35 @@ class SortLevelConfiguratorTest : public balance_test::BalanceFixture {
                                ", \"weight\": " + std::to_string(v) + "}";
                 stacks += std::string(stacks.empty() ? "" : ",") + "{\"weights\": [" + weights + "]}";
             }
-            std::ofstream(contentDir / "t" / ("level" + std::to_string(i) + ".json"))
-                << "{\"type\": \"BalanceScale.SortScaleConfig\", \"fields\": {\"scales\": [{\"left\": "
-                << left << ", \"right\": " << right << "}], \"stacks\": [" << stacks << "]}}";
-            list +=
-                std::string(list.empty() ? "" : ",") + "{\"asset\": \"t/level" + std::to_string(i) + "\"}";
+            records.push_back("\"scales\": [{\"left\": " + std::to_string(left) +
+                              ", \"right\": " + std::to_string(right) + "}], \"stacks\": [" + stacks + "]");
         }
-        std::ofstream(contentDir / "t" / "set.json")
+        writeRecords(records);
+    }
+
+    // Hand-made sort levels as content files "t/<name><i>" with these fields (the text inside "fields"),
+    // listed in the set "t/<name>_set" that the registry uses. Each call of a test takes a new name: loaded
+    // records stay loaded.
+    void writeRecords(const std::vector<std::string>& fields, const std::string& name = "level") {
+        if (contentDir.empty()) {
+            previousRoot = engine::ContentRoot::get();
+            contentDir = std::filesystem::temp_directory_path() /
+                         ("sort_set_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                          "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+            std::filesystem::remove_all(contentDir);
+            std::filesystem::create_directories(contentDir / "t");
+        }
+        std::string list;
+        for (size_t i = 0; i < fields.size(); ++i) {
+            std::ofstream(contentDir / "t" / (name + std::to_string(i) + ".json"))
+                << "{\"type\": \"BalanceScale.SortScaleConfig\", \"fields\": {" << fields[i] << "}}";
+            list +=
+                std::string(list.empty() ? "" : ",") + "{\"asset\": \"t/" + name + std::to_string(i) + "\"}";
+        }
+        std::ofstream(contentDir / "t" / (name + "_set.json"))
             << "{\"type\": \"BalanceScale.SortScaleConfigSet\", \"fields\": {\"configs\": [" << list << "]}}";
         engine::ContentRoot::set(contentDir);
-        refs->configs = engine::AssetRef<BalanceScale::SortScaleConfigSet>("t/set");
+        refs->configs = engine::AssetRef<BalanceScale::SortScaleConfigSet>("t/" + name + "_set");
         ASSERT_TRUE(refs->configs.get());
     }
 
@@ -205,15 +219,81 @@ TEST_F(SortLevelConfiguratorTest, LevelsWithinTheSetUseTheirAssetAndLaterOnesAre
     EXPECT_EQ(eleventh, generated);
 }
 
-TEST_F(SortLevelConfiguratorTest, MismatchedStackEntriesLogAndLeaveTheStacksEmpty) {
-    writeSet({{{2}, {2}}}, 2, 1);
+// A hand-made record that cannot be built is refused with one error naming its file and field, and the
+// level is generated in its place: never shown empty, so never counted as solved before a move.
+TEST_F(SortLevelConfiguratorTest, ARecordThatCannotBeBuiltIsNamedAndItsLevelIsGeneratedInstead) {
+    const std::string oneScale = "\"scales\": [{\"left\": 1, \"right\": 1}]";
+    const std::string twoStacks =
+        "\"stacks\": [{\"weights\": [{\"colorIndex\": 0, \"weight\": 2}]}, "
+        "{\"weights\": [{\"colorIndex\": 1, \"weight\": 2}]}]";
+    auto oneWeight = [&](const std::string& weight) {
+        return oneScale + ", \"stacks\": [{\"weights\": [" + weight + "]}, {\"weights\": []}]";
+    };
+    struct Case {
+        std::string fields;
+        std::string error;    // after the record's file and ": "
+        bool loader = false;  // reported by the content loader, right after the file's name
+    };
+    const Case cases[] = {
+        {"\"colorIndexOffset\": 2147483647, " + oneScale + ", " + twoStacks,
+         "colorIndexOffset: 2147483647 is out of range"},
+        {"\"colorIndexOffset\": -1, " + oneScale + ", " + twoStacks, "colorIndexOffset: -1 is out of range"},
+        {oneWeight("{\"colorIndex\": 0, \"weight\": 2147483647}"),
+         "stacks/0/weights/0/weight: 2147483647 is out of range"},
+        {oneWeight("{\"colorIndex\": 0, \"weight\": -4}"), "stacks/0/weights/0/weight: -4 is out of range"},
+        {oneWeight("{\"colorIndex\": 2147483647, \"weight\": 2}"),
+         "stacks/0/weights/0/colorIndex: 2147483647 is out of range"},
+        {"\"weightScale\": 0, " + oneScale + ", " + twoStacks, "weightScale: "},
+        {"\"weightScale\": -1, " + oneScale + ", " + twoStacks, "weightScale: "},
+        {"\"scales\": [{\"left\": 300, \"right\": 1}], " + twoStacks, "scales/0/left: 300 is out of range"},
+        {"\"scales\": [{\"left\": 4, \"right\": 1}], \"stacks\": [{}, {}, {}, {}, "
+         "{\"weights\": [{\"colorIndex\": 0, \"weight\": 2}]}]",
+         "scales/0/left: no plate template with 4 stacks"},
+        {"\"scales\": [], " + twoStacks, "scales: the level has no scale"},
+        {"\"scales\": [{\"left\": 2, \"right\": 1}], " + twoStacks,
+         "stacks: Cannot configure scale because number of stacks doesn't match number of config stacks"},
+        {oneScale + ", \"stacks\": [{\"weights\": []}, {\"weights\": []}]",
+         "stacks: the level has no weight"},
+        // Cut off: the loader names the file and where its JSON breaks.
+        {oneScale + ", \"stacks\": [{\"weights\": [{\"colorIndex\": 0, ",
+         ".json: /: expected well-formed JSON", true},
+    };
+    const auto generated = contents(configureLevel(1)->sortScaleController.get());
+    ASSERT_GE(generated.size(), 4u);
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields);
+        const std::string name = "case" + std::to_string(++number) + "_level";
+        engine::LogCapture capture;
+        writeRecords({c.fields}, name);
+        const std::string file = "t/" + name + "0";
+        BalanceScale::SortLevelConfigurator* configurator = configureLevel(1);
+        size_t errors = 0;
+        for (const engine::LogLine& line : capture.lines())
+            errors += line.level == engine::LogLevel::Error;
+        EXPECT_EQ(errors, 1u) << "one error";
+        EXPECT_EQ(capture.count(file + (c.loader ? "" : ": ") + c.error), 1u);
+        EXPECT_EQ(capture.contains("the sort level is refused"), !c.loader);
+        EXPECT_TRUE(capture.contains(std::string("sort level 1") + (c.loader ? "" : " (\"" + file + "\")") +
+                                     " cannot be built; a generated level is played"));
+        SortScaleController* controller = configurator->sortScaleController.get();
+        ASSERT_NE(controller, nullptr);
+        EXPECT_EQ(contents(controller), generated) << "level 1 is generated instead";
+        EXPECT_FALSE(controller->isComplete()) << "the level is not solved before a move";
+        EXPECT_EQ(configurator->transform().find("Configurator"), nullptr) << "nothing of the record is left";
+        engine::destroyImmediate(&configurator->gameObject());
+    }
+}
+
+TEST_F(SortLevelConfiguratorTest, AGoodRecordIsBuiltWithoutAnError) {
+    writeRecords(
+        {"\"colorIndexOffset\": 1, \"weightScale\": 1.5, \"scales\": [{\"left\": 3, \"right\": 1}], "
+         "\"stacks\": [{\"weights\": [{\"colorIndex\": 0, \"weight\": 99}]}, {}, {}, "
+         "{\"weights\": [{\"colorIndex\": 255, \"weight\": 1}]}]"});
     engine::LogCapture capture;
     const auto stacks = contents(configureLevel(1)->sortScaleController.get());
-    EXPECT_TRUE(capture.contains(
-        "Cannot configure scale because number of stacks doesn't match number of config stacks"));
-    ASSERT_EQ(stacks.size(), 3u);
-    for (const auto& stack : stacks)
-        EXPECT_TRUE(stack.empty());
+    EXPECT_FALSE(capture.containsLevel(engine::LogLevel::Error, ""));
+    EXPECT_EQ(stacks, (std::vector<std::vector<int>>{{99}, {}, {}, {1}}));
 }
 
 TEST_F(SortLevelConfiguratorTest, ATemplatesOwnControllerWinsOverItsAsset) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@ class FakeSequence : public LevelStructureManager {
 
     void initialize() override {}
     int getLevelIndex() override { return storedIndex; }
+    void setLevelIndex(int index) override { storedIndex = index; }
     int getMaxLevelIndex() override { return int(definitions.size()); }
     LevelDefinition* getLevel(int index) override {
         return index >= 1 && index <= int(definitions.size()) ? definitions[size_t(index - 1)] : nullptr;
@@ -138,6 +140,47 @@ TEST_F(LevelSelectionTest, TappingALevelReplaysThatLevelOfTheActiveSequenceOnce)
     seconds(1.5f);
     EXPECT_EQ(loadedLevelName(), "Sort level(Clone)");
     EXPECT_EQ(manager->level.get()->levelDefinition.get(), sort->definitions[2]);
+}
+
+// The selection shows every level up to the stored index (the last 500 of them past 500, from the start
+// of a row), scrolls the next level into view and repairs a stored index below 1 to 1.
+TEST_F(LevelSelectionTest, EveryLevelUpToTheNextIsShownAndTheNextIsScrolledIntoView) {
+    struct Case {
+        int stored;
+        int first;
+        int count;
+        int next;
+    };
+    const Case cases[] = {
+        {1, 1, 40, 1},       {33, 1, 40, 33},
+        {40, 1, 40, 40},     {41, 1, 41, 41},
+        {173, 1, 173, 173},  {600, 101, 500, 600},
+        {0, 1, 40, 1},       {-3, 1, 40, 1},
+        {INT_MIN, 1, 40, 1}, {INT_MAX, 2147483151, 497, INT_MAX},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        count->storedIndex = c.stored;
+        log.clear();
+        showSelection();
+        EXPECT_EQ(count->storedIndex, c.next) << "the stored index after the selection opened";
+        EXPECT_EQ(log.count("is below 1; level 1 is the next level"), c.stored < 1 ? 1u : 0u);
+        ASSERT_EQ(selection->buttons.size(), size_t(c.count));
+        EXPECT_EQ(selection->firstLevel, c.first);
+        for (size_t i : {size_t(0), selection->buttons.size() - 1}) {
+            BalanceScale::BalanceLevelSelectionButton* button = selection->buttons[i].get();
+            const int64_t number = int64_t(c.first) + int64_t(i);
+            EXPECT_EQ(button->levelText.get()->text, std::to_string(number));
+            EXPECT_EQ(button->isEnabled(), number <= c.next) << number;
+        }
+        BalanceScale::BalanceLevelSelectionButton* next =
+            selection->buttons[size_t(int64_t(c.next) - c.first)].get();
+        EXPECT_TRUE(next->isEnabled());
+        const auto view = engine::RectTransform::of(selection->scrollRect.get()->gameObject()).worldCorners();
+        const auto button = engine::RectTransform::of(next->gameObject()).worldCorners();
+        EXPECT_GE(button[0].y, view[0].y) << "the next level's button is inside the view";
+        EXPECT_LE(button[2].y, view[2].y) << "the next level's button is inside the view";
+    }
 }
 
 TEST_F(LevelSelectionTest, ALevelTheSequenceDoesNotHaveIsNamedAndNotPlayed) {
