@@ -67,7 +67,8 @@ bool RoadSortLevel::shouldBeBonusLevel() const {
     const int count = int(refs->cityDefinitions.size());
     if (cityIndex < 0 || count == 0) return false;
     const RoadMapDefinition* map = refs->cityDefinitions[size_t(modulo(cityIndex, count))].get();
-    const RoadCityDefinition* cityDefinition = map ? map->city.get() : nullptr;
+    // A refused map is skipped, not played, so it introduces no vehicle.
+    const RoadCityDefinition* cityDefinition = map && !map->rejected ? map->city.get() : nullptr;
     if (!cityDefinition) return false;
     const CarBodyType body = cityDefinition->carBodyType;
     return body != CarBodyType::Van && !RoadCityManager::isCarBodyUnlocked(body);

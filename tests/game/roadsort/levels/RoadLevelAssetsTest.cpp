@@ -297,9 +297,20 @@ TEST(RoadRecordRefusalGameTest, ARefusedTutorialOrCityIsSkippedNeverCompletedAnd
     json refusedMap = shipped("roadsort/map_1");
     segment(refusedMap, 1)["board"]["position"]["x"] = INT_MAX;
     content.write("roadsort/refused_map", refusedMap);
-    // Two tutorials, the first refused; then the refused map and map 1 in turn.
-    for (const int stored : {1, 3}) {
-        SCOPED_TRACE(stored);
+    // A city of the Police car, whose level would introduce the car first were the map not refused.
+    json refusedPoliceMap = shipped("roadsort/map_2");
+    refusedPoliceMap["fields"]["map"]["segmentGrid"]["x"] = INT_MAX;
+    content.write("roadsort/refused_police_map", refusedPoliceMap);
+    content.write("roadsort/city_2", shipped("roadsort/city_2"));
+    struct Step {
+        int stored;
+        const char* firstCity;
+    };
+    // Two tutorials, the first refused; then a refused city and map 1.
+    for (const Step step : {Step{1, "roadsort/map_1"}, Step{3, "roadsort/refused_map"},
+                            Step{3, "roadsort/refused_police_map"}}) {
+        const int stored = step.stored;
+        SCOPED_TRACE(std::to_string(stored) + " " + step.firstCity);
         gametest::RoadScene scene{8};
         gametest::ScopedTemplate roadLevel{"tests/roadsort/road_level", [](engine::GameObject& root) {
                                                root.addComponent<RoadSortLevel>();
@@ -307,7 +318,7 @@ TEST(RoadRecordRefusalGameTest, ARefusedTutorialOrCityIsSkippedNeverCompletedAnd
                                            }};
         scene.levelPaths.assign(8, roadLevel.path());
         RoadRecords records({"roadsort/refused_tutorial", "roadsort/tutorial_2"},
-                            {"roadsort/refused_map", "roadsort/map_1"});
+                            {step.firstCity, "roadsort/map_1"});
         scene.start(stored);
         auto level = [&] { return dynamic_cast<RoadSortLevel*>(scene.loaded()); };
         for (int k = 0; k < 400 && !(level() && level()->getDisplayLevelIndex() == stored + 1); ++k)
