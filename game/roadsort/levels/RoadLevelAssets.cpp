@@ -1,17 +1,36 @@
 #include "game/roadsort/levels/RoadLevelAssets.h"
 
+#include "engine/content/resource_path.h"
 #include "engine/log/log.h"
 
 namespace RoadSort {
 
+namespace {
+
+// One line in the content loader's form: "<file>: <JSON path>: <what was expected>", and what is refused.
+void reportRefusal(const engine::DataAsset& asset, const std::string& field, const RecordFault& fault,
+                   const char* what) {
+    const std::string file = asset.resourcePath().empty() ? std::string("(unnamed record)")
+                                                          : engine::contentFileName(asset.resourcePath());
+    engine::Log::error(
+        file + ": /fields/" + field + fault.path + ": " + fault.reason + "; the " + what + " is refused",
+        &asset);
+}
+
+}  // namespace
+
+void RoadLevelDefinition::onLoaded() {
+    const RecordFault fault = layout.findFault();
+    if (!fault) return;
+    reportRefusal(*this, "layout", fault, "layout");
+    layout = BoardLayoutDefinition{};
+    rejected = true;
+}
+
 void RoadMapDefinition::onLoaded() {
-    const std::string field = map.validate();
-    if (field.empty()) return;
-    const std::string file = resourcePath().empty() ? std::string("(unnamed map)") : resourcePath();
-    engine::Log::error(file + ": map." + field + ": the map is refused (segment grids are 1 to " +
-                           std::to_string(RoadLevelMap::kMaxSegmentColumns) +
-                           " segments wide, boards lie inside their segment)",
-                       this);
+    const RecordFault fault = map.validate();
+    if (!fault) return;
+    reportRefusal(*this, "map", fault, "map");
     map = RoadLevelMap{};
     rejected = true;
 }

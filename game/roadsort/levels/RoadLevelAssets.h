@@ -18,12 +18,19 @@ class RoadLevelDefinition : public engine::DataAsset {
     PP_TYPE_NAMED(RoadLevelDefinition, engine::DataAsset, "RoadSort.RoadLevelDefinition")
   public:
     BoardLayoutDefinition layout;
+    // Set when the stored layout was refused at load; the layout is then left empty.
+    bool rejected = false;
     // The asset's name in logs: its resource path, or "(unnamed)" for one made in code.
     std::string assetName() const { return resourcePath().empty() ? "(unnamed)" : resourcePath(); }
 
     static void describe(engine::TypeBuilder<RoadLevelDefinition>& t) {
         t.field("layout", &RoadLevelDefinition::layout);
     }
+
+  protected:
+    // A layout that cannot be played (BoardLayoutDefinition::findFault) is refused here, naming the file
+    // and the field.
+    void onLoaded() override;
 };
 
 class RoadCityDefinition : public engine::DataAsset {
@@ -68,7 +75,7 @@ class RoadMapDefinition : public engine::DataAsset {
     }
 
   protected:
-    // A map the play-order walk cannot cover is refused here, naming the file and the field.
+    // A map that cannot be built (RoadLevelMap::validate) is refused here, naming the file and the field.
     void onLoaded() override;
 };
 

@@ -1,6 +1,7 @@
 #include "game/roadsort/levels/RoadLevelMap.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/log/log.h"
 #include "game/roadsort/levels/RoadLevelAssets.h"
@@ -88,20 +89,81 @@ std::optional<std::vector<RoadLevelMap::SegmentOnMap>> RoadLevelMap::getSegments
     return std::nullopt;
 }
 
-std::string RoadLevelMap::validate() const {
-    if (segmentGrid.x < 1 || segmentGrid.y < 1) return "segmentGrid";
-    if (segmentGrid.x > kMaxSegmentColumns) return "segmentGrid";
-    if (segmentSize.x < 1 || segmentSize.y < 1) return "segmentSize";
-    for (const SegmentOnMap& s : segments) {
-        if (s.coord.x < 0 || s.coord.y < 0 || s.coord.x >= segmentGrid.x || s.coord.y >= segmentGrid.y)
-            return "segments";
+RecordFault RoadLevelMap::validate() const {
+    // Every number is compared against its bounds before it takes part in a sum or a product.
+    auto outside = [](int value, int low, int high) { return value < low || value > high; };
+    auto range = [](int low, int high, int value) {
+        return "expected " + std::to_string(low) + " to " + std::to_string(high) + ", got " +
+               std::to_string(value);
+    };
+    if (outside(segmentGrid.x, 1, kMaxSegmentColumns))
+        return {"/segmentGrid/x",
+                range(1, kMaxSegmentColumns, segmentGrid.x) + " (wider maps cannot be walked in play order)"};
+    if (outside(segmentGrid.y, 1, kMaxSegmentRows))
+        return {"/segmentGrid/y", range(1, kMaxSegmentRows, segmentGrid.y)};
+    if (outside(segmentSize.x, 1, kMaxSegmentSide))
+        return {"/segmentSize/x", range(1, kMaxSegmentSide, segmentSize.x)};
+    if (outside(segmentSize.y, 1, kMaxSegmentSide))
+        return {"/segmentSize/y", range(1, kMaxSegmentSide, segmentSize.y)};
+    const IntVec2 grid{segmentGrid.x * segmentSize.x, segmentGrid.y * segmentSize.y};
+    if (gridSize.x != grid.x)
+        return {"/gridSize/x", "expected segmentGrid.x * segmentSize.x = " + std::to_string(grid.x) +
+                                   ", got " + std::to_string(gridSize.x)};
+    if (gridSize.y != grid.y)
+        return {"/gridSize/y", "expected segmentGrid.y * segmentSize.y = " + std::to_string(grid.y) +
+                                   ", got " + std::to_string(gridSize.y)};
+
+    const size_t count = size_t(segmentGrid.x) * size_t(segmentGrid.y);
+    std::vector<int> holder(count, -1);
+    const int maxBoard = BoardLayoutDefinition::kMaxBoardSide;
+    for (size_t i = 0; i < segments.size(); ++i) {
+        const SegmentOnMap& s = segments[i];
+        const std::string at = "/segments/" + std::to_string(i);
+        if (outside(s.coord.x, 0, segmentGrid.x - 1))
+            return {at + "/coord/x", range(0, segmentGrid.x - 1, s.coord.x)};
+        if (outside(s.coord.y, 0, segmentGrid.y - 1))
+            return {at + "/coord/y", range(0, segmentGrid.y - 1, s.coord.y)};
+        int& first = holder[size_t(s.coord.y) * size_t(segmentGrid.x) + size_t(s.coord.x)];
+        if (first >= 0)
+            return {at + "/coord", "expected a segment coordinate of its own, (" + std::to_string(s.coord.x) +
+                                       ", " + std::to_string(s.coord.y) + ") is already /segments/" +
+                                       std::to_string(first)};
+        first = int(i);
+        const IntVec2 origin{s.coord.x * segmentSize.x, s.coord.y * segmentSize.y};
+        if (s.positionOnGrid.x != origin.x)
+            return {at + "/positionOnGrid/x",
+                    "expected coord.x * segmentSize.x = " + std::to_string(origin.x) + ", got " +
+                        std::to_string(s.positionOnGrid.x)};
+        if (s.positionOnGrid.y != origin.y)
+            return {at + "/positionOnGrid/y",
+                    "expected coord.y * segmentSize.y = " + std::to_string(origin.y) + ", got " +
+                        std::to_string(s.positionOnGrid.y)};
         const BoardOnMap& board = s.board;
-        if (board.size.x < 1 || board.size.y < 1 || board.position.x < s.positionOnGrid.x ||
-            board.position.y < s.positionOnGrid.y ||
-            board.position.x + board.size.x > s.positionOnGrid.x + segmentSize.x ||
-            board.position.y + board.size.y > s.positionOnGrid.y + segmentSize.y)
-            return "segments";
+        if (outside(board.size.x, 1, std::min(maxBoard, segmentSize.x)))
+            return {at + "/board/size/x", range(1, std::min(maxBoard, segmentSize.x), board.size.x)};
+        if (outside(board.size.y, 1, std::min(maxBoard, segmentSize.y)))
+            return {at + "/board/size/y", range(1, std::min(maxBoard, segmentSize.y), board.size.y)};
+        // The board's lower-left cell: inside the segment, with room for the board's size above and right.
+        const IntVec2 last{origin.x + segmentSize.x - board.size.x, origin.y + segmentSize.y - board.size.y};
+        if (outside(board.position.x, origin.x, last.x))
+            return {at + "/board/position/x",
+                    range(origin.x, last.x, board.position.x) + " (the board lies inside its segment)"};
+        if (outside(board.position.y, origin.y, last.y))
+            return {at + "/board/position/y",
+                    range(origin.y, last.y, board.position.y) + " (the board lies inside its segment)"};
+        const BoardLayoutDefinition& layout = board.layout;
+        if (layout.empty()) continue;
+        if (layout.boardSize != board.size)
+            return {at + "/board/layout/boardSize",
+                    "expected the board's size (" + std::to_string(board.size.x) + ", " +
+                        std::to_string(board.size.y) + "), got (" + std::to_string(layout.boardSize.x) +
+                        ", " + std::to_string(layout.boardSize.y) + ")"};
+        if (RecordFault fault = layout.findFault()) return {at + "/board/layout" + fault.path, fault.reason};
     }
+    if (segments.size() != count)
+        return {"/segments", "expected " + std::to_string(count) +
+                                 " segments, one per segment coordinate, got " +
+                                 std::to_string(segments.size())};
     return {};
 }
 

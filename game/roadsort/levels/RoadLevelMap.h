@@ -66,6 +66,11 @@ struct RoadLevelMap {
 
     // The widest map whose segments can be walked in play order.
     static constexpr int kMaxSegmentColumns = 2;
+    // The tallest: the play-order walk of at most 102 steps covers two columns of 50 segments.
+    static constexpr int kMaxSegmentRows = 50;
+    // A segment's side: a board of BoardLayoutDefinition::kMaxBoardSide cells with as much room again
+    // around it for the roads that leave it.
+    static constexpr int kMaxSegmentSide = 2 * BoardLayoutDefinition::kMaxBoardSide;
 
     IntVec2 gridSize;
     IntVec2 segmentGrid;
@@ -76,8 +81,12 @@ struct RoadLevelMap {
     const SegmentOnMap* segmentAt(IntVec2 coord) const;
     // Play order from segment (0, 0); none (and an error logged) when the walk cannot cover the map.
     std::optional<std::vector<SegmentOnMap>> getSegmentsInOrder() const;
-    // Empty when the map is sound, else the name of the first field that is not.
-    std::string validate() const;
+    // No fault when the map can be built: 1 to kMaxSegmentColumns by 1 to kMaxSegmentRows segments of 1 to
+    // kMaxSegmentSide cells a side, gridSize their product, one segment per segment coordinate at coord ×
+    // segmentSize, each board of 1 to kMaxBoardSide cells a side inside its segment, and each hand-made
+    // layout of its board's size and sound (BoardLayoutDefinition::findFault). Else the first field that
+    // breaks this, as a JSON path below the map.
+    RecordFault validate() const;
 
     static void describe(engine::StructBuilder<RoadLevelMap>& b);
 };

@@ -136,9 +136,13 @@ void RoadLevelMapGenerator::destroyBoards() {
 std::shared_ptr<RoadLevelMap::MapMeta> RoadLevelMapGenerator::generateMapForSingleBoard(
     const BoardLayoutDefinition& layout) {
     const IntVec2 s = layout.boardSize;
-    if (s.x < 1 || s.y < 1) {
+    if (s.x < 1 || s.y < 1 || s.x > BoardLayoutDefinition::kMaxBoardSide ||
+        s.y > BoardLayoutDefinition::kMaxBoardSide) {
         destroyBoards();
-        engine::Log::error("RoadLevelMapGenerator: a layout without a board size builds no board", this);
+        engine::Log::error("RoadLevelMapGenerator: a layout without a board size of 1 to " +
+                               std::to_string(BoardLayoutDefinition::kMaxBoardSide) +
+                               " cells builds no board",
+                           this);
         return nullptr;
     }
     const int pad = std::max(int(std::ceil(float(s.x) * 0.5f)), maxPathPadding);
@@ -161,6 +165,9 @@ std::shared_ptr<RoadLevelMap::MapMeta> RoadLevelMapGenerator::triggerBoardGenera
     RoadSortLevel* owner = level();
     destroyBoards();
     const RoadMapDefinition* saved = savedMapReference.get();
+    // A refused saved map builds nothing (its fault was reported when it was loaded), never the map of an
+    // earlier build.
+    if (saved && saved->rejected) map.reset();
     if (saved && !saved->rejected) map = saved->map;
     if (!map || !owner) return nullptr;
     // This build's own copy: generated layouts and palette changes stay here.

@@ -67,7 +67,8 @@ bool RoadSortLevel::shouldBeBonusLevel() const {
     const int count = int(refs->cityDefinitions.size());
     if (cityIndex < 0 || count == 0) return false;
     const RoadMapDefinition* map = refs->cityDefinitions[size_t(modulo(cityIndex, count))].get();
-    const RoadCityDefinition* cityDefinition = map ? map->city.get() : nullptr;
+    // A refused map is skipped, not played, so it introduces no vehicle.
+    const RoadCityDefinition* cityDefinition = map && !map->rejected ? map->city.get() : nullptr;
     if (!cityDefinition) return false;
     const CarBodyType body = cityDefinition->carBodyType;
     return body != CarBodyType::Van && !RoadCityManager::isCarBodyUnlocked(body);
@@ -161,7 +162,7 @@ void RoadSortLevel::handleCarEntranceCompleted(CarEntrancePoint* point) {
     if (allOut) finishLevelWithSuccess();
 }
 
-std::string RoadSortLevel::buildContent(int d) {
+std::string RoadSortLevel::buildContent(int d, bool& refused) {
     const RoadSortPrefRefs* refs = RoadSortPrefRefs::Instance();
     if (!refs) {
         engine::Log::error(
@@ -179,6 +180,10 @@ std::string RoadSortLevel::buildContent(int d) {
         RoadLevelDefinition* definition =
             refs->tutorialLevelDefinitions[size_t(modulo(d - 1, tutorials))].get();
         if (!definition) return "a missing tutorial";
+        if (definition->rejected) {
+            refused = true;
+            return definition->assetName();
+        }
         engine::Log::info("Generating map for single board: " + definition->assetName(), this);
         maps->generateMapForSingleBoard(definition->layout);
         return definition->assetName();
@@ -192,6 +197,10 @@ std::string RoadSortLevel::buildContent(int d) {
     RoadMapDefinition* map = refs->cityDefinitions[size_t(modulo(d - tutorials - 1, cities))].get();
     RoadCityDefinition* cityDefinition = map ? map->city.get() : nullptr;
     if (!map) return "a missing city map";
+    if (map->rejected) {
+        refused = true;
+        return map->resourcePath();
+    }
     maps->savedMapReference = map;
     const CarBodyType body = cityDefinition ? cityDefinition->carBodyType : CarBodyType::Van;
     const std::string cityName =
@@ -219,8 +228,13 @@ std::string RoadSortLevel::buildContent(int d) {
         intro =
             PrefabUtils::newGameObjectWithComponent<VehicleIntroLevelGenerator>(&transform(), "VehicleIntro");
     intro->carBodyType = body;
-    intro->levelDefinition =
+    RoadLevelDefinition* introDefinition =
         refs->unlockCarBodyTypeLevelDefinitions[size_t(modulo(int(body), unlocks))].get();
+    if (introDefinition && introDefinition->rejected) {
+        refused = true;
+        return introDefinition->assetName();
+    }
+    intro->levelDefinition = introDefinition;
     intro->generate();
     return std::string("vehicle ") + carBodyTypeName(body) + " before " + cityName;
 }
@@ -234,19 +248,31 @@ void RoadSortLevel::buildBoards(int d) {
             return;
         }
     }
-    std::string built = buildContent(d);
-    if (!board) {
+    bool refused = false;
+    std::string built = buildContent(d, refused);
+    // A refused record stays refused; a build that failed otherwise may find its way the second time.
+    if (!board && !refused) {
         engine::Log::error("RoadSortLevel: level " + std::to_string(d) + " built no board; retrying once",
                            this);
-        built = buildContent(d);
+        built = buildContent(d, refused);
     }
     if (!board) {
-        engine::Log::error("RoadSortLevel: level " + std::to_string(d) + " built no board again; skipping it",
+        engine::Log::error("RoadSortLevel: level " + std::to_string(d) +
+                               (refused ? " plays the refused record " + built + "; skipping it"
+                                        : std::string(" built no board again; skipping it")),
                            this);
-        if (GameManager* game = GameManager::Instance()) game->skipAndAdvanceLoadedLevel();
+        skipUnbuiltLevel();
         return;
     }
     engine::Log::info("Road level " + std::to_string(d) + ": " + typeName(levelType) + " " + built, this);
+}
+
+void RoadSortLevel::skipUnbuiltLevel() {
+    GameManager* game = GameManager::Instance();
+    if (!game) return;
+    // Reported as skipped, never as completed: nothing was played. The stored index only moves on.
+    game->handleLevelSkipped();
+    game->handleAdvanceLevel(true, true, false, false, nullptr);
 }
 
 void RoadSortLevel::loadLayout() {

@@ -102,7 +102,8 @@ class RoadSortLevel : public BoardLevel {
     void setRoadOffsetY(float value) { roadOffsetY = value; }
 
     // Builds the level's content from its display index; a build that leaves no board is retried once,
-    // then the level is skipped.
+    // then the level is skipped. A record refused at load (a tutorial, a city map, a vehicle introduction)
+    // is skipped at once.
     void loadLayout();
     // The next tutorial, or the globe once the tutorials are done (after a zoom out); a feature
     // promotion may come first.
@@ -121,10 +122,13 @@ class RoadSortLevel : public BoardLevel {
     void start() override;
 
   private:
-    // One build attempt; the text names what was built, for the log.
-    std::string buildContent(int displayIndex);
+    // One build attempt; the text names what was built, for the log. `refused` is set when the record to
+    // build was refused at load, and nothing is built.
+    std::string buildContent(int displayIndex, bool& refused);
     // The board content for the index, retried once and skipped when it leaves no board.
     void buildBoards(int displayIndex);
+    // Moves the stored index past a level that built no board, reporting it skipped (not completed).
+    void skipUnbuiltLevel();
     engine::Task doHandleLevelCompleteContinueClick();
     engine::TaskHandle continueTask_;
 };

@@ -1,8 +1,6 @@
 #include "game/roadsort/levels/RoadSortTestBoards.h"
 
-#include <cstdlib>
 #include <memory>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -42,7 +40,6 @@ namespace RoadSort {
 
 namespace {
 
-constexpr int kMaxBoardSide = 16;
 // The primitive plane is 10 x 10 units; a tenth of it is one cell once the board is scaled to its cells.
 constexpr float kPlaneToCell = 0.1f;
 // Just below the roads, whose bands are swept through the cell centres.
@@ -57,39 +54,14 @@ constexpr Common::ColorType kRoadColors[] = {
     Common::ColorType::Red,    Common::ColorType::Blue,   Common::ColorType::Yellow, Common::ColorType::Green,
     Common::ColorType::Purple, Common::ColorType::Orange, Common::ColorType::Cyan,   Common::ColorType::Pink};
 
-bool areNeighbours(IntVec2 a, IntVec2 b) {
-    return std::abs(a.x - b.x) + std::abs(a.y - b.y) == 1;
-}
-
-// Empty when the layout can be laid out; else what is wrong with it.
+// Empty when the layout can be laid out; else the field that is wrong with it and why. A test board is a
+// sound layout (BoardLayoutDefinition::findFault) with at least one road, each of two cells or more.
 std::string findLayoutFault(const BoardLayoutDefinition& layout) {
-    const IntVec2 size = layout.boardSize;
-    if (size.x < 1 || size.y < 1 || size.x > kMaxBoardSide || size.y > kMaxBoardSide)
-        return "boardSize must be 1 to " + std::to_string(kMaxBoardSide) + " cells a side";
-    if (layout.paths.empty()) return "no paths";
-    std::set<std::pair<int, int>> taken;
-    auto checkLine = [&](const std::vector<IntVec2>& cells, const std::string& what) -> std::string {
-        if (cells.empty()) return what + " has no cells";
-        for (size_t i = 0; i < cells.size(); ++i) {
-            const IntVec2 c = cells[i];
-            if (c.x < 0 || c.y < 0 || c.x >= size.x || c.y >= size.y) return what + " leaves the board";
-            if (i > 0 && !areNeighbours(cells[i - 1], c)) return what + " skips a cell";
-            if (!taken.insert({c.x, c.y}).second) return what + " crosses another line";
-        }
-        return {};
-    };
-    for (size_t i = 0; i < layout.paths.size(); ++i) {
-        if (layout.paths[i].cells.size() < 2) return "path " + std::to_string(i) + " has fewer than 2 cells";
-        if (std::string fault = checkLine(layout.paths[i].cells, "path " + std::to_string(i)); !fault.empty())
-            return fault;
-    }
-    for (size_t i = 0; i < layout.pedestrians.size(); ++i) {
-        const BoardLayoutDefinition::Pedestrian& walkway = layout.pedestrians[i];
-        const std::string what = "pedestrian " + std::to_string(i);
-        if (walkway.pickUpPathIndex < 0 || size_t(walkway.pickUpPathIndex) >= layout.paths.size())
-            return what + " names no path";
-        if (std::string fault = checkLine(walkway.path.cells, what); !fault.empty()) return fault;
-    }
+    if (const RecordFault fault = layout.findFault()) return fault.path + ": " + fault.reason;
+    if (layout.paths.empty()) return "/paths: expected at least one road";
+    for (size_t i = 0; i < layout.paths.size(); ++i)
+        if (layout.paths[i].cells.size() < 2)
+            return "/paths/" + std::to_string(i) + "/cells: expected at least 2 cells";
     return {};
 }
 
@@ -218,6 +190,8 @@ void TestBoardLayout::initialize() {
                            this);
         return;
     }
+    // A refused record was reported with its file and field when it was loaded.
+    if (record->rejected) return;
     if (const std::string fault = findLayoutFault(record->layout); !fault.empty()) {
         engine::Log::error("TestBoardLayout: " + boardRecord.path() + ": " + fault, this);
         return;

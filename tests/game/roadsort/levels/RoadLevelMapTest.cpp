@@ -81,11 +81,18 @@ TEST(RoadLevelMapTest, BoardRanges) {
 }
 
 TEST(RoadLevelMapTest, ValidationNamesTheFirstUnsoundField) {
-    EXPECT_EQ(mapOf({2, 3}).validate(), "");
-    EXPECT_EQ(mapOf({3, 1}).validate(), "segmentGrid");
+    EXPECT_FALSE(mapOf({2, 3}).validate());
+    EXPECT_FALSE(mapOf({2, RoadLevelMap::kMaxSegmentRows}).validate());
+    EXPECT_TRUE(mapOf({2, RoadLevelMap::kMaxSegmentRows}).getSegmentsInOrder().has_value())
+        << "the tallest map allowed can be walked";
+    EXPECT_EQ(mapOf({3, 1}).validate().path, "/segmentGrid/x");
+    EXPECT_EQ(mapOf({1, RoadLevelMap::kMaxSegmentRows + 1}).validate().path, "/segmentGrid/y");
     RoadLevelMap outside = mapOf({1, 2});
     outside.segments[1].board.size = {9, 6};
-    EXPECT_EQ(outside.validate(), "segments");
+    EXPECT_EQ(outside.validate().path, "/segments/1/board/size/x");
+    RoadLevelMap missing = mapOf({2, 2});
+    missing.segments.pop_back();
+    EXPECT_EQ(missing.validate().path, "/segments");
 }
 
 }  // namespace

@@ -190,7 +190,8 @@ TEST(RoadMapDefinitionTest, ThreeWideSavedMapIsRefusedNamingFileAndField) {
     auto* map = engine::Resources::load<RoadSort::RoadMapDefinition>("tests/roadsort/map_three_wide");
     ASSERT_NE(map, nullptr);
     EXPECT_TRUE(map->rejected);
-    EXPECT_TRUE(log.containsLevel(engine::LogLevel::Error, "tests/roadsort/map_three_wide: map.segmentGrid"));
+    EXPECT_TRUE(log.containsLevel(engine::LogLevel::Error,
+                                  "tests/roadsort/map_three_wide.json: /fields/map/segmentGrid/x"));
     EXPECT_FALSE(map->map.getSegmentsInOrder().has_value() && !map->map.segments.empty());
 }
 
