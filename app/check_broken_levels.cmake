@@ -1,6 +1,7 @@
 # Runs the app on a copy of the content whose level templates (every one the main road names) cannot be
 # loaded (malformed JSON, then a folder in its place): the run goes on to its end, the file is named, and
-# the game says that no level can be loaded instead of showing an empty frame.
+# the game says that no level can be loaded instead of showing an empty frame. Then one template alone is
+# broken, and a player's run from a stored index behind it goes on past it.
 cmake_policy(SET CMP0007 NEW)
 file(READ ${CONTENT}/levels/main_road.json road)
 string(REGEX MATCHALL "\"levelPrefabPath\": *\"levels/[a-z_0-9]+\"" named "${road}")
@@ -46,3 +47,53 @@ foreach(kind malformed folder)
     message(FATAL_ERROR "${kind}: the run did not reach its end:\n${all}")
   endif()
 endforeach()
+
+# One template in the middle of the main road truncated, for a player far along the looped road (stored
+# index 502, the fourth level of its pass): the bot plays on past it, the broken level is skipped for the
+# next one, named once, reported once as a critical error event, and the stored index only moves on.
+set(root ${WORK}/middle)
+file(REMOVE_RECURSE ${root})
+file(COPY ${CONTENT} DESTINATION ${root})
+list(GET templates 2 broken)
+if(NOT broken STREQUAL "chain_stars")
+  message(FATAL_ERROR "expected chain_stars as the main road's fifth level: ${templates}")
+endif()
+file(WRITE ${root}/content/levels/${broken}.json "{\"name\": \"Broken\", \"components\": [")
+file(MAKE_DIRECTORY ${root}/data)
+file(WRITE ${root}/data/settings.json "{\"format\": 1, \"ints\": {\"PersistedValue:LevelIndex\": 502}}")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env PP_CONTENT_DIR=${root}/content
+                        ${APP} --headless --levels 3 --data ${root}/data
+                RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
+set(all "${out}${err}")
+if(NOT result EQUAL 0 OR all MATCHES "stuck")
+  message(FATAL_ERROR "middle: the bot did not play on past the broken level (exit ${result}):\n${all}")
+endif()
+foreach(level 502 504 505)
+  if(NOT out MATCHES "level ${level} started \\(stored index ${level}\\)")
+    message(FATAL_ERROR "middle: level ${level} did not start at stored index ${level}:\n${all}")
+  endif()
+endforeach()
+if(out MATCHES "level 503 started" OR all MATCHES "Game reset")
+  message(FATAL_ERROR "middle: the broken level was played or the game reset:\n${all}")
+endif()
+# (Without the line's ";", which would split a match in two list entries.)
+string(REGEX MATCHALL "Level not found: 503 \\(levels/${broken}.json\\)" said "${all}")
+list(LENGTH said count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "middle: expected the skipped level named once, found it ${count} times:\n${all}")
+endif()
+file(READ ${root}/data/settings.json settings)
+string(JSON index GET "${settings}" ints "PersistedValue:LevelIndex")
+if(NOT index EQUAL 506)
+  message(FATAL_ERROR "middle: the stored index is ${index}, not 506:\n${all}")
+endif()
+file(STRINGS ${root}/data/analytics.jsonl records REGEX "addErrorEvent")
+set(events 0)
+foreach(record IN LISTS records)
+  if(record MATCHES "Game reset due to bug!")
+    math(EXPR events "${events} + 1")
+  endif()
+endforeach()
+if(NOT events EQUAL 1)
+  message(FATAL_ERROR "middle: expected one critical error event, found ${events}:\n${records}")
+endif()

@@ -1,9 +1,12 @@
 #include "game/core/GameManager.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
+#include <limits>
 #include <stdexcept>
 
+#include "engine/content/resource_path.h"
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/instantiate.h"
@@ -219,41 +222,24 @@ engine::Task GameManager::doLoadLevel(LevelDefinition* optionalLevelDefinition, 
             co_return;
         }
         if (!prefab) {
-            engine::Log::error("Level not found: " + std::to_string(storedIndex), this);
-            LevelStructureManager* structure = levelStructure.get();
-            if (storedIndex == 1 || searchingFromFirstLevel_) {
-                // Level 1 gives nothing to play: the levels after it are tried in turn, each once.
-                const int next = storedIndex + 1;
-                if (structure && next <= structure->getMaxLevelIndex()) {
-                    structure->setLevelIndex(next);
-                    if (getLevelIndex() == next) {
-                        searchingFromFirstLevel_ = true;
-                        co_await doLoadLevel(nullptr, -1, true);
-                        co_return;
-                    }
-                }
+            // The level asked for cannot be played: the next one that can is played instead, and the stored
+            // index moves on to it (never back), so progress is kept and the skipped level is not met again.
+            const bool indexGiven = optionalLevelIndex >= 0 && getLevelDefinitionForIndex(optionalLevelIndex);
+            const int asked = indexGiven ? optionalLevelIndex : storedIndex;
+            const LoadableLevel next = findLoadableLevel(asked);
+            if (!next.prefab) {
                 showNoPlayableLevel();
                 co_return;
             }
-            engine::EventAnalytics::addErrorEvent(engine::ErrorSeverity::Critical, "Game reset due to bug!");
-            // One retry at the stored index; when that is missing again the stored index goes back to the
-            // first level. Retrying the same index alone would repeat without end.
-            if (missingLevelRetried_) {
-                if (structure) structure->setLevelIndex(1);
-                // A structure that cannot store the index leaves nothing to fall back to.
-                if (getLevelIndex() != 1) {
-                    showNoPlayableLevel();
-                    co_return;
-                }
+            definition = next.definition;
+            prefab = next.prefab;
+            if (asked == storedIndex && next.index > storedIndex) {
+                if (LevelStructureManager* structure = levelStructure.get())
+                    structure->setLevelIndex(next.index);
             }
-            missingLevelRetried_ = true;
-            co_await doLoadLevel(nullptr, -1, true);
-            co_return;
         }
 
-        searchingFromFirstLevel_ = false;
-        missingLevelRetried_ = false;
-        engine::Log::info("Loading level " + std::to_string(storedIndex), this);
+        engine::Log::info("Loading level " + std::to_string(getLevelIndex()), this);
         Level* instance = engine::instantiate(*prefab);
         if (!instance) co_return;
         reportIfNothingToTap(*instance, definition);
@@ -296,11 +282,48 @@ Level* GameManager::findLevelInScene() {
     return nullptr;
 }
 
+GameManager::LoadableLevel GameManager::findLoadableLevel(int firstIndex) {
+    LevelStructureManager* structure = levelStructure.get();
+    // One pass over the structure: a looping list gives every one of its levels once; the indexes after
+    // the int limit are never reached.
+    const int64_t first = std::max(firstIndex, 1);
+    const int64_t levels = structure ? std::max(structure->getMaxLevelIndex(), 1) : 1;
+    const int64_t last = std::min<int64_t>(first + levels - 1, std::numeric_limits<int>::max());
+    bool skipped = false;
+    bool eventSent = false;
+    for (int64_t index = first; index <= last; ++index) {
+        const int at = static_cast<int>(index);
+        LevelDefinition* definition = getLevelDefinitionForIndex(at);
+        Level* prefab = definition ? definition->getLevelPrefab() : nullptr;
+        if (prefab) {
+            if (skipped)
+                engine::Log::info("Playing level " + std::to_string(at) + " in place of level " +
+                                      std::to_string(firstIndex) + ", which cannot be loaded",
+                                  this);
+            return {at, definition, prefab};
+        }
+        skipped = true;
+        // A level already reported (met again on a later pass, or by a later load) is not reported again.
+        if (reportUnloadableLevel(at, definition) && !eventSent) {
+            eventSent = true;
+            engine::EventAnalytics::addErrorEvent(engine::ErrorSeverity::Critical, "Game reset due to bug!");
+        }
+    }
+    return {};
+}
+
+bool GameManager::reportUnloadableLevel(int index, LevelDefinition* definition) {
+    if (definition && !definition->markUnloadableReported()) return false;
+    std::string what = "no level definition";
+    if (definition)
+        what = definition->levelPrefabPath.empty() ? "no level template named"
+                                                   : engine::contentFileName(definition->levelPrefabPath);
+    engine::Log::error("Level not found: " + std::to_string(index) + " (" + what + "); it is skipped", this);
+    return true;
+}
+
 void GameManager::showNoPlayableLevel() {
-    missingLevelRetried_ = false;
-    searchingFromFirstLevel_ = false;
-    // The way back is kept: once the content is mended the game starts from the first level.
-    if (LevelStructureManager* structure = levelStructure.get()) structure->setLevelIndex(1);
+    // The stored index is kept: once the content is mended the player goes on from where they were.
     engine::Log::error("GameManager: no level of the level structure can be loaded", this);
     NoPlayableLevelScreen::show();
 }

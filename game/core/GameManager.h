@@ -13,8 +13,11 @@
 // structure's definition (given, at an index, or at the stored index), instantiated from its template and
 // prepared by the definition; then the level-started event goes out and the level's life cycle runs.
 // A level that gives no template (none set, or one that fails to load, which its definition reports) is
-// retried once, then the stored index goes back to 1; when level 1 gives none, the levels after it are
-// tried in turn. When no level can load, the stored index is set to 1 and NoPlayableLevelScreen is shown.
+// skipped: the levels after it are tried in turn, at most one pass over the structure, and the first that
+// loads is played; the stored index moves on to it and never back, so the player meets the skipped level
+// no more and the number shown is the played level's. Each skipped level is logged once with its file;
+// each search that skips sends one critical error event ("Game reset due to bug!"). When no level can
+// load, NoPlayableLevelScreen is shown and the stored index is kept.
 // A loaded level in which nothing can be tapped is reported once.
 //
 // Level events go out through LevelEventReporter to every collected forwarder in order, each call guarded,
@@ -206,17 +209,24 @@ class GameManager : public engine::Behaviour {
     // special flag and index) through LevelEventReporter; `count` is the failures in a row or the step.
     void reportLevelEvent(LevelEvent event, const std::string& reason = "", int count = 0);
 
-    // Ends the search for a level to load: stores index 1 and shows the screen that says none can load.
+    // Ends the search for a level to load: shows the screen that says none can load; the stored index stays.
     void showNoPlayableLevel();
+    struct LoadableLevel {
+        int index = 0;
+        LevelDefinition* definition = nullptr;
+        Level* prefab = nullptr;
+    };
+    // The first level from `firstIndex` on (at most one pass over the structure) whose template loads;
+    // none when no level of the pass loads. Each level passed over is logged once per definition, and a
+    // search that passes over a level not reported before sends one critical error event.
+    LoadableLevel findLoadableLevel(int firstIndex);
+    // Logs the level passed over, naming its file; false (and nothing logged) when it was reported before.
+    bool reportUnloadableLevel(int index, LevelDefinition* definition);
     // The first active level among the scene's roots that is not being destroyed.
     static Level* findLevelInScene();
     // Logs, once per template, a level in which no touch can act.
     void reportIfNothingToTap(Level& instance, LevelDefinition* definition);
 
-    // Set while a load retries a stored index that gave no level.
-    bool missingLevelRetried_ = false;
-    // Set while the levels after the first are tried one by one because the first gave none.
-    bool searchingFromFirstLevel_ = false;
     std::vector<std::string> untappableLevelsReported_;
 
     static inline engine::Handle<GameManager> instance_;

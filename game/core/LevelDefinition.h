@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/content/asset_ref.h"
 #include "engine/content/resources.h"
@@ -49,6 +50,8 @@ class LevelDefinition : public engine::Behaviour {
     // give a level template is reported once, naming the file and the reason, and not tried again.
     virtual Level* loadLevelFromPath();
     bool levelPrefabLoadFailed() const { return levelPrefabLoadFailed_; }
+    // True on the first call only: the game manager reports a level it skips once per run.
+    bool markUnloadableReported() { return !std::exchange(unloadableReported_, true); }
     // Customisation, definition assignment, creation listeners and the provider, each failure logged
     // ("Error when assigning level definition to level" + the instance's name); the instance is used anyway.
     virtual void handleLevelInstanceCreated(Level* instance);
@@ -71,4 +74,5 @@ class LevelDefinition : public engine::Behaviour {
     void cache(engine::GameObject* root);
     engine::ResourcePin cachePin_;
     bool levelPrefabLoadFailed_ = false;
+    bool unloadableReported_ = false;
 };

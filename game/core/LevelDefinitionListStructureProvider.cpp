@@ -51,25 +51,37 @@ int LevelDefinitionListStructureProvider::getTransitionLevelCount() {
     return transitionLevelCount;
 }
 
-int LevelDefinitionListStructureProvider::getPlayableLevelCount() {
+const std::vector<int>& LevelDefinitionListStructureProvider::playableBefore() {
     LevelDefinitionList* list = getLevels();
-    if (!list) return 0;
+    if (!list) {
+        playableBefore_.assign(1, 0);
+        return playableBefore_;
+    }
     const auto& levels = list->getLevels();
-    return static_cast<int>(std::count_if(levels.begin(), levels.end(),
-                                          [](const auto& d) { return d && !d->isTransitionLevel; }));
+    // Counted once per sequence: the structure asks for these on every lookup.
+    if (playableBefore_.size() != levels.size() + 1) {
+        playableBefore_.assign(1, 0);
+        playableBefore_.reserve(levels.size() + 1);
+        for (const auto& d : levels)
+            playableBefore_.push_back(playableBefore_.back() + (d && !d->isTransitionLevel ? 1 : 0));
+    }
+    return playableBefore_;
+}
+
+int LevelDefinitionListStructureProvider::getPlayableLevelCount() {
+    return playableBefore().back();
 }
 
 int LevelDefinitionListStructureProvider::getLocalPlayableLevelIndex(int localIndex) {
-    LevelDefinitionList* list = getLevels();
-    if (!list) return 1;
-    const auto& levels = list->getLevels();
-    const auto before = std::clamp<std::ptrdiff_t>(localIndex - 1, 0, std::ssize(levels));
-    return 1 + static_cast<int>(std::count_if(levels.begin(), levels.begin() + before,
-                                              [](const auto& d) { return d && !d->isTransitionLevel; }));
+    if (!getLevels()) return 1;
+    const std::vector<int>& before = playableBefore();
+    const auto at = std::clamp<std::ptrdiff_t>(localIndex - 1, 0, std::ssize(before) - 1);
+    return 1 + before[static_cast<size_t>(at)];
 }
 
 bool LevelDefinitionListStructureProvider::disableLevel(int index, int) {
     if (LevelDefinitionList* list = getLevels()) list->disableLevel(index);
     levelCount = -1;
+    playableBefore_.clear();
     return true;
 }

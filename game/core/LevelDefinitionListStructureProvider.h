@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/content/asset_ref.h"
 #include "engine/scene/game_object.h"
@@ -38,12 +39,15 @@ class LevelDefinitionListStructureProvider : public LevelStructureProvider {
     // The list's definition at that index (loopedCount is not used).
     LevelDefinition* getLevelDefinition(int index, int loopedCount) override;
     int getTransitionLevelCount() override;
-    // Counted on each call.
+    // Both read one count of the playable levels before each position, made once per sequence.
     int getPlayableLevelCount() override;
     int getLocalPlayableLevelIndex(int localIndex) override;
     bool disableLevel(int index, int loopCount) override;
 
   private:
+    // The playable levels among the first k definitions, for k from 0 to the count.
+    const std::vector<int>& playableBefore();
+    std::vector<int> playableBefore_;
     bool reportedMissingList_ = false;
     static inline std::string mainRoadReplacement_;
 };

@@ -34,8 +34,8 @@ class LevelStructureManager : public engine::Behaviour {
     // The definition for a 1-based index, or none.
     virtual LevelDefinition* getLevel(int index) = 0;
 
-    // Stores `index` as the level index: the game manager's way back to the first level when the stored
-    // index gives no level.
+    // Stores `index` as the level index: the game manager moves it on past levels that cannot be loaded
+    // (never back).
     virtual void setLevelIndex(int index);
     // Moves the stored index on; always answers true.
     bool incrementLevelIndex();

@@ -2,8 +2,11 @@
 // reloads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 #include "engine/content/resource_path.h"
 #include "engine/services/service_log.h"
@@ -55,50 +58,38 @@ TEST(GameManagerLoadingTest, WithoutATemplateAtStoredIndexOneTheNextLevelIsPlaye
     EXPECT_EQ(levelNumber(scene), 2);
     EXPECT_EQ(scene.storedIndex(), 2);
     EXPECT_FALSE(noLevelScreenShown());
-    EXPECT_EQ(errorEvents("Game reset due to bug!"), 0);
+    EXPECT_EQ(errorEvents("Game reset due to bug!"), 1);
 }
 
-TEST(GameManagerLoadingTest, AMissingTemplateElsewhereIsRetriedOnceThenTheFirstLevelIsStored) {
+TEST(GameManagerLoadingTest, AMissingTemplateElsewhereIsSkippedForTheNextLevel) {
     RoadScene scene;
     scene.levelPaths[2] = "";
     scene.start(3);
     ASSERT_NE(scene.loaded(), nullptr);
-    EXPECT_EQ(scene.loaded()->levelDefinition->localLevelIndex, 1);
-    EXPECT_EQ(scene.storedIndex(), 1) << "the way back is kept";
-    EXPECT_EQ(scene.log.count("Level not found: 3"), 2u) << "the first try and one retry";
-    EXPECT_EQ(errorEvents("Game reset due to bug!"), 2);
-    EXPECT_EQ(scene.takeEvents(), (std::vector<std::string>{"first started 1", "second started 1"}));
-}
-
-TEST(GameManagerLoadingTest, WhenTheFirstLevelIsMissingTooTheFallbackGoesOnFromIt) {
-    RoadScene scene;
-    scene.levelPaths[0] = "";
-    scene.levelPaths[3] = "";
-    scene.start(4);
-    EXPECT_EQ(scene.log.count("Level not found: 4"), 2u);
-    EXPECT_TRUE(scene.log.containsLevel(engine::LogLevel::Error, "Level not found: 1"));
-    EXPECT_EQ(levelNumber(scene), 2);
-    scene.frames(30);
-    EXPECT_EQ(scene.log.count("Level not found"), 3u) << "no further attempts";
+    EXPECT_EQ(scene.loaded()->levelDefinition->localLevelIndex, 4);
+    EXPECT_EQ(scene.storedIndex(), 4) << "moved on past the skipped level";
+    EXPECT_EQ(scene.log.count("Level not found: 3 (no level template named); it is skipped"), 1u);
+    EXPECT_EQ(errorEvents("Game reset due to bug!"), 1);
+    EXPECT_EQ(scene.takeEvents(), (std::vector<std::string>{"first started 4", "second started 4"}));
 }
 
 TEST(GameManagerLoadingTest, AStructureThatNeverGivesALevelShowsTheNoLevelScreen) {
     RoadScene scene(0);
     scene.start(7);
-    EXPECT_EQ(scene.log.count("Level not found: 7"), 2u);
+    EXPECT_EQ(scene.log.count("Level not found: 7 (no level definition)"), 1u);
     EXPECT_EQ(scene.log.count("no level of the level structure can be loaded"), 1u);
     EXPECT_TRUE(noLevelScreenShown());
-    EXPECT_EQ(scene.storedIndex(), 1);
+    EXPECT_EQ(scene.storedIndex(), 7) << "the stored index is kept";
 }
 
 TEST(GameManagerLoadingTest, WithoutALevelStructureTheFallbackStopsAtTheNoLevelScreen) {
     RoadScene scene;
     scene.managerObject->setActive(true);
     scene.frames(5);
-    EXPECT_EQ(scene.log.count("Level not found: 0"), 2u);
+    EXPECT_EQ(scene.log.count("Level not found"), 1u);
     EXPECT_TRUE(noLevelScreenShown());
     scene.frames(30);
-    EXPECT_EQ(scene.log.count("Level not found"), 2u);
+    EXPECT_EQ(scene.log.count("Level not found"), 1u);
 }
 
 // Level templates that cannot be used, as content may hold them; each names its file and the reason.
@@ -137,9 +128,9 @@ TEST(GameManagerLoadingTest, ALevelThatFailsToLoadIsReportedOnceWithItsFileAndTh
         scene.levelPaths[2] = path;
         scene.start(3);
         ASSERT_NE(scene.loaded(), nullptr);
-        EXPECT_EQ(levelNumber(scene), 1) << "on as for a missing level";
-        EXPECT_EQ(scene.storedIndex(), 1);
-        EXPECT_EQ(scene.log.count("Level not found: 3"), 2u);
+        EXPECT_EQ(levelNumber(scene), 4) << "skipped as a missing level";
+        EXPECT_EQ(scene.storedIndex(), 4);
+        EXPECT_EQ(scene.log.count("Level not found: 3 (" + path + ".json); it is skipped"), 1u);
         size_t named = 0;
         for (const std::string& line : scene.log.texts())
             named += line.find(path + ".json") != std::string::npos &&
@@ -164,7 +155,10 @@ TEST(GameManagerLoadingTest, WhenNoLevelOfTheListCanLoadAScreenSaysSoInsteadOfAB
     EXPECT_EQ(scene.log.count("no level of the level structure can be loaded"), 1u);
     EXPECT_EQ(scene.storedIndex(), 1);
     for (const BrokenLevel& broken : kBrokenLevels) {
-        const size_t named = scene.log.count(std::string("tests/broken/") + broken.name + ".json");
+        const std::string file = std::string("tests/broken/") + broken.name + ".json";
+        EXPECT_EQ(scene.log.count(file + "); it is skipped"), 1u) << broken.name;
+        // The loader's own report: the file, then where in it and why.
+        const size_t named = scene.log.count(file + ": ");
         if (broken.reportedOnce)
             EXPECT_EQ(named, 1u) << broken.name;
         else
@@ -177,6 +171,108 @@ TEST(GameManagerLoadingTest, WhenNoLevelOfTheListCanLoadAScreenSaysSoInsteadOfAB
     EXPECT_GT(canvas->sortingOrder, 100);
     scene.frames(60);
     EXPECT_EQ(scene.log.count("no level of the level structure can be loaded"), 1u) << "no further attempts";
+}
+
+// A level list in content (the real loading path: list file, definitions, templates read on demand) of
+// six levels on a looping road; the broken ones name truncated template files of their own.
+struct SkipCase {
+    const char* name;
+    std::vector<int> broken;  // list positions whose template cannot load
+    int stored;               // the stored index the run starts from
+    // (list position played, stored index) for the first load and each advance after it; empty when no
+    // level can load.
+    std::vector<std::pair<int, int>> plays;
+    size_t skippedReports;  // lines reporting a skipped level
+    int events;             // critical error events
+};
+const SkipCase kSkipCases[] = {
+    {"the first level broken, stored at it", {1}, 1, {{2, 2}, {3, 3}}, 1, 1},
+    {"a middle level broken, stored at it", {3}, 3, {{4, 4}, {5, 5}}, 1, 1},
+    {"stored behind a broken level", {3}, 2, {{2, 2}, {4, 4}, {5, 5}}, 1, 1},
+    {"stored past a broken level", {3}, 5, {{5, 5}, {6, 6}}, 0, 0},
+    {"the last level broken: the next pass goes on", {6}, 6, {{1, 7}, {2, 8}}, 1, 1},
+    {"two broken in a row", {3, 4}, 3, {{5, 5}, {6, 6}}, 2, 1},
+    {"far along the looped road", {4}, 502, {{5, 503}, {6, 504}, {1, 505}}, 1, 1},
+    {"the broken level met again on the next pass",
+     {2},
+     2,
+     {{3, 3}, {4, 4}, {5, 5}, {6, 6}, {1, 7}, {3, 9}},
+     1,
+     1},
+    {"a stored index below 1 starts at level 1", {}, -5, {{1, 1}, {2, 2}}, 0, 0},
+    {"every level broken", {1, 2, 3, 4, 5, 6}, 4, {}, 6, 1},
+};
+
+std::string brokenTemplate(int position) {
+    return "tests/skip/broken_" + std::to_string(position);
+}
+
+void writeSkipList(const gametest::TempContent& content, const SkipCase& c) {
+    content.write(RoadScene::kLevelIndexAsset,
+                  R"({"type": "PersistedInt", "fields": {"key": "LevelIndex", "defaultValue": 1}})");
+    std::string children;
+    for (int position = 1; position <= 6; ++position) {
+        const bool broken = std::find(c.broken.begin(), c.broken.end(), position) != c.broken.end();
+        if (broken) content.write(brokenTemplate(position), R"({"name": "Broken", "components": [)");
+        if (position > 1) children += ",";
+        children += R"({"name": "Level )" + std::to_string(position) +
+                    R"(", "components": [{"type": "LevelDefinition", "fields": {"levelPrefabPath": ")" +
+                    (broken ? brokenTemplate(position) : std::string("tests/road/level")) + R"("}}]})";
+    }
+    content.write("tests/skip/levels",
+                  R"({"name": "Levels", "components": [{"type": "LevelDefinitionList"}], "children": [)" +
+                      children + "]}");
+}
+
+TEST(GameManagerLoadingTest, ALevelThatCannotLoadIsSkippedAndTheStoredIndexNeverGoesBack) {
+    for (const SkipCase& c : kSkipCases) {
+        SCOPED_TRACE(c.name);
+        gametest::TempContent content;
+        writeSkipList(content, c);
+        RoadScene scene;
+        scene.listTemplate = "tests/skip/levels";
+        scene.start(c.stored);
+        int highest = c.stored;
+        for (size_t k = 0; k < c.plays.size(); ++k) {
+            if (k > 0) {
+                scene.act(
+                    [&scene] { scene.manager->handleAdvanceLevel(false, true, false, false, nullptr); });
+                ASSERT_TRUE(scene.runUntilStarted()) << "advance " << k;
+            }
+            ASSERT_NE(scene.loaded(), nullptr) << "load " << k;
+            EXPECT_EQ(levelNumber(scene), c.plays[k].first) << "load " << k;
+            EXPECT_EQ(scene.storedIndex(), c.plays[k].second) << "load " << k;
+            EXPECT_EQ(scene.loaded()->getDisplayLevelIndex(), scene.storedIndex())
+                << "the number shown is the stored index, load " << k;
+            EXPECT_GE(scene.storedIndex(), highest) << "load " << k;
+            highest = scene.storedIndex();
+        }
+        if (!c.plays.empty()) {
+            // A restart loads the played level again, with no new report.
+            scene.act([&scene] { scene.manager->startTask(scene.manager->reloadLevel()); });
+            ASSERT_TRUE(scene.runUntilStarted());
+            EXPECT_EQ(levelNumber(scene), c.plays.back().first);
+        }
+        scene.frames(30);
+        EXPECT_EQ(noLevelScreenShown(), c.plays.empty());
+        if (c.plays.empty()) {
+            EXPECT_EQ(scene.loaded(), nullptr);
+            EXPECT_EQ(scene.storedIndex(), c.stored) << "kept for when the content is mended";
+            EXPECT_EQ(scene.log.count("no level of the level structure can be loaded"), 1u);
+        }
+        EXPECT_EQ(scene.log.count("it is skipped"), c.skippedReports)
+            << ::testing::PrintToString(scene.log.texts());
+        for (int position : c.broken) {
+            const std::string file = brokenTemplate(position) + ".json";
+            size_t named = 0;
+            for (const std::string& line : scene.log.texts())
+                named +=
+                    line.find(file) != std::string::npos && line.find("it is skipped") != std::string::npos;
+            EXPECT_LE(named, 1u) << file;
+        }
+        EXPECT_EQ(errorEvents("Game reset due to bug!"), c.events);
+        EXPECT_EQ(scene.log.count("Game reset"), 0u) << "nothing is reset";
+    }
 }
 
 TEST(GameManagerLoadingTest, ALevelWithNothingToTapIsReportedOnceWhenItLoads) {
