@@ -38,7 +38,7 @@ std::string coordinateProblem(int value, const std::string& field) {
     const std::string range = "-" + std::to_string(BoardGenerator::kMaxCoordinate) + " to " +
                               std::to_string(BoardGenerator::kMaxCoordinate);
     if (value == MapDataBottomCellConfig::kNoCoordinate)
-        return field + " is missing (a whole number, " + range + ")";
+        return field + " is missing or not a whole number from " + range;
     if (value < -BoardGenerator::kMaxCoordinate || value > BoardGenerator::kMaxCoordinate)
         return field + " is " + std::to_string(value) + ", outside " + range;
     return {};
