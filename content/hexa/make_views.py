@@ -165,8 +165,10 @@ def start_goal_panel():
     return popup("StartGoalPanel","StartGoalPanel",START,(420,260),[
         text_at("Level","Level 1",48,-30,GOLD,id=START+10),
         text_at("Caption","Clear the goal",28,-110),
-        obj("Goal",[rt((200,64),(0,30),(0.5,0),pivot=(0.5,0)), img([0.95,0.75,0.25,1])],[label("30",40,[0.13,0.17,0.3,1],id=START+11)])],
-        {"levelTxt":{"ref":START+10},"goalTxt":{"ref":START+11}},backdrop=[0,0,0,0.01])
+        obj("Goal",[rt((200,64),(0,30),(0.5,0),pivot=(0.5,0)), img([0.95,0.75,0.25,1])],[label("30",40,[0.13,0.17,0.3,1],id=START+11)]),
+        # What the player is told when the board is not the level's own (empty otherwise).
+        obj("Notice",[rt((400,24),(0,4),(0.5,0),pivot=(0.5,0)), txt("",16,[1,0.75,0.7,1],REG,id=START+12)])],
+        {"levelTxt":{"ref":START+10},"goalTxt":{"ref":START+11},"noticeTxt":{"ref":START+12}},backdrop=[0,0,0,0.01])
 
 def win_popup():
     return popup("PopupWin","PopupWin",WIN,(460,560),[

@@ -229,6 +229,7 @@ bool PhysicsWorld::raycast(const Vector3& origin, const Vector3& direction, floa
                            QueryTriggerInteraction triggers, RaycastHit* nearest,
                            std::vector<RaycastHit>* all) {
     syncIfAuto();
+    flushPendingInserts();
     const Vector3 dir = direction.normalized();
     if (dir.sqrMagnitude() == 0 || !(maxDistance > 0)) return false;
     // An unbounded ray ends where it leaves the bounds of everything in the world.
@@ -267,6 +268,7 @@ bool PhysicsWorld::sphereCast(const Vector3& origin, float radius, const Vector3
                               float maxDistance, int layerMask, QueryTriggerInteraction triggers,
                               RaycastHit& hit) {
     syncIfAuto();
+    flushPendingInserts();
     const Vector3 dir = direction.normalized();
     if (dir.sqrMagnitude() == 0 || !(maxDistance > 0) || !(radius >= 0)) return false;
     btVector3 wmn, wmx;
@@ -331,6 +333,7 @@ bool PhysicsWorld::sphereCast(const Vector3& origin, float radius, const Vector3
 std::vector<Collider*> PhysicsWorld::overlap(btConvexShape& shape, const btTransform& pose, int layerMask,
                                              QueryTriggerInteraction triggers) {
     syncIfAuto();
+    flushPendingInserts();
     btVector3 mn, mx;
     shape.getAabb(pose, mn, mx);
     CollectAabb cb(queryObjects_);

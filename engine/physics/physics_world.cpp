@@ -182,6 +182,7 @@ void PhysicsWorld::ignoreLayerCollision(int a, int b, bool ignore) {
 }
 
 void PhysicsWorld::readdObject(btCollisionObject& o) {
+    flushPendingInserts();
     if (!o.getBroadphaseHandle()) return;
     if (auto* body = btRigidBody::upcast(&o)) {
         world_->removeRigidBody(body);
@@ -256,11 +257,13 @@ void PhysicsWorld::bodyJointsChanged(Rigidbody& rb) {
 }
 
 void PhysicsWorld::addBodyToBullet(Rigidbody& rb) {
+    flushPendingInserts();
     btRigidBody* b = rb.state().body.get();
     if (!b->getBroadphaseHandle()) world_->addRigidBody(b);
 }
 
 void PhysicsWorld::removeBodyFromBullet(Rigidbody& rb) {
+    flushPendingInserts();
     btRigidBody* b = rb.state().body.get();
     if (b->getBroadphaseHandle()) world_->removeRigidBody(b);
 }
@@ -279,6 +282,7 @@ void PhysicsWorld::refreshBodyInfo(Rigidbody& rb) {
 }
 
 void PhysicsWorld::rebuildBody(Rigidbody& rb) {
+    flushPendingInserts();
     auto& st = rb.state();
     btRigidBody* b = st.body.get();
     const bool inBullet = b->getBroadphaseHandle() != nullptr;
@@ -522,12 +526,24 @@ void PhysicsWorld::attachCollider(Collider& c, bool rebuildNow) {
     st.info.layerBits = 1u << st.layer;
     st.info.collideMask = layerMatrix_[st.layer];
     o.setUserPointer(&st.info);
-    world_->addCollisionObject(&o);
+    st.pendingInsert = true;
+    pendingInserts_.push_back(&c);
+}
+
+void PhysicsWorld::flushPendingInserts() {
+    for (Collider* c : pendingInserts_) {
+        auto& st = c->state();
+        if (!st.pendingInsert) continue;
+        st.pendingInsert = false;
+        if (st.object && !st.object->getBroadphaseHandle()) world_->addCollisionObject(st.object.get());
+    }
+    pendingInserts_.clear();
 }
 
 void PhysicsWorld::detachCollider(Collider& c, bool endPairs) {
     auto& st = c.state();
     if (endPairs) endContacts(c);
+    flushPendingInserts();
     if (st.object) {
         if (st.object->getBroadphaseHandle()) world_->removeCollisionObject(st.object.get());
         st.object.reset();
@@ -591,6 +607,7 @@ void PhysicsWorld::syncColliders() {
             if (st.object->getBroadphaseHandle()) world_->updateSingleAabb(st.object.get());
         }
     }
+    flushPendingInserts();
 }
 
 btTransform PhysicsWorld::colliderPose(const Collider& c) const {

@@ -84,6 +84,7 @@ struct ColliderState {
     uint32_t serial = 0;
     size_t slot = 0;  // in the world's collider list
     bool convexStandIn = false;
+    bool pendingInsert = false;  // own object made, not yet in Bullet's broadphase (see flushPendingInserts)
 };
 
 struct JointState {
@@ -157,6 +158,16 @@ class PhysicsWorld : public std::enable_shared_from_this<PhysicsWorld> {
 
     static btTransform transformPose(const Transform& t, const Vector3& localCenter);
 
+    // Puts the own objects of colliders attached since the last call into Bullet, in the order they were
+    // attached. An object enters Bullet's broadphase at the pose it holds then: attach gives it the
+    // collider's pose, a sync since then the pose the collider has moved to. Run before anything else is
+    // added to or removed from Bullet (so its object list keeps the order of attachment), at the end of
+    // every sync and before every query: everything Bullet sees is as if each object had entered when it
+    // was attached. Colliders enabled in a row and moved before the next sync (a board laid out from a
+    // pool) thus enter the broadphase once, where they stay, instead of each being tested against every
+    // other one at the spot where they were enabled and then moved.
+    void flushPendingInserts();
+
   private:
     struct PairPoint {
         btVector3 onA, onB, normalBToA;
@@ -227,6 +238,8 @@ class PhysicsWorld : public std::enable_shared_from_this<PhysicsWorld> {
     SlotList<Rigidbody> bodies_;
     SlotList<Collider> colliders_;
     std::vector<Joint*> joints_;
+    // Colliders whose own object waits for flushPendingInserts, in attachment order.
+    std::vector<Collider*> pendingInserts_;
     // Scratch lists of the queries (no query runs inside another).
     std::vector<const btCollisionObject*> queryObjects_;
     std::vector<Collider*> queryColliders_;

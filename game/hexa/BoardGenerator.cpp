@@ -1,12 +1,15 @@
 #include "game/hexa/BoardGenerator.h"
 
 #include <cstdlib>
+#include <map>
+#include <utility>
 
 #include "engine/content/resources.h"
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/transform.h"
 #include "game/hexa/BottomCell.h"
+#include "game/hexa/ChainModel.h"
 #include "game/hexa/HexaColumn.h"
 #include "game/hexa/HexaGameManager.h"
 #include "game/hexa/PoolManager.h"
@@ -22,24 +25,100 @@ void BoardGenerator::describe(engine::TypeBuilder<BoardGenerator>& t) {
         .field("maxCountOfMapFile", &BoardGenerator::maxCountOfMapFile);
 }
 
+namespace {
+
+using CellKey = std::pair<int, int>;
+
+std::string cellField(size_t index) {
+    return "LevelData.Cells[" + std::to_string(index) + "]";
+}
+
+// Empty when the coordinate is in range, else what is wrong with it.
+std::string coordinateProblem(int value, const std::string& field) {
+    const std::string range = "-" + std::to_string(BoardGenerator::kMaxCoordinate) + " to " +
+                              std::to_string(BoardGenerator::kMaxCoordinate);
+    if (value == MapDataBottomCellConfig::kNoCoordinate)
+        return field + " is missing or not a whole number from " + range;
+    if (value < -BoardGenerator::kMaxCoordinate || value > BoardGenerator::kMaxCoordinate)
+        return field + " is " + std::to_string(value) + ", outside " + range;
+    return {};
+}
+
+// Python-style modulo: the result lies in 0..m-1 for every n.
+int wrap(long long n, long long m) {
+    return int(((n % m) + m) % m);
+}
+
+}  // namespace
+
+std::string BoardGenerator::validateRecord(const MapDataLevelConfigSO& record) {
+    const auto& cells = record.levelData.cells;
+    if (cells.empty()) return "LevelData.Cells is empty";
+    if (record.goals.empty()) return "Goals is empty";
+    if (cells.size() > size_t(kMaxCells))
+        return "LevelData.Cells has " + std::to_string(cells.size()) + " cells, more than the " +
+               std::to_string(kMaxCells) + " a board can show";
+    const int target = record.goals.front().target;
+    if (target < 1 || target > kMaxGoal)
+        return "Goals[0].Target is " + std::to_string(target) + ", outside 1 to " + std::to_string(kMaxGoal);
+    std::map<CellKey, size_t> at;
+    for (size_t k = 0; k < cells.size(); ++k) {
+        const MapDataBottomCellConfig& cell = cells[k];
+        for (const std::string& problem : {coordinateProblem(cell.row, cellField(k) + ".Row"),
+                                           coordinateProblem(cell.col, cellField(k) + ".Col")})
+            if (!problem.empty()) return problem;
+        const auto [it, added] = at.emplace(CellKey{cell.row, cell.col}, k);
+        if (!added)
+            return cellField(k) + ": Row " + std::to_string(cell.row) + ", Col " + std::to_string(cell.col) +
+                   " is already the place of " + cellField(it->second);
+    }
+    const auto open = [&](const CellKey& key) {
+        const auto it = at.find(key);
+        return it != at.end() && cells[it->second].state != EnumStateOfBottomCell::RV;
+    };
+    bool anyOpen = false;
+    for (const auto& [key, index] : at) {
+        if (!open(key)) continue;
+        anyOpen = true;
+        for (const auto& [row, col] : ChainBoard::neighbourPositions(key.first, key.second))
+            if (open({row, col})) return {};
+    }
+    if (!anyOpen) return "LevelData.Cells: every cell is locked (State RV)";
+    return "LevelData.Cells: no two open cells are neighbours, so no stack can ever clear and "
+           "Goals[0].Target " +
+           std::to_string(target) + " cannot be reached";
+}
+
 MapDataLevelConfigSO* BoardGenerator::loadUsableRecord(int level, std::string* problem) {
     auto* record = engine::Resources::load<MapDataLevelConfigSO>(recordPath(level));
-    std::string why;
-    if (!record)
-        why = "no record of type MapDataLevelConfigSO";
-    else if (record->levelData.cells.empty())
-        why = "LevelData.Cells is empty";
-    else if (record->goals.empty())
-        why = "Goals is empty";
+    const std::string why = record ? validateRecord(*record) : "no record of type MapDataLevelConfigSO";
     if (problem) *problem = why;
     return why.empty() ? record : nullptr;
 }
 
-int BoardGenerator::countConsecutiveRecords() {
-    int count = 0;
-    while (loadUsableRecord(count + 1))
-        ++count;
-    return count;
+int BoardGenerator::chooseRecord(int level) {
+    const auto exists = [](int n) {
+        return engine::Resources::load<MapDataLevelConfigSO>(recordPath(n)) != nullptr;
+    };
+    int first = 1;
+    while (first <= kRecordSearch && !exists(first))
+        ++first;
+    if (first > kRecordSearch) return 0;
+    int last = first;
+    while (exists(last + 1))
+        ++last;
+    const int length = last - first + 1;
+    // Past the run (or below 1) the boards repeat; before its start the level plays the run's first board.
+    int from = level;
+    if (level < 1 || level > last)
+        from = first + wrap((long long)level - first, length);
+    else if (level < first)
+        from = first;
+    for (int step = 0; step < length; ++step) {
+        const int n = first + wrap((long long)from - first + step, length);
+        if (loadUsableRecord(n)) return n;
+    }
+    return 0;
 }
 
 engine::Vector3 BoardGenerator::cellPosition(int row, int col) const {
@@ -65,21 +144,38 @@ void BoardGenerator::genMap() {
     const int level = game ? game->levelIndex : 1;
     std::string problem;
     MapDataLevelConfigSO* record = loadUsableRecord(level, &problem);
+    recordNotice.clear();
     if (!record) {
-        const int available = countConsecutiveRecords();
-        const int fallback = available > 0 ? (((level - 1) % available) + available) % available + 1 : 0;
+        const int chosen = chooseRecord(level);
         engine::Log::error(recordPath(level) + ": " + problem +
-                               (fallback > 0 ? "; the board of " + recordPath(fallback) + " is built instead"
-                                             : "; no usable record from " + recordPath(1) + " on, no board"),
+                               (chosen > 0 ? "; the board of " + recordPath(chosen) + " is built instead"
+                                           : "; no usable record from " + recordPath(1) + " on, no board"),
                            this);
-        record = fallback > 0 ? loadUsableRecord(fallback) : nullptr;
+        record = chosen > 0 ? loadUsableRecord(chosen) : nullptr;
+        // A repeat past the last record is how the levels go on; a record that is there but refused, or
+        // missing before later ones, is a fault the player sees.
+        if (!record)
+            recordNotice = "No board could be loaded";
+        else if ((level >= 1 && level < chosen) ||
+                 engine::Resources::load<MapDataLevelConfigSO>(recordPath(level)))
+            recordNotice = "Level " + std::to_string(level) + " could not be loaded: board " +
+                           std::to_string(chosen) + " instead";
     }
-    levelConfig = record;
+    if (record) {
+        buildBoard(*record);
+        return;
+    }
+    levelConfig = {};
     bottomCellList.clear();
-    if (!record) return;
+}
 
+void BoardGenerator::buildBoard(MapDataLevelConfigSO& record) {
+    levelConfig = &record;
+    bottomCellList.clear();
+    bottomCellList.reserve(record.levelData.cells.size());
+    GameManager* game = GameManager::Instance();
     PoolManager* pool = game ? game->poolManager.get() : nullptr;
-    for (const MapDataBottomCellConfig& entry : record->levelData.cells) {
+    for (const MapDataBottomCellConfig& entry : record.levelData.cells) {
         BottomCell* cell = pool ? pool->getBottomCell() : nullptr;
         if (!cell) {
             engine::Log::error(name() + ": no board cell from the pool", this);
@@ -96,8 +192,8 @@ void BoardGenerator::genMap() {
         heighOfMap = std::max(heighOfMap, std::abs(entry.row));
     }
     setCam();
-    goalNumber = record->goals.front().target;
-    currentMapSlots = int(record->levelData.cells.size());
+    goalNumber = record.goals.empty() ? 0 : record.goals.front().target;
+    currentMapSlots = int(record.levelData.cells.size());
 }
 
 void BoardGenerator::setCam() {

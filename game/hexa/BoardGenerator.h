@@ -2,9 +2,19 @@
 // cell with its empty stack per cell entry on a hex grid (odd columns half a row up), locks the RV cells,
 // fits the camera and the holder to the board's height and keeps the goal and the cell count.
 //
-// A record that is missing, or has no cells or no goal, is reported once, naming its path and the field,
-// and the board of record ((N - 1) mod K) + 1 is built instead, K being the number of usable records in a
-// row from map_1 (with none, no board is built).
+// A record is played only when it can be played (validateRecord): it has 1 to kMaxCells cells, each with
+// a Row and a Col within kMaxCoordinate and no two at the same place; at least two open (not RV) cells
+// are neighbours, since only neighbouring stacks merge and a piece alone never reaches a clear; and its
+// first goal is 1 to kMaxGoal. Anything else, or a missing record, is reported once, naming its path and
+// the field, and another board is built:
+// - records are numbered in a run from the first one among map_1 to map_kRecordSearch up to the first
+//   missing number;
+// - a level inside the run (or before its start) plays the next usable record of the run, going round to
+//   its start when none follows; the start panel then tells the player (recordNotice);
+// - a level past the run's end (or below 1) plays record S + ((N - S) mod (L - S + 1)), S and L the run's
+//   first and last numbers (((N - 1) mod L) + 1 for a run from map_1), or the next usable one after it,
+//   going round: the levels past the last record repeat the boards.
+// With no usable record at all, no board is built and the player is told so.
 #pragma once
 
 #include <string>
@@ -23,6 +33,17 @@ class BoardGenerator : public engine::Behaviour {
     PP_TYPE(BoardGenerator, engine::Behaviour)
   public:
     static constexpr const char* kRecordPathPrefix = "levels/map_";
+    // The most cells a record may have. At the family's camera sizes (11 and 13) a 540x960 portrait
+    // screen shows about 15 columns by 16 rows of cells above the holder, some 240 cells; a larger board
+    // cannot be seen, let alone played.
+    static constexpr int kMaxCells = 256;
+    // Rows and columns lie within -kMaxCoordinate..kMaxCoordinate: far past any board the camera shows,
+    // and small enough that positions, extents and neighbour steps never overflow.
+    static constexpr int kMaxCoordinate = 128;
+    // The largest first goal: four digits, as the goal bar and the start panel show it.
+    static constexpr int kMaxGoal = 9999;
+    // The first record is looked for among map_1 to map_kRecordSearch.
+    static constexpr int kRecordSearch = 10;
     static constexpr int kTallBoardHeight = 3;
     static constexpr float kTallCameraSize = 13;
     static constexpr float kCameraSize = 11;
@@ -43,11 +64,16 @@ class BoardGenerator : public engine::Behaviour {
     int heighOfMap = 0;
     int currentMapSlots = 0;
     std::vector<engine::Handle<BottomCell>> bottomCellList;
+    // What the player is told about the board built last: empty when it is the level's own record (or a
+    // repeat past the last one), else which board stands in, or that none could be loaded.
+    std::string recordNotice;
 
     static void describe(engine::TypeBuilder<BoardGenerator>& t);
 
     // Loads the game manager's level and builds its board.
     void genMap();
+    // Builds the board of a record that validateRecord accepts.
+    void buildBoard(MapDataLevelConfigSO& record);
     // The counters at 0, then genMap.
     void initBoardGenerator();
     void resetLevelCounters();
@@ -59,8 +85,10 @@ class BoardGenerator : public engine::Behaviour {
     static std::string recordPath(int level) { return kRecordPathPrefix + std::to_string(level); }
     // The record of level `level`, or nullptr; `problem` names the failing field when it is not usable.
     static MapDataLevelConfigSO* loadUsableRecord(int level, std::string* problem = nullptr);
-    // Usable records in a row from map_1.
-    static int countConsecutiveRecords();
+    // Empty when the record can be played, else "<field>: <what is wrong>".
+    static std::string validateRecord(const MapDataLevelConfigSO& record);
+    // The record number whose board level `level` plays (see above), or 0 when none can be played.
+    static int chooseRecord(int level);
     // The local position of a board cell at (row, col).
     engine::Vector3 cellPosition(int row, int col) const;
 

@@ -3,6 +3,7 @@
 // the first goal and the difficulty.
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "engine/content/data_asset.h"
@@ -35,8 +36,11 @@ struct DataConfigDiffOfMapLevel {
 };
 
 struct MapDataBottomCellConfig {
-    int row = 0;
-    int col = 0;
+    // A Row or Col the record leaves out (or gives no whole number for) reads as this, which no usable
+    // record holds.
+    static constexpr int kNoCoordinate = std::numeric_limits<int>::min();
+    int row = kNoCoordinate;
+    int col = kNoCoordinate;
     std::vector<EnumHexaColorType> types;
     int cost = 0;
     int coinCost = 0;

@@ -44,7 +44,7 @@ T* PoolManager::copyOf(const engine::Handle<engine::GameObject>& source) {
 }
 
 template <class T>
-void PoolManager::fill(std::vector<engine::Handle<T>>& pool, const engine::Handle<engine::GameObject>& source,
+void PoolManager::fill(std::deque<engine::Handle<T>>& pool, const engine::Handle<engine::GameObject>& source,
                        int amount) {
     pool.clear();
     for (int k = 0; k < amount; ++k) {
@@ -55,10 +55,10 @@ void PoolManager::fill(std::vector<engine::Handle<T>>& pool, const engine::Handl
 }
 
 template <class T>
-T* PoolManager::take(std::vector<engine::Handle<T>>& pool, const engine::Handle<engine::GameObject>& source) {
+T* PoolManager::take(std::deque<engine::Handle<T>>& pool, const engine::Handle<engine::GameObject>& source) {
     while (!pool.empty()) {
         T* object = pool.front().get();
-        pool.erase(pool.begin());
+        pool.pop_front();
         if (!object) continue;  // destroyed while pooled
         object->transform().setParent(nullptr, false);
         object->gameObject().setActive(true);
@@ -73,7 +73,7 @@ T* PoolManager::take(std::vector<engine::Handle<T>>& pool, const engine::Handle<
 }
 
 template <class T>
-void PoolManager::giveBack(std::vector<engine::Handle<T>>& pool, T* object) {
+void PoolManager::giveBack(std::deque<engine::Handle<T>>& pool, T* object) {
     if (!object) return;
     if (std::find(pool.begin(), pool.end(), engine::Handle<T>(object)) != pool.end()) return;
     object->transform().setParent(poolParent.get(), false);

@@ -6,7 +6,7 @@
 // ever handed out twice.
 #pragma once
 
-#include <vector>
+#include <deque>
 
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
@@ -22,13 +22,13 @@ class PoolManager : public engine::Behaviour {
   public:
     engine::Handle<engine::Transform> poolParent;
     int initBottomCellAmount = 0;
-    std::vector<engine::Handle<BottomCell>> bottomCellPools;
+    std::deque<engine::Handle<BottomCell>> bottomCellPools;
     engine::Handle<engine::GameObject> bottomCellTemplate;
     int initHexCellAmount = 0;
-    std::vector<engine::Handle<HexaCell>> hexaCellPools;
+    std::deque<engine::Handle<HexaCell>> hexaCellPools;
     engine::Handle<engine::GameObject> hexaCellTemplate;
     int initHexaColumnAmount = 0;
-    std::vector<engine::Handle<HexaColumn>> hexaColumnPools;
+    std::deque<engine::Handle<HexaColumn>> hexaColumnPools;
     engine::Handle<engine::GameObject> hexaColumnTemplate;
 
     static void describe(engine::TypeBuilder<PoolManager>& t);
@@ -44,12 +44,12 @@ class PoolManager : public engine::Behaviour {
 
   private:
     template <class T>
-    void fill(std::vector<engine::Handle<T>>& pool, const engine::Handle<engine::GameObject>& source,
+    void fill(std::deque<engine::Handle<T>>& pool, const engine::Handle<engine::GameObject>& source,
               int amount);
     template <class T>
-    T* take(std::vector<engine::Handle<T>>& pool, const engine::Handle<engine::GameObject>& source);
+    T* take(std::deque<engine::Handle<T>>& pool, const engine::Handle<engine::GameObject>& source);
     template <class T>
-    void giveBack(std::vector<engine::Handle<T>>& pool, T* object);
+    void giveBack(std::deque<engine::Handle<T>>& pool, T* object);
     // A copy of the template, or nullptr (logged) when the template is missing or lacks the component.
     template <class T>
     T* copyOf(const engine::Handle<engine::GameObject>& source);

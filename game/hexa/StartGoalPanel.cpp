@@ -9,7 +9,9 @@
 namespace Hexa {
 
 void StartGoalPanel::describe(engine::TypeBuilder<StartGoalPanel>& t) {
-    t.field("levelTxt", &StartGoalPanel::levelTxt).field("goalTxt", &StartGoalPanel::goalTxt);
+    t.field("levelTxt", &StartGoalPanel::levelTxt)
+        .field("goalTxt", &StartGoalPanel::goalTxt)
+        .field("noticeTxt", &StartGoalPanel::noticeTxt);
 }
 
 void StartGoalPanel::initView() {
@@ -20,6 +22,8 @@ void StartGoalPanel::initView() {
     const MapDataLevelConfigSO* record = generator ? generator->levelConfig.get() : nullptr;
     if (record && !record->goals.empty())
         if (engine::Text* text = goalTxt.get()) text->setText(std::to_string(record->goals.front().target));
+    if (engine::Text* text = noticeTxt.get())
+        text->setText(generator ? generator->recordNotice : std::string());
 }
 
 void StartGoalPanel::showView() {

@@ -1,7 +1,8 @@
-// The panel that announces a board: its level and goal. It grows in over a second, waits a second and
-// shrinks away in a quarter; then the board begins to take touches (PLAYING), 2.25 s after the panel
-// started. It leaves the state alone while shown (READY), and sets PLAYING only on the board it announced:
-// a board left meanwhile (gone home) stays left.
+// The panel that announces a board: its level and goal, and under them what the player is told about the
+// board when it is not the level's own (BoardGenerator::recordNotice; empty otherwise). It grows in over a
+// second, waits a second and shrinks away in a quarter; then the board begins to take touches (PLAYING), 2.25
+// s after the panel started. It leaves the state alone while shown (READY), and sets PLAYING only on the
+// board it announced: a board left meanwhile (gone home) stays left.
 #pragma once
 
 #include "engine/ui/text.h"
@@ -20,6 +21,7 @@ class StartGoalPanel : public BasePopup {
 
     engine::Handle<engine::Text> levelTxt;
     engine::Handle<engine::Text> goalTxt;
+    engine::Handle<engine::Text> noticeTxt;
 
     static void describe(engine::TypeBuilder<StartGoalPanel>& t);
 

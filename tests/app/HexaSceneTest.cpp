@@ -5,10 +5,16 @@
 // after a loss, and the pause, coin and lives popups from their buttons.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "engine/canvas_render/canvas_renderer.h"
 #include "engine/content/content_scenes.h"
+#include "engine/content/resource_path.h"
 #include "engine/input/screen.h"
 #include "engine/log/log.h"
 #include "engine/random/guid.h"
@@ -115,6 +121,61 @@ TEST(HexaSceneTest, TheBootLoadsTheHexagonSceneWithItsBoardAndPieces) {
         }
         EXPECT_EQ(screens->gameView->goalTxt->text, "0/" + std::to_string(generator->goalNumber));
         EXPECT_FALSE(log.containsLevel(engine::LogLevel::Error, "")) << "no error on the way";
+    }
+}
+
+// A copy of the shipped content whose first record cannot be played: Play on the home view builds the
+// next record's board for level 1, the start panel tells the player, and the log names file and field.
+TEST(HexaSceneTest, ARefusedFirstRecordPlaysTheNextBoardAndThePlayerIsTold) {
+    namespace fs = std::filesystem;
+    gametest::TempSettings settings;
+    engine::LogCapture log;
+    // The copy is the content root for the test's lifetime.
+    struct ContentCopy {
+        fs::path folder;
+        ~ContentCopy() {
+            engine::ContentRoot::set({});
+            std::error_code ec;
+            if (!folder.empty()) fs::remove_all(folder, ec);
+        }
+    } copy;
+    std::string pattern = (fs::temp_directory_path() / "hexa-content-XXXXXX").string();
+    ASSERT_TRUE(::mkdtemp(pattern.data()));
+    copy.folder = pattern;
+    const fs::path& folder = copy.folder;
+    fs::copy(engine::ContentRoot::get(), folder, fs::copy_options::recursive);
+    {
+        std::ofstream(folder / "levels/map_1.json")
+            << R"({"type": "MapDataLevelConfigSO", "fields": {"Goals": [{"Type": "AnyColor", "Target": 30}],
+                  "LevelData": {"Cells": [{"Row": 0, "Col": 0, "State": "RV"}, {"Row": 1, "Col": 0, "State": "RV"}]}}})";
+    }
+    engine::ContentRoot::set(folder);
+    {
+        engine::Engine engine;
+        ASSERT_TRUE(apptest::bootFamilyScene(engine, "Hexa", false));
+        Hexa::GameManager* game = Hexa::GameManager::Instance();
+        ASSERT_TRUE(game);
+        const Hexa::UIManager* screens =
+            game->transform().parent()->find("HexaUI")->gameObject().getComponent<Hexa::UIManager>();
+        ASSERT_TRUE(screens && screens->startGoalPanel);
+        ASSERT_TRUE(screens->startGoalPanel->noticeTxt) << "the panel has its notice line";
+        EXPECT_EQ(screens->startGoalPanel->noticeTxt->text, "");
+
+        ASSERT_TRUE(press(*game, "HomeView/PlayButton"));
+        engine.runSeconds(0.5f, 1.f / 60.f);
+        EXPECT_TRUE(screens->startGoalPanel->isShow);
+        EXPECT_EQ(screens->startGoalPanel->levelTxt->text, "Level 1");
+        EXPECT_EQ(screens->startGoalPanel->noticeTxt->text, "Level 1 could not be loaded: board 2 instead");
+        engine.runSeconds(2, 1.f / 60.f);
+        EXPECT_EQ(game->currentGameState, Hexa::GameManager::GAME_STATE::PLAYING);
+        const Hexa::BoardGenerator* generator = game->boardGenerator.get();
+        ASSERT_TRUE(generator && generator->levelConfig);
+        EXPECT_EQ(generator->levelConfig->resourcePath(), "levels/map_2");
+        EXPECT_EQ(generator->bottomCellList.size(), generator->levelConfig->levelData.cells.size());
+        EXPECT_EQ(screens->gameView->goalTxt->text,
+                  "0/" + std::to_string(generator->levelConfig->goals[0].target));
+        EXPECT_EQ(game->levelIndex, 1) << "the stored level stays";
+        EXPECT_EQ(log.count("levels/map_1: LevelData.Cells: every cell is locked"), 1u);
     }
 }
 

@@ -38,6 +38,26 @@ TEST_F(CollisionTest, ContactEntersStaysEveryStepAndExitsWhenSeparated) {
     EXPECT_EQ(boxLog->count("CollisionExit:Ground"), 1u);
 }
 
+// Static colliders enabled together at one spot and laid out before the next step (a board taken from a
+// pool) meet a body where they were moved to, and nothing where they were enabled.
+TEST_F(CollisionTest, CollidersMovedBeforeTheStepTouchWhereTheyWereMovedTo) {
+    Rigidbody* far = dynamicBox("Far", {10, 0.6f, 0});
+    Rigidbody* near = dynamicBox("Near", {0, 0.6f, 0});
+    auto* farLog = far->gameObject().addComponent<ContactRecorder>();
+    auto* nearLog = near->gameObject().addComponent<ContactRecorder>();
+    std::vector<GameObject*> tiles;
+    for (int k = 0; k < 20; ++k)
+        tiles.push_back(staticBox("Tile", {0, -0.5f, 0}, {1, 1, 1}));
+    for (int k = 0; k < 20; ++k)
+        tiles[size_t(k)]->transform().setPosition({float(k % 5) + 8, -0.5f, float(k / 5) - 2});
+    steps(30);
+    ASSERT_FALSE(farLog->events.empty());
+    EXPECT_EQ(farLog->events.front(), "CollisionEnter:Tile");
+    EXPECT_TRUE(nearLog->events.empty());
+    EXPECT_LT(near->transform().position().y, 0) << "nothing holds the body that stayed at the spot";
+    EXPECT_NEAR(far->transform().position().y, 0.5f, 0.05f);
+}
+
 TEST_F(CollisionTest, TheRecordNamesTheOtherColliderAndPointsTowardTheReceiver) {
     dropBox();
     steps(10);

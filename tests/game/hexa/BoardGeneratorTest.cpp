@@ -1,5 +1,8 @@
 #include "game/hexa/BoardGenerator.h"
 
+#include <string>
+#include <vector>
+
 #include "tests/game/hexa/HexaBoardFixture.h"
 
 namespace {
@@ -47,7 +50,7 @@ TEST_F(BoardGeneratorTest, TheCameraAndHolderFitTheBoardsHeight) {
     for (const Case& c : {Case{3, 13, -9.25f}, Case{-3, 13, -9.25f}, Case{2, 11, -7.5f}, Case{4, 11, -7.5f},
                           Case{0, 11, -7.5f}}) {
         ++level;
-        content.write("levels/map_" + std::to_string(level), record(cell(0, 0) + "," + cell(c.row, 0)));
+        content.write("levels/map_" + std::to_string(level), record(cell(c.row, 0) + "," + cell(c.row, 1)));
         buildLevel(level);
         EXPECT_EQ(camera->orthographicSize, c.size) << "row " << c.row;
         EXPECT_EQ(holder->transform().localPosition(), (Vector3{0, 0, c.holderZ})) << "row " << c.row;
@@ -76,7 +79,7 @@ TEST_F(BoardGeneratorTest, EnumerationsLoadByNameOrByNumber) {
                       "Goals": [{"Type": 1, "Target": 12}], "Difficulty": 2,
                       "LevelData": {"Cells": [{"Row": 0, "Col": 0, "Types": [1, "Blue"], "Cost": 0, "CoinCost": 0,
                                                "NeighbourSortPriority": 0, "RequiredType": 0, "State": 1},
-                                              {"Row": 1, "Col": 0, "State": "Open"}],
+                                              {"Row": 1, "Col": 0, "State": "Open"}, {"Row": 2, "Col": 0}],
                                     "Pieces": [{"Types": [2, 4]}]}}})");
     buildLevel(1);
     ASSERT_TRUE(generator->levelConfig);
@@ -87,12 +90,13 @@ TEST_F(BoardGeneratorTest, EnumerationsLoadByNameOrByNumber) {
     EXPECT_FALSE(log.containsLevel(engine::LogLevel::Error, "map_1")) << "every declared field is accepted";
 }
 
-// A missing or unusable record is one error naming its path and the field; the board of record
-// ((N - 1) mod K) + 1 is built instead, K being the usable records in a row from map_1.
+// A missing or unusable record past the run of records from map_1 is one error naming its path and the
+// field; the board of record ((N - 1) mod L) + 1 is built instead, L being the run's last record.
 TEST_F(BoardGeneratorTest, AnUnusableRecordFallsBackToAnEarlierBoard) {
-    content.write("levels/map_1", record(cell(0, 0)));
-    content.write("levels/map_2", record(cell(0, 0) + "," + cell(1, 0)));
-    content.write("levels/map_3", record(cell(0, 0) + "," + cell(1, 0) + "," + cell(2, 0)));
+    content.write("levels/map_1", record(cell(0, 0) + "," + cell(1, 0)));
+    content.write("levels/map_2", record(cell(0, 0) + "," + cell(1, 0) + "," + cell(2, 0)));
+    content.write("levels/map_3",
+                  record(cell(0, 0) + "," + cell(1, 0) + "," + cell(2, 0) + "," + cell(3, 0)));
     content.write("levels/map_5", record(""));
     content.write("levels/map_6",
                   R"({"type": "MapDataLevelConfigSO", "fields": {"LevelData": {"Cells": [{"Row": 0}]}}})");
@@ -101,8 +105,8 @@ TEST_F(BoardGeneratorTest, AnUnusableRecordFallsBackToAnEarlierBoard) {
         const char* field;
         size_t cells;
     };
-    for (const Case& c : {Case{4, "no record", 1}, Case{5, "LevelData.Cells", 2}, Case{6, "Goals", 3},
-                          Case{8, "no record", 2}, Case{0, "no record", 3}}) {
+    for (const Case& c : {Case{4, "no record", 2}, Case{5, "LevelData.Cells", 3}, Case{6, "Goals", 4},
+                          Case{8, "no record", 3}, Case{0, "no record", 4}}) {
         engine::LogCapture errors;
         buildLevel(c.level);
         const std::string path = "levels/map_" + std::to_string(c.level);
@@ -115,6 +119,136 @@ TEST_F(BoardGeneratorTest, AnUnusableRecordFallsBackToAnEarlierBoard) {
         EXPECT_EQ(mentions, 1u) << path;
         EXPECT_EQ(generator->bottomCellList.size(), c.cells) << path;
         EXPECT_GT(generator->goalNumber, 0) << path;
+        generator->clearMap();
+    }
+}
+
+// Records that load but cannot be played: each is refused with one error naming the file and the field,
+// the next record's board is built instead and the player is told.
+TEST_F(BoardGeneratorTest, ARecordThatCannotBePlayedIsRefusedAndTheNextOneBuilt) {
+    const auto withCells = [](const std::string& cells, const std::string& goal = "30") {
+        return R"({"type": "MapDataLevelConfigSO", "fields": {"Goals": [{"Type": "AnyColor", "Target": )" +
+               goal + R"(}], "LevelData": {"Cells": [)" + cells + "]}}}";
+    };
+    std::string tooMany;
+    for (int k = 0; k <= Hexa::BoardGenerator::kMaxCells; ++k)
+        tooMany += (k ? "," : "") + cell(k / 16, k % 16);
+    const std::string pair = cell(0, 0) + "," + cell(1, 0);
+    struct Case {
+        const char* what;
+        std::string record;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"every cell locked", record(cell(0, 0, "RV") + "," + cell(1, 0, "RV")), "every cell is locked"},
+        {"one cell", record(cell(0, 0)), "LevelData.Cells: no two open cells are neighbours"},
+        {"open cells apart", record(cell(0, 0) + "," + cell(1, 0, "RV") + "," + cell(2, 0)),
+         "LevelData.Cells: no two open cells are neighbours"},
+        {"two cells at one place", record(pair + "," + cell(0, 0)),
+         "LevelData.Cells[2]: Row 0, Col 0 is already the place of LevelData.Cells[0]"},
+        {"no Row", withCells(pair + R"(, {"Col": 1, "State": "Open"})"), "LevelData.Cells[2].Row is missing"},
+        {"no Col", withCells(R"({"Row": 0},)" + pair), "LevelData.Cells[0].Col is missing"},
+        {"Row INT_MAX", record(pair + "," + cell(2147483647, 0)), "LevelData.Cells[2].Row is 2147483647"},
+        {"Col INT_MIN", record(cell(0, -2147483647 - 1) + "," + pair), "LevelData.Cells[0].Col is missing"},
+        {"Col past the range", record(pair + "," + cell(0, -129)), "LevelData.Cells[2].Col is -129"},
+        {"Row beyond int", withCells(R"({"Row": 1e12, "Col": 0},)" + pair),
+         "LevelData.Cells[0].Row is missing"},
+        {"goal 2^31-1", record(pair, 2147483647), "Goals[0].Target is 2147483647"},
+        {"goal past four digits", record(pair, 10000), "Goals[0].Target is 10000"},
+        {"goal 0", record(pair, 0), "Goals[0].Target is 0"},
+        {"goal -5", record(pair, -5), "Goals[0].Target is -5"},
+        {"goal refused by the loader", withCells(pair, "1e12"), "Goals[0].Target is 0"},
+        {"goal not a number", withCells(pair, "\"thirty\""), "Goals[0].Target is 0"},
+        {"more cells than a board shows", record(tooMany), "LevelData.Cells has 257 cells"},
+        {"no cells", record(""), "LevelData.Cells is empty"},
+    };
+    content.write("levels/map_2", record(flowerCells(), 45));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        content.write("levels/map_1", c.record);
+        engine::Resources::unloadAll();
+        engine::LogCapture errors;
+        buildLevel(1);
+        size_t mentions = 0;
+        for (const engine::LogLine& line : errors.lines())
+            if (line.level == engine::LogLevel::Error &&
+                line.text.find("levels/map_1:") != std::string::npos) {
+                ++mentions;
+                EXPECT_NE(line.text.find(c.field), std::string::npos) << line.text;
+                EXPECT_NE(line.text.find("the board of levels/map_2 is built instead"), std::string::npos)
+                    << line.text;
+            }
+        EXPECT_EQ(mentions, 1u);
+        ASSERT_TRUE(generator->levelConfig);
+        EXPECT_EQ(generator->levelConfig->resourcePath(), "levels/map_2");
+        EXPECT_EQ(generator->bottomCellList.size(), 7u);
+        EXPECT_EQ(generator->goalNumber, 45);
+        EXPECT_EQ(generator->recordNotice, "Level 1 could not be loaded: board 2 instead");
+        generator->clearMap();
+    }
+}
+
+// The largest record accepted is built whole, at its limits of size, place and goal.
+TEST_F(BoardGeneratorTest, ARecordAtTheLimitsIsBuilt) {
+    std::string cells;
+    for (int k = 0; k < Hexa::BoardGenerator::kMaxCells - 1; ++k)
+        cells += (k ? "," : "") + cell(k / 16, k % 16);
+    cells += "," + cell(-Hexa::BoardGenerator::kMaxCoordinate, Hexa::BoardGenerator::kMaxCoordinate);
+    content.write("levels/map_1", record(cells, Hexa::BoardGenerator::kMaxGoal));
+    buildLevel(1);
+    EXPECT_FALSE(log.containsLevel(engine::LogLevel::Error, "levels/map_1"));
+    EXPECT_EQ(generator->bottomCellList.size(), size_t(Hexa::BoardGenerator::kMaxCells));
+    EXPECT_EQ(generator->goalNumber, Hexa::BoardGenerator::kMaxGoal);
+    EXPECT_EQ(generator->heighOfMap, Hexa::BoardGenerator::kMaxCoordinate);
+    EXPECT_EQ(generator->widthOfMap, Hexa::BoardGenerator::kMaxCoordinate);
+    EXPECT_TRUE(generator->recordNotice.empty());
+}
+
+// map_1 missing or refused: level 1 plays the next usable record and says so; a level past the last
+// record repeats a board without a word to the player.
+TEST_F(BoardGeneratorTest, AMissingOrRefusedFirstRecordPlaysTheNextUsableOne) {
+    struct Case {
+        const char* what;
+        std::vector<int> usable, refused;
+        int level;
+        int built;  // 0: none
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"map_1 missing", {2, 3}, {}, 1, 2, "Level 1 could not be loaded: board 2 instead"},
+        {"map_1 and map_2 refused", {3}, {1, 2}, 1, 3, "Level 1 could not be loaded: board 3 instead"},
+        {"a refused record inside the run",
+         {1, 2, 4},
+         {3},
+         3,
+         4,
+         "Level 3 could not be loaded: board 4 instead"},
+        {"the last record refused", {1, 2}, {3}, 3, 1, "Level 3 could not be loaded: board 1 instead"},
+        {"past the last record", {2, 3}, {}, 4, 2, ""},
+        {"past the last, onto a refused one", {1, 3}, {2}, 5, 3, ""},
+        {"every record refused", {}, {1, 2, 3}, 1, 0, "No board could be loaded"},
+        {"no record at all", {}, {}, 1, 0, "No board could be loaded"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gametest::TempContent records;
+        for (int n : c.usable)
+            records.write("levels/map_" + std::to_string(n), record(flowerCells(), 10 + n));
+        for (int n : c.refused)
+            records.write("levels/map_" + std::to_string(n), record(cell(0, 0), 10 + n));
+        engine::LogCapture errors;
+        buildLevel(c.level);
+        EXPECT_EQ(errors.count("levels/map_" + std::to_string(c.level) + ":"), 1u);
+        if (c.built == 0) {
+            EXPECT_FALSE(generator->levelConfig);
+            EXPECT_TRUE(generator->bottomCellList.empty());
+        } else {
+            ASSERT_TRUE(generator->levelConfig);
+            EXPECT_EQ(generator->levelConfig->resourcePath(), "levels/map_" + std::to_string(c.built));
+            EXPECT_EQ(generator->bottomCellList.size(), 7u);
+            EXPECT_EQ(generator->goalNumber, 10 + c.built);
+        }
+        EXPECT_EQ(generator->recordNotice, c.notice);
         generator->clearMap();
     }
 }

@@ -88,7 +88,7 @@ TEST_F(HexaColumnTest, AStackThatGivesItsLastCellsLeavesThePlacedStacks) {
 }
 
 TEST_F(HexaColumnTest, TakingOverAPieceStacksItsCellsAndGroups) {
-    content.write("levels/map_1", record(cell(0, 0)));
+    content.write("levels/map_1", record(cell(0, 0) + "," + cell(1, 0)));
     buildLevel(1);
     HexaColumn* stack = boardCell(0, 0)->hexaColumn.get();
     HexaColumn* piece = newStack({{6, 3}, {7, 2}});
@@ -132,7 +132,7 @@ TEST_F(HexaColumnTest, GlidesBackToTheHolderSlotOrItsBoardCell) {
     EXPECT_EQ(piece->currentColumnState, HexaColumn::COLUMN_STATE::IDLE);
     EXPECT_EQ(piece->transform().localPosition(), (engine::Vector3{3, 0, 0}));
 
-    content.write("levels/map_1", record(cell(0, 0)));
+    content.write("levels/map_1", record(cell(0, 0) + "," + cell(1, 0)));
     buildLevel(1);
     Hexa::BottomCell* home = boardCell(0, 0);
     HexaColumn* stack = home->hexaColumn.get();

@@ -86,6 +86,37 @@ TEST_F(LevelRecordsTest, EveryRecordHasABoardOfOnePieceAndARisingGoal) {
     EXPECT_GE(lockedBoards, 10);
 }
 
+// Every committed record is accepted and built exactly as it reads: one board cell per entry, in order, at
+// its row and column, locked for RV; the first goal and the cell count kept; no notice for the player.
+TEST_F(LevelRecordsTest, EveryRecordIsAcceptedAndBuiltAsItReads) {
+    for (int level = 1; level <= kRecords; ++level) {
+        SCOPED_TRACE("levels/map_" + std::to_string(level));
+        auto* record = engine::Resources::load<MapDataLevelConfigSO>("levels/map_" + std::to_string(level));
+        ASSERT_TRUE(record);
+        EXPECT_EQ(Hexa::BoardGenerator::validateRecord(*record), "");
+        engine::LogCapture errors;
+        buildLevel(level);
+        EXPECT_FALSE(errors.containsLevel(engine::LogLevel::Error, ""));
+        EXPECT_EQ(generator->levelConfig.get(), record);
+        EXPECT_TRUE(generator->recordNotice.empty());
+        const auto& cells = record->levelData.cells;
+        ASSERT_EQ(generator->bottomCellList.size(), cells.size());
+        for (size_t k = 0; k < cells.size(); ++k) {
+            const Hexa::BottomCell* built = generator->bottomCellList[k].get();
+            ASSERT_TRUE(built);
+            EXPECT_EQ(built->row, cells[k].row);
+            EXPECT_EQ(built->column, cells[k].col);
+            EXPECT_EQ(built->isLock, cells[k].state == Hexa::EnumStateOfBottomCell::RV);
+            EXPECT_EQ(built->transform().localPosition(),
+                      generator->cellPosition(cells[k].row, cells[k].col));
+            EXPECT_TRUE(built->hexaColumn);
+        }
+        EXPECT_EQ(generator->goalNumber, record->goals[0].target);
+        EXPECT_EQ(generator->currentMapSlots, int(cells.size()));
+        generator->clearMap();
+    }
+}
+
 // Past the last record the board of map_1 is built ((31 - 1) mod 30 + 1), with one error.
 TEST_F(LevelRecordsTest, AMissingRecordBuildsTheFirstBoard) {
     buildLevel(31);
