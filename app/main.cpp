@@ -44,6 +44,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/LevelDefinitionListStructureProvider.h"
 #include "game/services/RegisterGameServices.h"
+#include "game/ui/SaveFailureToast.h"
 
 namespace {
 
@@ -288,6 +289,8 @@ int main(int argc, char** argv) {
     engine::CanvasRenderer::install();
     // The game flow reaches the SDK, ads and haptics through what this installs.
     registerGameServices();
+    // A save that fails is in the log once; the player is told on screen.
+    SaveFailureToast::install();
     if (!bootScene.empty()) {
         engine::installContentScenes(engine.scenes());
         if (!engine::contentSceneExists(bootScene) || !engine.scenes().loadScene(bootScene)) {
@@ -320,10 +323,13 @@ int main(int argc, char** argv) {
     size_t objects = 0;
     for (engine::Scene* s : engine.scenes().allScenes())
         objects += s->rootObjects().size();
-    engine::Settings::instance().flush();
+    const engine::SaveResult stored = engine::Settings::instance().flush();
     std::printf("puzzle_parade: %lld frames, %s s game time, %zu root objects, scene \"%s\"\n",
                 static_cast<long long>(engine::Time::frameCount()),
                 engine::invariant(engine::Time::time()).c_str(), objects,
                 engine.scenes().activeScene().name().c_str());
+    // A bot's run checks the game: a run whose progress could not be stored fails (the store's log line
+    // says why), where a player's game goes on and only tells them.
+    if (levels > 0 && !stored.ok) return 1;
     return 0;
 }
