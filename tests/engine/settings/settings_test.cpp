@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/log/log.h"
 #include "engine/settings/data_folder.h"
 
 namespace engine {
@@ -826,16 +827,19 @@ TEST_F(SettingsTest, MissingFileIsAFirstLaunch) {
     EXPECT_THAT(folderEntries(), IsEmpty());
 }
 
-TEST_F(SettingsTest, ErrorsGoToStderrByDefaultAndWhenTheReporterThrows) {
+TEST_F(SettingsTest, ErrorsGoToTheEngineLogByDefaultAndWhenTheReporterThrows) {
+    LogCapture log(false);
     writeBytes(file_, "garbage");
     ::testing::internal::CaptureStderr();
     Settings settings(file_);
     EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("is corrupt"));
+    EXPECT_TRUE(log.containsLevel(LogLevel::Error, "is corrupt"));
 
     settings.setErrorReporter([](std::string) { throw std::runtime_error("reporter broke"); });
     ::testing::internal::CaptureStderr();
     settings.setString("bad", "\xff");
     EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("not valid UTF-8"));
+    EXPECT_TRUE(log.containsLevel(LogLevel::Error, "not valid UTF-8"));
 }
 
 // ---- The process-wide store ----------------------------------------------------------------------
