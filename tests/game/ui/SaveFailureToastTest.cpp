@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/settings/settings.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/ui/ToastMessageUI.h"
@@ -62,6 +63,9 @@ TEST_F(SaveFailureToastTest, AFailingSaveShowsOneFailureToastWhilePlayGoesOn) {
     EXPECT_EQ(toast.text->text, SaveFailureToast::kMessage);
     ASSERT_NE(toast.bg.get(), nullptr);
     EXPECT_EQ(toast.bg->color(), toast.failColor);
+    const engine::Canvas* canvas = toast.gameObject().getComponent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_GT(canvas->sortingOrder, 100) << "above every screen";
     EXPECT_EQ(errors_.size(), 1u);
     EXPECT_EQ(store().getInt("CurrentLevel"), 10) << "the values stay in memory";
 
