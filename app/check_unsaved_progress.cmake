@@ -9,7 +9,8 @@ file(WRITE ${blocker} "a file where the data folder would go")
 # name|options (comma-separated)|line every played level prints|how many
 set(cases
   "main road|--levels,3|level [0-9]+ completed|3"
-  "road|--game,road,--levels,2|level [0-9]+ completed|2")
+  "road|--game,road,--levels,2|level [0-9]+ completed|2"
+  "balance|--game,balance,--levels,2|solves level [0-9]+ in|4")
 foreach(case ${cases})
   string(REPLACE "|" ";" parts "${case}")
   list(GET parts 0 name)
