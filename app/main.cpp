@@ -46,6 +46,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/LevelDefinitionListStructureProvider.h"
 #include "game/services/RegisterGameServices.h"
+#include "game/ui/SaveFailureToast.h"
 
 namespace {
 
@@ -326,6 +327,8 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     }
     engine::DisplayOutput output(display);
+    // A save that fails is in the log once; the player is told on screen.
+    SaveFailureToast::install();
     if (!bootScene.empty()) {
         engine::installContentScenes(engine.scenes());
         if (!engine::contentSceneExists(bootScene) || !engine.scenes().loadScene(bootScene)) {
@@ -354,11 +357,14 @@ int main(int argc, char** argv) {
     size_t objects = 0;
     for (engine::Scene* s : engine.scenes().allScenes())
         objects += s->rootObjects().size();
-    engine::Settings::instance().flush();
+    const engine::SaveResult stored = engine::Settings::instance().flush();
     std::printf("puzzle_parade: %lld frames, %s s game time, %zu root objects, scene \"%s\"\n",
                 static_cast<long long>(engine::Time::frameCount()),
                 engine::invariant(engine::Time::time()).c_str(), objects,
                 engine.scenes().activeScene().name().c_str());
+    // A bot's run checks the game: a run whose progress could not be stored fails (the store's log line
+    // says why), where a player's game goes on and only tells them.
+    if (levels > 0 && !stored.ok) return 1;
     if (!dataGiven)
         std::printf("puzzle_parade: progress is stored in %s (--data DIR keeps it elsewhere)\n",
                     engine::dataFolder().c_str());

@@ -15,32 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Deepest nesting of arrays and objects, counted outside strings; stops counting past the limit.
-int nestingDepth(std::string_view text) {
-    int depth = 0, deepest = 0;
-    bool inString = false, escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > deepest) deepest = depth;
-            if (deepest > kMaxContentDepth) return deepest;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return deepest;
-}
-
 // True when `path` is `folder` or lies below it (both canonical).
 bool isInside(const fs::path& path, const fs::path& folder) {
     auto p = path.begin();
@@ -222,7 +196,7 @@ const char* contentKindName(ContentKind kind) {
 
 bool parseContent(std::string_view text, const std::string& file, ContentDocument& out) {
     out.file = file;
-    if (nestingDepth(text) > kMaxContentDepth) {
+    if (jsonNestingDepth(text) > kMaxContentDepth) {
         reportContentError(
             file, "/", "expected JSON nested at most " + std::to_string(kMaxContentDepth) + " levels deep");
         return false;

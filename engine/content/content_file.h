@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/content/json_nesting.h"
+
 namespace engine {
 
 // What a content document holds, told by its top-level keys: "type" makes a data asset, "objects" a scene,
@@ -22,9 +24,9 @@ struct ContentDocument {
 
 enum class ContentReadResult { Ok, Missing, Invalid };
 
-// Limits that keep hostile or broken files from exhausting the stack or memory.
+// Limits that keep hostile or broken files from exhausting the stack or memory (the nesting limit,
+// kMaxContentDepth, is in json_nesting.h).
 constexpr size_t kMaxContentFileBytes = 16u << 20;
-constexpr int kMaxContentDepth = 128;
 
 // Parses one document's text; malformed JSON, nesting deeper than kMaxContentDepth or a top level that is
 // not a JSON object give one error and false.

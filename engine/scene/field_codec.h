@@ -156,12 +156,18 @@ struct FieldTraits<T, std::enable_if_t<std::is_floating_point_v<T>>> : PlainTrai
         json_access::setDouble(o, double(jsonNumber(v)));
     }
     static void read(T& v, const nlohmann::json& i, ReadContext& c) {
-        if (!json_access::isNumber(i))
+        if (!json_access::isNumber(i)) {
             c.fail("a number");
-        else if constexpr (std::is_same_v<T, float>)
-            v = json_access::getFloat(i);
-        else
-            v = T(json_access::getDouble(i));
+        } else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
+            if (!json_access::getFinite(i, v))
+                c.fail(std::is_same_v<T, float> ? "a number in float range" : "a finite number");
+        } else {
+            double wide = 0;
+            if (json_access::getFinite(i, wide))
+                v = T(wide);
+            else
+                c.fail("a finite number");
+        }
     }
 };
 

@@ -51,10 +51,12 @@ bool readNumberArray(const nlohmann::json& in, std::array<E, N>& out, size_t min
             c.fail(expected);
             return false;
         }
-        if constexpr (std::is_integral_v<E>)
+        if constexpr (std::is_integral_v<E>) {
             out[k] = E(ja::getInt(v));
-        else
-            out[k] = E(ja::getFloat(v));
+        } else if (!ja::getFinite(v, out[k])) {
+            c.fail(std::string(expected) + " of numbers in float range");
+            return false;
+        }
     }
     return true;
 }

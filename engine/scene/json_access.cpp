@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
 namespace engine::json_access {
 
 bool isNull(const Json& j) {
@@ -43,6 +45,20 @@ float getFloat(const Json& j) {
 }
 double getDouble(const Json& j) {
     return j.get<double>();
+}
+bool getFinite(const Json& j, float& out) {
+    const double wide = j.get<double>();
+    // A double past the largest float becomes an infinity here, which is how it is caught.
+    const auto narrow = static_cast<float>(wide);
+    if (!std::isfinite(wide) || !std::isfinite(narrow)) return false;
+    out = narrow;
+    return true;
+}
+bool getFinite(const Json& j, double& out) {
+    const double wide = j.get<double>();
+    if (!std::isfinite(wide)) return false;
+    out = wide;
+    return true;
 }
 const std::string& getString(const Json& j) {
     return j.get_ref<const std::string&>();

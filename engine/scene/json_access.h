@@ -29,6 +29,10 @@ int64_t getInt(const Json& j);
 uint64_t getUnsigned(const Json& j);
 float getFloat(const Json& j);
 double getDouble(const Json& j);
+// A number as a float or a double; false, leaving `out`, for a value beyond that type's range (1e39 as a
+// float) or not finite.
+bool getFinite(const Json& j, float& out);
+bool getFinite(const Json& j, double& out);
 const std::string& getString(const Json& j);  // throws like get_ref when j is not a string
 
 // Elements of an array, members of an object.

@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/content/json_nesting.h"
+#include "engine/log/log.h"
 #include "engine/settings/data_folder.h"
 
 namespace engine {
@@ -27,9 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Floats are parsed with strtof so they come back exactly as written, never rounded twice via double.
-using FileJson =
-    nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
+using FileJson = nlohmann::json;
 using StoredValue = std::variant<std::int32_t, float, std::string>;
 using StoredValues = std::map<std::string, StoredValue, std::less<>>;
 using KeptSection = Settings::KeptSection;
@@ -214,8 +214,13 @@ std::optional<std::int32_t> intFromJson(const FileJson& value) {
 }
 
 std::optional<float> floatFromJson(const FileJson& value) {
-    // The parser itself refuses literals beyond float range.
-    if (value.is_number_float()) return value.get<float>();
+    // StoreParser has made every float the file holds exact; what is left over is beyond float range.
+    if (value.is_number_float()) {
+        const double number = value.get<double>();
+        const auto narrow = static_cast<float>(number);
+        if (static_cast<double>(narrow) == number) return narrow;
+        return std::nullopt;
+    }
     if (!value.is_string()) return std::nullopt;
     const std::string& text = value.get_ref<const std::string&>();
     if (text == "inf") return std::numeric_limits<float>::infinity();
@@ -247,6 +252,76 @@ std::optional<StoredValue> valueFromJson(std::size_t section, const FileJson& va
 }
 
 constexpr const char* kSectionTypes[] = {"a 32-bit integer", "a float", "a string"};
+
+// Builds the file's document like json::parse, except that each number in the "floats" section is read
+// with strtof, so it comes back exactly as written, never rounded twice via double; a number beyond float
+// range keeps its double value, which floatFromJson refuses. Every other number stays an exact double, as
+// the sections kept for a newer version need.
+class StoreParser {
+  public:
+    using Json = nlohmann::json;
+
+    explicit StoreParser(Json& root) : dom_(root, false) {}
+
+    bool null() { return dom_.null(); }
+    bool boolean(bool v) { return dom_.boolean(v); }
+    bool number_integer(Json::number_integer_t v) { return dom_.number_integer(v); }
+    bool number_unsigned(Json::number_unsigned_t v) { return dom_.number_unsigned(v); }
+    bool number_float(Json::number_float_t v, const Json::string_t& text) {
+        if (depth_ == 2 && inFloats_) {
+            // The lexer's text uses the decimal point strtof expects in the current locale.
+            const float exact = std::strtof(text.c_str(), nullptr);
+            if (!std::isinf(exact)) v = exact;
+        }
+        return dom_.number_float(v, text);
+    }
+    bool string(Json::string_t& v) { return dom_.string(v); }
+    bool binary(Json::binary_t& v) { return dom_.binary(v); }
+    bool start_object(std::size_t n) {
+        ++depth_;
+        return dom_.start_object(n);
+    }
+    bool key(Json::string_t& k) {
+        if (depth_ == 1) inFloats_ = k == kSections[1];
+        return dom_.key(k);
+    }
+    bool end_object() {
+        --depth_;
+        return dom_.end_object();
+    }
+    bool start_array(std::size_t n) {
+        ++depth_;
+        return dom_.start_array(n);
+    }
+    bool end_array() {
+        --depth_;
+        return dom_.end_array();
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
+        error_ = e.what();
+        return false;
+    }
+
+    const std::string& error() const { return error_; }
+
+  private:
+    nlohmann::detail::json_sax_dom_parser<Json> dom_;
+    int depth_ = 0;
+    bool inFloats_ = false;
+    std::string error_;
+};
+
+// The errno every store's load reads its file with instead, when a test sets one.
+int& readFaultForTests() {
+    static int error = 0;
+    return error;
+}
+
+// The listener of every store's reported save failures.
+Settings::SaveFailureListener& saveFailureListener() {
+    static Settings::SaveFailureListener listener;
+    return listener;
+}
 
 bool writeAll(int fd, std::string_view bytes, int& error) {
     while (!bytes.empty()) {
@@ -441,6 +516,8 @@ struct Settings::Writer {
             if (!result.ok) {
                 ++failures;
                 failure = std::move(result.error);
+            } else {
+                ++successes;
             }
             if (!hasPending) settled.notify_all();
         }
@@ -458,6 +535,7 @@ struct Settings::Writer {
     bool stopping = false;
     bool lastWriteFailed = false;
     int failures = 0;  // since the store last took them
+    int successes = 0;
     std::string failure;
     std::function<bool()> beforeRename;
     // The thread's own buffers, reused by every write.
@@ -518,23 +596,61 @@ SaveResult Settings::requestSave() {
 
 SaveResult Settings::takeWriterFailure() {
     int failures = 0;
+    int successes = 0;
+    bool lastFailed = false;
     std::string reason;
     {
         std::lock_guard lock(writer_->mutex);
         failures = std::exchange(writer_->failures, 0);
+        successes = std::exchange(writer_->successes, 0);
+        lastFailed = writer_->lastWriteFailed;
         reason = std::move(writer_->failure);
         writer_->failure.clear();
         // Unsaved again unless a newer copy is already on its way.
         if (writer_->lastWriteFailed && !writer_->hasPending && !writer_->busy) dirty_ = true;
     }
+    // A failure mended by a later write in the same batch lost nothing: only a standing one is reported.
+    if (failures > 0 && lastFailed)
+        saveFailed(reason);
+    else if (successes > 0 && !lastFailed)
+        saveFailing_ = false;
     if (failures == 0) return {};
-    std::string message = "settings: could not save " + inQuotes(file_) + ": " + reason;
-    if (failures > 1) message += " (the last of " + std::to_string(failures) + " failed writes)";
-    report(std::move(message));
     return failure(std::move(reason));
 }
 
+void Settings::saveFailed(const std::string& reason) {
+    if (saveFailing_) return;
+    saveFailing_ = true;
+    report("settings: could not save " + inQuotes(file_) + ": " + reason);
+    if (const SaveFailureListener& listener = saveFailureListener()) {
+        // The listener is someone else's code; a failing one must not take the store down with it.
+        try {
+            listener(reason);
+        } catch (const std::exception& e) {
+            Log::exception(e);
+        } catch (...) {
+        }
+    }
+}
+
+SaveResult Settings::refusedSave() {
+    if (dirty_) saveFailed(refusal_);
+    return failure(refusal_);
+}
+
+void Settings::setSaveFailureListener(SaveFailureListener listener) {
+    saveFailureListener() = std::move(listener);
+}
+
+Settings::ScopedReadFault::ScopedReadFault(int error)
+    : previous_(std::exchange(readFaultForTests(), error)) {}
+
+Settings::ScopedReadFault::~ScopedReadFault() {
+    readFaultForTests() = previous_;
+}
+
 SaveResult Settings::flush() {
+    if (!refusal_.empty()) return refusedSave();
     if (!writer_) return save();
     SaveResult result = requestSave();
     {
@@ -637,14 +753,16 @@ void Settings::changed() {
 }
 
 SaveResult Settings::save() {
+    if (!refusal_.empty()) return refusedSave();
     if (writer_) return requestSave();
     if (!dirty_) return {};
     serializeStore(values_, kept_, sectionBuffers_, buffer_);
     SaveResult result = writeAtomically(file_, buffer_, beforeRename_);
     if (result.ok) {
         dirty_ = false;
+        saveFailing_ = false;
     } else {
-        report("settings: could not save " + inQuotes(file_) + ": " + result.error);
+        saveFailed(result.error);
     }
     return result;
 }
@@ -662,8 +780,7 @@ void Settings::report(std::string message) const {
         } catch (...) {
         }
     }
-    message += '\n';
-    std::fputs(message.c_str(), stderr);
+    Log::error(message);
 }
 
 void Settings::removeStrayTemporaries() const {
@@ -684,13 +801,25 @@ void Settings::load() {
     removeStrayTemporaries();
     std::string text;
     std::string problem;
-    if (const int error = readFile(file_, text, kMaxFileBytes); error == ENOENT) {
-        return;  // first launch
+    std::error_code ec;
+    const int fault = readFaultForTests();
+    const int error = fault != 0 && fs::exists(fs::symlink_status(file_, ec))
+                          ? fault
+                          : readFile(file_, text, kMaxFileBytes);
+    if (error == ENOENT || error == ENOTDIR) {
+        // A first launch; with a file in place of the folder there can be no settings file either, and the
+        // first save says why it cannot make one.
+        return;
     } else if (error == EFBIG) {
         problem =
             "is larger than the " + std::to_string(kMaxFileBytes >> 20) + " MiB a settings file may hold";
     } else if (error != 0) {
-        problem = "cannot be read: " + errorText(error);
+        // What could not be read may still be whole: it stays where it is and is never saved over.
+        refusal_ = "the file could not be read when the game started (" + errorText(error) +
+                   "), so it is left as it is";
+        report("settings: the file " + inQuotes(file_) + " cannot be read: " + errorText(error) +
+               "; left it in place and started with defaults; nothing will be saved over it");
+        return;
     } else if (std::string parseError; !parse(text, parseError)) {
         problem = "is corrupt: " + parseError;
     } else {
@@ -709,11 +838,16 @@ void Settings::load() {
 }
 
 bool Settings::parse(const std::string& text, std::string& error) {
+    // Refused before parsing: a deeper document would overflow the stack where it is written back.
+    if (jsonNestingDepth(text) > kMaxContentDepth) {
+        error = "it is nested deeper than the " + std::to_string(kMaxContentDepth) +
+                " levels a settings file may hold";
+        return false;
+    }
     FileJson root;
-    try {
-        root = FileJson::parse(text);
-    } catch (const FileJson::exception& e) {
-        error = e.what();
+    StoreParser parser(root);
+    if (!FileJson::sax_parse(text, &parser) || !parser.error().empty()) {
+        error = parser.error().empty() ? "parse error" : parser.error();
         return false;
     }
     if (!root.is_object()) {
@@ -726,46 +860,42 @@ bool Settings::parse(const std::string& text, std::string& error) {
         return false;
     }
 
+    // A value that does not fit is dropped on its own; the rest of the file is kept.
+    std::vector<std::string> dropped;
     std::map<std::string, Value, std::less<>> values;
-    std::vector<std::string> unknown;
-    for (auto field = root.begin(); field != root.end(); ++field) {
-        if (field.key() == kFormatField) continue;
-        const auto found = std::find_if(std::begin(kSections), std::end(kSections),
-                                        [&](const char* name) { return field.key() == name; });
-        if (found == std::end(kSections)) {
-            unknown.push_back(field.key());
-            continue;
-        }
-        const auto section = static_cast<std::size_t>(found - std::begin(kSections));
+    for (std::size_t section = 0; section < std::size(kSections); ++section) {
+        const auto field = root.find(kSections[section]);
+        if (field == root.end()) continue;
         const std::string where = "\"" + std::string(kSections[section]) + "\"";
         if (!field->is_object()) {
-            error = where + " is not an object";
-            return false;
+            dropped.push_back(where + " is not an object; dropped it");
+            continue;
         }
         for (auto entry = field->begin(); entry != field->end(); ++entry) {
             std::optional<Value> value = valueFromJson(section, entry.value());
             if (!value) {
-                error = where + "." + describe(entry.key()) + " is not " + kSectionTypes[section];
-                return false;
-            }
-            if (!values.emplace(entry.key(), std::move(*value)).second) {
-                error = "the key " + describe(entry.key()) + " appears in more than one of " + "\"ints\", " +
-                        "\"floats\" and \"strings\"";
-                return false;
+                dropped.push_back(where + "." + describe(entry.key()) + " is not " + kSectionTypes[section] +
+                                  "; dropped that value");
+            } else if (const auto earlier = values.find(entry.key()); earlier != values.end()) {
+                dropped.push_back("the key " + describe(entry.key()) + " appears in more than one of " +
+                                  "\"ints\", \"floats\" and \"strings\"; kept the one in \"" +
+                                  kSections[earlier->second.index()] + "\"");
+            } else {
+                values.emplace(entry.key(), std::move(*value));
             }
         }
     }
     std::vector<KeptSection> kept;
-    if (!unknown.empty()) {
-        // Read again with doubles, so the numbers of a section kept for a newer version stay exact.
-        const nlohmann::json exact = nlohmann::json::parse(text);
-        for (std::string& name : unknown) {
-            std::string json = exact.at(name).dump();
-            kept.push_back({std::move(name), std::move(json)});
-        }
+    for (auto field = root.begin(); field != root.end(); ++field) {
+        if (field.key() == kFormatField ||
+            std::find(std::begin(kSections), std::end(kSections), field.key()) != std::end(kSections))
+            continue;
+        kept.push_back({field.key(), field->dump()});
     }
     values_ = std::move(values);
     kept_ = std::move(kept);
+    for (const std::string& line : dropped)
+        report("settings: the file " + inQuotes(file_) + ": " + line + ", and kept the rest");
     return true;
 }
 

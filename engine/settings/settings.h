@@ -21,15 +21,22 @@
 // on disk. A background write that fails is reported, and returned, by the next save() or flush(), and
 // the values count as unsaved again. The destructor flushes.
 //
-// On load a missing file is a first launch. A corrupt or unreadable file, or one larger than
-// kMaxFileBytes, is moved aside to "<file>.corrupt-<n>" (never over an earlier one), reported, and the
-// store starts empty. A top-level section this version does not know (as a newer version may write) is
-// kept as it was and written back by every save (deleteAll() clears only the values this version reads).
+// On load a missing file is a first launch. A corrupt file (not JSON, nested deeper than the content
+// loader's kMaxContentDepth, not of this format), or one larger than kMaxFileBytes, is moved aside to
+// "<file>.corrupt-<n>" (never over an earlier one), reported, and the store starts empty. In a file that
+// is otherwise sound, a value that does not fit its section (a string among the ints, an int beyond 32
+// bits, a key in two sections) is dropped with one report line naming its key, and every other key is
+// kept. A file that exists but cannot be read (no permission, a folder in its place) is reported and left
+// where it is: the store runs on defaults and refuses every save, so it never overwrites what it could
+// not read. A top-level section this version does not know (as a newer version may write) is kept as it
+// was and written back by every save (deleteAll() clears only the values this version reads).
 // Temporary files left by an interrupted save are removed.
 //
-// Problems are reported through the store's error reporter (stderr by default) and failed saves also
-// return the reason. A store is not thread-safe: use it from the main loop's thread (its writer thread
-// never calls the reporter or touches the values the store reads).
+// Problems are reported through the store's error reporter (the engine log, as errors, by default); failed
+// saves also return the reason. A failed or refused save is reported once: later failures are not reported
+// again until a save succeeds. The process-wide save failure listener hears of each failure that is
+// reported, so the game can tell the player. A store is not thread-safe: use it from the main loop's
+// thread (its writer thread never calls the reporter or touches the values the store reads).
 #pragma once
 
 #include <cstdint>
@@ -52,6 +59,7 @@ struct SaveResult {
 class Settings {
   public:
     using ErrorReporter = std::function<void(std::string)>;
+    using SaveFailureListener = std::function<void(const std::string& reason)>;
 
     // A file bigger than this is not read: the largest content file fits many times over.
     static constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
@@ -114,8 +122,14 @@ class Settings {
     void setAutoSave(bool on) { autoSave_ = on; }
     bool autoSave() const { return autoSave_; }
 
-    // An empty reporter restores the default, which writes to stderr.
+    // An empty reporter restores the default, which writes to the engine log.
     void setErrorReporter(ErrorReporter reporter);
+
+    // Called, on the main thread, with the reason of each save failure that is reported (see above), for
+    // every store. An empty listener removes it.
+    static void setSaveFailureListener(SaveFailureListener listener);
+    // Whether the last save failed or was refused (the values since are not on disk).
+    bool saveFailing() const { return saveFailing_; }
 
     const std::filesystem::path& file() const { return file_; }
 
@@ -125,6 +139,19 @@ class Settings {
     // In the background mode the writer thread calls it.
     void setBeforeRenameHook(std::function<bool()> hook);
 
+    // Test seam: while one is alive, every store opened reads its file as failing with `error` (an errno
+    // such as EACCES), as a file the process may not read does, whoever runs the test.
+    class ScopedReadFault {
+      public:
+        explicit ScopedReadFault(int error);
+        ~ScopedReadFault();
+        ScopedReadFault(const ScopedReadFault&) = delete;
+        ScopedReadFault& operator=(const ScopedReadFault&) = delete;
+
+      private:
+        int previous_;
+    };
+
   private:
     using Value = std::variant<std::int32_t, float, std::string>;
     struct Writer;
@@ -132,6 +159,8 @@ class Settings {
     void load();
     void removeStrayTemporaries() const;
     bool parse(const std::string& text, std::string& error);
+    SaveResult refusedSave();
+    void saveFailed(const std::string& reason);
     SaveResult requestSave();
     SaveResult takeWriterFailure();
     void stopWriter();
@@ -148,8 +177,11 @@ class Settings {
     // Reused by every save, so saving a store of a settled size allocates nothing.
     std::string buffer_;
     std::string sectionBuffers_[3];
+    // Why saves are refused (the file could not be read); empty when they are not.
+    std::string refusal_;
     bool dirty_ = false;
     bool autoSave_ = false;
+    bool saveFailing_ = false;
 };
 
 }  // namespace engine

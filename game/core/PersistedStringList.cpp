@@ -18,11 +18,15 @@ std::vector<std::string> PersistedStringList::getValue() {
     // such a list is read up to its first missing item, never allocated at the stored length.
     const size_t itemsTheStoreCanHold = store().keyCount() > 0 ? store().keyCount() - 1 : 0;
     if (count < 0 || size_t(count) > itemsTheStoreCanHold) {
-        engine::Log::error("PersistedStringList: the stored count " + std::to_string(count) + " of \"" +
-                           persistedKey +
-                           "\" is more than the settings hold; reading the items that are there");
         for (size_t i = 0; i < itemsTheStoreCanHold && store().hasKey(itemKey(i)); ++i)
             list.push_back(store().getString(itemKey(i), ""));
+        // The count is written back through the usual save, so the next read finds it sound and says nothing.
+        engine::Log::error("PersistedStringList: the stored count " + std::to_string(count) + " of \"" +
+                           persistedKey + "\" is " +
+                           (count < 0 ? "negative" : "more than the settings hold") + "; set it to the " +
+                           std::to_string(list.size()) + " items stored");
+        store().setInt(persistedKey, int32_t(list.size()));
+        flush();
         cachedValue = list;
         return list;
     }

@@ -11,16 +11,20 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/log/log.h"
 #include "engine/settings/data_folder.h"
 
 namespace engine {
@@ -480,21 +484,15 @@ std::vector<CorruptCase> corruptCases() {
         {"top level array", "[1, 2, 3]", "top level is not an object"},
         {"no format", "{\"ints\": {}}", "\"format\" is missing"},
         {"later format", "{\"format\": 2, \"ints\": {}}", "\"format\" is missing or not 1"},
-        {"section not an object", "{\"format\": 1, \"ints\": [1]}", "\"ints\" is not an object"},
-        {"string in ints", "{\"format\": 1, \"ints\": {\"a\": \"1\"}}",
-         "\"ints\".\"a\" is not a 32-bit integer"},
-        {"int beyond 32 bits", "{\"format\": 1, \"ints\": {\"a\": 2147483648}}", "\"ints\".\"a\" is not"},
-        {"int below 32 bits", "{\"format\": 1, \"ints\": {\"a\": -2147483649}}", "\"ints\".\"a\" is not"},
-        {"float in ints", "{\"format\": 1, \"ints\": {\"a\": 1.5}}", "\"ints\".\"a\" is not"},
-        {"int in floats", "{\"format\": 1, \"floats\": {\"a\": 1}}", "\"floats\".\"a\" is not a float"},
-        {"float beyond range", "{\"format\": 1, \"floats\": {\"a\": 1e39}}", "number overflow"},
-        {"text in floats", "{\"format\": 1, \"floats\": {\"a\": \"1.5\"}}", "\"floats\".\"a\" is not"},
-        {"NaN text that is no NaN", "{\"format\": 1, \"floats\": {\"a\": \"nan:00000000\"}}",
-         "\"floats\".\"a\""},
-        {"number in strings", "{\"format\": 1, \"strings\": {\"a\": 5}}",
-         "\"strings\".\"a\" is not a string"},
-        {"key in two sections", "{\"format\": 1, \"ints\": {\"a\": 1}, \"strings\": {\"a\": \"x\"}}",
-         "more than one"},
+        {"number beyond a double", "{\"format\": 1, \"floats\": {\"a\": 1e400}}", "number overflow"},
+        // Nested past what the content loader reads: refused before it is parsed or written back.
+        {"kept section nested 70000 deep",
+         "{\"format\": 1, \"ints\": {\"a\": 1}, \"quests\": " + std::string(70000, '[') +
+             std::string(70000, ']') + "}",
+         "nested deeper than the 128 levels"},
+        {"section nested one level too deep",
+         "{\"format\": 1, \"quests\": " + std::string(128, '[') + std::string(128, ']') + "}",
+         "nested deeper than the 128 levels"},
     };
 }
 
@@ -539,18 +537,173 @@ TEST_F(SettingsTest, SecondCorruptFileDoesNotReplaceTheFirstOneSetAside) {
     EXPECT_EQ(readBytes(folder_ / "settings.json.corrupt-3"), "third garbage");
 }
 
-TEST_F(SettingsTest, UnreadableFileIsSetAsideAndReported) {
-    fs::create_directory(file_);  // a folder where the file should be cannot be read as one
-
+TEST_F(SettingsTest, FileNestedToTheContentLimitIsReadAndItsSectionKept) {
+    // The top-level object and 127 lists inside it: as deep as the content loader reads.
+    const std::string deep = std::string(127, '[') + std::string(127, ']');
+    writeBytes(file_, "{\"format\": 1, \"ints\": {\"a\": 1}, \"quests\": " + deep + "}");
     auto settings = open();
-    EXPECT_EQ(settings->keyCount(), 0u);
-    ASSERT_THAT(errors_, SizeIs(1));
-    EXPECT_THAT(errors_[0], HasSubstr("cannot be read"));
-    EXPECT_TRUE(fs::is_directory(folder_ / "settings.json.corrupt-1"));
+    EXPECT_THAT(errors_, IsEmpty());
+    EXPECT_EQ(settings->getInt("a"), 1);
+    ASSERT_THAT(settings->keptSections(), SizeIs(1));
+    EXPECT_EQ(settings->keptSections()[0].json, deep);
+}
 
-    settings->setInt("a", 1);
-    ASSERT_TRUE(settings->save().ok);
-    EXPECT_EQ(open()->getInt("a"), 1);
+// ---- Bad values in a readable file --------------------------------------------------------------------
+
+struct BadValueCase {
+    const char* name;
+    std::string bytes;   // besides the bad value, "level" 7 among the ints and "name" "Ann" among the strings
+    const char* reason;  // part of the one reported line
+    std::size_t keys;    // the keys kept
+};
+
+std::vector<BadValueCase> badValueCases() {
+    const auto file = [](std::string ints, std::string floats, std::string strings) {
+        return "{\"format\": 1, \"ints\": {\"level\": 7" + ints + "}, \"floats\": {" + floats +
+               "}, \"strings\": {\"name\": \"Ann\"" + strings + "}}";
+    };
+    return {
+        {"string in ints", file(", \"a\": \"1\"", "", ""), "\"ints\".\"a\" is not a 32-bit integer", 2},
+        {"int beyond 32 bits", file(", \"a\": 2147483648", "", ""), "\"ints\".\"a\" is not a 32-bit integer",
+         2},
+        {"int below 32 bits", file(", \"a\": -2147483649", "", ""), "\"ints\".\"a\" is not a 32-bit integer",
+         2},
+        {"float in ints", file(", \"a\": 1.5", "", ""), "\"ints\".\"a\" is not a 32-bit integer", 2},
+        {"int in floats", file("", "\"a\": 1, \"b\": 0.5", ""), "\"floats\".\"a\" is not a float", 3},
+        {"float beyond range", file("", "\"a\": 1e39, \"b\": 0.5", ""), "\"floats\".\"a\" is not a float", 3},
+        {"float below range", file("", "\"a\": -3.5e38, \"b\": 0.5", ""), "\"floats\".\"a\" is not a float",
+         3},
+        {"text in floats", file("", "\"a\": \"1.5\"", ""), "\"floats\".\"a\" is not a float", 2},
+        {"NaN text that is no NaN", file("", "\"a\": \"nan:00000000\"", ""),
+         "\"floats\".\"a\" is not a float", 2},
+        {"number in strings", file("", "", ", \"a\": 5"), "\"strings\".\"a\" is not a string", 2},
+        {"key in two sections", file(", \"a\": 1", "", ", \"a\": \"x\""),
+         "the key \"a\" appears in more than one of \"ints\", \"floats\" and \"strings\"; kept the one in "
+         "\"ints\"",
+         3},
+        {"section not an object",
+         "{\"format\": 1, \"ints\": {\"level\": 7}, \"floats\": [1], \"strings\": {\"name\": \"Ann\"}}",
+         "\"floats\" is not an object", 2},
+    };
+}
+
+TEST_F(SettingsTest, ABadValueIsDroppedWithOneLineAndEveryOtherKeyIsKept) {
+    for (const BadValueCase& bad : badValueCases()) {
+        SCOPED_TRACE(bad.name);
+        const fs::path folder = folder_ / bad.name;
+        fs::create_directory(folder);
+        const fs::path file = folder / "settings.json";
+        writeBytes(file, bad.bytes);
+        errors_.clear();
+
+        auto settings = open(file);
+        ASSERT_THAT(errors_, SizeIs(1));
+        EXPECT_THAT(errors_[0], HasSubstr(file.string()));
+        EXPECT_THAT(errors_[0], HasSubstr(bad.reason));
+        EXPECT_THAT(errors_[0], HasSubstr("kept the rest"));
+        EXPECT_EQ(settings->keyCount(), bad.keys);
+        EXPECT_EQ(settings->getInt("level"), 7);
+        EXPECT_EQ(settings->getString("name"), "Ann");
+        EXPECT_THAT(folderEntries(folder), ElementsAre("settings.json")) << "nothing is set aside";
+
+        // What was kept is saved and read again without a word.
+        settings->setInt("after", 1);
+        ASSERT_TRUE(settings->save().ok);
+        errors_.clear();
+        auto reopened = open(file);
+        EXPECT_THAT(errors_, IsEmpty());
+        EXPECT_EQ(reopened->getInt("level"), 7);
+        EXPECT_EQ(reopened->getInt("after"), 1);
+        EXPECT_EQ(reopened->keyCount(), bad.keys + 1);
+    }
+}
+
+TEST_F(SettingsTest, AKeyInTwoSectionsKeepsTheInt) {
+    writeBytes(
+        file_,
+        "{\"format\": 1, \"ints\": {\"a\": 1}, \"floats\": {\"a\": 2.5}, \"strings\": {\"a\": \"x\"}}");
+    auto settings = open();
+    EXPECT_THAT(errors_,
+                ElementsAre(HasSubstr("kept the one in \"ints\""), HasSubstr("kept the one in \"ints\"")));
+    EXPECT_EQ(settings->getInt("a"), 1);
+}
+
+// ---- Files that cannot be read --------------------------------------------------------------------
+
+// A file that exists but cannot be read is left as it is: the store runs on defaults and never saves
+// over it, and says so once when it is asked to.
+TEST_F(SettingsTest, UnreadableFileIsReportedLeftInPlaceAndNeverSavedOver) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        int fault;  // the read error the test seam gives, or 0
+        const char* reason;
+    };
+    const std::string good = "{\"format\": 1, \"ints\": {\"level\": 502}}";
+    const std::vector<Case> cases = {
+        {"a folder in place of the file", [](const fs::path& file) { fs::create_directory(file); }, 0,
+         "Is a directory"},
+        {"a file the process may not read", [&good](const fs::path& file) { writeBytes(file, good); }, EACCES,
+         "Permission denied"},
+        {"a file the disk cannot read", [&good](const fs::path& file) { writeBytes(file, good); }, EIO,
+         "Input/output error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = folder_ / c.name;
+        fs::create_directory(folder);
+        const fs::path file = folder / "settings.json";
+        c.make(file);
+        const bool wasDirectory = fs::is_directory(file);
+        const std::string before = wasDirectory ? "" : readBytes(file);
+        errors_.clear();
+
+        std::optional<Settings::ScopedReadFault> fault;
+        if (c.fault != 0) fault.emplace(c.fault);
+        auto settings = open(file);
+        fault.reset();
+        EXPECT_EQ(settings->keyCount(), 0u);
+        ASSERT_THAT(errors_, SizeIs(1));
+        EXPECT_THAT(errors_[0], HasSubstr(file.string()));
+        EXPECT_THAT(errors_[0], HasSubstr("cannot be read: " + std::string(c.reason)));
+        EXPECT_THAT(errors_[0], HasSubstr("left it in place"));
+
+        // Play goes on in memory; every save is refused, and reported once.
+        for (int level = 1; level <= 5; ++level) {
+            settings->setInt("level", level);
+            const SaveResult saved = level % 2 ? settings->save() : settings->flush();
+            EXPECT_FALSE(saved.ok);
+            EXPECT_THAT(saved.error, HasSubstr("could not be read when the game started"));
+        }
+        settings->setWriteInBackground(true);
+        settings->setInt("level", 6);
+        EXPECT_FALSE(settings->save().ok);
+        EXPECT_FALSE(settings->flush().ok);
+        EXPECT_TRUE(settings->saveFailing());
+        settings.reset();
+        ASSERT_THAT(errors_, SizeIs(2));
+        EXPECT_THAT(errors_[1], HasSubstr("could not save"));
+        EXPECT_THAT(errors_[1], HasSubstr(c.reason));
+
+        EXPECT_THAT(folderEntries(folder), ElementsAre("settings.json"));
+        EXPECT_EQ(fs::is_directory(file), wasDirectory);
+        if (!wasDirectory) {
+            EXPECT_EQ(readBytes(file), before) << "never saved over";
+        }
+    }
+}
+
+TEST_F(SettingsTest, AFileWithoutReadPermissionIsLeftInPlace) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads any file; the test seam covers this case";
+    const std::string good = "{\"format\": 1, \"ints\": {\"level\": 502}}";
+    writeBytes(file_, good);
+    fs::permissions(file_, fs::perms::none);
+    auto settings = open();
+    ASSERT_THAT(errors_, ElementsAre(HasSubstr("cannot be read: Permission denied")));
+    settings->setInt("level", 1);
+    EXPECT_FALSE(settings->save().ok);
+    fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(readBytes(file_), good);
 }
 
 TEST_F(SettingsTest, SectionsOfANewerVersionAreKeptAndWrittenBack) {
@@ -624,6 +777,49 @@ TEST_F(SettingsTest, TemporaryFilesOfAnInterruptedSaveAreRemovedAtTheNextLoad) {
                                              "settings.json.tmp-toolong", "settings.json.tmpAb12Cd"));
 }
 
+// ---- Saves that fail -----------------------------------------------------------------------------
+
+TEST_F(SettingsTest, AFailedSaveIsReportedOnceUntilASaveSucceedsAgain) {
+    for (const bool background : {false, true}) {
+        SCOPED_TRACE(background ? "in the background" : "on the caller's thread");
+        // A --data that is a regular file: the folder of the store cannot be made.
+        const fs::path blocker = folder_ / (background ? "data-b" : "data-a");
+        writeBytes(blocker, "not a folder");
+        errors_.clear();
+        std::vector<std::string> heard;
+        Settings::setSaveFailureListener([&heard](const std::string& reason) { heard.push_back(reason); });
+
+        auto settings = open(blocker / "settings.json");
+        settings->setWriteInBackground(background);
+        for (int level = 1; level <= 50; ++level) {
+            settings->setInt("level", level);
+            settings->save();
+            if (level % 10 == 0) {
+                EXPECT_FALSE(settings->flush().ok);
+            }
+        }
+        EXPECT_TRUE(settings->saveFailing());
+        ASSERT_THAT(errors_, SizeIs(1));
+        EXPECT_THAT(errors_[0], HasSubstr("could not save"));
+        EXPECT_THAT(errors_[0], HasSubstr("cannot create the folder"));
+        ASSERT_THAT(heard, SizeIs(1));
+        EXPECT_THAT(heard[0], HasSubstr("cannot create the folder"));
+
+        // Once the folder can be made, the values are written, and a later failure is news again.
+        fs::remove(blocker);
+        EXPECT_TRUE(settings->flush().ok);
+        EXPECT_FALSE(settings->saveFailing());
+        fs::remove_all(blocker);
+        writeBytes(blocker, "not a folder again");
+        settings->setInt("level", 51);
+        EXPECT_FALSE(settings->flush().ok);
+        EXPECT_THAT(errors_, SizeIs(2));
+        EXPECT_THAT(heard, SizeIs(2));
+        Settings::setSaveFailureListener({});
+        settings.reset();
+    }
+}
+
 TEST_F(SettingsTest, MissingFileIsAFirstLaunch) {
     auto settings = open();
     EXPECT_EQ(settings->keyCount(), 0u);
@@ -631,16 +827,19 @@ TEST_F(SettingsTest, MissingFileIsAFirstLaunch) {
     EXPECT_THAT(folderEntries(), IsEmpty());
 }
 
-TEST_F(SettingsTest, ErrorsGoToStderrByDefaultAndWhenTheReporterThrows) {
+TEST_F(SettingsTest, ErrorsGoToTheEngineLogByDefaultAndWhenTheReporterThrows) {
+    LogCapture log(false);
     writeBytes(file_, "garbage");
     ::testing::internal::CaptureStderr();
     Settings settings(file_);
     EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("is corrupt"));
+    EXPECT_TRUE(log.containsLevel(LogLevel::Error, "is corrupt"));
 
     settings.setErrorReporter([](std::string) { throw std::runtime_error("reporter broke"); });
     ::testing::internal::CaptureStderr();
     settings.setString("bad", "\xff");
     EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("not valid UTF-8"));
+    EXPECT_TRUE(log.containsLevel(LogLevel::Error, "not valid UTF-8"));
 }
 
 // ---- The process-wide store ----------------------------------------------------------------------

@@ -79,19 +79,34 @@ TEST_F(PersistedStringListTest, CachingCanBeTurnedOff) {
     EXPECT_EQ(bodies.getValue(), List{"tram"}) << "the last read list is the cache";
 }
 
-TEST_F(PersistedStringListTest, ACorruptCountIsReportedAndOnlyTheStoredItemsAreRead) {
-    for (const int32_t count : {std::numeric_limits<int32_t>::max(), 1000000, -3}) {
-        SCOPED_TRACE(count);
+TEST_F(PersistedStringListTest, ACorruptCountIsReportedOnceAndRepairedToTheStoredItems) {
+    struct Case {
+        int32_t count;
+        const char* why;
+    };
+    for (const Case& c : {Case{std::numeric_limits<int32_t>::max(), "is more than the settings hold"},
+                          Case{1000000, "is more than the settings hold"}, Case{-3, "is negative"}}) {
+        SCOPED_TRACE(c.count);
         engine::LogCapture log;
         settings.store().deleteAll();
         settings.store().setString("PersistedValue:bodies0", "van");
         settings.store().setString("PersistedValue:bodies1", "taxi");
-        settings.store().setInt("PersistedValue:bodies", count);
-        PersistedStringList reread;
-        reread.key = "bodies";
-        EXPECT_EQ(reread.getValue(), (List{"van", "taxi"}));
-        EXPECT_EQ(log.count("the stored count " + std::to_string(count) + " of \"PersistedValue:bodies\""),
-                  1u);
+        settings.store().setInt("PersistedValue:bodies", c.count);
+        settings.store().save();
+        // Every level reads the list afresh, through assets of its own.
+        for (int read = 0; read < 6; ++read) {
+            PersistedStringList reread;
+            reread.key = "bodies";
+            reread.allowCashing = false;
+            EXPECT_EQ(reread.getValue(), (List{"van", "taxi"}));
+            EXPECT_EQ(reread.getValue(), (List{"van", "taxi"}));
+        }
+        const std::string line = "the stored count " + std::to_string(c.count) +
+                                 " of \"PersistedValue:bodies\" " + c.why + "; set it to the 2 items stored";
+        EXPECT_EQ(log.count("PersistedStringList:"), 1u);
+        EXPECT_EQ(log.count(line), 1u) << ::testing::PrintToString(log.texts());
+        settings.reopen();
+        EXPECT_EQ(settings.store().getInt("PersistedValue:bodies"), 2) << "the repair reached the file";
     }
 }
 
