@@ -261,16 +261,16 @@ TEST_F(SpatialProgressTest, AccumulatedMovementAddsDistanceAndTimeInsideTheBound
 }
 
 TEST(AxisUtilsTest, AxesOfVectorsAndDirections) {
-    EXPECT_EQ(AxisUtils::ToAxis({0, 1, 1}), Axis::X) << "a tie between y and z goes to X";
-    EXPECT_EQ(AxisUtils::ToAxis({0, 2, 1}), Axis::Y);
-    EXPECT_EQ(AxisUtils::ToAxis({1, 0, -3}), Axis::Z);
-    EXPECT_EQ(AxisUtils::ToVector3(Axis::Y), (engine::Vector3{0, 1, 0}));
-    EXPECT_EQ(AxisUtils::ToVector3(Axis(9)), (engine::Vector3{0, 0, 1}));
+    EXPECT_EQ(AxisUtils::toAxis({0, 1, 1}), Axis::X) << "a tie between y and z goes to X";
+    EXPECT_EQ(AxisUtils::toAxis({0, 2, 1}), Axis::Y);
+    EXPECT_EQ(AxisUtils::toAxis({1, 0, -3}), Axis::Z);
+    EXPECT_EQ(AxisUtils::toVector3(Axis::Y), (engine::Vector3{0, 1, 0}));
+    EXPECT_EQ(AxisUtils::toVector3(Axis(9)), (engine::Vector3{0, 0, 1}));
     // Turned a quarter about z, the local x axis points along world y.
     const engine::Quaternion turn = engine::Quaternion::euler(0, 0, 90);
-    EXPECT_EQ(AxisUtils::GetAxisVectorToDirection(turn, {0, 5, 0}), (engine::Vector3{1, 0, 0}));
-    EXPECT_EQ(AxisUtils::GetAxisVectorToDirection(turn, {-5, 0, 0}), (engine::Vector3{0, 1, 0}));
-    EXPECT_EQ(AxisUtils::GetAxisVectorToDirection(turn, {0, 0, 2}), (engine::Vector3{0, 0, 1}));
+    EXPECT_EQ(AxisUtils::getAxisVectorToDirection(turn, {0, 5, 0}), (engine::Vector3{1, 0, 0}));
+    EXPECT_EQ(AxisUtils::getAxisVectorToDirection(turn, {-5, 0, 0}), (engine::Vector3{0, 1, 0}));
+    EXPECT_EQ(AxisUtils::getAxisVectorToDirection(turn, {0, 0, 2}), (engine::Vector3{0, 0, 1}));
 }
 
 }  // namespace
