@@ -72,9 +72,9 @@ void band(benchmark::State& state) {
 void createRoadMesh(benchmark::State& state) {
     Road& r = road();
     r.set(int(state.range(0)));
-    r.creator->TriggerUpdate();
+    r.creator->triggerUpdate();
     for (auto _ : state) {
-        r.creator->CreateRoadMesh();
+        r.creator->createRoadMesh();
         benchmark::DoNotOptimize(r.creator->mesh.get());
     }
     state.counters["rings"] = r.path->path().numPoints();

@@ -53,6 +53,7 @@
 #include "game/balancescale/hints/CountScaleHint.h"
 #include "game/balancescale/hints/ScaleHint.h"
 #include "game/balancescale/hints/SortScaleHint.h"
+#include "game/balancescale/hints/SortScaleHintOld.h"
 #include "game/balancescale/levels/CountScaleLevelGenerator.h"
 #include "game/balancescale/levels/SortScaleConfigurator.h"
 #include "game/balancescale/levels/SortScaleLayoutGenerator.h"
@@ -145,6 +146,7 @@ void registerBalanceScaleTypes() {
     engine::TypeRegistry::add<CountScaleAutosolver>();
     engine::TypeRegistry::add<ScaleHint>();
     engine::TypeRegistry::add<SortScaleHint>();
+    engine::TypeRegistry::add<SortScaleHintOld>();
     engine::TypeRegistry::add<CountScaleHint>();
     // The HUD, its buttons and the family's screens.
     engine::TypeRegistry::add<HintActionButton>();

@@ -72,7 +72,7 @@ class TransformExtensionsPR {
         return object->addComponent<T>();
     }
     // The smallest box holding both boxes.
-    static engine::Bounds GrowBounds(engine::Bounds a, const engine::Bounds& b) {
+    static engine::Bounds growBounds(engine::Bounds a, const engine::Bounds& b) {
         a.encapsulate(b);
         return a;
     }

@@ -53,7 +53,7 @@ void GridToggle::clearData() {
     EditorUtils::setDirty(this);
 }
 
-void GridToggle::ResizeShape(int width, int height) {
+void GridToggle::resizeShape(int width, int height) {
     shape = Array2D<bool>(width, height);
     for (const IntVec2& toggle : toggles)
         shape(toggle.x + gridPadding, toggle.y + gridPadding) = true;
@@ -63,7 +63,7 @@ void GridToggle::handleDebugButtonPressed(const DebugActionButton& property) {
     if (&property == &clear) {
         clearData();
     } else if (&property == &refreshGrid) {
-        ResizeShape(grid->gridWidth, grid->gridHeight);
+        resizeShape(grid->gridWidth, grid->gridHeight);
     } else if (&property == &reverse) {
         std::reverse(toggles.begin(), toggles.end());
         EditorUtils::setDirty(this);

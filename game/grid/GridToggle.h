@@ -37,7 +37,7 @@ class GridToggle : public engine::Behaviour, public DebugActionButtonHolder {
     // the first waypoint. A cell outside `shape` throws the array's out-of-range error.
     void tryToggleWaypoint(int i, int j, bool newValue);
     void clearData();
-    void ResizeShape(int width, int height);
+    void resizeShape(int width, int height);
     void handleDebugButtonPressed(const DebugActionButton& property) override;
     // Gives none.
     const std::vector<IntVec2>* getWaypoints() const { return nullptr; }

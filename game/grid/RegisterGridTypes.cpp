@@ -12,6 +12,8 @@
 #include "game/grid/GridPosition.h"
 #include "game/grid/GridToggle.h"
 #include "game/grid/HexaLevel.h"
+#include "game/grid/JamCharacter.h"
+#include "game/grid/JamLevel.h"
 #include "game/grid/RavadRefs.h"
 #include "game/grid/RoadSortGrid.h"
 
@@ -41,6 +43,8 @@ void registerGridTypes() {
     engine::TypeRegistry::add<Jam::SimpleGridView>();
     engine::TypeRegistry::add<Jam::SimpleBoardPieceView>();
     engine::TypeRegistry::add<Jam::BoardViewManager>();
+    engine::TypeRegistry::add<Jam::Level::JamLevel>();
+    engine::TypeRegistry::add<Jam::Character::JamCharacter>();
 }
 
 }  // namespace game

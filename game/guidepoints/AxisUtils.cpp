@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-engine::Vector3 AxisUtils::ToVector3(Axis axis) {
+engine::Vector3 AxisUtils::toVector3(Axis axis) {
     switch (axis) {
         case Axis::X:
             return {1, 0, 0};
@@ -13,14 +13,14 @@ engine::Vector3 AxisUtils::ToVector3(Axis axis) {
     }
 }
 
-Axis AxisUtils::ToAxis(engine::Vector3 v) {
+Axis AxisUtils::toAxis(engine::Vector3 v) {
     const float x = std::abs(v.x), y = std::abs(v.y), z = std::abs(v.z);
     if (z > x && z > y) return Axis::Z;
     if (y > x && y > z) return Axis::Y;
     return Axis::X;
 }
 
-engine::Vector3 AxisUtils::GetAxisVectorToDirection(engine::Quaternion rotation, engine::Vector3 direction) {
+engine::Vector3 AxisUtils::getAxisVectorToDirection(engine::Quaternion rotation, engine::Vector3 direction) {
     const engine::Vector3 n = direction.normalized();
     const float d = std::abs(engine::Vector3::dot(n, rotation * engine::Vector3::right()));
     const float e = std::abs(engine::Vector3::dot(n, rotation * engine::Vector3::up()));
@@ -31,12 +31,12 @@ engine::Vector3 AxisUtils::GetAxisVectorToDirection(engine::Quaternion rotation,
     return answer;
 }
 
-engine::Vector3 AxisUtils::GetAxisVectorToDirection(const engine::Transform& t, engine::Vector3 direction) {
-    return GetAxisVectorToDirection(t.rotation(), direction);
+engine::Vector3 AxisUtils::getAxisVectorToDirection(const engine::Transform& t, engine::Vector3 direction) {
+    return getAxisVectorToDirection(t.rotation(), direction);
 }
 
-engine::Vector3 AxisUtils::GetAxisVectorToPoint(const engine::Transform& t, engine::Vector3 worldPosition) {
-    return GetAxisVectorToDirection(t, worldPosition - t.position());
+engine::Vector3 AxisUtils::getAxisVectorToPoint(const engine::Transform& t, engine::Vector3 worldPosition) {
+    return getAxisVectorToDirection(t, worldPosition - t.position());
 }
 
 Axis AxisUtils::ofUnitVector(engine::Vector3 v) {
@@ -45,10 +45,10 @@ Axis AxisUtils::ofUnitVector(engine::Vector3 v) {
     return Axis::Z;
 }
 
-Axis AxisUtils::GetAxisToDirection(const engine::Transform& t, engine::Vector3 direction) {
-    return ofUnitVector(GetAxisVectorToDirection(t, direction));
+Axis AxisUtils::getAxisToDirection(const engine::Transform& t, engine::Vector3 direction) {
+    return ofUnitVector(getAxisVectorToDirection(t, direction));
 }
 
-Axis AxisUtils::GetAxisToPoint(const engine::Transform& t, engine::Vector3 worldPosition) {
-    return ofUnitVector(GetAxisVectorToPoint(t, worldPosition));
+Axis AxisUtils::getAxisToPoint(const engine::Transform& t, engine::Vector3 worldPosition) {
+    return ofUnitVector(getAxisVectorToPoint(t, worldPosition));
 }

@@ -9,16 +9,16 @@
 class AxisUtils {
   public:
     // The unit vector of an axis; any value other than X and Y gives z.
-    static engine::Vector3 ToVector3(Axis axis);
+    static engine::Vector3 toVector3(Axis axis);
     // The axis of the strictly largest component; ties go to X.
-    static Axis ToAxis(engine::Vector3 v);
+    static Axis toAxis(engine::Vector3 v);
     // The local unit axis (not rotated) whose turned form lies closest to the direction's line; ties
     // prefer x over y over z.
-    static engine::Vector3 GetAxisVectorToDirection(engine::Quaternion rotation, engine::Vector3 direction);
-    static engine::Vector3 GetAxisVectorToDirection(const engine::Transform& t, engine::Vector3 direction);
-    static engine::Vector3 GetAxisVectorToPoint(const engine::Transform& t, engine::Vector3 worldPosition);
-    static Axis GetAxisToDirection(const engine::Transform& t, engine::Vector3 direction);
-    static Axis GetAxisToPoint(const engine::Transform& t, engine::Vector3 worldPosition);
+    static engine::Vector3 getAxisVectorToDirection(engine::Quaternion rotation, engine::Vector3 direction);
+    static engine::Vector3 getAxisVectorToDirection(const engine::Transform& t, engine::Vector3 direction);
+    static engine::Vector3 getAxisVectorToPoint(const engine::Transform& t, engine::Vector3 worldPosition);
+    static Axis getAxisToDirection(const engine::Transform& t, engine::Vector3 direction);
+    static Axis getAxisToPoint(const engine::Transform& t, engine::Vector3 worldPosition);
 
   private:
     static Axis ofUnitVector(engine::Vector3 v);

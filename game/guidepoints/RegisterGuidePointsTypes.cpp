@@ -24,6 +24,7 @@
 #include "game/guidepoints/ConditionProgressProvider.h"
 #include "game/guidepoints/CrossLineGuidePointProgressProviderBehavior.h"
 #include "game/guidepoints/CrossLineProgressProvider.h"
+#include "game/guidepoints/CrossNormalGuidePointProgressProviderBehavior.h"
 #include "game/guidepoints/CustomValueProgressProvider.h"
 #include "game/guidepoints/DistanceProgressProvider.h"
 #include "game/guidepoints/EnabledComponentConditionProgressProvider.h"
@@ -122,6 +123,7 @@ void registerGuidePointsTypes() {
     engine::TypeRegistry::add<GuidePointProgressProviderBehavior>();
     engine::TypeRegistry::add<VicinityGuidePointProgressProviderBehavior>();
     engine::TypeRegistry::add<CrossLineGuidePointProgressProviderBehavior>();
+    engine::TypeRegistry::add<CrossNormalGuidePointProgressProviderBehavior>();
     engine::TypeRegistry::add<AnimatorBonePinGuidePointProgressProviderBehavior>();
     engine::TypeRegistry::add<ButtonGuidePoint>();
     engine::TypeRegistry::add<ButtonGuidePointClickHandler>();

@@ -11,6 +11,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/hexa/BasePopup.h"
 #include "game/hexa/QuestItemData.h"
 
@@ -32,6 +33,12 @@ class PopupQuest : public BasePopup {
     int currentStar = 0;
     engine::Handle<engine::Image> unlockGiftProgress;
     engine::Handle<PopupQuestGiftReward> giftRewardPopup;
+    // Set in the scene and kept; the popup does nothing with them.
+    engine::Handle<engine::Text> textEndQuest;
+    engine::Handle<engine::Image> imageGiftProgress;
+    engine::Handle<engine::Transform> starFlyTargetPoint;
+    engine::Handle<engine::Transform> adStarSpawnPoint;
+    engine::Handle<engine::GameObject> starTemplate;
 
     static void describe(engine::TypeBuilder<PopupQuest>& t);
 

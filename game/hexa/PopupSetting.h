@@ -3,6 +3,8 @@
 // quit popup). Its own BackToHome only closes it; the board goes on.
 #pragma once
 
+#include <string>
+
 #include "engine/scene/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "game/hexa/AudioSwitchIcons.h"
@@ -20,6 +22,12 @@ class PopupSetting : public BasePopup {
     engine::Handle<engine::GameObject> vibrationOn;
     engine::Handle<engine::GameObject> vibrationOff;
     engine::Handle<engine::RectTransform> homeBtn;
+    // The settings view's links, set in the scene and kept; this popup opens none of them.
+    std::string androidGameUrl;
+    std::string iosGameUrl;
+    std::string termUrl;
+    std::string privacyUrl;
+    std::string contactUrl;
 
     static void describe(engine::TypeBuilder<PopupSetting>& t);
 

@@ -3,6 +3,7 @@
 #include "engine/register_all_types.h"
 #include "engine/scene/type_info.h"
 #include "game/core/RegisterCoreTypes.h"
+#include "game/kit/DeveloperBuildOnly.h"
 #include "game/kit/DrawLineRendererBetween.h"
 #include "game/kit/SpawnPunchEffectOnCollision.h"
 #include "game/services/RegisterServiceTypes.h"
@@ -20,6 +21,7 @@ void registerKitTypes() {
     registerCoreTypes();
     registerServiceTypes();
     registerCameraTypes();
+    engine::TypeRegistry::add<DeveloperBuildOnly>();
     engine::TypeRegistry::add<DrawLineRendererBetween>();
     engine::TypeRegistry::add<SpawnPunchEffectOnCollision>();
 }

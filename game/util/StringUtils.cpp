@@ -30,3 +30,13 @@ std::string StringUtils::nicifyVariableName(std::string_view input) {
     const size_t first = out.find_first_not_of(' ');
     return first == std::string::npos ? std::string() : out.substr(first);
 }
+
+std::string StringUtils::toSafePathComponent(std::string_view name) {
+    std::string out;
+    for (const char c : name.substr(0, kMaxPathComponentLength)) {
+        const bool kept = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                          c == '-' || c == '_' || (c == '.' && !out.empty());
+        out.push_back(kept ? c : '_');
+    }
+    return out.empty() ? "unnamed" : out;
+}

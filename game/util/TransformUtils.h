@@ -135,7 +135,7 @@ class TransformUtils {
     static engine::Bounds getBoundsFromTransform(engine::Transform* targetTransform);
     // The 8 corners, x slowest and z fastest.
     static std::vector<engine::Vector3> getBoundsCorners(const engine::Bounds& bounds);
-    static engine::Vector3 RandomPointInBounds(const engine::Bounds& bounds);
+    static engine::Vector3 randomPointInBounds(const engine::Bounds& bounds);
     static void snapToBounds(engine::Vector3& newPosition, const engine::Bounds& bounds);
 
     // ---- vectors and numbers ----
@@ -154,15 +154,15 @@ class TransformUtils {
     static std::vector<float> getEvenDistributionAroundCenter(float itemWidth, float gap, int count);
     // The mean; zero for no positions.
     static engine::Vector3 getCenterPosition(const std::vector<engine::Vector3>& positions);
-    static engine::Vector3 RotatePointAroundPivot(engine::Vector3 point, engine::Vector3 pivot,
+    static engine::Vector3 rotatePointAroundPivot(engine::Vector3 point, engine::Vector3 pivot,
                                                   engine::Vector3 angles);
-    static engine::Vector3 RotatePointAroundPivot(engine::Vector3 point, engine::Vector3 pivot,
+    static engine::Vector3 rotatePointAroundPivot(engine::Vector3 point, engine::Vector3 pivot,
                                                   engine::Quaternion rotation);
     // Scales `vector` per axis of the frame (tangent, bitangent, normal) built around `normal`.
     static engine::Vector3 scaleVectorInLocalSpace(engine::Vector3 vector, engine::Vector3 normal,
                                                    engine::Vector3 scale);
     // |a - b| <= threshold when threshold > 0, else the engine's approximate float equality.
-    static bool Approximately(float a, float b, float threshold);
+    static bool approximately(float a, float b, float threshold);
     // Each angle brought once into -180..180, then their difference unwrapped (-360..360).
     static float deltaAngle(float angle1, float angle2);
     // False only for one strictly positive and one strictly negative number.
@@ -173,12 +173,12 @@ class TransformUtils {
     // ---- smoothing steps ----
     // One smooth-damp step from rest: velocity 0 on every call, no speed limit, this frame's scaled delta
     // time. Callers that need momentum keep their own velocity and call the engine's smoothDamp.
-    static engine::Vector3 SmoothDampVector(engine::Vector3 current, engine::Vector3 target,
+    static engine::Vector3 smoothDampVector(engine::Vector3 current, engine::Vector3 target,
                                             float smoothTime);
     // Per Euler axis (degrees) towards current + the shortest signed turn to target.
-    static engine::Vector3 SmoothDampEuler(engine::Vector3 current, engine::Vector3 target, float smoothTime);
-    // Through the rotations' Euler angles, axis by axis as SmoothDampEuler.
-    static engine::Quaternion SmoothDampQuaternion(engine::Quaternion current, engine::Quaternion target,
+    static engine::Vector3 smoothDampEuler(engine::Vector3 current, engine::Vector3 target, float smoothTime);
+    // Through the rotations' Euler angles, axis by axis as smoothDampEuler.
+    static engine::Quaternion smoothDampQuaternion(engine::Quaternion current, engine::Quaternion target,
                                                    float smoothTime);
 
     // ---- the main camera's screen ----
@@ -189,17 +189,17 @@ class TransformUtils {
 
     // ---- UI rectangles ----
     // Changes the pivot and moves the element so that its rectangle stays where it was; nothing for none.
-    static void SetPivot(engine::RectTransform* rectTransform, engine::Vector2 pivot);
+    static void setPivot(engine::RectTransform* rectTransform, engine::Vector2 pivot);
     // Insets from the anchor region's edges: left and bottom into the lower-left offset, right and top
     // (as negatives) into the upper-right one.
-    static void SetLeft(engine::RectTransform& rt, float left);
-    static void SetRight(engine::RectTransform& rt, float right);
-    static void SetTop(engine::RectTransform& rt, float top);
-    static void SetBottom(engine::RectTransform& rt, float bottom);
-    static void SetAnchor(engine::RectTransform& rt, RectTransformAnchorHorizontal anchorHorizontal,
+    static void setLeft(engine::RectTransform& rt, float left);
+    static void setRight(engine::RectTransform& rt, float right);
+    static void setTop(engine::RectTransform& rt, float top);
+    static void setBottom(engine::RectTransform& rt, float bottom);
+    static void setAnchor(engine::RectTransform& rt, RectTransformAnchorHorizontal anchorHorizontal,
                           RectTransformAnchorVertical anchorVertical);
     // (x, y, width, height) around the world position: the rectangle's size times the world scale.
-    static engine::Rect RectTransformToScreenSpace(const engine::RectTransform& transform);
+    static engine::Rect rectTransformToScreenSpace(const engine::RectTransform& transform);
 
     // ---- fluent setter ----
     // Stores `transform` in the shared instance and returns it; each setter acts on the stored transform

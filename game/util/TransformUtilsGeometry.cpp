@@ -140,7 +140,7 @@ std::vector<engine::Vector3> TransformUtils::getBoundsCorners(const engine::Boun
     return corners;
 }
 
-engine::Vector3 TransformUtils::RandomPointInBounds(const engine::Bounds& bounds) {
+engine::Vector3 TransformUtils::randomPointInBounds(const engine::Bounds& bounds) {
     const engine::Vector3 lo = bounds.min(), hi = bounds.max();
     const float x = RandomUtils::getRange(lo.x, hi.x);
     const float y = RandomUtils::getRange(lo.y, hi.y);
@@ -217,12 +217,12 @@ engine::Vector3 TransformUtils::getCenterPosition(const std::vector<engine::Vect
     return sum / float(positions.size());
 }
 
-engine::Vector3 TransformUtils::RotatePointAroundPivot(engine::Vector3 point, engine::Vector3 pivot,
+engine::Vector3 TransformUtils::rotatePointAroundPivot(engine::Vector3 point, engine::Vector3 pivot,
                                                        engine::Vector3 angles) {
-    return RotatePointAroundPivot(point, pivot, engine::Quaternion::euler(angles));
+    return rotatePointAroundPivot(point, pivot, engine::Quaternion::euler(angles));
 }
 
-engine::Vector3 TransformUtils::RotatePointAroundPivot(engine::Vector3 point, engine::Vector3 pivot,
+engine::Vector3 TransformUtils::rotatePointAroundPivot(engine::Vector3 point, engine::Vector3 pivot,
                                                        engine::Quaternion rotation) {
     return pivot + rotation * (point - pivot);
 }
@@ -243,7 +243,7 @@ engine::Vector3 TransformUtils::scaleVectorInLocalSpace(engine::Vector3 vector, 
     return tangent * t + bitangent * b + n * z;
 }
 
-bool TransformUtils::Approximately(float a, float b, float threshold) {
+bool TransformUtils::approximately(float a, float b, float threshold) {
     if (threshold > 0) return std::fabs(a - b) <= threshold;
     return engine::mathf::approximately(a, b);
 }

@@ -32,24 +32,24 @@ bool outsideViewport(float v) {
 
 }  // namespace
 
-engine::Vector3 TransformUtils::SmoothDampVector(engine::Vector3 current, engine::Vector3 target,
+engine::Vector3 TransformUtils::smoothDampVector(engine::Vector3 current, engine::Vector3 target,
                                                  float smoothTime) {
     engine::Vector3 velocity{0, 0, 0};
     return engine::Vector3::smoothDamp(current, target, velocity, smoothTime, engine::mathf::Infinity,
                                        engine::Time::deltaTime());
 }
 
-engine::Vector3 TransformUtils::SmoothDampEuler(engine::Vector3 current, engine::Vector3 target,
+engine::Vector3 TransformUtils::smoothDampEuler(engine::Vector3 current, engine::Vector3 target,
                                                 float smoothTime) {
     return {dampFromRest(current.x, current.x + shortestTurn(current.x, target.x), smoothTime),
             dampFromRest(current.y, current.y + shortestTurn(current.y, target.y), smoothTime),
             dampFromRest(current.z, current.z + shortestTurn(current.z, target.z), smoothTime)};
 }
 
-engine::Quaternion TransformUtils::SmoothDampQuaternion(engine::Quaternion current, engine::Quaternion target,
+engine::Quaternion TransformUtils::smoothDampQuaternion(engine::Quaternion current, engine::Quaternion target,
                                                         float smoothTime) {
     return engine::Quaternion::euler(
-        SmoothDampEuler(current.eulerAngles(), target.eulerAngles(), smoothTime));
+        smoothDampEuler(current.eulerAngles(), target.eulerAngles(), smoothTime));
 }
 
 void TransformUtils::snapToScreen(engine::Vector3& newPosition, engine::Vector3 delta) {

@@ -36,7 +36,7 @@ engine::Vector2 anchorSpan(TransformUtils::RectTransformAnchorVertical anchor) {
 
 }  // namespace
 
-void TransformUtils::SetPivot(engine::RectTransform* rectTransform, engine::Vector2 pivot) {
+void TransformUtils::setPivot(engine::RectTransform* rectTransform, engine::Vector2 pivot) {
     if (!rectTransform) return;
     const engine::Vector2 oldPivot = rectTransform->pivot();
     const engine::Rect rect = rectTransform->rect();
@@ -47,29 +47,29 @@ void TransformUtils::SetPivot(engine::RectTransform* rectTransform, engine::Vect
                         local.y + rect.height * (pivot.y - oldPivot.y), local.z});
 }
 
-void TransformUtils::SetLeft(engine::RectTransform& rt, float left) {
+void TransformUtils::setLeft(engine::RectTransform& rt, float left) {
     rt.setOffsetMin({left, rt.offsetMin().y});
 }
 
-void TransformUtils::SetRight(engine::RectTransform& rt, float right) {
+void TransformUtils::setRight(engine::RectTransform& rt, float right) {
     rt.setOffsetMax({-right, rt.offsetMax().y});
 }
 
-void TransformUtils::SetTop(engine::RectTransform& rt, float top) {
+void TransformUtils::setTop(engine::RectTransform& rt, float top) {
     rt.setOffsetMax({rt.offsetMax().x, -top});
 }
 
-void TransformUtils::SetBottom(engine::RectTransform& rt, float bottom) {
+void TransformUtils::setBottom(engine::RectTransform& rt, float bottom) {
     rt.setOffsetMin({rt.offsetMin().x, bottom});
 }
 
-void TransformUtils::SetAnchor(engine::RectTransform& rt, RectTransformAnchorHorizontal anchorHorizontal,
+void TransformUtils::setAnchor(engine::RectTransform& rt, RectTransformAnchorHorizontal anchorHorizontal,
                                RectTransformAnchorVertical anchorVertical) {
     const engine::Vector2 h = anchorSpan(anchorHorizontal), v = anchorSpan(anchorVertical);
     rt.setAnchors({h.x, v.x}, {h.y, v.y});
 }
 
-engine::Rect TransformUtils::RectTransformToScreenSpace(const engine::RectTransform& transform) {
+engine::Rect TransformUtils::rectTransformToScreenSpace(const engine::RectTransform& transform) {
     const engine::Vector3 scale = transform.transform().lossyScale();
     const engine::Vector3 position = transform.transform().position();
     const float width = transform.width() * scale.x, height = transform.height() * scale.y;

@@ -12,6 +12,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "engine/task/task.h"
+#include "game/balancescale/hints/HintBubble.h"
 
 class ReleaseFlag;
 class TextSpeechBubble;
@@ -35,7 +36,7 @@ class ScaleHint : public engine::Behaviour {
     static constexpr float kAffirmationDelay = 0.25f;
     static constexpr const char* kTapToSelect = "Tap to select";
     static constexpr const char* kTapToMoveHere = "Tap to move here";
-    static constexpr const char* kBubbleObjectName = "TextSpeechBubble";
+    static constexpr const char* kBubbleObjectName = kHintBubbleObjectName;
 
     engine::Handle<TextSpeechBubble> currentText;
     engine::Handle<engine::Transform> from;

@@ -1,5 +1,14 @@
 #include "game/balancescale/levels/SortScaleWeightGenerator.h"
 
+#include <fstream>
+#include <string>
+#include <system_error>
+
+#include "engine/app/application.h"
+#include "engine/content/content_writer.h"
+#include "engine/log/log.h"
+#include "engine/settings/data_folder.h"
+
 #include "game/balancescale/BalanceScaleLevel.h"
 #include "game/balancescale/Scale.h"
 #include "game/balancescale/Weight.h"
@@ -7,6 +16,7 @@
 #include "game/balancescale/levels/SortScaleConfigurator.h"
 #include "game/balancescale/levels/SortWeightPlan.h"
 #include "game/util/RandomUtils.h"
+#include "game/util/StringUtils.h"
 #include "game/util/TransformUtils.h"
 
 namespace BalanceScale {
@@ -54,6 +64,95 @@ void SortScaleWeightGenerator::generate(engine::Random* random) {
                 weight->refreshScale();
     for (WeightStack* stack : stacks)
         stack->layoutWeights();
+}
+
+namespace {
+
+// Writes next to the file and renames it over, so a failed write leaves the old file whole.
+bool writeReplacing(const std::filesystem::path& file, const std::string& text, std::string& error) {
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    if (ec) {
+        error = "cannot create " + file.parent_path().string() + ": " + ec.message();
+        return false;
+    }
+    std::filesystem::path temporary = file;
+    temporary += ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(text.data(), std::streamsize(text.size()));
+        out.close();
+        if (!out) {
+            error = "cannot write " + temporary.string();
+            std::filesystem::remove(temporary, ec);
+            return false;
+        }
+    }
+    std::filesystem::rename(temporary, file, ec);
+    if (ec) {
+        error = "cannot replace " + file.string() + ": " + ec.message();
+        std::filesystem::remove(temporary, ec);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::filesystem::path SortScaleWeightGenerator::saveConfig(SortScaleConfig* config) {
+    if (!engine::Application::isDeveloperBuild() || !config) return {};
+    if (!group)
+        if (BalanceScaleLevel* level = BalanceScaleLevel::enclosing(&transform()))
+            group = TransformUtils::find<SortScaleController>(&level->transform(), 5, false);
+    SortScaleController* controller = group.get();
+    if (!controller) {
+        engine::Log::error("SortScaleWeightGenerator " + gameObject().name() + ": no scale group to save",
+                           this);
+        return {};
+    }
+
+    const ColorGroupConfig* palette = colors.get();
+    auto recordStack = [&](const WeightStack& stack) {
+        SortScaleConfig::WeightStackConfig entry;
+        for (const Weight* weight : stack.getWeights()) {
+            const int index = palette ? palette->getColorIndex(weight->color) : -1;
+            entry.weights.push_back({index - config->colorIndexOffset, weight->weight});
+        }
+        return entry;
+    };
+    std::vector<SortScaleConfig::ScaleLayoutConfig> scales;
+    std::vector<SortScaleConfig::WeightStackConfig> stacks;
+    for (Scale* scale : controller->getScales()) {
+        SortScaleConfig::ScaleLayoutConfig layout;
+        if (ScalePlate* left = scale->getPlate(true))
+            for (WeightStack* stack : left->getWeightStacks()) {
+                ++layout.left;
+                stacks.push_back(stack->isPhantom ? SortScaleConfig::WeightStackConfig{}
+                                                  : recordStack(*stack));
+            }
+        if (ScalePlate* right = scale->getPlate(false))
+            for (WeightStack* stack : right->getWeightStacks()) {
+                if (stack->isPhantom) continue;
+                ++layout.right;
+                stacks.push_back(recordStack(*stack));
+            }
+        scales.push_back(layout);
+    }
+    config->scales = std::move(scales);
+    config->stacks = std::move(stacks);
+    config->colors = colors;
+
+    const std::string& path = config->resourcePath();
+    const std::string name = path.empty() ? gameObject().name() : path.substr(path.find_last_of('/') + 1);
+    const std::filesystem::path file =
+        engine::dataFolder() / kSavedConfigFolder / (StringUtils::toSafePathComponent(name) + ".json");
+    std::string error;
+    if (!writeReplacing(file, engine::formatContent(engine::writeDataAsset(*config)), error)) {
+        engine::Log::error("SortScaleWeightGenerator " + gameObject().name() + ": " + error, this);
+        return {};
+    }
+    engine::Log::info("SortScaleWeightGenerator saved the level to " + file.string());
+    return file;
 }
 
 }  // namespace BalanceScale

@@ -76,10 +76,10 @@ void AnimationUtils::triggerOrPlay(engine::Animator* animator, std::string_view 
     if (hasAnimatorTrigger(animator, triggerOrClipName))
         animator->setTrigger(triggerOrClipName);
     else
-        PlayWithFade(animator, triggerOrClipName, kDefaultFadeSeconds);
+        playWithFade(animator, triggerOrClipName, kDefaultFadeSeconds);
 }
 
-PlayAnimationByClip* AnimationUtils::PlayWithFade(engine::Animator* animator, std::string_view clipName,
+PlayAnimationByClip* AnimationUtils::playWithFade(engine::Animator* animator, std::string_view clipName,
                                                   float fadeDuration) {
     engine::AnimationClip* clip = findClip(animator, clipName);
     if (!clip) {
@@ -87,10 +87,10 @@ PlayAnimationByClip* AnimationUtils::PlayWithFade(engine::Animator* animator, st
                            animator ? &animator->gameObject() : nullptr);
         return nullptr;
     }
-    return PlayWithFade(animator, clip, fadeDuration, true, true, 0, false);
+    return playWithFade(animator, clip, fadeDuration, true, true, 0, false);
 }
 
-PlayAnimationByClip* AnimationUtils::PlayWithFade(engine::Animator* animator, engine::AnimationClip* clip,
+PlayAnimationByClip* AnimationUtils::playWithFade(engine::Animator* animator, engine::AnimationClip* clip,
                                                   float fadeDuration, bool avoidWhenLooping, bool allowRetry,
                                                   float offset, bool loop) {
     if (!engine::alive(animator) || !clip) return nullptr;
@@ -101,7 +101,7 @@ PlayAnimationByClip* AnimationUtils::PlayWithFade(engine::Animator* animator, en
         engine::Tweens::sequence()
             .appendInterval(kRetryDelaySeconds)
             .appendCallback([retryOn, retryClip, fadeDuration, avoidWhenLooping, offset, loop] {
-                PlayWithFade(retryOn.get(), retryClip.get(), fadeDuration, avoidWhenLooping, false, offset,
+                playWithFade(retryOn.get(), retryClip.get(), fadeDuration, avoidWhenLooping, false, offset,
                              loop);
             })
             .setTarget(animator);

@@ -38,13 +38,13 @@ class AnimationUtils {
     static void triggerOrPlay(engine::Animator* animator, std::string_view triggerOrClipName);
     // The first clip of the controller with that exact name, as below with the defaults; none, with an
     // error, when there is no such clip.
-    static PlayAnimationByClip* PlayWithFade(engine::Animator* animator, std::string_view clipName,
+    static PlayAnimationByClip* playWithFade(engine::Animator* animator, std::string_view clipName,
                                              float fadeDuration = kDefaultFadeSeconds);
     // Plays `clip` through a new PlayAnimationByClip on the animator's object (a fade of about 0 plays it
     // at once); unless `loop`, that component goes clip length + 1 seconds later. With avoidWhenLooping, a
     // request for the looping clip that already plays is not restarted: with allowRetry it is tried once
     // more kRetryDelaySeconds later, else dropped. Returns the new component, none when dropped or deferred.
-    static PlayAnimationByClip* PlayWithFade(engine::Animator* animator, engine::AnimationClip* clip,
+    static PlayAnimationByClip* playWithFade(engine::Animator* animator, engine::AnimationClip* clip,
                                              float fadeDuration = kDefaultFadeSeconds,
                                              bool avoidWhenLooping = true, bool allowRetry = true,
                                              float offset = 0, bool loop = false);

@@ -1,5 +1,5 @@
 // Base of the components that build something along a Bézier path component and rebuild it on request.
-// TriggerUpdate() is the only way the game rebuilds: callers set the settings first, then call it.
+// triggerUpdate() is the only way the game rebuilds: callers set the settings first, then call it.
 #pragma once
 
 #include <functional>
@@ -20,11 +20,11 @@ class PathSceneTool : public engine::Behaviour {
     // Kept for level authoring; nothing in the game reads it.
     bool autoUpdate = true;
 
-    void TriggerUpdate() { PathUpdated(); }
+    void triggerUpdate() { pathUpdated(); }
     // The vertex path of bezierPath.
     const engine::VertexPath& path() const { return bezierPath->path(); }
 
   protected:
-    virtual void PathUpdated() = 0;
+    virtual void pathUpdated() = 0;
     void onDestroy() override;
 };

@@ -67,7 +67,7 @@ void Platform::refreshThicknessBasedOnHeight() {
     creator->undersideMaterial = undersideMaterial;
     creator->thickness = height == 0.0f ? transform().position().y : height;
     creator->transform().setLocalPosition(engine::Vector3::zero());
-    creator->TriggerUpdate();
+    creator->triggerUpdate();
 }
 
 void Platform::updateInEditor() {

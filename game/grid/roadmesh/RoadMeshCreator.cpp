@@ -30,11 +30,11 @@ void RoadMeshCreator::describe(engine::TypeBuilder<RoadMeshCreator>& t) {
         .field("endPadding", &RoadMeshCreator::endPadding);
 }
 
-void RoadMeshCreator::PathUpdated() {
+void RoadMeshCreator::pathUpdated() {
     if (!bezierPath) return;
-    AssignMeshComponents();
-    AssignMaterials();
-    CreateRoadMesh();
+    assignMeshComponents();
+    assignMaterials();
+    createRoadMesh();
 }
 
 int RoadMeshCreator::getEndIndexExclusive() const {
@@ -43,7 +43,7 @@ int RoadMeshCreator::getEndIndexExclusive() const {
     return endIndex + 1;
 }
 
-void RoadMeshCreator::AssignMeshComponents() {
+void RoadMeshCreator::assignMeshComponents() {
     if (!meshHolder) {
         engine::GameObject* holder = engine::GameObject::create("Road Mesh Holder", &transform());
         meshHolder = holder;
@@ -61,7 +61,7 @@ void RoadMeshCreator::AssignMeshComponents() {
     filter->setSharedMesh(mesh);
 }
 
-void RoadMeshCreator::AssignMaterials() {
+void RoadMeshCreator::assignMaterials() {
     if (!roadMaterial || !undersideMaterial || !meshRenderer) return;
     meshRenderer->setSharedMaterials({roadMaterial, undersideMaterial, undersideMaterial});
     roadMaterial->setMainTextureScale({1.0f, textureTiling});
@@ -196,7 +196,7 @@ bool RoadMeshCreator::buildBand(const engine::VertexPath& p, RoadBand& band) con
     return true;
 }
 
-void RoadMeshCreator::CreateRoadMesh() {
+void RoadMeshCreator::createRoadMesh() {
     if (!mesh) mesh = std::make_shared<engine::Mesh>();
     // Emptied first so the band's arrays can take the memory the previous band leaves.
     mesh->clear();

@@ -56,14 +56,14 @@ class RoadMeshCreator : public PathSceneTool {
     float endPadding = 0.0f;
 
     int getEndIndexExclusive() const;
-    void AssignMeshComponents();
-    void AssignMaterials();
-    void CreateRoadMesh();
+    void assignMeshComponents();
+    void assignMaterials();
+    void createRoadMesh();
 
     // The band of `path` with these settings; false (with the arrays emptied) when the settings cover no
     // vertex of the path.
     bool buildBand(const engine::VertexPath& path, RoadBand& band) const;
 
   protected:
-    void PathUpdated() override;
+    void pathUpdated() override;
 };

@@ -65,6 +65,10 @@ engine::Task DrawablePathGroup::doInitialize() {
 }
 
 void DrawablePathGroup::onDestroy() {
+    if (RoadSortGrid* grid = board ? board->grid.get() : nullptr)
+        for (const auto& connectable : registeredConnectables)
+            grid->unregisterCellComponent(connectable->cell.x, connectable->cell.y, connectable.get());
+    registeredConnectables.clear();
     if (board)
         for (const auto& connection : connections)
             board->unregisterPathConnection(connection.get());

@@ -16,6 +16,7 @@
 #include "engine/scene/handle.h"
 #include "engine/task/task.h"
 #include "game/core/LevelStartAwareBehavior.h"
+#include "game/roadsort/board/ConnectablePathCellComponent.h"
 #include "game/roadsort/board/DrawablePath.h"
 #include "game/roadsort/board/PathConnection.h"
 #include "game/roadsort/board/PathState.h"
@@ -54,6 +55,9 @@ class DrawablePathGroup : public LevelStartAwareBehavior {
     std::vector<engine::Handle<DrawablePath>> drawablePaths;
     PathStateListener pathStateListeners;
     std::vector<PathState> lastState;
+    // Cell components on the board's grid that the road holds; each is unregistered from its cell when
+    // the road goes.
+    std::vector<std::shared_ptr<ConnectablePathCellComponent>> registeredConnectables;
     std::vector<std::shared_ptr<PathConnection>> connections;
     std::vector<IntVec2> solutionPath;
 

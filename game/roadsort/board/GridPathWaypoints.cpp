@@ -60,7 +60,7 @@ void GridPathWaypoints::clearData() {
     EditorUtils::setDirty(this);
 }
 
-void GridPathWaypoints::ResizeShape(int width, int height) {
+void GridPathWaypoints::resizeShape(int width, int height) {
     shape = Array2D<bool>(width, height);
     for (const IntVec2& waypoint : waypoints) {
         const IntVec2 c = convertRelativeCellToAbsolute(waypoint);
@@ -72,7 +72,7 @@ void GridPathWaypoints::handleDebugButtonPressed(const DebugActionButton& proper
     if (&property == &clear) {
         clearData();
     } else if (&property == &refreshGrid) {
-        if (grid) ResizeShape(grid->gridWidth, grid->gridHeight);
+        if (grid) resizeShape(grid->gridWidth, grid->gridHeight);
     } else if (&property == &reverse) {
         std::reverse(waypoints.begin(), waypoints.end());
         EditorUtils::setDirty(this);

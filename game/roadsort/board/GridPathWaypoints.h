@@ -39,7 +39,7 @@ class GridPathWaypoints : public engine::Behaviour, public DebugActionButtonHold
     bool isWaypointAtCell(int i, int j) const;
     void clearData();
     // A waypoint whose shape cell lies outside the new size stays in the list and marks nothing.
-    void ResizeShape(int width, int height);
+    void resizeShape(int width, int height);
     void handleDebugButtonPressed(const DebugActionButton& property) override;
 };
 

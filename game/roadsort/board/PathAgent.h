@@ -112,7 +112,7 @@ class PathAgent : public LevelStartAwareBehavior, public Jam::CellComponent, pub
     std::vector<PathAgent*> getAgentsInSight(engine::Vector3 fromPosition, engine::Vector3 toPosition) const;
     bool isAgentOverlappingPoint(engine::Vector3 point, float otherRadius) const;
     bool isAgentMovingInDirection(engine::Vector3 direction, engine::Vector3 newPosition) const;
-    static bool AreNormalsFacingSameWay(engine::Vector3 normal1, engine::Vector3 normal2, float threshold) {
+    static bool areNormalsFacingSameWay(engine::Vector3 normal1, engine::Vector3 normal2, float threshold) {
         return engine::Vector3::dot(normal1, normal2) >= threshold;
     }
 

@@ -19,6 +19,7 @@
 #include "game/roadsort/board/GridPathProvider.h"
 #include "game/roadsort/board/GridPathWaypoints.h"
 #include "game/roadsort/board/GridSnappable.h"
+#include "game/roadsort/board/InterBoardPathConnection.h"
 #include "game/roadsort/board/ObservableManager.h"
 #include "game/roadsort/board/ObstacleCellBehavior.h"
 #include "game/roadsort/board/PathAgent.h"
@@ -70,6 +71,7 @@ void registerRoadSortBoardTypes() {
     engine::TypeRegistry::add<RoadSort::RoadSortPath>();
     engine::TypeRegistry::add<RoadSort::DrawablePath>();
     engine::TypeRegistry::add<RoadSort::DrawablePathGroup>();
+    engine::TypeRegistry::add<RoadSort::InterBoardPathConnection>();
     engine::TypeRegistry::add<RoadSort::RoadTarget>();
     engine::TypeRegistry::add<RoadSort::PedestrianPath>();
     engine::TypeRegistry::add<RoadSort::GridSnappable>();

@@ -401,6 +401,90 @@ void NumberlinkLevelGenerator::logGrid() const {
     engine::Log::info(text, this);
 }
 
+bool NumberlinkLevelGenerator::dfs(IntVec2 current, IntVec2 target, int color, std::vector<IntVec2>& path) {
+    return searchDepthFirst(current, target, color, {}, false, 1, path);
+}
+
+bool NumberlinkLevelGenerator::dfsWithMinLength(IntVec2 current, IntVec2 target, int color,
+                                                const std::vector<IntVec2>& disallowedCells,
+                                                std::vector<IntVec2>& path) {
+    return searchDepthFirst(current, target, color, disallowedCells, true, 3, path);
+}
+
+bool NumberlinkLevelGenerator::searchDepthFirst(IntVec2 current, IntVec2 target, int color,
+                                                const std::vector<IntVec2>& disallowed, bool randomDirections,
+                                                size_t minCells, std::vector<IntVec2>& path) {
+    path.clear();
+    if (width <= 0 || height <= 0 || grid.size() != size_t(width) * size_t(height)) return false;
+    if (!isInBounds(current) || !isInBounds(target)) return false;
+    std::vector<char> entered(grid.size(), 0);
+    for (IntVec2 cell : disallowed)
+        if (isInBounds(cell)) entered[indexOf(cell)] = 1;
+    const int startValue = gridAt(current);
+    if (entered[indexOf(current)] || (startValue != 0 && startValue != color)) return false;
+    const bool targetOpen = current == target || (gridAt(target) == 0 && !entered[indexOf(target)]);
+    if (!targetOpen) return false;
+    auto finish = [&](std::vector<IntVec2> cells) {
+        for (IntVec2 cell : cells)
+            setGrid(cell, color);
+        path = std::move(cells);
+        return true;
+    };
+    if (current == target) return minCells <= 1 && finish({current});
+
+    // The stack of cells entered so far is the path to the cell on top.
+    struct Frame {
+        IntVec2 cell;
+        std::array<IntVec2, 4> order;
+        size_t next;
+    };
+    auto frameAt = [&](IntVec2 cell) {
+        Frame frame{cell, {kUp, kDown, kLeft, kRight}, 0};
+        if (randomDirections) randomOrder(frame.order, source());
+        return frame;
+    };
+    std::vector<Frame> stack;
+    entered[indexOf(current)] = 1;
+    stack.push_back(frameAt(current));
+    while (!stack.empty()) {
+        Frame& top = stack.back();
+        if (top.next == top.order.size()) {
+            stack.pop_back();
+            continue;
+        }
+        const IntVec2 next = add(top.cell, top.order[top.next++]);
+        if (!isInBounds(next)) continue;
+        if (next == target) {
+            // The target stays open to a longer way round when this one is too short.
+            if (stack.size() + 1 < minCells) continue;
+            std::vector<IntVec2> cells;
+            cells.reserve(stack.size() + 1);
+            for (const Frame& frame : stack)
+                cells.push_back(frame.cell);
+            cells.push_back(target);
+            return finish(std::move(cells));
+        }
+        if (entered[indexOf(next)] || gridAt(next) != 0) continue;
+        entered[indexOf(next)] = 1;
+        stack.push_back(frameAt(next));
+    }
+    return false;
+}
+
+bool NumberlinkLevelGenerator::hasAdjacentSameColor(IntVec2 cell, int color) const {
+    if (grid.size() != size_t(std::max(width, 0)) * size_t(std::max(height, 0))) return false;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const IntVec2 next{cell.x + dx, cell.y + dy};
+            if ((dx != 0 || dy != 0) && isInBounds(next) && gridAt(next) == color) return true;
+        }
+    return false;
+}
+
+bool NumberlinkLevelGenerator::isGridFull() const {
+    return std::find(grid.begin(), grid.end(), 0) == grid.end();
+}
+
 BoardLayoutDefinition NumberlinkLevelGenerator::generateLevel() {
     BoardLayoutDefinition layout;
     layout.boardSize = {width, height};

@@ -55,6 +55,26 @@ class NumberlinkLevelGenerator : public engine::Behaviour {
         return cell.x >= 0 && cell.y >= 0 && cell.x < width && cell.y < height;
     }
 
+    // Searches kept beside generateLevel, which does not use them. They work on `grid` as it stands (as
+    // generateLevel left it, or as set); on a grid of another size than width x height they find nothing.
+    //
+    // A depth-first search from `current` to `target` through free cells, trying up, down, left and right
+    // in that order at each cell. The start is free or holds `color`; the target is free. On success `path`
+    // holds the cells from current to target, each of which now holds `color`; otherwise `path` is empty
+    // and the grid is as it was. Each cell is entered at most once, so an unreachable target costs one
+    // pass over the board.
+    bool dfs(IntVec2 current, IntVec2 target, int color, std::vector<IntVec2>& path);
+    // As dfs, but each cell tries its four directions in random order (drawn from the shared source),
+    // never enters disallowedCells, and only a path of more than two cells counts.
+    bool dfsWithMinLength(IntVec2 current, IntVec2 target, int color,
+                          const std::vector<IntVec2>& disallowedCells, std::vector<IntVec2>& path);
+    // Whether one of the eight neighbours of `cell` on the board holds `color`.
+    bool hasAdjacentSameColor(IntVec2 cell, int color) const;
+    // No cell is free (an empty board counts as full).
+    bool isGridFull() const;
+    // A look over the layout's paths that changes neither the layout nor the grid.
+    void tryExpand(const BoardLayoutDefinition& /*definition*/) const {}
+
   private:
     size_t indexOf(IntVec2 cell) const { return size_t(cell.y) * size_t(width) + size_t(cell.x); }
     void setGrid(IntVec2 cell, int value) { grid[indexOf(cell)] = value; }
@@ -75,6 +95,8 @@ class NumberlinkLevelGenerator : public engine::Behaviour {
     void extendPath(std::vector<IntVec2>& path);
     bool tryExtendPathInDirection(std::vector<IntVec2>& path, bool atFront, IntVec2 direction);
     void logGrid() const;
+    bool searchDepthFirst(IntVec2 current, IntVec2 target, int color, const std::vector<IntVec2>& disallowed,
+                          bool randomDirections, size_t minCells, std::vector<IntVec2>& path);
     std::vector<char> blockedMask_;
     // Buffers reused between searches and attempts.
     struct BfsNode {

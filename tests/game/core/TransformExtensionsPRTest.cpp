@@ -130,7 +130,7 @@ TEST(TransformExtensionsPRBoundsTest, GrowBoundsHoldsBothBoxes) {
     };
     for (const Case& c : cases) {
         for (const engine::Bounds& grown :
-             {TransformExtensionsPR::GrowBounds(c.a, c.b), TransformExtensionsPR::GrowBounds(c.b, c.a)}) {
+             {TransformExtensionsPR::growBounds(c.a, c.b), TransformExtensionsPR::growBounds(c.b, c.a)}) {
             EXPECT_EQ(grown.min(), c.min);
             EXPECT_EQ(grown.max(), c.max);
         }

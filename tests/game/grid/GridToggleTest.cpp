@@ -61,7 +61,7 @@ TEST_F(GridToggleTest, PaddingShiftsStoredCellsAndResizeRestoresTheFlags) {
     toggle->gridPadding = 1;
     toggle->tryToggleWaypoint(3, 4, true);
     EXPECT_EQ(toggle->toggles, std::vector<IntVec2>{IntVec2(2, 3)});
-    toggle->ResizeShape(6, 6);
+    toggle->resizeShape(6, 6);
     EXPECT_TRUE(toggle->shape(3, 4));
 
     toggle->handleDebugButtonPressed(toggle->clear);
@@ -74,7 +74,7 @@ TEST_F(GridToggleTest, CellsOutsideTheShapeFailWithTheArraysError) {
     EXPECT_FALSE(toggle->isTogglesOnAtCell(6, 0));
     EXPECT_THROW(toggle->tryToggleWaypoint(6, 0, true), std::out_of_range);
     toggle->toggles = {{9, 9}};
-    EXPECT_THROW(toggle->ResizeShape(6, 6), std::out_of_range);
+    EXPECT_THROW(toggle->resizeShape(6, 6), std::out_of_range);
 }
 
 }  // namespace

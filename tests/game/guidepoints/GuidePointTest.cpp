@@ -12,6 +12,7 @@
 #include "engine/scene/game_object.h"
 #include "game/guidepoints/AnimatorBonePinGuidePointProgressProviderBehavior.h"
 #include "game/guidepoints/CrossLineGuidePointProgressProviderBehavior.h"
+#include "game/guidepoints/CrossNormalGuidePointProgressProviderBehavior.h"
 #include "game/guidepoints/GuidePointProgressProviderBehavior.h"
 #include "game/guidepoints/VicinityGuidePointProgressProviderBehavior.h"
 #include "game/guidepoints/VicinityProgressProvider.h"
@@ -268,6 +269,36 @@ TEST_F(GuidePointCompletionTargetTest, TargetsOffThePlaneAreProjectedOntoIt) {
     nearBehavior->progressProvider = nullptr;
     EXPECT_FALSE(nearBehavior->getCompletionTarget());
     EXPECT_EQ(nearBehavior->getProgress(), 1) << "no provider";
+}
+
+TEST_F(GuidePointCompletionTargetTest, ACrossNormalGuidePointGlidesToItsTargetOffThePlane) {
+    GuidePoint* guidePoint = addGuidePoint({0, 0, 0});
+    engine::GameObject* goal = engine::GameObject::create("Goal", &root->transform());
+    goal->transform().setPosition({8, 2, 6});
+    auto* provider = engine::GameObject::create("CrossNormal", &root->transform())
+                         ->addComponent<CrossNormalProgressProvider>();
+    provider->targetOrientation = &goal->transform();
+    provider->boneTransform = guidePoint->controlPoint;
+    auto* behavior = guidePoint->gameObject().addComponent<CrossNormalGuidePointProgressProviderBehavior>();
+    behavior->progressProvider = provider;
+    startLevel();
+    ASSERT_EQ(guidePoint->progressBehaviorBehavior.get(), behavior);
+    EXPECT_NEAR(guidePoint->getProgress(), 1, 1e-5f) << "still at the start";
+    const std::optional<engine::Vector3> target = behavior->getCompletionTarget();
+    ASSERT_TRUE(target);
+    expectNear(*target, {8, 2, 6});  // the target's own position, not projected onto the plane
+
+    EXPECT_FALSE(guidePoint->autocomplete(0.5f));
+    EXPECT_TRUE(guidePoint->autocompleted);
+    EXPECT_TRUE(behavior->autocompleting);
+    frames(31);
+    expectNear(guidePoint->controlPoint->position(), {8, 2, 6});
+    EXPECT_NEAR(guidePoint->getProgress(), 0, 1e-4f) << "on its target";
+
+    provider->targetOrientation = nullptr;
+    EXPECT_FALSE(behavior->getCompletionTarget()) << "no target";
+    behavior->progressProvider = nullptr;
+    EXPECT_EQ(behavior->getProgress(), 1) << "no provider";
 }
 
 TEST_F(GuidePointCompletionTargetTest, APinnedRectangleGlidesToItsTargetRectangle) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/bezier/bezier_path.h"
 #include "engine/log/log.h"
 #include "engine/pathscene/path_creator.h"
@@ -37,32 +39,80 @@ class SpatialProgressTest : public ::testing::Test {
     engine::Transform* moved = object("Moved", {0.8f, 0, 0});
 };
 
-TEST_F(SpatialProgressTest, DistanceRisesWithTheDepthInsideTheRadius) {
-    auto* p = provider<DistanceProgressProvider>();
-    p->transform().setLocalScale({2, 2, 2});
-    p->target = target;
-    p->movedObject = moved;
-    p->forceInitialize();
-    engine.runFrames(3);
-    EXPECT_FLOAT_EQ(p->radius, 1);
-    EXPECT_NEAR(p->originalDistanceToRadiusBounds, 0.2f, 1e-5f);
-    // (1 - d) / 0.8, clamped.
-    for (auto [d, expected] : {std::pair{1.2f, 0.f}, {1.f, 0.f}, {0.6f, 0.5f}, {0.2f, 1.f}, {0.f, 1.f}}) {
-        moved->setPosition({d, 0, 0});
-        EXPECT_NEAR(p->getProgress(), expected, 1e-5f) << "at " << d;
+// A distance provider scaled about the target (radius = half its scale), the moved object starting at
+// `start` on the x axis: the reference depth it takes and its readings as the object moves.
+TEST_F(SpatialProgressTest, DistanceReadsTheDepthInsideTheRadiusAgainstItsStartingReference) {
+    struct Reading {
+        float at;
+        float progress;
+        const char* note;
+    };
+    struct Case {
+        const char* name;
+        float start;
+        float scale;
+        float radius;
+        // Negative: the radius itself.
+        float reference;
+        // 0: readings compare as floats; otherwise within this.
+        float tolerance;
+        std::vector<Reading> readings;
+        size_t depthWarnings;
+    };
+    const Case cases[] = {
+        // (1 - d) / 0.8, clamped.
+        {"rises with the depth inside the radius",
+         0.8f,
+         2,
+         1,
+         0.2f,
+         1e-5f,
+         {{1.2f, 0, ""}, {1, 0, ""}, {0.6f, 0.5f, ""}, {0.2f, 1, ""}, {0, 1, ""}},
+         0},
+        {"started outside the radius: the minimum reference", 3, 2, 1, 0.5f, 0, {{3, 0, ""}}, 0},
+        {"started at the target: one inside, zero outside",
+         0,
+         2,
+         1,
+         -1,
+         0,
+         {{0, 1, ""}, {0.5f, 1, ""}, {1.5f, 0, ""}},
+         1},
+        // Radius 0.25: the fallback reference of 0.5 lies deeper than the radius allows.
+        {"a small radius started outside: zero outside, one inside",
+         3,
+         0.5f,
+         0.25f,
+         0.5f,
+         0,
+         {{3, 0, "far outside"}, {0.1f, 1, ""}},
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t warningsBefore = log.count("reference depth reaches its radius");
+        moved->setPosition({c.start, 0, 0});
+        auto* p = provider<DistanceProgressProvider>();
+        p->transform().setLocalScale({c.scale, c.scale, c.scale});
+        p->target = target;
+        p->movedObject = moved;
+        p->forceInitialize();
+        engine.runFrames(3);
+        EXPECT_FLOAT_EQ(p->radius, c.radius);
+        const float reference = c.reference < 0 ? p->radius : c.reference;
+        if (c.tolerance > 0)
+            EXPECT_NEAR(p->originalDistanceToRadiusBounds, reference, c.tolerance);
+        else
+            EXPECT_FLOAT_EQ(p->originalDistanceToRadiusBounds, reference);
+        for (const Reading& r : c.readings) {
+            moved->setPosition({r.at, 0, 0});
+            if (c.tolerance > 0)
+                EXPECT_NEAR(p->getProgress(), r.progress, c.tolerance) << "at " << r.at << " " << r.note;
+            else
+                EXPECT_FLOAT_EQ(p->getProgress(), r.progress) << "at " << r.at << " " << r.note;
+        }
+        EXPECT_EQ(log.count("reference depth reaches its radius") - warningsBefore, c.depthWarnings);
     }
-}
-
-TEST_F(SpatialProgressTest, DistanceStartedOutsideTheRadiusTakesTheMinimumReference) {
-    moved->setPosition({3, 0, 0});
-    auto* p = provider<DistanceProgressProvider>();
-    p->transform().setLocalScale({2, 2, 2});
-    p->target = target;
-    p->movedObject = moved;
-    p->forceInitialize();
-    engine.runFrames(3);
-    EXPECT_FLOAT_EQ(p->originalDistanceToRadiusBounds, 0.5f);
-    EXPECT_FLOAT_EQ(p->getProgress(), 0);
 }
 
 TEST_F(SpatialProgressTest, VicinityFallsTowardsTheTargetFromItsCappedStart) {
@@ -141,39 +191,6 @@ TEST_F(CrossLineTest, AReferenceOfZeroReadsOneUntilCrossed) {
     EXPECT_EQ(log.count("reference distance is 0"), 1u);
 }
 
-TEST_F(SpatialProgressTest, DistanceStartedAtTheTargetReadsOneInsideAndZeroOutside) {
-    moved->setPosition({0, 0, 0});
-    auto* p = provider<DistanceProgressProvider>();
-    p->transform().setLocalScale({2, 2, 2});
-    p->target = target;
-    p->movedObject = moved;
-    p->forceInitialize();
-    engine.runFrames(3);
-    ASSERT_FLOAT_EQ(p->originalDistanceToRadiusBounds, p->radius);
-    EXPECT_FLOAT_EQ(p->getProgress(), 1);
-    moved->setPosition({0.5f, 0, 0});
-    EXPECT_FLOAT_EQ(p->getProgress(), 1);
-    moved->setPosition({1.5f, 0, 0});
-    EXPECT_FLOAT_EQ(p->getProgress(), 0);
-    EXPECT_EQ(log.count("reference depth reaches its radius"), 1u);
-}
-
-TEST_F(SpatialProgressTest, ASmallRadiusStartedOutsideReadsZeroOutsideAndOneInside) {
-    // Radius 0.25: the fallback reference of 0.5 lies deeper than the radius allows.
-    moved->setPosition({3, 0, 0});
-    auto* p = provider<DistanceProgressProvider>();
-    p->transform().setLocalScale({0.5f, 0.5f, 0.5f});
-    p->target = target;
-    p->movedObject = moved;
-    p->forceInitialize();
-    engine.runFrames(3);
-    ASSERT_FLOAT_EQ(p->originalDistanceToRadiusBounds, 0.5f);
-    EXPECT_FLOAT_EQ(p->getProgress(), 0) << "far outside";
-    moved->setPosition({0.1f, 0, 0});
-    EXPECT_FLOAT_EQ(p->getProgress(), 1);
-    EXPECT_EQ(log.count("reference depth reaches its radius"), 1u);
-}
-
 class PathProgressTest : public SpatialProgressTest {
   protected:
     PathProgressProvider* make(float ramp) {
@@ -244,16 +261,16 @@ TEST_F(SpatialProgressTest, AccumulatedMovementAddsDistanceAndTimeInsideTheBound
 }
 
 TEST(AxisUtilsTest, AxesOfVectorsAndDirections) {
-    EXPECT_EQ(AxisUtils::ToAxis({0, 1, 1}), Axis::X) << "a tie between y and z goes to X";
-    EXPECT_EQ(AxisUtils::ToAxis({0, 2, 1}), Axis::Y);
-    EXPECT_EQ(AxisUtils::ToAxis({1, 0, -3}), Axis::Z);
-    EXPECT_EQ(AxisUtils::ToVector3(Axis::Y), (engine::Vector3{0, 1, 0}));
-    EXPECT_EQ(AxisUtils::ToVector3(Axis(9)), (engine::Vector3{0, 0, 1}));
+    EXPECT_EQ(AxisUtils::toAxis({0, 1, 1}), Axis::X) << "a tie between y and z goes to X";
+    EXPECT_EQ(AxisUtils::toAxis({0, 2, 1}), Axis::Y);
+    EXPECT_EQ(AxisUtils::toAxis({1, 0, -3}), Axis::Z);
+    EXPECT_EQ(AxisUtils::toVector3(Axis::Y), (engine::Vector3{0, 1, 0}));
+    EXPECT_EQ(AxisUtils::toVector3(Axis(9)), (engine::Vector3{0, 0, 1}));
     // Turned a quarter about z, the local x axis points along world y.
     const engine::Quaternion turn = engine::Quaternion::euler(0, 0, 90);
-    EXPECT_EQ(AxisUtils::GetAxisVectorToDirection(turn, {0, 5, 0}), (engine::Vector3{1, 0, 0}));
-    EXPECT_EQ(AxisUtils::GetAxisVectorToDirection(turn, {-5, 0, 0}), (engine::Vector3{0, 1, 0}));
-    EXPECT_EQ(AxisUtils::GetAxisVectorToDirection(turn, {0, 0, 2}), (engine::Vector3{0, 0, 1}));
+    EXPECT_EQ(AxisUtils::getAxisVectorToDirection(turn, {0, 5, 0}), (engine::Vector3{1, 0, 0}));
+    EXPECT_EQ(AxisUtils::getAxisVectorToDirection(turn, {-5, 0, 0}), (engine::Vector3{0, 1, 0}));
+    EXPECT_EQ(AxisUtils::getAxisVectorToDirection(turn, {0, 0, 2}), (engine::Vector3{0, 0, 1}));
 }
 
 }  // namespace

@@ -66,8 +66,8 @@ TEST(TransformUtilsGeometryTest, NumbersAndAngles) {
     EXPECT_TRUE(TransformUtils::sameSign(2, 0));
     EXPECT_TRUE(TransformUtils::sameSign(-2, -3));
     EXPECT_FALSE(TransformUtils::sameSign(2, -3));
-    EXPECT_TRUE(TransformUtils::Approximately(1.f, 1.05f, 0.1f));
-    EXPECT_FALSE(TransformUtils::Approximately(1.f, 1.05f, 0.f));
+    EXPECT_TRUE(TransformUtils::approximately(1.f, 1.05f, 0.1f));
+    EXPECT_FALSE(TransformUtils::approximately(1.f, 1.05f, 0.f));
     const engine::Vector3 none = TransformUtils::getCenterPosition({});
     EXPECT_EQ(none, engine::Vector3(0, 0, 0));
     EXPECT_FALSE(std::isnan(none.x));

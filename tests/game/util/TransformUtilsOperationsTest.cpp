@@ -36,13 +36,13 @@ class TransformUtilsOperationsTest : public ::testing::Test {
 
 TEST_F(TransformUtilsOperationsTest, SmoothingStepsStartFromRestOnEveryCall) {
     const Vector3 from{0, 0, 0}, to{10, 0, 0};
-    const Vector3 first = TransformUtils::SmoothDampVector(from, to, 0.5f);
+    const Vector3 first = TransformUtils::smoothDampVector(from, to, 0.5f);
     EXPECT_GT(first.x, 0.f);
     EXPECT_LT(first.x, 10.f);
     // No velocity is carried over: the same call gives the same step, and a second step from there is
     // shorter than the engine's smoothing with its velocity kept.
-    EXPECT_EQ(TransformUtils::SmoothDampVector(from, to, 0.5f), first);
-    const Vector3 second = TransformUtils::SmoothDampVector(first, to, 0.5f);
+    EXPECT_EQ(TransformUtils::smoothDampVector(from, to, 0.5f), first);
+    const Vector3 second = TransformUtils::smoothDampVector(first, to, 0.5f);
     Vector3 velocity{0, 0, 0};
     Vector3 kept = Vector3::smoothDamp(from, to, velocity, 0.5f, engine::mathf::Infinity, 0.1f);
     kept = Vector3::smoothDamp(kept, to, velocity, 0.5f, engine::mathf::Infinity, 0.1f);
@@ -65,17 +65,17 @@ TEST_F(TransformUtilsOperationsTest, EulerSmoothingTurnsTheShortWayRound) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Vector3 step =
-            TransformUtils::SmoothDampEuler({c.current, 0, c.current}, {c.target, 0, c.target}, 0.3f);
+            TransformUtils::smoothDampEuler({c.current, 0, c.current}, {c.target, 0, c.target}, 0.3f);
         EXPECT_GT(step.x, c.low);
         EXPECT_LT(step.x, c.high);
         EXPECT_FLOAT_EQ(step.z, step.x);
         EXPECT_FLOAT_EQ(step.y, 0);
     }
-    EXPECT_EQ(TransformUtils::SmoothDampEuler({90, 90, 90}, {90, 90, 90}, 0.3f), Vector3(90, 90, 90));
+    EXPECT_EQ(TransformUtils::smoothDampEuler({90, 90, 90}, {90, 90, 90}, 0.3f), Vector3(90, 90, 90));
 
     const engine::Quaternion current = engine::Quaternion::euler(0, 350, 0);
     const engine::Quaternion target = engine::Quaternion::euler(0, 10, 0);
-    const engine::Quaternion step = TransformUtils::SmoothDampQuaternion(current, target, 0.3f);
+    const engine::Quaternion step = TransformUtils::smoothDampQuaternion(current, target, 0.3f);
     EXPECT_LT(engine::Quaternion::angle(step, target), 20.f);
     EXPECT_GT(engine::Quaternion::angle(step, current), 0.1f);
     EXPECT_LT(engine::Quaternion::angle(step, current), 20.f);
@@ -97,7 +97,7 @@ TEST_F(TransformUtilsOperationsTest, AnchorsByKind) {
     auto& rt = engine::RectTransform::of(*GameObject::create("Element"));
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.horizontal) * 10 + int(c.vertical));
-        TransformUtils::SetAnchor(rt, c.horizontal, c.vertical);
+        TransformUtils::setAnchor(rt, c.horizontal, c.vertical);
         EXPECT_EQ(rt.anchorMin(), c.min);
         EXPECT_EQ(rt.anchorMax(), c.max);
     }
@@ -108,11 +108,11 @@ TEST_F(TransformUtilsOperationsTest, EdgeInsetsOfAStretchedElement) {
     engine::RectTransform::of(*panel).setSizeDelta({100, 100});
     GameObject* element = GameObject::create("Element", &panel->transform());
     auto& rt = engine::RectTransform::of(*element);
-    TransformUtils::SetAnchor(rt, H::Stretch, V::Stretch);
-    TransformUtils::SetLeft(rt, 10);
-    TransformUtils::SetRight(rt, 20);
-    TransformUtils::SetTop(rt, 5);
-    TransformUtils::SetBottom(rt, 15);
+    TransformUtils::setAnchor(rt, H::Stretch, V::Stretch);
+    TransformUtils::setLeft(rt, 10);
+    TransformUtils::setRight(rt, 20);
+    TransformUtils::setTop(rt, 5);
+    TransformUtils::setBottom(rt, 15);
     EXPECT_EQ(rt.offsetMin(), Vector2(10, 15));
     EXPECT_EQ(rt.offsetMax(), Vector2(-20, -5));
     EXPECT_FLOAT_EQ(rt.width(), 70);
@@ -129,13 +129,13 @@ TEST_F(TransformUtilsOperationsTest, SetPivotKeepsTheRectangleInPlace) {
     const auto before = rt.worldCorners();
     for (Vector2 pivot : {Vector2(0, 0), Vector2(1, 1), Vector2(0.25f, 0.75f)}) {
         SCOPED_TRACE(std::to_string(pivot.x) + ", " + std::to_string(pivot.y));
-        TransformUtils::SetPivot(&rt, pivot);
+        TransformUtils::setPivot(&rt, pivot);
         EXPECT_EQ(rt.pivot(), pivot);
         const auto after = rt.worldCorners();
         for (size_t i = 0; i < after.size(); ++i)
             expectNear(after[i], before[i]);
     }
-    TransformUtils::SetPivot(nullptr, {0, 0});  // none: nothing happens
+    TransformUtils::setPivot(nullptr, {0, 0});  // none: nothing happens
 }
 
 TEST_F(TransformUtilsOperationsTest, ScreenSpaceRectangleIsScaledAroundThePosition) {
@@ -144,7 +144,7 @@ TEST_F(TransformUtilsOperationsTest, ScreenSpaceRectangleIsScaledAroundThePositi
     rt.setSizeDelta({40, 20});
     element->transform().setPosition({100, 50, 0});
     element->transform().setLocalScale({2, 2, 1});
-    const engine::Rect r = TransformUtils::RectTransformToScreenSpace(rt);
+    const engine::Rect r = TransformUtils::rectTransformToScreenSpace(rt);
     EXPECT_FLOAT_EQ(r.x, 60);
     EXPECT_FLOAT_EQ(r.y, 30);
     EXPECT_FLOAT_EQ(r.width, 80);

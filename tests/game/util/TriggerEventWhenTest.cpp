@@ -44,30 +44,49 @@ TEST_F(TriggerEventWhenTest, AnEmptyListFiresInTheFirstFrameAndOnlyOnce) {
     EXPECT_EQ(fired, 4);
 }
 
-TEST_F(TriggerEventWhenTest, ComponentsEnabledFiresOnceAllAreEnabled) {
-    EmptyComponent* first = component(true);
-    EmptyComponent* second = component(false);
-    auto* w = watcher<TriggerEventWhenComponentsEnabled>("Watcher");
-    w->components = {first, second};
-    w->gameObject().setActive(true);
-    engine.runFrames(2);
-    EXPECT_EQ(fired, 0);
-    second->setEnabled(true);
-    engine.runFrames(1);
-    EXPECT_EQ(fired, 1);
-    EXPECT_TRUE(w->triggered);
-}
-
-TEST_F(TriggerEventWhenTest, AllComponentsDisabledFiresOnceNoneIsEnabled) {
-    EmptyComponent* first = component(true);
-    auto* w = watcher<TriggerEventWhenAllComponentsDisabled>("Watcher");
-    w->components = {first, component(false)};
-    w->gameObject().setActive(true);
-    engine.runFrames(2);
-    EXPECT_EQ(fired, 0);
-    first->setEnabled(false);
-    engine.runFrames(1);
-    EXPECT_EQ(fired, 1);
+// Each component watcher waits for its state on every element: two elements, one of which takes that
+// state two frames in.
+TEST_F(TriggerEventWhenTest, ComponentWatchersFireOnceEveryElementIsInTheirState) {
+    struct Case {
+        const char* name;
+        // True: the watcher waits for every component enabled; false: for none enabled.
+        bool waitsForEnabled;
+        bool firstEnabled;
+        bool secondEnabled;
+        // The element that changes; it takes the state the watcher waits for.
+        bool changeFirst;
+    };
+    const Case cases[] = {
+        {"components enabled: once all are enabled", true, true, false, false},
+        {"all components disabled: once none is enabled", false, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fired = 0;
+        EmptyComponent* first = component(c.firstEnabled);
+        EmptyComponent* second = component(c.secondEnabled);
+        engine::Behaviour* w = nullptr;
+        const bool* triggered = nullptr;
+        if (c.waitsForEnabled) {
+            auto* enabled = watcher<TriggerEventWhenComponentsEnabled>("Watcher");
+            enabled->components = {first, second};
+            w = enabled;
+            triggered = &enabled->triggered;
+        } else {
+            auto* disabled = watcher<TriggerEventWhenAllComponentsDisabled>("Watcher");
+            disabled->components = {first, second};
+            w = disabled;
+            triggered = &disabled->triggered;
+        }
+        w->gameObject().setActive(true);
+        engine.runFrames(2);
+        EXPECT_EQ(fired, 0);
+        EXPECT_FALSE(*triggered);
+        (c.changeFirst ? first : second)->setEnabled(c.waitsForEnabled);
+        engine.runFrames(1);
+        EXPECT_EQ(fired, 1);
+        EXPECT_TRUE(*triggered);
+    }
 }
 
 TEST_F(TriggerEventWhenTest, ObjectStatesCountActivityInTheHierarchy) {

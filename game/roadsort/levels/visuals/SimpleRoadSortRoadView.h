@@ -33,7 +33,7 @@ class SimpleRoadSortRoadView : public RoadSortRoadView {
         mesh->undersideMaterial->setColor(
             {c.r * kUndersideShade, c.g * kUndersideShade, c.b * kUndersideShade, c.a});
         mesh->bezierPath = road->bezierPath;
-        mesh->TriggerUpdate();
+        mesh->triggerUpdate();
     }
 };
 

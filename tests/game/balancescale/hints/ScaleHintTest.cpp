@@ -17,6 +17,7 @@
 #include "game/balancescale/SortScaleController.h"
 #include "game/balancescale/hints/CountScaleHint.h"
 #include "game/balancescale/hints/SortScaleHint.h"
+#include "game/balancescale/hints/SortScaleHintOld.h"
 #include "game/balancescale/solvers/CountScaleAutosolver.h"
 #include "game/ui/SafeArea.h"
 #include "game/ui/TextSpeechBubble.h"
@@ -214,6 +215,100 @@ TEST_F(SortHintTest, FocusingAnotherWeightPlansFromIt) {
     engine.runSeconds(1.0f);
     EXPECT_EQ(hint->fromStack.get(), stacks[2]) << "the move out of the focused weight's stack";
     EXPECT_EQ(bubbleText(), ScaleHint::kTapToMoveHere);
+}
+
+// The older sort hint on the same level: it works on the group set on it, which the level's configurator
+// no longer names, so nothing here can come from the level's controller.
+class OldSortHintTest : public SortHintTest {
+  protected:
+    BalanceScale::SortScaleHintOld* makeOldHint(bool showBubble) {
+        configurator->scaleController = nullptr;
+        auto* hint = makeHint<BalanceScale::SortScaleHintOld>(showBubble);
+        hint->scaleGroup = controller;
+        return hint;
+    }
+};
+
+TEST_F(OldSortHintTest, ItGuidesWithTheStacksOwnHandsAndTheMovedWeightPraisesAQuarterSecondLater) {
+    gametest::ScopedTemplate praise{"balancescale_test/old_hint_praise", [](engine::GameObject&) {}};
+    refs->affirmationTextEffect = BalanceScale::BalanceScalePrefRefs::Template(praise.path());
+    BalanceScale::SortScaleHintOld* hint = makeOldHint(true);
+    hint->generate();
+    engine.runSeconds(0.4f);
+    EXPECT_TRUE(bubbles().empty()) << "half a second before planning";
+    engine.runSeconds(0.6f);
+    EXPECT_EQ(hint->from.get(), stacks[1]);
+    EXPECT_EQ(hint->to.get(), stacks[2]);
+    EXPECT_EQ(hint->expectedWeightToMove.get(), sourceTop);
+    ASSERT_EQ(bubbleText(), ScaleHint::kTapToSelect);
+    EXPECT_TRUE(above(bubbles()[0], sourceTop));
+    EXPECT_EQ(handTarget(), &stacks[1]->transform());
+    EXPECT_TRUE(hint->isAwaitingFocus);
+
+    controller->setFocusedWeight(sourceTop);
+    engine.runSeconds(0.3f);
+    ASSERT_EQ(bubbleText(), ScaleHint::kTapToMoveHere);
+    EXPECT_TRUE(above(bubbles()[0], targetTop));
+    EXPECT_EQ(handTarget(), &stacks[2]->transform());
+
+    engine::Transform* safeArea = &hud->safeArea->safeAreaTransform->transform();
+    bool moved = false;
+    controller->weightMovedListeners.connect([&moved] { moved = true; });
+    controller->move(stacks[1], stacks[2], {sourceTop});
+    for (int frame = 0; frame < 120 && !moved; ++frame)
+        engine.runFrames(1);
+    ASSERT_TRUE(moved);
+    EXPECT_TRUE(bubbles().empty());
+    EXPECT_TRUE(hands().empty());
+    EXPECT_FALSE(hint->to) << "the move was made";
+    // The bottom weight of the stack is not the one that praises here: without it the praise still comes.
+    engine::destroy(&targetTop->gameObject());
+    engine.runSeconds(0.2f);
+    EXPECT_EQ(safeArea->childCount(), 0) << "the praise waits a quarter second";
+    engine.runSeconds(0.1f);
+    EXPECT_EQ(safeArea->childCount(), 1);
+}
+
+TEST_F(OldSortHintTest, WithoutItsGroupItShowsNothingAndKeepsAsking) {
+    BalanceScale::SortScaleHintOld* hint = makeOldHint(true);
+    hint->scaleGroup = nullptr;
+    hint->generate();
+    engine.runSeconds(3.0f);
+    EXPECT_TRUE(bubbles().empty());
+    EXPECT_TRUE(hands().empty());
+    EXPECT_FALSE(hint->from);
+    EXPECT_TRUE(hint->activateTask.isRunning()) << "it polls about once a second";
+    hint->scaleGroup = controller;
+    engine.runSeconds(1.2f);
+    EXPECT_EQ(bubbleText(), ScaleHint::kTapToSelect);
+}
+
+TEST_F(OldSortHintTest, AnAlreadyFocusedSourceSkipsToMoveHereAndAnotherFocusPlansFromIt) {
+    controller->setFocusedWeight(sourceTop);
+    BalanceScale::SortScaleHintOld* hint = makeOldHint(false);
+    hint->generate();
+    engine.runSeconds(1.0f);
+    EXPECT_EQ(handTarget(), &stacks[2]->transform());
+    EXPECT_FALSE(hint->isAwaitingFocus);
+    EXPECT_TRUE(bubbles().empty()) << "bubbles off: the hand only";
+
+    controller->setFocusedWeight(targetTop);
+    engine.runFrames(1);
+    EXPECT_TRUE(hands().empty()) << "the focus change hides the guide at once";
+    engine.runSeconds(1.0f);
+    EXPECT_EQ(hint->from.get(), stacks[2]) << "the move out of the focused weight's stack";
+    EXPECT_EQ(handTarget(), &hint->to->transform());
+    engine::destroy(&hint->gameObject());
+    engine.runFrames(2);
+    EXPECT_TRUE(hands().empty()) << "a destroyed hint takes its hand away";
+}
+
+TEST(SortScaleHintOldTypeTest, IsItsOwnComponentAndNotAScaleHint) {
+    const engine::TypeInfo* type = engine::TypeRegistry::instance().find("BalanceScale.SortScaleHintOld");
+    ASSERT_NE(type, nullptr);
+    EXPECT_FALSE(type->isA(engine::typeOf<ScaleHint>()));
+    EXPECT_TRUE(type->isA(engine::typeOf<engine::Component>()));
+    EXPECT_NE(type->findField("scaleGroup"), nullptr);
 }
 
 // Left 3, 3, 1, 1 and an empty right stack: a solution moves one 3 and one 1 across.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/application.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/button.h"
@@ -45,6 +46,42 @@ TEST_F(BalanceScaleLevelUITest, TheShippedHudHasItsHintUndoAndHomeButtonsAndASaf
         ASSERT_NE(button, nullptr) << name;
         EXPECT_NE(button->gameObject().getComponent<engine::Button>(), nullptr) << name;
     }
+}
+
+TEST_F(BalanceScaleLevelUITest, TheDeveloperNumberPickerIsOnTheHudOfADeveloperBuildOnly) {
+    engine::Transform* playerPicker = hud->transform().find("DeveloperPicker");
+    ASSERT_NE(playerPicker, nullptr);
+    EXPECT_FALSE(playerPicker->gameObject().activeSelf()) << "a player build";
+
+    engine::Application::setDeveloperBuild(true);
+    engine::GameObject& developerHud = instantiate("balancescale/ui/level_hud", &level->transform());
+    engine::Application::setDeveloperBuild(false);
+    frames(1);
+    engine::Transform* picker = developerHud.transform().find("DeveloperPicker");
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(picker->gameObject().activeInHierarchy());
+    auto* config = picker->gameObject().getComponent<BalanceScale::ScaleConfigActionButton>();
+    ASSERT_NE(config, nullptr);
+    ASSERT_TRUE(config->title && config->numberText && config->minusButton && config->plusButton);
+    EXPECT_EQ(config->title->text, "Stack Count");
+    EXPECT_EQ(config->numberText->text, "0");
+    ASSERT_TRUE(config->plusButton->press());
+    ASSERT_TRUE(config->plusButton->press());
+    ASSERT_TRUE(config->minusButton->press());
+    EXPECT_EQ(config->numberText->text, "1");
+    EXPECT_EQ(config->weightStackCount, 1);
+    engine::Button* option = config->title->gameObject().getComponent<engine::Button>();
+    ASSERT_NE(option, nullptr);
+    ASSERT_TRUE(option->press());
+    EXPECT_EQ(config->title->text, "Limit Color Count");
+    EXPECT_EQ(config->numberText->text, "0");
+    ASSERT_TRUE(config->plusButton->press());
+    EXPECT_EQ(config->limitColorsPerCount, 1);
+    EXPECT_EQ(config->weightStackCount, 1);
+    engine::Transform* save = picker->find("SaveButton");
+    ASSERT_NE(save, nullptr);
+    EXPECT_TRUE(save->gameObject().getComponent<engine::Button>()->press());
+    EXPECT_FALSE(log.containsLevel(engine::LogLevel::Error, "")) << "no level to save: nothing happens";
 }
 
 TEST_F(BalanceScaleLevelUITest, HintTextsPickTheirTemplateByLengthAndPlace) {

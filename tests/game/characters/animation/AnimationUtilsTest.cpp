@@ -130,14 +130,14 @@ TEST_F(AnimationUtilsTest, TriggerOrPlaySetsATriggerOfTheNameAndPlaysNothing) {
 }
 
 TEST_F(AnimationUtilsTest, AnUnknownClipIsReportedAndPlaysNothing) {
-    EXPECT_EQ(AnimationUtils::PlayWithFade(animator, "Dance"), nullptr);
+    EXPECT_EQ(AnimationUtils::playWithFade(animator, "Dance"), nullptr);
     EXPECT_TRUE(log.containsLevel(engine::LogLevel::Error, "Clip not found! Dance"));
     EXPECT_EQ(players(), 0);
 }
 
 TEST_F(AnimationUtilsTest, TheLoopingClipAlreadyPlayingIsRetriedOnceThenDropped) {
-    EXPECT_EQ(AnimationUtils::PlayWithFade(animator, "Idle"), nullptr);
-    EXPECT_EQ(AnimationUtils::PlayWithFade(animator, idle), nullptr);
+    EXPECT_EQ(AnimationUtils::playWithFade(animator, "Idle"), nullptr);
+    EXPECT_EQ(AnimationUtils::playWithFade(animator, idle), nullptr);
     EXPECT_TRUE(engine::Tweens::isTweening(animator)) << "the retries wait on the animator";
     frames(4);  // 0.2 s: the retries ran, the clip still plays
     EXPECT_EQ(players(), 0);
@@ -145,7 +145,7 @@ TEST_F(AnimationUtilsTest, TheLoopingClipAlreadyPlayingIsRetriedOnceThenDropped)
 }
 
 TEST_F(AnimationUtilsTest, ARetryPlaysWhenTheLoopHasStoppedMeanwhile) {
-    EXPECT_EQ(AnimationUtils::PlayWithFade(animator, idle), nullptr);
+    EXPECT_EQ(AnimationUtils::playWithFade(animator, idle), nullptr);
     animator->play("Wave", 0, 0);
     frames(1);
     EXPECT_EQ(players(), 0) << "the retry waits 0.1 s";
@@ -154,7 +154,7 @@ TEST_F(AnimationUtilsTest, ARetryPlaysWhenTheLoopHasStoppedMeanwhile) {
 }
 
 TEST_F(AnimationUtilsTest, StopFadeKillsTheDeferredRetries) {
-    AnimationUtils::PlayWithFade(animator, idle);
+    AnimationUtils::playWithFade(animator, idle);
     animator->play("Wave", 0, 0);
     AnimationUtils::stopFade(animator);
     frames(4);
@@ -162,7 +162,7 @@ TEST_F(AnimationUtilsTest, StopFadeKillsTheDeferredRetries) {
 }
 
 TEST_F(AnimationUtilsTest, ACrossFadeIsRecordedUntilItEndsAndItsPlayerGoesAfterTheClip) {
-    PlayAnimationByClip* player = AnimationUtils::PlayWithFade(animator, "Wave", 0.2f);
+    PlayAnimationByClip* player = AnimationUtils::playWithFade(animator, "Wave", 0.2f);
     ASSERT_NE(player, nullptr);
     EXPECT_TRUE(player->fadeFromPrevious);
     EXPECT_FALSE(player->loop);
@@ -183,7 +183,7 @@ TEST_F(AnimationUtilsTest, ACrossFadeIsRecordedUntilItEndsAndItsPlayerGoesAfterT
 }
 
 TEST_F(AnimationUtilsTest, DisablingThePlayerEndsItsFade) {
-    PlayAnimationByClip* player = AnimationUtils::PlayWithFade(animator, "Wave", 0.5f);
+    PlayAnimationByClip* player = AnimationUtils::playWithFade(animator, "Wave", 0.5f);
     frames(2);
     ASSERT_TRUE(player->fade().isActive());
     player->setEnabled(false);
@@ -192,7 +192,7 @@ TEST_F(AnimationUtilsTest, DisablingThePlayerEndsItsFade) {
 }
 
 TEST_F(AnimationUtilsTest, AFadeOfAboutZeroPlaysAtOnceAndALoopedPlayerStays) {
-    PlayAnimationByClip* player = AnimationUtils::PlayWithFade(animator, wave, 0, true, true, 0, true);
+    PlayAnimationByClip* player = AnimationUtils::playWithFade(animator, wave, 0, true, true, 0, true);
     ASSERT_NE(player, nullptr);
     EXPECT_FALSE(player->fadeFromPrevious);
     frames(1);

@@ -27,7 +27,7 @@ class RoadMeshCreatorTest : public ::testing::Test {
     }
     int vertexCount() const { return path->path().numPoints(); }
     engine::Mesh& build() {
-        creator->TriggerUpdate();
+        creator->triggerUpdate();
         return *creator->mesh;
     }
     static bool allZero(const std::vector<int>& list) {
@@ -163,7 +163,7 @@ TEST_F(RoadMeshCreatorTest, ClosedPathsCloseTheLoopWithoutCaps) {
 TEST_F(RoadMeshCreatorTest, MaterialsAndHolder) {
     engine::GameObject* road = &creator->gameObject();
     auto* bare = road->addComponent<RoadMeshCreator>();
-    bare->TriggerUpdate();
+    bare->triggerUpdate();
     EXPECT_FALSE(bare->meshHolder);
 
     creator->roadMaterial = engine::Material::create("Standard", "Road");

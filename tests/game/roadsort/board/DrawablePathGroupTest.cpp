@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/log/log.h"
+#include "engine/scene/type_info.h"
+#include "game/roadsort/board/InterBoardPathConnection.h"
 #include "tests/game/roadsort/board/DrawableRoadTestScene.h"
 
 namespace {
@@ -160,6 +162,36 @@ TEST_F(DrawablePathGroupTest, DestroyingTheGroupTakesItsPartsAndConnections) {
     EXPECT_TRUE(scene.board->pathConnections.empty());
     EXPECT_EQ(scene.grid->getCellComponent<RoadSort::DrawablePath>({0, 0}), nullptr);
     EXPECT_TRUE(scene.board->touchController->registeredTouchListeners().empty());
+}
+
+TEST_F(DrawablePathGroupTest, DestroyingTheGroupUnregistersItsConnectableCellsOnly) {
+    auto r = road({0, 0}, {3, 0});
+    scene.frames(2);
+    auto held = std::make_shared<RoadSort::ConnectablePathCellComponent>();
+    held->cell = {5, 5};
+    held->connections.push_back({r.midStart(), r.midEnd()});
+    RoadSort::ConnectablePathCellComponent other;
+    other.cell = {5, 5};
+    scene.grid->registerCellComponent(5, 5, held.get());
+    scene.grid->registerCellComponent(5, 5, &other);
+    r.group->registeredConnectables.push_back(held);
+    EXPECT_TRUE(held->canPlace(nullptr, {5, 5})) << "every placement is accepted";
+    held->handlePlaced(nullptr, {5, 5});
+
+    engine::destroy(r.group->gameObject());
+    scene.frames(1);
+    Jam::Cell* cell = scene.grid->getCell(5, 5);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_FALSE(cell->contains(held.get()));
+    EXPECT_TRUE(cell->contains(&other)) << "not the road's";
+    EXPECT_EQ(held.use_count(), 1) << "the group let go of it";
+    scene.grid->unregisterCellComponent(5, 5, &other);
+}
+
+TEST(InterBoardPathConnectionTest, IsFoundByNameAsALevelStartAwareBehaviour) {
+    const engine::TypeInfo* type = engine::TypeRegistry::instance().find("RoadSort.InterBoardPathConnection");
+    ASSERT_NE(type, nullptr);
+    EXPECT_TRUE(type->isA(engine::typeOf<LevelStartAwareBehavior>()));
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ class GridPathWaypointsTest : public ::testing::Test, public RoadSortBoardTestSc
             engine::GameObject::create("Waypoints", &level->transform())->addComponent<GridPathWaypoints>();
         waypoints->grid = grid;
         waypoints->gridPadding = 1;
-        waypoints->ResizeShape(8, 8);
+        waypoints->resizeShape(8, 8);
     }
     // Shape cells of the listed grid cells.
     void toggleOn(const Cells& cells) {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/log/log.h"
@@ -155,6 +158,159 @@ TEST_F(NumberlinkLevelGeneratorTest, SameSeedSameLayout) {
     ASSERT_EQ(a.paths.size(), b.paths.size());
     for (size_t i = 0; i < a.paths.size(); ++i)
         EXPECT_EQ(a.paths[i].cells, b.paths[i].cells);
+}
+
+// The searches generateLevel does not use, on a grid written row by row from the top ('.' free, a digit
+// the colour holding the cell).
+class NumberlinkSearchTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::Log::setEnabled(false);
+        generator = engine::GameObject::create("Generator")->addComponent<NumberlinkLevelGenerator>();
+    }
+    void TearDown() override {
+        engine::Log::setEnabled(true);
+        RandomUtils::rand() = engine::Random();
+    }
+    void setGrid(const std::vector<std::string>& rows) {
+        generator->height = int(rows.size());
+        generator->width = int(rows.front().size());
+        generator->grid.assign(size_t(generator->width) * size_t(generator->height), 0);
+        for (int y = 0; y < generator->height; ++y)
+            for (int x = 0; x < generator->width; ++x) {
+                const char c = rows[size_t(generator->height - 1 - y)][size_t(x)];
+                generator->grid[size_t(y * generator->width + x)] = c == '.' ? 0 : c - '0';
+            }
+    }
+    // A path of orthogonal single steps from `from` to `to` over cells that were free (or the start), none
+    // of them `avoid`, each now holding `color`.
+    void expectRoute(const std::vector<IntVec2>& path, IntVec2 from, IntVec2 to, int color,
+                     const std::vector<int>& gridBefore, const std::vector<IntVec2>& avoid = {}) {
+        ASSERT_FALSE(path.empty());
+        EXPECT_EQ(path.front(), from);
+        EXPECT_EQ(path.back(), to);
+        for (size_t i = 0; i < path.size(); ++i) {
+            const IntVec2 c = path[i];
+            EXPECT_EQ(generator->gridAt(c), color) << c.toString();
+            EXPECT_TRUE(std::find(avoid.begin(), avoid.end(), c) == avoid.end()) << c.toString();
+            if (i > 0) {
+                EXPECT_EQ(gridBefore[size_t(c.y * generator->width + c.x)], 0) << c.toString();
+                EXPECT_EQ(std::abs(c.x - path[i - 1].x) + std::abs(c.y - path[i - 1].y), 1) << c.toString();
+                EXPECT_TRUE(std::find(path.begin(), path.begin() + long(i), c) == path.begin() + long(i))
+                    << "entered twice: " << c.toString();
+            }
+        }
+    }
+
+    engine::Engine engine;
+    NumberlinkLevelGenerator* generator = nullptr;
+};
+
+TEST_F(NumberlinkSearchTest, DepthFirstTriesUpDownLeftRightAndColoursOnlyItsPath) {
+    setGrid({"...", "...", "..."});
+    std::vector<IntVec2> path;
+    ASSERT_TRUE(generator->dfs({0, 0}, {2, 0}, 5, path));
+    const std::vector<IntVec2> expected{{0, 0}, {0, 1}, {0, 2}, {1, 2}, {1, 1}, {1, 0}, {2, 0}};
+    EXPECT_EQ(path, expected);
+    EXPECT_EQ(generator->gridAt({2, 1}), 0);
+    EXPECT_EQ(generator->gridAt({2, 2}), 0);
+    EXPECT_FALSE(generator->hasAdjacentSameColor({2, 2}, 6));
+    EXPECT_TRUE(generator->hasAdjacentSameColor({2, 2}, 5)) << "(1, 2) and (1, 1) are beside it";
+}
+
+TEST_F(NumberlinkSearchTest, DepthFirstFailsWithoutAWayAndLeavesTheGridAsItWas) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        IntVec2 from;
+        IntVec2 to;
+        bool found;
+        size_t cells;
+    };
+    const Case cases[] = {
+        {"a wall between", {".1.", ".1.", ".1."}, {0, 0}, {2, 0}, false, 0},
+        {"start held by another colour", {"...", "...", "2.."}, {0, 0}, {2, 0}, false, 0},
+        {"start already of the colour", {"...", "...", "5.."}, {0, 0}, {2, 0}, true, 7},
+        {"target held", {"...", "...", "..2"}, {0, 0}, {2, 0}, false, 0},
+        {"target off the board", {"...", "...", "..."}, {0, 0}, {3, 0}, false, 0},
+        {"start is the target", {"...", "...", "..."}, {1, 1}, {1, 1}, true, 1},
+        {"walled in on a wide board", {".......", "1......", ".1....."}, {0, 0}, {6, 2}, false, 0},
+    };
+    for (const Case& c : cases) {
+        setGrid(c.rows);
+        const std::vector<int> before = generator->grid;
+        std::vector<IntVec2> path{{9, 9}};
+        EXPECT_EQ(generator->dfs(c.from, c.to, 5, path), c.found) << c.name;
+        EXPECT_EQ(path.size(), c.cells) << c.name;
+        if (!c.found) {
+            EXPECT_EQ(generator->grid, before) << c.name;
+        }
+    }
+    generator->grid.clear();
+    std::vector<IntVec2> path;
+    EXPECT_FALSE(generator->dfs({0, 0}, {1, 0}, 5, path)) << "no grid of the board's size";
+}
+
+TEST_F(NumberlinkSearchTest, TheMinimumLengthSearchGoesRoundAndSkipsDisallowedCells) {
+    std::vector<IntVec2> path;
+    setGrid({"..", ".."});
+    ASSERT_TRUE(generator->dfsWithMinLength({0, 0}, {1, 0}, 3, {}, path));
+    const std::vector<IntVec2> around{{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    EXPECT_EQ(path, around) << "the direct step is too short";
+
+    setGrid({"..", ".."});
+    EXPECT_FALSE(generator->dfsWithMinLength({0, 0}, {1, 0}, 3, {{0, 1}}, path));
+    EXPECT_TRUE(path.empty());
+    EXPECT_EQ(generator->grid, std::vector<int>(4, 0));
+    setGrid({".."});
+    EXPECT_FALSE(generator->dfsWithMinLength({0, 0}, {1, 0}, 3, {}, path)) << "only the direct step";
+    EXPECT_FALSE(generator->dfsWithMinLength({0, 0}, {0, 0}, 3, {}, path)) << "one cell";
+
+    const std::vector<IntVec2> disallowed{{2, 1}, {0, 3}};
+    for (uint64_t seed = 0; seed < 12; ++seed) {
+        RandomUtils::rand() = engine::Random(seed);
+        setGrid({"....", "....", ".1..", "...."});
+        const std::vector<int> before = generator->grid;
+        ASSERT_TRUE(generator->dfsWithMinLength({0, 0}, {1, 0}, 4, disallowed, path)) << "seed " << seed;
+        EXPECT_GT(path.size(), 2u) << "seed " << seed;
+        expectRoute(path, {0, 0}, {1, 0}, 4, before, disallowed);
+    }
+}
+
+TEST_F(NumberlinkSearchTest, AdjacencyCountsTheEightNeighboursOnTheBoardOnly) {
+    setGrid({"3..", "...", "..."});
+    const std::pair<IntVec2, bool> cases[] = {
+        {{1, 1}, true},   // diagonal
+        {{0, 1}, true},   // below
+        {{1, 2}, true},   // beside
+        {{0, 2}, false},  // its own cell does not count
+        {{2, 2}, false},  // two columns away
+        {{0, 0}, false},  // two rows away
+        {{-1, 3}, true},  // off the board, diagonal to it
+    };
+    for (const auto& [cell, adjacent] : cases)
+        EXPECT_EQ(generator->hasAdjacentSameColor(cell, 3), adjacent) << cell.toString();
+}
+
+TEST_F(NumberlinkSearchTest, TheGridIsFullWhenNoCellIsFreeAndTryExpandChangesNothing) {
+    setGrid({"12", "3."});
+    EXPECT_FALSE(generator->isGridFull());
+    setGrid({"12", "34"});
+    EXPECT_TRUE(generator->isGridFull());
+    EXPECT_TRUE(generator->isInBounds({1, 1}));
+    EXPECT_FALSE(generator->isInBounds({2, 0}));
+
+    RandomUtils::rand() = engine::Random(7);
+    generator->width = 5;
+    generator->height = 5;
+    const BoardLayoutDefinition layout = generator->generateLevel();
+    const std::vector<int> grid = generator->grid;
+    BoardLayoutDefinition copy = layout;
+    generator->tryExpand(copy);
+    EXPECT_EQ(generator->grid, grid);
+    ASSERT_EQ(copy.paths.size(), layout.paths.size());
+    for (size_t i = 0; i < layout.paths.size(); ++i)
+        EXPECT_EQ(copy.paths[i].cells, layout.paths[i].cells);
 }
 
 TEST(NumberlinkDistanceTest, PathAllowedFromTheMinimumManhattanDistance) {
