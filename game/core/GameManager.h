@@ -23,6 +23,10 @@
 // Level events go out through LevelEventReporter to every collected forwarder in order, each call guarded,
 // unless the suppression rule (shouldAvoidSendingAnalytics) holds; the forwarders deliver them one frame
 // later.
+//
+// This class keeps the level flow and the screen it shows; its analytics (LevelAnalytics), modal dialogs
+// and review prompt (GameDialogs) and developer navigation (DeveloperLevelNavigation) are collaborators
+// in files of their own, to which the operations of those groups here hand over.
 #pragma once
 
 #include <functional>
@@ -33,8 +37,10 @@
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "engine/task/task.h"
+#include "game/core/DeveloperLevelNavigation.h"
 #include "game/core/GameScreen.h"
 #include "game/core/Level.h"
+#include "game/core/LevelAnalytics.h"
 #include "game/core/LevelEventReporter.h"
 #include "game/util/CountedFlag.h"
 
@@ -45,7 +51,8 @@ class LevelStructureManager;
 class GameManager : public engine::Behaviour {
     PP_TYPE(GameManager, engine::Behaviour)
   public:
-    static inline const std::string kLevelIndexKey = "LevelIndex";
+    // The key a developer load records its index under; the level structure owns it (and writes it).
+    static const std::string kLevelIndexKey;
 
     // The single instance: the game manager that woke last, none before one wakes or once it is destroyed.
     static GameManager* Instance() { return instance_.get(); }
@@ -131,7 +138,7 @@ class GameManager : public engine::Behaviour {
     // and runs `action`.
     void transitionAnd(std::function<void()> action, bool hideUi, GameTransition* transition);
     // Developer load of the level at `index`, without a transition and without skipping; afterwards the
-    // index is stored under kLevelIndexKey.
+    // level structure stores the index under kLevelIndexKey.
     engine::Task debugLoadLevel(int index);
     // Developer navigation: moves the stored index on and loads that level (a level's destroy hook takes
     // over instead when it has one).
@@ -192,6 +199,10 @@ class GameManager : public engine::Behaviour {
     void start() override;
 
   private:
+    friend class DeveloperLevelNavigation;
+
+    LevelAnalytics analytics_{*this};
+    DeveloperLevelNavigation developerNavigation_{*this};
     // The level instance whose complete screen was shown last.
     engine::Handle<Level> completeScreenShownFor_;
     // Hides and destroys the shown screen with its fade (default duration when negative), forgets it.
@@ -201,13 +212,9 @@ class GameManager : public engine::Behaviour {
     // A new instance of PrefabRefs' game transition; none without a registry or template.
     GameTransition* createGameTransition() const;
     void runTransition(GameTransition* transition, LevelDefinition* definition);
-    engine::Task doSetCustomDimension(std::string key, std::string value, std::string gaCustomDimension02);
     engine::Task doUnloadLevelAnd(std::function<void()> action);
     engine::Task doTransitionAnd(std::function<void()> action, bool hideUi);
     engine::Task doShowLevelComplete();
-    // Unless the suppression rule holds, sends `event` at the loaded level (the stored index, the level's
-    // special flag and index) through LevelEventReporter; `count` is the failures in a row or the step.
-    void reportLevelEvent(LevelEvent event, const std::string& reason = "", int count = 0);
 
     // Ends the search for a level to load: shows the screen that says none can load; the stored index stays.
     void showNoPlayableLevel();
