@@ -16,7 +16,6 @@
 #include "game/core/AnalyticsHelper.h"
 #include "game/core/EngineStartupSettings.h"
 #include "game/core/FeatureFlags.h"
-#include "game/core/GameDialogs.h"
 #include "game/core/GameServices.h"
 #include "game/core/GameStartHandler.h"
 #include "game/core/InputManager.h"
@@ -102,7 +101,7 @@ void GameManager::runTransition(GameTransition* transition, LevelDefinition* def
     });
 }
 
-// ---- services and analytics ----
+// ---- services ----
 
 void GameManager::executeActionAfterDelay(float delay, std::function<void()> action) {
     startTask(doExecuteActionAfterDelay(delay, std::move(action)));
@@ -111,34 +110,6 @@ void GameManager::executeActionAfterDelay(float delay, std::function<void()> act
 engine::Task GameManager::doExecuteActionAfterDelay(float delay, std::function<void()> action) {
     co_await engine::waitSeconds(delay);
     if (action) action();
-}
-
-void GameManager::setUserCustomDimension(std::string key, std::string value,
-                                         std::string gaCustomDimension02) {
-    startTask(
-        LevelAnalytics::setCustomDimension(std::move(key), std::move(value), std::move(gaCustomDimension02)));
-}
-
-engine::Task GameManager::doSetDimension(int dimension) {
-    return LevelAnalytics::setDimension(dimension);
-}
-
-// ---- dialogs and review ----
-
-void GameManager::hideModal() {
-    GameDialogs::hideModal();
-}
-
-void GameManager::hideModalById(const std::string& id) {
-    GameDialogs::hideModalById(id);
-}
-
-engine::Task GameManager::doRequestReview() {
-    return GameDialogs::requestReview(engine::Handle<GameManager>(this));
-}
-
-engine::Task GameManager::doRequestAndroidReview() {
-    return GameDialogs::requestAndroidReview();
 }
 
 // ---- loading ----
@@ -435,24 +406,6 @@ void GameManager::destroyCurrentUi() {
     ui = nullptr;
 }
 
-// ---- developer navigation ----
-
-engine::Task GameManager::debugLoadLevel(int index) {
-    return DeveloperLevelNavigation::loadLevel(engine::Handle<GameManager>(this), index);
-}
-
-void GameManager::loadNextLevel() {
-    developerNavigation_.loadNextLevel();
-}
-
-void GameManager::loadPrevLevel() {
-    developerNavigation_.loadPrevLevel();
-}
-
-engine::GameObject* GameManager::showProductionDebugConsole() {
-    return DeveloperLevelNavigation::showProductionDebugConsole();
-}
-
 // ---- advancing ----
 
 void GameManager::handleAdvanceLevel(bool shouldTransition, bool shouldIncrementLevelIndex, bool, bool showAd,
@@ -624,46 +577,4 @@ void GameManager::showLevelFailUi() {
     if (!prefab) return;
     if (GameServices* services = GameServices::Instance()) services->vibrateFailure();
     if (engine::GameObject* copy = engine::instantiate(*prefab)) ui = copy->getComponent<GameScreen>();
-}
-
-// ---- level events ----
-
-bool GameManager::shouldAvoidSendingAnalytics() {
-    return analytics_.shouldAvoidSending();
-}
-
-void GameManager::issueLevelStartedAnalyticsEvent() {
-    analytics_.report(LevelEvent::Started);
-}
-
-void GameManager::issueLevelCompletedAnalyticsEvent() {
-    analytics_.report(LevelEvent::Completed);
-}
-
-void GameManager::issueLevelFailedAnalyticsEvent(const std::string& reason) {
-    analytics_.reportFailure(reason);
-}
-
-void GameManager::issueLevelSkippedAnalyticsEvent() {
-    analytics_.report(LevelEvent::Skipped);
-}
-
-void GameManager::issueLevelRestartdAnalyticsEvent() {
-    analytics_.report(LevelEvent::Restarted);
-}
-
-void GameManager::issueExcessiveFailuresInARowAnalyticsEvent() {
-    analytics_.reportExcessiveFailures();
-}
-
-void GameManager::notifyLevelStepProgressionStart(int stepIndex) {
-    analytics_.report(LevelEvent::StepStarted, "", stepIndex);
-}
-
-void GameManager::notifyLevelStepProgressionComplete(int stepIndex) {
-    analytics_.report(LevelEvent::StepComplete, "", stepIndex);
-}
-
-void GameManager::notifyLevelStepProgressionFail(int stepIndex) {
-    analytics_.report(LevelEvent::StepFailed, "", stepIndex);
 }
