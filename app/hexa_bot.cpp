@@ -252,7 +252,7 @@ void HexaBot::printOutcome(const Hexa::GameManager& game, bool won) {
           (won ? " won" : " lost") + " after " + std::to_string(drops_) + " drops and " +
           std::to_string(clears_) + " clears, coins " + std::to_string(game.coinValue) + ", lives " +
           (lives ? lives->livesText() : std::string("-")) + ", stored level " +
-          std::to_string(engine::Settings::instance().getInt("CurrentLevel")));
+          std::to_string(engine::Settings::instance().getInt(Hexa::GameManager::kCurrentLevelKey)));
     outcomeShown_ = true;
 }
 
@@ -262,7 +262,7 @@ void HexaBot::stepWin(Hexa::GameManager& game) {
     engine::RectTransform* next = popupControl(popup, "Panel/Content/NextButton");
     if (!popup || popup->isClaiming() || !next) return;
     // A won board moves the stored level on, so Next and the next run go on from the following one.
-    const int stored = engine::Settings::instance().getInt("CurrentLevel");
+    const int stored = engine::Settings::instance().getInt(Hexa::GameManager::kCurrentLevelKey);
     if (stored != level_ + 1) {
         print("hexa bot stuck: level " + std::to_string(level_) + " was won but the stored level is " +
               std::to_string(stored) + ", not " + std::to_string(level_ + 1));

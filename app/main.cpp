@@ -45,6 +45,7 @@
 #include "game/core/GameLoader.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelDefinitionListStructureProvider.h"
+#include "game/hexa/HexaGameManager.h"
 #include "game/services/RegisterGameServices.h"
 #include "game/ui/SaveFailureToast.h"
 
@@ -132,7 +133,7 @@ bool playHexaBoards(engine::Engine& engine, int boards) {
     }
     if (bot.done() && !bot.stuck()) {
         std::printf("puzzle_parade: hexa bot won %d of %d boards, stored level %d\n", bot.boardsWon(), boards,
-                    engine::Settings::instance().getInt("CurrentLevel"));
+                    engine::Settings::instance().getInt(Hexa::GameManager::kCurrentLevelKey));
         return true;
     }
     std::fprintf(stderr, "puzzle_parade: the hexa bot ended %d of %d boards in %lld frames\n",

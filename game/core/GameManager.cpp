@@ -11,8 +11,6 @@
 #include "engine/render/camera.h"
 #include "engine/scene/instantiate.h"
 #include "engine/services/event_analytics.h"
-#include "engine/services/mobile_analytics.h"
-#include "engine/settings/settings.h"
 #include "engine/time/time.h"
 #include "engine/ui/selectable.h"
 #include "game/core/AnalyticsHelper.h"
@@ -22,15 +20,15 @@
 #include "game/core/GameStartHandler.h"
 #include "game/core/InputManager.h"
 #include "game/core/LevelDefinition.h"
-#include "game/core/LevelEventReporter.h"
 #include "game/core/LevelStructureManager.h"
-#include "game/core/LevelStructureProvider.h"
 #include "game/core/NoPlayableLevelScreen.h"
 #include "game/core/PrefabRefs.h"
 #include "game/core/ReplayedLevel.h"
 #include "game/core/SpecialLevelDefinition.h"
 #include "game/util/ReleaseFlag.h"
 #include "game/util/TransformUtils.h"
+
+const std::string GameManager::kLevelIndexKey = LevelStructureManager::kDeveloperLevelIndexKey;
 
 void GameManager::describe(engine::TypeBuilder<GameManager>& t) {
     t.field("loadLevelOnStart", &GameManager::loadLevelOnStart)
@@ -112,59 +110,6 @@ void GameManager::executeActionAfterDelay(float delay, std::function<void()> act
 engine::Task GameManager::doExecuteActionAfterDelay(float delay, std::function<void()> action) {
     co_await engine::waitSeconds(delay);
     if (action) action();
-}
-
-void GameManager::setUserCustomDimension(std::string key, std::string value,
-                                         std::string gaCustomDimension02) {
-    startTask(doSetCustomDimension(std::move(key), std::move(value), std::move(gaCustomDimension02)));
-}
-
-engine::Task GameManager::doSetCustomDimension(std::string key, std::string value,
-                                               std::string gaCustomDimension02) {
-    while (!engine::EventAnalytics::isRemoteConfigsReady())
-        co_await engine::waitSeconds(0.5f);
-    engine::EventAnalytics::setCustomDimension01(gaCustomDimension02);
-    while (!engine::MobileAnalytics::isInitialized())
-        co_await engine::waitSeconds(0.5f);
-    engine::Log::info("Setting user attribute " + key + ": " + value);
-    engine::MobileAnalytics::setUserAttribute(key, value);
-}
-
-engine::GameObject* GameManager::showProductionDebugConsole() {
-    PrefabRefs* refs = PrefabRefs::Instance();
-    engine::GameObject* prefab = refs ? refs->productionConsole.get() : nullptr;
-    return prefab ? engine::instantiate(*prefab) : nullptr;
-}
-
-namespace {
-
-// A modal dialog is one of the screens: it leaves with the screen's default fade.
-void hideDialog(ModalDialog& dialog) {
-    if (auto* screen = dynamic_cast<GameScreen*>(&dialog)) screen->hideAndDestroy();
-}
-
-}  // namespace
-
-void GameManager::hideModal() {
-    if (auto* dialog = TransformUtils::findInScene<ModalDialog>(2)) hideDialog(*dialog);
-}
-
-void GameManager::hideModalById(const std::string& id) {
-    auto* dialog = TransformUtils::findInScene<ModalDialog>(2);
-    if (dialog && dialog->dialogId() == id) hideDialog(*dialog);
-}
-
-engine::Task GameManager::doRequestReview() {
-    co_await engine::nextFrame();
-    startTask(doRequestAndroidReview());
-}
-
-engine::Task GameManager::doRequestAndroidReview() {
-    co_await engine::waitSeconds(1);
-}
-
-engine::Task GameManager::doSetDimension(int) {
-    co_await engine::waitSeconds(1);
 }
 
 // ---- loading ----
@@ -433,39 +378,6 @@ engine::Task GameManager::doTransitionAnd(std::function<void()> action, bool hid
     if (action) action();
 }
 
-engine::Task GameManager::debugLoadLevel(int index) {
-    const engine::Handle<GameManager> self(this);
-    destroyCurrentUi();
-    unloadLevel();
-    co_await engine::nextFrame();
-    GameManager* game = self.get();
-    if (!game) co_return;
-    co_await game->doLoadLevel(nullptr, index, false);
-    engine::Settings& store = engine::Settings::instance();
-    store.setInt(kLevelIndexKey, index);
-    store.save();
-}
-
-void GameManager::loadNextLevel() {
-    Level* loaded = level.get();
-    if (loaded && loaded->willInterceptDestroy) {
-        loaded->willInterceptDestroy();
-        return;
-    }
-    const int stored = getLevelIndex();
-    int next = stored + 1;
-    if (stored == getAttainedLevelIndex()) {
-        incrementLevelIndex();
-        next = getLevelIndex();
-    }
-    startTask(debugLoadLevel(next));
-}
-
-void GameManager::loadPrevLevel() {
-    const int stored = getLevelIndex();
-    startTask(debugLoadLevel(stored >= 2 ? stored - 1 : stored));
-}
-
 void GameManager::handleLevelStarted() {
     hideCurrentUi();
 }
@@ -665,80 +577,4 @@ void GameManager::showLevelFailUi() {
     if (!prefab) return;
     if (GameServices* services = GameServices::Instance()) services->vibrateFailure();
     if (engine::GameObject* copy = engine::instantiate(*prefab)) ui = copy->getComponent<GameScreen>();
-}
-
-// ---- level events ----
-
-bool GameManager::shouldAvoidSendingAnalytics() {
-    try {
-        Level* loaded = level.get();
-        if (!loaded) return false;
-        if (loaded->shouldAvoidSendingAnalytics()) return true;
-        if (LevelDefinition* definition = loaded->levelDefinition.get())
-            if (LevelStructureProvider* provider = definition->structureProvider.get())
-                if (!provider->sendAnalytics) return true;
-        LevelStructureManager* structure = levelStructure.get();
-        if (loaded->getComponent<ReplayedLevel>() ||
-            (structure && structure->wasLevelIndexDecrementedSinceLastIncrement)) {
-            engine::Log::info("Avoid sending start analytics for replayed level", this);
-            return true;
-        }
-        return false;
-    } catch (const std::exception& e) {
-        engine::Log::exception(e, this);
-        return false;
-    }
-}
-
-void GameManager::reportLevelEvent(LevelEvent event, const std::string& reason, int count) {
-    if (shouldAvoidSendingAnalytics()) return;
-    Level* loaded = level.get();
-    LevelEventReport report;
-    report.event = event;
-    report.index = getLevelIndex();
-    report.isSpecial = loaded ? loaded->isSpecialLevel : false;
-    report.specialLevelIndex = loaded ? loaded->levelIndex : 0;
-    report.reason = reason;
-    if (event == LevelEvent::ExcessiveFailures)
-        report.failures = count;
-    else
-        report.stepIndex = count;
-    LevelEventReporter::report(report, analyticsHelpers, this);
-}
-
-void GameManager::issueLevelStartedAnalyticsEvent() {
-    reportLevelEvent(LevelEvent::Started);
-}
-
-void GameManager::issueLevelCompletedAnalyticsEvent() {
-    reportLevelEvent(LevelEvent::Completed);
-}
-
-void GameManager::issueLevelFailedAnalyticsEvent(const std::string& reason) {
-    reportLevelEvent(LevelEvent::Failed, reason);
-    if (numberOfLevelFailsInARow > 2) issueExcessiveFailuresInARowAnalyticsEvent();
-}
-
-void GameManager::issueLevelSkippedAnalyticsEvent() {
-    reportLevelEvent(LevelEvent::Skipped);
-}
-
-void GameManager::issueLevelRestartdAnalyticsEvent() {
-    reportLevelEvent(LevelEvent::Restarted);
-}
-
-void GameManager::issueExcessiveFailuresInARowAnalyticsEvent() {
-    reportLevelEvent(LevelEvent::ExcessiveFailures, "", numberOfLevelFailsInARow);
-}
-
-void GameManager::notifyLevelStepProgressionStart(int stepIndex) {
-    reportLevelEvent(LevelEvent::StepStarted, "", stepIndex);
-}
-
-void GameManager::notifyLevelStepProgressionComplete(int stepIndex) {
-    reportLevelEvent(LevelEvent::StepComplete, "", stepIndex);
-}
-
-void GameManager::notifyLevelStepProgressionFail(int stepIndex) {
-    reportLevelEvent(LevelEvent::StepFailed, "", stepIndex);
 }

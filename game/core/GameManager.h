@@ -23,18 +23,26 @@
 // Level events go out through LevelEventReporter to every collected forwarder in order, each call guarded,
 // unless the suppression rule (shouldAvoidSendingAnalytics) holds; the forwarders deliver them one frame
 // later.
+//
+// This class keeps the level flow and the screen it shows; its analytics (LevelAnalytics), modal dialogs
+// and review prompt (GameDialogs) and developer navigation (DeveloperLevelNavigation) are collaborators
+// in files of their own, to which the operations of those groups here hand over.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/math/color.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "engine/task/task.h"
+#include "game/core/DeveloperLevelNavigation.h"
+#include "game/core/GameDialogs.h"
 #include "game/core/GameScreen.h"
 #include "game/core/Level.h"
+#include "game/core/LevelAnalytics.h"
 #include "game/core/LevelEventReporter.h"
 #include "game/util/CountedFlag.h"
 
@@ -45,7 +53,8 @@ class LevelStructureManager;
 class GameManager : public engine::Behaviour {
     PP_TYPE(GameManager, engine::Behaviour)
   public:
-    static inline const std::string kLevelIndexKey = "LevelIndex";
+    // The key a developer load records its index under; the level structure owns it (and writes it).
+    static const std::string kLevelIndexKey;
 
     // The single instance: the game manager that woke last, none before one wakes or once it is destroyed.
     static GameManager* Instance() { return instance_.get(); }
@@ -84,24 +93,12 @@ class GameManager : public engine::Behaviour {
     // dropped if the controller goes first).
     void executeActionAfterDelay(float delay, std::function<void()> action);
     engine::Task doExecuteActionAfterDelay(float delay, std::function<void()> action);
-    // Waits for both analytics services, then sets the event service's custom dimension 01 to
-    // gaCustomDimension02 and key = value as a user attribute of the mobile service.
-    void setUserCustomDimension(std::string key, std::string value, std::string gaCustomDimension02);
-    // The feature-flag console made from PrefabRefs' productionConsole template.
-    engine::GameObject* showProductionDebugConsole();
-    // Hides and destroys the modal text dialog among the game scene's roots and their children (active).
-    void hideModal();
-    void hideModalById(const std::string& id);
     GameScreen* getUi() const { return ui.get(); }
     Level* getLoadedLevel() const { return level.get(); }
     GameScreen* getGameplayUi() { return nullptr; }
     GameScreen* hideGameplayButtons() { return nullptr; }
     GameScreen* showInternetRequiredUI() { return nullptr; }
     GameScreen* showModalTextDialogUi(const std::string&, const std::string&, bool) { return nullptr; }
-    bool isReviewLevel() const { return false; }
-    engine::Task doRequestReview();
-    engine::Task doRequestAndroidReview();
-    engine::Task doSetDimension(int);
     static bool sztuczka() { return false; }
     static bool shouldHideObjectionableContent() { return false; }
 
@@ -130,22 +127,13 @@ class GameManager : public engine::Behaviour {
     // Under `transition` (a new game transition when none is given) drops the screen when `hideUi` is set
     // and runs `action`.
     void transitionAnd(std::function<void()> action, bool hideUi, GameTransition* transition);
-    // Developer load of the level at `index`, without a transition and without skipping; afterwards the
-    // index is stored under kLevelIndexKey.
-    engine::Task debugLoadLevel(int index);
-    // Developer navigation: moves the stored index on and loads that level (a level's destroy hook takes
-    // over instead when it has one).
-    void loadNextLevel();
-    // Developer navigation: loads the level before the stored index (level 1 stays level 1); the stored
-    // index is not moved.
-    void loadPrevLevel();
     void handleLevelStarted();
     // Each hides and destroys the current screen; no gameplay screen is shown (the level's HUD is it).
     GameScreen* showGameplayUi();
     GameScreen* loadGameplay() { return showGameplayUi(); }
     void hideUi();
 
-    // ---- advancing and level events ----
+    // ---- advancing ----
     void handleAdvanceLevel(bool shouldTransition, bool shouldIncrementLevelIndex, bool allowShowingRewadUi,
                             bool showAd, GameTransition* optionalTransitionInstance);
     void transitionToNextLevel(bool shouldTransition, bool showAd, LevelDefinition* optionalLevelDefinition,
@@ -172,19 +160,59 @@ class GameManager : public engine::Behaviour {
     // third on).
     void handleLevelFailed(const std::string& reason);
     void showLevelFailUi();
-    void issueLevelStartedAnalyticsEvent();
-    void issueLevelCompletedAnalyticsEvent();
-    void issueLevelFailedAnalyticsEvent(const std::string& reason);
-    void issueLevelSkippedAnalyticsEvent();
-    void issueLevelRestartdAnalyticsEvent();
-    void issueExcessiveFailuresInARowAnalyticsEvent();
+
+    // ---- level events and analytics: LevelAnalytics ----
+    void issueLevelStartedAnalyticsEvent() { analytics_.report(LevelEvent::Started); }
+    void issueLevelCompletedAnalyticsEvent() { analytics_.report(LevelEvent::Completed); }
+    // The failure, and the excessive failures from the third in a row on.
+    void issueLevelFailedAnalyticsEvent(const std::string& reason) { analytics_.reportFailure(reason); }
+    void issueLevelSkippedAnalyticsEvent() { analytics_.report(LevelEvent::Skipped); }
+    void issueLevelRestartdAnalyticsEvent() { analytics_.report(LevelEvent::Restarted); }
+    void issueExcessiveFailuresInARowAnalyticsEvent() { analytics_.reportExcessiveFailures(); }
     // Step events within a level (no log line), under the same suppression rule.
-    void notifyLevelStepProgressionStart(int stepIndex);
-    void notifyLevelStepProgressionComplete(int stepIndex);
-    void notifyLevelStepProgressionFail(int stepIndex);
+    void notifyLevelStepProgressionStart(int stepIndex) {
+        analytics_.report(LevelEvent::StepStarted, "", stepIndex);
+    }
+    void notifyLevelStepProgressionComplete(int stepIndex) {
+        analytics_.report(LevelEvent::StepComplete, "", stepIndex);
+    }
+    void notifyLevelStepProgressionFail(int stepIndex) {
+        analytics_.report(LevelEvent::StepFailed, "", stepIndex);
+    }
     // No events for a level that opts out, whose provider does not send analytics, that is a replay, or
     // while the stored index was moved back; a failing check lets the event through.
-    bool shouldAvoidSendingAnalytics();
+    bool shouldAvoidSendingAnalytics() { return analytics_.shouldAvoidSending(); }
+    // Waits for both analytics services, then sets the event service's custom dimension 01 to
+    // gaCustomDimension02 and key = value as a user attribute of the mobile service.
+    void setUserCustomDimension(std::string key, std::string value, std::string gaCustomDimension02) {
+        startTask(LevelAnalytics::setCustomDimension(std::move(key), std::move(value),
+                                                     std::move(gaCustomDimension02)));
+    }
+    engine::Task doSetDimension(int dimension) { return LevelAnalytics::setDimension(dimension); }
+
+    // ---- modal dialogs and review: GameDialogs ----
+    // Hides and destroys the modal text dialog among the game scene's roots and their children (active).
+    void hideModal() { GameDialogs::hideModal(); }
+    void hideModalById(const std::string& id) { GameDialogs::hideModalById(id); }
+    bool isReviewLevel() const { return false; }
+    engine::Task doRequestReview() { return GameDialogs::requestReview(engine::Handle<GameManager>(this)); }
+    engine::Task doRequestAndroidReview() { return GameDialogs::requestAndroidReview(); }
+
+    // ---- developer navigation: DeveloperLevelNavigation ----
+    // Developer load of the level at `index`, without a transition and without skipping; afterwards the
+    // level structure stores the index under kLevelIndexKey.
+    engine::Task debugLoadLevel(int index) {
+        return DeveloperLevelNavigation::loadLevel(engine::Handle<GameManager>(this), index);
+    }
+    // Moves the stored index on and loads that level (a level's destroy hook takes over instead when it
+    // has one).
+    void loadNextLevel() { developerNavigation_.loadNextLevel(); }
+    // Loads the level before the stored index (level 1 stays level 1); the stored index is not moved.
+    void loadPrevLevel() { developerNavigation_.loadPrevLevel(); }
+    // The feature-flag console made from PrefabRefs' productionConsole template.
+    engine::GameObject* showProductionDebugConsole() {
+        return DeveloperLevelNavigation::showProductionDebugConsole();
+    }
 
   protected:
     // Stores the instance and reads the main camera's background colour.
@@ -192,6 +220,10 @@ class GameManager : public engine::Behaviour {
     void start() override;
 
   private:
+    friend class DeveloperLevelNavigation;
+
+    LevelAnalytics analytics_{*this};
+    DeveloperLevelNavigation developerNavigation_{*this};
     // The level instance whose complete screen was shown last.
     engine::Handle<Level> completeScreenShownFor_;
     // Hides and destroys the shown screen with its fade (default duration when negative), forgets it.
@@ -201,13 +233,9 @@ class GameManager : public engine::Behaviour {
     // A new instance of PrefabRefs' game transition; none without a registry or template.
     GameTransition* createGameTransition() const;
     void runTransition(GameTransition* transition, LevelDefinition* definition);
-    engine::Task doSetCustomDimension(std::string key, std::string value, std::string gaCustomDimension02);
     engine::Task doUnloadLevelAnd(std::function<void()> action);
     engine::Task doTransitionAnd(std::function<void()> action, bool hideUi);
     engine::Task doShowLevelComplete();
-    // Unless the suppression rule holds, sends `event` at the loaded level (the stored index, the level's
-    // special flag and index) through LevelEventReporter; `count` is the failures in a row or the step.
-    void reportLevelEvent(LevelEvent event, const std::string& reason = "", int count = 0);
 
     // Ends the search for a level to load: shows the screen that says none can load; the stored index stays.
     void showNoPlayableLevel();

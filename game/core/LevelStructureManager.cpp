@@ -1,5 +1,7 @@
 #include "game/core/LevelStructureManager.h"
 
+#include "engine/settings/settings.h"
+
 int LevelStructureManager::getLevelIndex() {
     PersistedInt* stored = levelIndex.get();
     return stored ? stored->getValue() : 1;
@@ -18,4 +20,10 @@ bool LevelStructureManager::incrementLevelIndex() {
 void LevelStructureManager::decrementLevelIndex() {
     if (PersistedInt* stored = levelIndex.get()) stored->decrement();
     wasLevelIndexDecrementedSinceLastIncrement = true;
+}
+
+void LevelStructureManager::storeDeveloperLevelIndex(int index) {
+    engine::Settings& store = engine::Settings::instance();
+    store.setInt(kDeveloperLevelIndexKey, index);
+    store.save();
 }

@@ -2,6 +2,10 @@
 // once at start, reads the index, asks for the definition of an index and moves the index on after a
 // completed level (or back for a replay); the index is written to the stored settings at each change.
 // Subclasses give initialize, getMaxLevelIndex and getLevel.
+//
+// The structure is the one writer of the stored level index: the progress lives in the levelIndex asset
+// (under "PersistedValue:" + its key), and the index of the last developer load is kept apart under
+// kDeveloperLevelIndexKey, which nothing reads as progress. Both key texts are a stored format.
 #pragma once
 
 #include "engine/content/asset_ref.h"
@@ -18,6 +22,9 @@ class LevelStructureManager : public engine::Behaviour {
     bool wasLevelIndexDecrementedSinceLastIncrement = false;
     // The asset that stores the index; its key and default are set in content.
     engine::AssetRef<PersistedInt> levelIndex;
+
+    // Where a developer load records the index it loaded: the bare key, without the asset's prefix.
+    static constexpr const char* kDeveloperLevelIndexKey = "LevelIndex";
 
     static void describe(engine::TypeBuilder<LevelStructureManager>& t) {
         t.field("wasLevelIndexDecrementedSinceLastIncrement",
@@ -42,4 +49,7 @@ class LevelStructureManager : public engine::Behaviour {
     void decrementLevelIndex();
     // Called when a level demands to be skipped; does nothing here.
     void handleFailedLevelLoad() {}
+    // Records `index` under kDeveloperLevelIndexKey and requests a save through the store's writer; the
+    // player's progress (the asset's value) is not touched.
+    static void storeDeveloperLevelIndex(int index);
 };

@@ -69,11 +69,11 @@ void GameManager::loadGameData() {
         using StoredCounters::kMax;
         using StoredCounters::readClamped;
         coinValue = readClamped("Coin", 0, 0, kMax);
-        levelIndex = readClamped("CurrentLevel", kFirstLevel, kFirstLevel, kMax);
+        levelIndex = readClamped(kCurrentLevelKey, kFirstLevel, kFirstLevel, kMax);
         hammerBoosterValue = readClamped("Hammer", 0, 0, kMax);
         moveBoosterValue = readClamped("Move", 0, 0, kMax);
         shuffleBoosterValue = readClamped("Shuffle", 0, 0, kMax);
-        currentLuckyWheel = readClamped("CurrentLuckyWheel", 1, 1, kLuckyWheelSteps);
+        currentLuckyWheel = readClamped(kCurrentLuckyWheelKey, 1, 1, kLuckyWheelSteps);
     } else {
         levelIndex = kFirstLevel;
         shuffleBoosterValue = 1;
@@ -86,8 +86,8 @@ void GameManager::loadGameData() {
         store.setInt("Hammer", hammerBoosterValue);
         store.setInt("Move", moveBoosterValue);
         store.setInt("Shuffle", shuffleBoosterValue);
-        store.setInt("CurrentLevel", levelIndex);
-        store.setInt("CurrentLuckyWheel", currentLuckyWheel);
+        store.setInt(kCurrentLevelKey, levelIndex);
+        store.setInt(kCurrentLuckyWheelKey, currentLuckyWheel);
     }
     // The first launch's values, or the repairs of values read out of range.
     requestSave();
@@ -143,8 +143,8 @@ void GameManager::showGameWin() {
         levelIndex = StoredCounters::saturatingAdd(levelIndex, 1);
         if (currentLuckyWheel < kLuckyWheelSteps) currentLuckyWheel += 1;
         engine::Settings& store = engine::Settings::instance();
-        store.setInt("CurrentLuckyWheel", currentLuckyWheel);
-        store.setInt("CurrentLevel", levelIndex);
+        store.setInt(kCurrentLuckyWheelKey, currentLuckyWheel);
+        store.setInt(kCurrentLevelKey, levelIndex);
         requestSave();
     }
     onBoardWon.invoke();
@@ -230,6 +230,11 @@ bool GameManager::addMoveBooster(int moreValue) {
 
 bool GameManager::addShuffleBooster(int moreValue) {
     return addStored(shuffleBoosterValue, moreValue, "Shuffle");
+}
+
+void GameManager::resetLuckyWheel() {
+    currentLuckyWheel = 1;
+    storeInt(kCurrentLuckyWheelKey, currentLuckyWheel);
 }
 
 }  // namespace Hexa

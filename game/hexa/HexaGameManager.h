@@ -44,6 +44,9 @@ class GameManager : public HexaGameHost {
     static constexpr int kDeveloperCoins = 1000;
     // The lost board stays in view this long before onLoseWaitEnded.
     static constexpr float kLoseWaitSeconds = 1;
+    // The stored level number and lucky wheel step; this manager is their one writer.
+    static constexpr const char* kCurrentLevelKey = "CurrentLevel";
+    static constexpr const char* kCurrentLuckyWheelKey = "CurrentLuckyWheel";
 
     static GameManager* Instance() { return instance_.get(); }
 
@@ -117,6 +120,8 @@ class GameManager : public HexaGameHost {
     bool addHammerBooster(int moreValue);
     bool addMoveBooster(int moreValue);
     bool addShuffleBooster(int moreValue);
+    // The lucky wheel's spin starts its count again at 1, stored at once.
+    void resetLuckyWheel();
 
     // Base popups share one count: the first to open keeps the current state, and while any is open the
     // state is SHOW_POPUP; the kept state comes back when the last one closes, unless the game has left

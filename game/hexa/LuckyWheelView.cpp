@@ -8,7 +8,6 @@
 #include "engine/tween/transform_tweens.h"
 #include "game/hexa/HexaAudioManager.h"
 #include "game/hexa/HexaGameManager.h"
-#include "game/hexa/HexaStore.h"
 #include "game/hexa/LuckyWheelRules.h"
 #include "game/hexa/RewardedOffer.h"
 
@@ -75,8 +74,7 @@ void LuckyWheelView::freeSpin() {
 void LuckyWheelView::startSpin() {
     if (spinning_ || rewardIndexList.empty()) return;
     AudioManager::play(&AudioManager::clickSound);
-    if (GameManager* game = GameManager::Instance()) game->currentLuckyWheel = 1;
-    storeInt("CurrentLuckyWheel", 1);
+    if (GameManager* game = GameManager::Instance()) game->resetLuckyWheel();
     setShown(freeBtn, false);
     setShown(adsBtn, false);
     setShown(closeBtn, false);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "game/core/ListBasedLevelStructureManager.h"
 #include "tests/game/core/LevelSequenceFixture.h"
 #include "tests/game/support/TempContent.h"
@@ -40,6 +42,17 @@ TEST_F(LevelStructureManagerTest, ADecrementMarksAReplayUntilTheNextIncrement) {
     structure->incrementLevelIndex();
     EXPECT_FALSE(structure->wasLevelIndexDecrementedSinceLastIncrement);
     EXPECT_EQ(structure->getLevelIndex(), 2);
+}
+
+TEST_F(LevelStructureManagerTest, ADeveloperLoadsIndexIsKeptApartFromTheProgress) {
+    ListBasedLevelStructureManager* structure = structureWithStoredIndex();
+    structure->incrementLevelIndex();
+    LevelStructureManager::storeDeveloperLevelIndex(9);
+    EXPECT_EQ(std::string(LevelStructureManager::kDeveloperLevelIndexKey), "LevelIndex") << "a stored key";
+    EXPECT_EQ(structure->getLevelIndex(), 2) << "the progress is untouched";
+    settings.reopen();
+    EXPECT_EQ(settings.store().getInt("LevelIndex"), 9) << "saved";
+    EXPECT_EQ(settings.store().getInt("PersistedValue:LevelIndex"), 2);
 }
 
 TEST_F(LevelStructureManagerTest, WithoutAnAssetTheIndexIsTheFirstLevel) {

@@ -1,0 +1,45 @@
+#include "game/core/DeveloperLevelNavigation.h"
+
+#include "engine/scene/instantiate.h"
+#include "engine/time/time.h"
+#include "game/core/GameManager.h"
+#include "game/core/LevelStructureManager.h"
+#include "game/core/PrefabRefs.h"
+
+engine::Task DeveloperLevelNavigation::loadLevel(engine::Handle<GameManager> game, int index) {
+    GameManager* manager = game.get();
+    if (!manager) co_return;
+    manager->destroyCurrentUi();
+    manager->unloadLevel();
+    co_await engine::nextFrame();
+    manager = game.get();
+    if (!manager) co_return;
+    co_await manager->doLoadLevel(nullptr, index, false);
+    LevelStructureManager::storeDeveloperLevelIndex(index);
+}
+
+void DeveloperLevelNavigation::loadNextLevel() {
+    Level* loaded = owner_.level.get();
+    if (loaded && loaded->willInterceptDestroy) {
+        loaded->willInterceptDestroy();
+        return;
+    }
+    const int stored = owner_.getLevelIndex();
+    int next = stored + 1;
+    if (stored == owner_.getAttainedLevelIndex()) {
+        owner_.incrementLevelIndex();
+        next = owner_.getLevelIndex();
+    }
+    owner_.startTask(owner_.debugLoadLevel(next));
+}
+
+void DeveloperLevelNavigation::loadPrevLevel() {
+    const int stored = owner_.getLevelIndex();
+    owner_.startTask(owner_.debugLoadLevel(stored >= 2 ? stored - 1 : stored));
+}
+
+engine::GameObject* DeveloperLevelNavigation::showProductionDebugConsole() {
+    PrefabRefs* refs = PrefabRefs::Instance();
+    engine::GameObject* prefab = refs ? refs->productionConsole.get() : nullptr;
+    return prefab ? engine::instantiate(*prefab) : nullptr;
+}
