@@ -12,9 +12,6 @@
 namespace game {
 
 void registerKitTypes() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
     engine::registerAllTypes();
     registerUtilTypes();
     registerCoreTypes();

@@ -53,10 +53,6 @@
 namespace game {
 
 void registerRoadSortBoardTypes() {
-    static bool registered = false;
-    if (registered) return;
-    // Set first: modules that depend on each other call each other's registration.
-    registered = true;
     registerGridTypes();
     registerGridPathsTypes();
     registerUITypes();
