@@ -122,7 +122,8 @@ TEST(TweenTransformBehaviors, KeepTheFieldTablesContentNames) {
         const engine::TypeInfo& type;
         std::vector<std::string> fields;
     };
-    const std::vector<std::string> common{"runOnEnable", "runOnStart", "target", "duration", "ease"};
+    const std::vector<std::string> common{"enabled", "runOnEnable", "runOnStart",
+                                          "target",  "duration",    "ease"};
     auto with = [&common](std::vector<std::string> own) {
         std::vector<std::string> all = common;
         all.insert(all.end(), own.begin(), own.end());
