@@ -11,10 +11,6 @@
 namespace engine {
 
 void registerAnimationTypes() {
-    static bool registered = false;
-    if (registered) return;
-    // Set first: modules that depend on each other call each other's registration.
-    registered = true;
     registerSceneTypes();
     TypeRegistry::add<Animation>();
     TypeRegistry::add<AnimationClip>();

@@ -9,10 +9,6 @@
 namespace engine {
 
 void registerAudioTypes() {
-    static bool registered = false;
-    if (registered) return;
-    // Set first: modules that depend on each other call each other's registration.
-    registered = true;
     registerSceneTypes();
     TypeRegistry::add<AudioClip>();
     TypeRegistry::add<AudioListener>();

@@ -11,10 +11,6 @@
 namespace engine {
 
 void registerIKTypes() {
-    static bool registered = false;
-    if (registered) return;
-    // Set first: modules that depend on each other call each other's registration.
-    registered = true;
     registerSceneTypes();
     registerAnimationTypes();
     TypeRegistry::add<FABRIK>();

@@ -10,10 +10,6 @@
 namespace engine {
 
 void registerLocalizationTypes() {
-    static bool registered = false;
-    if (registered) return;
-    // Set first: modules that depend on each other call each other's registration.
-    registered = true;
     registerSceneTypes();
     registerUITypes();
     TypeRegistry::add<LocaleList>();

@@ -7,10 +7,6 @@
 namespace engine {
 
 void registerPathSceneTypes() {
-    static bool registered = false;
-    if (registered) return;
-    // Set first: modules that depend on each other call each other's registration.
-    registered = true;
     registerSceneTypes();
     TypeRegistry::add<PathCreator>();
 }

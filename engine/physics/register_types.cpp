@@ -9,10 +9,6 @@
 namespace engine {
 
 void registerPhysicsTypes() {
-    static bool registered = false;
-    if (registered) return;
-    // Set first: modules that depend on each other call each other's registration.
-    registered = true;
     registerSceneTypes();
     TypeRegistry::add<BoxCollider>();
     TypeRegistry::add<SphereCollider>();

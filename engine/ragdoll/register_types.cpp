@@ -11,10 +11,6 @@
 namespace engine {
 
 void registerRagdollTypes() {
-    static bool registered = false;
-    if (registered) return;
-    // Set first: modules that depend on each other call each other's registration.
-    registered = true;
     registerSceneTypes();
     registerPhysicsTypes();
     registerAnimationTypes();

@@ -17,10 +17,6 @@
 namespace engine {
 
 void registerRenderTypes() {
-    static bool registered = false;
-    if (registered) return;
-    // Set first: modules that depend on each other call each other's registration.
-    registered = true;
     registerSceneTypes();
     TypeRegistry::add<Camera>();
     TypeRegistry::add<Light>();

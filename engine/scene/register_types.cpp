@@ -6,10 +6,6 @@
 namespace engine {
 
 void registerSceneTypes() {
-    static bool registered = false;
-    if (registered) return;
-    // Set first: modules that depend on each other call each other's registration.
-    registered = true;
     TypeRegistry::add<Transform>();
 }
 

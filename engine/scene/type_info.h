@@ -142,12 +142,14 @@ class TypeRegistry {
     // The type information of T, built on first use from T::describe (when T has one).
     template <class T>
     static const TypeInfo& get();
-    // Makes T findable by its name; adding a type again changes nothing. Modules add their types in
-    // their registration function, called at start-up before content loads.
+    // Makes T findable by its name. Modules add their types in their registration function, called at
+    // start-up before content loads. Adding a type again does nothing (not even a look-up), so a
+    // registration function may run any number of times: each one calls the registration of every module
+    // it builds on, and those calls meet again on the modules shared further down.
     template <class T>
     static bool add() {
-        instance().byName_[get<T>().name()] = &get<T>();
-        return true;
+        static const bool added = (instance().byName_[get<T>().name()] = &get<T>(), true);
+        return added;
     }
 
   private:

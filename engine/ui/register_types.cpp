@@ -22,10 +22,6 @@
 namespace engine {
 
 void registerUITypes() {
-    static bool registered = false;
-    if (registered) return;
-    // Set first: modules that depend on each other call each other's registration.
-    registered = true;
     registerSceneTypes();
     TypeRegistry::add<Button>();
     TypeRegistry::add<Canvas>();

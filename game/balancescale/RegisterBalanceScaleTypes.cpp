@@ -75,10 +75,6 @@
 namespace game {
 
 void registerBalanceScaleTypes() {
-    static bool registered = false;
-    if (registered) return;
-    // Set first: modules that depend on each other call each other's registration.
-    registered = true;
     engine::registerSceneTypes();
     engine::registerPhysicsTypes();
     engine::registerRenderTypes();

@@ -97,10 +97,6 @@
 namespace game {
 
 void registerCoreTypes() {
-    static bool registered = false;
-    if (registered) return;
-    // Set first: modules that depend on each other call each other's registration.
-    registered = true;
     // Content names layers, so the names must exist before any content loads.
     nameGameLayers();
     engine::registerSceneTypes();

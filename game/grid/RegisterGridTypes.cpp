@@ -20,10 +20,6 @@
 namespace game {
 
 void registerGridTypes() {
-    static bool registered = false;
-    if (registered) return;
-    // Set first: modules that depend on each other call each other's registration.
-    registered = true;
     engine::registerSceneTypes();
     registerCoreTypes();
     engine::TypeRegistry::add<Castle>();

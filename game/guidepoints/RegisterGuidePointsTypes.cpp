@@ -66,10 +66,6 @@
 namespace game {
 
 void registerGuidePointsTypes() {
-    static bool registered = false;
-    if (registered) return;
-    // Set first: modules that depend on each other call each other's registration.
-    registered = true;
     engine::registerAllTypes();
     registerUtilTypes();
     registerCoreTypes();

@@ -42,10 +42,6 @@
 namespace game {
 
 void registerHexaTypes() {
-    static bool registered = false;
-    if (registered) return;
-    // Set first: modules that depend on each other call each other's registration.
-    registered = true;
     engine::registerSceneTypes();
     engine::registerPhysicsTypes();
     engine::registerRenderTypes();

@@ -13,9 +13,6 @@
 namespace game {
 
 void registerKitTypes() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
     engine::registerAllTypes();
     registerUtilTypes();
     registerCoreTypes();

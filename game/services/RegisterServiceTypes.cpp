@@ -33,10 +33,6 @@
 namespace game {
 
 void registerServiceTypes() {
-    static bool registered = false;
-    if (registered) return;
-    // Set first: modules that depend on each other call each other's registration.
-    registered = true;
     engine::registerSceneTypes();
     engine::registerAudioTypes();
     engine::registerUITypes();

@@ -96,10 +96,6 @@
 namespace game {
 
 void registerUITypes() {
-    static bool registered = false;
-    if (registered) return;
-    // Set first: modules that depend on each other call each other's registration.
-    registered = true;
     engine::registerSceneTypes();
     engine::registerUITypes();
     engine::registerRenderTypes();

@@ -80,10 +80,6 @@
 namespace game {
 
 void registerUtilTypes() {
-    static bool registered = false;
-    if (registered) return;
-    // Set first: modules that depend on each other call each other's registration.
-    registered = true;
     engine::registerSceneTypes();
     engine::registerPhysicsTypes();
     engine::registerRenderTypes();

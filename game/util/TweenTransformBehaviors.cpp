@@ -19,12 +19,14 @@ engine::Vector3 eulerInto360(const engine::Quaternion& rotation) {
 
 }  // namespace
 
+void TweenTransformBehavior::describe(engine::TypeBuilder<TweenTransformBehavior>& t) {
+    t.field("target", &TweenTransformBehavior::target)
+        .field("duration", &TweenTransformBehavior::duration)
+        .field("ease", &TweenTransformBehavior::ease);
+}
+
 void TweenMoveBy::describe(engine::TypeBuilder<TweenMoveBy>& t) {
-    t.field("target", &TweenMoveBy::target)
-        .field("duration", &TweenMoveBy::duration)
-        .field("ease", &TweenMoveBy::ease)
-        .field("localSpace", &TweenMoveBy::localSpace)
-        .field("relative", &TweenMoveBy::relative);
+    t.field("localSpace", &TweenMoveBy::localSpace).field("relative", &TweenMoveBy::relative);
 }
 
 engine::TweenHandle TweenMoveBy::getTween() {
@@ -36,11 +38,7 @@ engine::TweenHandle TweenMoveBy::getTween() {
 }
 
 void TweenMoveTo::describe(engine::TypeBuilder<TweenMoveTo>& t) {
-    t.field("target", &TweenMoveTo::target)
-        .field("duration", &TweenMoveTo::duration)
-        .field("ease", &TweenMoveTo::ease)
-        .field("localSpace", &TweenMoveTo::localSpace)
-        .field("relative", &TweenMoveTo::relative);
+    t.field("localSpace", &TweenMoveTo::localSpace).field("relative", &TweenMoveTo::relative);
 }
 
 engine::TweenHandle TweenMoveTo::getTween() {
@@ -53,11 +51,7 @@ engine::TweenHandle TweenMoveTo::getTween() {
 }
 
 void TweenRotateBy::describe(engine::TypeBuilder<TweenRotateBy>& t) {
-    t.field("target", &TweenRotateBy::target)
-        .field("duration", &TweenRotateBy::duration)
-        .field("ease", &TweenRotateBy::ease)
-        .field("localSpace", &TweenRotateBy::localSpace)
-        .field("relative", &TweenRotateBy::relative);
+    t.field("localSpace", &TweenRotateBy::localSpace).field("relative", &TweenRotateBy::relative);
 }
 
 engine::TweenHandle TweenRotateBy::getTween() {
@@ -72,10 +66,7 @@ engine::TweenHandle TweenRotateBy::getTween() {
 }
 
 void TweenRotateTo::describe(engine::TypeBuilder<TweenRotateTo>& t) {
-    t.field("target", &TweenRotateTo::target)
-        .field("duration", &TweenRotateTo::duration)
-        .field("ease", &TweenRotateTo::ease)
-        .field("from", &TweenRotateTo::from)
+    t.field("from", &TweenRotateTo::from)
         .field("localSpace", &TweenRotateTo::localSpace)
         .field("relative", &TweenRotateTo::relative);
 }
@@ -92,11 +83,7 @@ engine::TweenHandle TweenRotateTo::getTween() {
 }
 
 void TweenScaleTo::describe(engine::TypeBuilder<TweenScaleTo>& t) {
-    t.field("target", &TweenScaleTo::target)
-        .field("duration", &TweenScaleTo::duration)
-        .field("ease", &TweenScaleTo::ease)
-        .field("from", &TweenScaleTo::from)
-        .field("optionalOriginalScale", &TweenScaleTo::optionalOriginalScale);
+    t.field("from", &TweenScaleTo::from).field("optionalOriginalScale", &TweenScaleTo::optionalOriginalScale);
 }
 
 engine::TweenHandle TweenScaleTo::getTween() {

@@ -8,13 +8,22 @@
 #include "engine/tween/ease.h"
 #include "game/util/TweenBehavior.h"
 
-// Blendable move of `target` by the marker's local (localSpace) or world position.
-class TweenMoveBy : public TweenBehavior {
-    PP_TYPE(TweenMoveBy, TweenBehavior)
+// The fields every transform tween shares, listed in its field table before its own: the transform it
+// tweens, the tween's length in seconds and its ease. Content names the tweens below, never this base.
+class TweenTransformBehavior : public TweenBehavior {
+    PP_TYPE(TweenTransformBehavior, TweenBehavior)
   public:
     engine::Handle<engine::Transform> target;
     float duration = 0;
     engine::Ease ease = engine::Ease::Linear;
+
+    static void describe(engine::TypeBuilder<TweenTransformBehavior>& t);
+};
+
+// Blendable move of `target` by the marker's local (localSpace) or world position.
+class TweenMoveBy : public TweenTransformBehavior {
+    PP_TYPE(TweenMoveBy, TweenTransformBehavior)
+  public:
     bool localSpace = false;
     bool relative = false;
 
@@ -23,12 +32,9 @@ class TweenMoveBy : public TweenBehavior {
 };
 
 // Move of `target` to the marker's local (local move) or world position.
-class TweenMoveTo : public TweenBehavior {
-    PP_TYPE(TweenMoveTo, TweenBehavior)
+class TweenMoveTo : public TweenTransformBehavior {
+    PP_TYPE(TweenMoveTo, TweenTransformBehavior)
   public:
-    engine::Handle<engine::Transform> target;
-    float duration = 0;
-    engine::Ease ease = engine::Ease::Linear;
     bool localSpace = false;
     bool relative = false;
 
@@ -37,12 +43,9 @@ class TweenMoveTo : public TweenBehavior {
 };
 
 // Blendable turn of `target` by the marker's local Euler angles (each in 0..360), never beyond one turn.
-class TweenRotateBy : public TweenBehavior {
-    PP_TYPE(TweenRotateBy, TweenBehavior)
+class TweenRotateBy : public TweenTransformBehavior {
+    PP_TYPE(TweenRotateBy, TweenTransformBehavior)
   public:
-    engine::Handle<engine::Transform> target;
-    float duration = 0;
-    engine::Ease ease = engine::Ease::Linear;
     bool localSpace = false;
     bool relative = false;
 
@@ -51,12 +54,9 @@ class TweenRotateBy : public TweenBehavior {
 };
 
 // Local rotation to the marker's local rotation (localSpace), else world rotation to its Euler angles.
-class TweenRotateTo : public TweenBehavior {
-    PP_TYPE(TweenRotateTo, TweenBehavior)
+class TweenRotateTo : public TweenTransformBehavior {
+    PP_TYPE(TweenRotateTo, TweenTransformBehavior)
   public:
-    engine::Handle<engine::Transform> target;
-    float duration = 0;
-    engine::Ease ease = engine::Ease::Linear;
     bool from = false;
     bool localSpace = false;
     bool relative = false;
@@ -66,12 +66,9 @@ class TweenRotateTo : public TweenBehavior {
 };
 
 // Scale of `target` to the marker's local scale; a non-zero optionalOriginalScale is set at once first.
-class TweenScaleTo : public TweenBehavior {
-    PP_TYPE(TweenScaleTo, TweenBehavior)
+class TweenScaleTo : public TweenTransformBehavior {
+    PP_TYPE(TweenScaleTo, TweenTransformBehavior)
   public:
-    engine::Handle<engine::Transform> target;
-    float duration = 0;
-    engine::Ease ease = engine::Ease::Linear;
     bool from = false;
     engine::Vector3 optionalOriginalScale{0, 0, 0};
 

@@ -11,10 +11,6 @@
 namespace game {
 
 void registerCharactersAnimationTypes() {
-    static bool registered = false;
-    if (registered) return;
-    // Set first: modules that depend on each other call each other's registration.
-    registered = true;
     engine::registerAnimationTypes();
     registerUtilTypes();
     registerCharactersBehavioursTypes();

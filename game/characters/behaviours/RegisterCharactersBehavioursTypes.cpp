@@ -8,10 +8,6 @@
 namespace game {
 
 void registerCharactersBehavioursTypes() {
-    static bool registered = false;
-    if (registered) return;
-    // Set first: modules that depend on each other call each other's registration.
-    registered = true;
     engine::registerSceneTypes();
     registerUtilTypes();
     engine::TypeRegistry::add<PinAnimatorBone>();

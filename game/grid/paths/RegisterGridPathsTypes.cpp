@@ -8,10 +8,6 @@
 namespace game {
 
 void registerGridPathsTypes() {
-    static bool registered = false;
-    if (registered) return;
-    // Set first: modules that depend on each other call each other's registration.
-    registered = true;
     registerGridTypes();
     engine::TypeRegistry::add<RoadSort::Utils::MomentumMotionFollower>();
     engine::TypeRegistry::add<RoadSort::View::MockRoadOriginView>();

@@ -15,10 +15,6 @@
 namespace game {
 
 void registerGridRoadMeshTypes() {
-    static bool registered = false;
-    if (registered) return;
-    // Set first: modules that depend on each other call each other's registration.
-    registered = true;
     engine::registerPathSceneTypes();
     engine::registerPhysicsTypes();
     engine::registerRenderTypes();

@@ -41,10 +41,6 @@ void registerGuidePointIKVariantTypes() {
 }  // namespace
 
 void registerGuidePointsIKTypes() {
-    static bool registered = false;
-    if (registered) return;
-    // Set first: modules that depend on each other call each other's registration.
-    registered = true;
     engine::registerIKTypes();
     registerGuidePointsTypes();
     engine::TypeRegistry::add<IKBoneOrientation>();

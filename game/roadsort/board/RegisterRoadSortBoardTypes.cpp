@@ -54,10 +54,6 @@
 namespace game {
 
 void registerRoadSortBoardTypes() {
-    static bool registered = false;
-    if (registered) return;
-    // Set first: modules that depend on each other call each other's registration.
-    registered = true;
     registerGridTypes();
     registerGridPathsTypes();
     registerUITypes();

@@ -53,10 +53,6 @@
 namespace game {
 
 void registerRoadSortLevelsTypes() {
-    static bool registered = false;
-    if (registered) return;
-    // Set first: modules that depend on each other call each other's registration.
-    registered = true;
     engine::registerSceneTypes();
     registerUtilTypes();
     registerCoreTypes();

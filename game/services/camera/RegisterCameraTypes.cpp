@@ -21,9 +21,6 @@
 namespace game {
 
 void registerCameraTypes() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
     engine::registerSceneTypes();
     engine::registerRenderTypes();
     engine::registerAnimationTypes();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/register_types.h"
 #include "scene_fixture.h"
 
 namespace engine::testing {
@@ -70,6 +71,14 @@ class Abstract : public Behaviour {
     virtual void act() = 0;
 };
 
+// Two types registered under one name (a content mistake): the one added last is found.
+class FirstTwin : public Behaviour {
+    PP_TYPE_NAMED(FirstTwin, Behaviour, "Test.Twin")
+};
+class SecondTwin : public Behaviour {
+    PP_TYPE_NAMED(SecondTwin, Behaviour, "Test.Twin")
+};
+
 // The tests that find the test types by name register them first.
 void registerTestTypes() {
     TypeRegistry::add<BaseMover>();
@@ -122,6 +131,28 @@ TEST(TypeRegistry, FindsRegisteredTypesByNameAndCreatesThem) {
     EXPECT_TRUE(typeOf<Abstract>().isAbstract());
     EXPECT_EQ(typeOf<Abstract>().create(), nullptr);
     EXPECT_TRUE(typeOf<Component>().isAbstract());
+}
+
+TEST(TypeRegistry, AddingATypeAgainDoesNothing) {
+    auto& r = TypeRegistry::instance();
+    TypeRegistry::add<FirstTwin>();
+    TypeRegistry::add<SecondTwin>();
+    ASSERT_EQ(r.find("Test.Twin"), &typeOf<SecondTwin>());
+    // A second registration of the first twin (as when a module's registration runs again) does not
+    // take the name back.
+    TypeRegistry::add<FirstTwin>();
+    EXPECT_EQ(r.find("Test.Twin"), &typeOf<SecondTwin>());
+
+    // Registration functions call their dependencies' again and again: nothing changes.
+    registerTestTypes();
+    registerSceneTypes();
+    const std::vector<const TypeInfo*> before = r.all();
+    registerTestTypes();
+    registerSceneTypes();
+    registerSceneTypes();
+    EXPECT_EQ(r.all(), before);
+    EXPECT_EQ(r.find("Test.FancyMover"), &typeOf<FancyMover>());
+    EXPECT_EQ(r.find("Transform"), &typeOf<Transform>());
 }
 
 TEST(TypeInfo, OperationsAreFoundByNameThroughTheBaseAndTakeTheEventsValue) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/log/log.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
@@ -111,6 +114,41 @@ TEST_F(TweenBehaviorTest, ScaleToJumpsToTheOriginalScaleFirst) {
     EXPECT_LT(scaled->transform().localScale().x, 1.f);
     engine.runFrames(6, 0.1f);
     EXPECT_NEAR(scaled->transform().localScale().x, 1.f, 1e-4f);
+}
+
+// Content names these fields: each transform tween keeps its table, in this order.
+TEST(TweenTransformBehaviors, KeepTheFieldTablesContentNames) {
+    struct Case {
+        const engine::TypeInfo& type;
+        std::vector<std::string> fields;
+    };
+    const std::vector<std::string> common{"enabled", "runOnEnable", "runOnStart",
+                                          "target",  "duration",    "ease"};
+    auto with = [&common](std::vector<std::string> own) {
+        std::vector<std::string> all = common;
+        all.insert(all.end(), own.begin(), own.end());
+        return all;
+    };
+    const Case cases[] = {
+        {engine::typeOf<TweenMoveBy>(), with({"localSpace", "relative"})},
+        {engine::typeOf<TweenMoveTo>(), with({"localSpace", "relative"})},
+        {engine::typeOf<TweenRotateBy>(), with({"localSpace", "relative"})},
+        {engine::typeOf<TweenRotateTo>(), with({"from", "localSpace", "relative"})},
+        {engine::typeOf<TweenScaleTo>(), with({"from", "optionalOriginalScale"})},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> names;
+        for (const engine::FieldInfo* field : c.type.allFields())
+            names.push_back(field->name);
+        EXPECT_EQ(names, c.fields) << c.type.name();
+        EXPECT_TRUE(c.type.isA(engine::typeOf<TweenBehavior>())) << c.type.name();
+    }
+    // The shared fields are the tween's own members.
+    TweenRotateTo rotate;
+    const engine::TypeInfo& type = engine::typeOf<TweenRotateTo>();
+    EXPECT_EQ(type.findField("target")->addressOf(&rotate), &rotate.target);
+    EXPECT_EQ(type.findField("duration")->addressOf(&rotate), &rotate.duration);
+    EXPECT_EQ(type.findField("ease")->addressOf(&rotate), &rotate.ease);
 }
 
 TEST_F(TweenBehaviorTest, RunOnEnableBuildsATweenEachTimeTheComponentIsEnabled) {
