@@ -10,7 +10,8 @@ file(WRITE ${blocker} "a file where the data folder would go")
 set(cases
   "main road|--levels,3|level [0-9]+ completed|3"
   "road|--game,road,--levels,2|level [0-9]+ completed|2"
-  "balance|--game,balance,--levels,2|solves level [0-9]+ in|4")
+  "balance|--game,balance,--levels,2|solves level [0-9]+ in|4"
+  "hexa|--game,hexa,--levels,2|hexa board [0-9]+: level [0-9]+ started|2")
 foreach(case ${cases})
   string(REPLACE "|" ";" parts "${case}")
   list(GET parts 0 name)
@@ -25,6 +26,10 @@ foreach(case ${cases})
     message(FATAL_ERROR "${name}: expected a non-zero exit, got '${result}':\n${out}")
   endif()
   expect_count("could not save[^\n]*" "${out}" 1 "${name}: a failed save line")
+  # The hexagon family's lives and free ads add their own line, once for the whole run of failures.
+  if(name STREQUAL "hexa")
+    expect_count("Could not save LivesManager preferences[^\n]*" "${out}" 1 "${name}: the lives' failed save line")
+  endif()
   expect_count("${played}" "${out}" ${count} "${name}: '${played}'")
   file(READ ${blocker} left)
   if(NOT left STREQUAL "a file where the data folder would go")

@@ -4,6 +4,7 @@
 
 #include "engine/app/application.h"
 #include "engine/log/log.h"
+#include "engine/scene/engine_state.h"
 #include "engine/settings/settings.h"
 #include "engine/time/time.h"
 #include "game/hexa/HexaStore.h"
@@ -11,6 +12,15 @@
 #include "game/util/StoredCounters.h"
 
 namespace Hexa {
+
+namespace {
+
+// Whether the counters' last save failed, for this engine.
+struct SaveFailures {
+    bool failing = false;
+};
+
+}  // namespace
 
 void RegeneratingCounter::awake() {
     retrievePrefs();
@@ -75,7 +85,11 @@ void RegeneratingCounter::savePrefs() {
     store.setString(keys_.recoveryTime, ticksText(recoveryStartTime));
     storeMorePrefs();
     const engine::SaveResult saved = requestSave();
-    if (!saved.ok) engine::Log::error(kSaveFailure + saved.error, this);
+    // One line for a run of failing saves (every counter saves on every change, and a full disk fails
+    // them all); the next failure after a save that worked is reported again.
+    bool& failing = engine::engineState<SaveFailures>().failing;
+    if (!saved.ok && !failing) engine::Log::error(kSaveFailure + saved.error, this);
+    failing = !saved.ok;
 }
 
 double RegeneratingCounter::calculateLifeRecovery() {

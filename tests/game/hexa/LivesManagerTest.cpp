@@ -301,6 +301,29 @@ TEST_F(LivesManagerTest, AFailingFlushIsLoggedWithItsMessage) {
     EXPECT_EQ(failures, 1);
 }
 
+TEST_F(LivesManagerTest, ARunOfFailingSavesIsLoggedOnceAndAFailureAfterASuccessAgain) {
+    const std::string prefix = std::string(LivesManager::kSaveFailure);
+    const auto failures = [&] {
+        int count = 0;
+        for (const engine::LogLine& line : log.lines())
+            if (line.level == engine::LogLevel::Error && line.text.rfind(prefix, 0) == 0) ++count;
+        return count;
+    };
+    log.clear();
+    store().setBeforeRenameHook([] { return false; });
+    lives->consumeLife();
+    lives->consumeLife();
+    lives->consumeLife();
+    EXPECT_EQ(failures(), 1);
+    store().setBeforeRenameHook({});
+    lives->consumeLife();
+    EXPECT_EQ(failures(), 1);
+    store().setBeforeRenameHook([] { return false; });
+    lives->consumeLife();
+    EXPECT_EQ(failures(), 2);
+    store().setBeforeRenameHook({});
+}
+
 TEST_F(LivesManagerTest, TheBackgroundStopsTheCountdownAndTheReturnCatchesUp) {
     lives->consumeLife();
     lives->onApplicationPause(true);
