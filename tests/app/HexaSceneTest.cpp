@@ -7,6 +7,7 @@
 
 #include <stdlib.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -22,8 +23,13 @@
 #include "engine/render/display.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "game/RegisterAllTypes.h"
 #include "game/core/GameLoader.h"
+#include "game/core/GameScreen.h"
+#include "game/grid/HexaLevel.h"
 #include "game/hexa/BoardController.h"
 #include "game/hexa/BoardGenerator.h"
 #include "game/hexa/BottomCell.h"
@@ -45,6 +51,7 @@
 #include "game/hexa/StartGoalPanel.h"
 #include "game/services/RegisterGameServices.h"
 #include "game/ui/AdNotReadyFeedback.h"
+#include "game/ui/LevelIndexPanel.h"
 #include "tests/app/BootFamilyScene.h"
 #include "tests/engine/render/render_fixture.h"
 #include "tests/game/support/TempSettings.h"
@@ -245,6 +252,84 @@ TEST_F(HexaSceneFlowTest, AWonBoardOpensTheWinPopupWhoseNextBuildsTheNextBoard) 
     EXPECT_EQ(game->currentGameState, Hexa::GameManager::GAME_STATE::PLAYING);
     EXPECT_EQ(game->coinValue, coins + 5);
     EXPECT_FALSE(log.containsLevel(engine::LogLevel::Error, ""));
+}
+
+// The level a player is told is one number everywhere: the level HUD's label at the top, the game
+// view's bar, the start-goal panel and, back home, the home view all show the board's level.
+TEST_F(HexaSceneFlowTest, TheLevelHudTheGameViewAndTheStartPanelShowTheSameLevel) {
+    auto* win = popup<Hexa::PopupWin>("PopupWin");
+    auto* start = popup<Hexa::StartGoalPanel>("StartGoalPanel");
+    auto* view = popup<Hexa::GameView>("GameView");
+    auto* home = popup<Hexa::HomeView>("HomeView");
+    const auto* level = game->gameObject().getComponentInParent<HexaLevel>();
+    const GameScreen* hud = level ? level->levelUi.get() : nullptr;
+    const auto* hudLabel = hud ? hud->gameObject().getComponentInChildren<LevelIndexPanel>(true) : nullptr;
+    ASSERT_TRUE(win && start && view && home && hudLabel && hudLabel->text);
+    const auto expectShown = [&](const std::string& shown) {
+        EXPECT_EQ(hudLabel->text->text, shown);
+        EXPECT_EQ(view->levelTxt->text, shown);
+        EXPECT_EQ(start->levelTxt->text, shown);
+    };
+    ASSERT_TRUE(press(*game, "HomeView/PlayButton"));
+    run(0.5f);
+    expectShown("Level 1");
+    for (const char* next : {"Level 2", "Level 3"}) {
+        run(2);
+        game->showGameWin();
+        run(3.3f);
+        ASSERT_TRUE(win->isShow);
+        ASSERT_TRUE(press(*game, "PopupWin/Panel/Content/NextButton"));
+        run(1.6f);
+        SCOPED_TRACE(next);
+        expectShown(next);
+    }
+    game->backToHome();
+    home->initView();
+    EXPECT_EQ(home->currentLevelTxt->text, "Level 3") << "the board not won yet is the one Play starts";
+}
+
+// The home screen hides what stands behind it: its backdrop fills the screen, opaque, on a canvas drawn
+// over the level HUD's.
+TEST_F(HexaSceneFlowTest, TheHomeScreenCoversTheLevelHud) {
+    const auto* level = game->gameObject().getComponentInParent<HexaLevel>();
+    const GameScreen* hud = level ? level->levelUi.get() : nullptr;
+    const engine::Transform* ui = game->transform().parent()->find("HexaUI");
+    const engine::Transform* backdrop = ui ? ui->find("HomeView/Backdrop") : nullptr;
+    ASSERT_TRUE(hud && backdrop);
+    const auto* hudCanvas = hud->gameObject().getComponent<engine::Canvas>();
+    const auto* uiCanvas = ui->gameObject().getComponent<engine::Canvas>();
+    ASSERT_TRUE(hudCanvas && uiCanvas);
+    EXPECT_GT(uiCanvas->sortingOrder, hudCanvas->sortingOrder);
+    const auto* image = backdrop->gameObject().getComponent<engine::Image>();
+    ASSERT_TRUE(image);
+    EXPECT_FLOAT_EQ(image->color().a, 1.f);
+    const auto* rect = backdrop->gameObject().getComponent<engine::RectTransform>();
+    const auto* canvasRect = ui->gameObject().getComponent<engine::RectTransform>();
+    ASSERT_TRUE(rect && canvasRect);
+    EXPECT_FLOAT_EQ(rect->width(), canvasRect->width());
+    EXPECT_FLOAT_EQ(rect->height(), canvasRect->height());
+}
+
+// On the first level the start-goal panel opens over the new board, clear of the one instruction the
+// player has ("Drag a stack onto the board").
+TEST_F(HexaSceneFlowTest, TheStartPanelLeavesTheFirstLevelsInstructionInSight) {
+    auto* start = popup<Hexa::StartGoalPanel>("StartGoalPanel");
+    auto* view = popup<Hexa::GameView>("GameView");
+    ASSERT_TRUE(start && view);
+    ASSERT_TRUE(press(*game, "HomeView/PlayButton"));
+    run(1.3f);  // the panel has grown to its full size
+    ASSERT_TRUE(start->isShow);
+    const engine::GameObject* arrow = view->lv1Arrow.get();
+    ASSERT_TRUE(arrow && arrow->activeInHierarchy());
+    const auto bounds = [](const engine::Transform& at) {
+        const auto corners = at.gameObject().getComponent<engine::RectTransform>()->worldCorners();
+        return std::array<float, 4>{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+    };
+    const auto panel = bounds(start->rootTrans->transform()), line = bounds(arrow->transform());
+    const bool apart =
+        panel[2] <= line[0] || line[2] <= panel[0] || panel[3] <= line[1] || line[3] <= panel[1];
+    EXPECT_TRUE(apart) << "panel y " << panel[1] << ".." << panel[3] << ", instruction y " << line[1] << ".."
+                       << line[3];
 }
 
 // No ad is ready in the app: the double claim shows the not-ready bubble at its button and pays nothing.
