@@ -187,6 +187,8 @@ class GameManager : public engine::Behaviour {
     bool shouldAvoidSendingAnalytics();
 
   protected:
+    // A new instance of PrefabRefs' game transition; none without a registry or template.
+    GameTransition* createGameTransition() const;
     // Stores the instance and reads the main camera's background colour.
     void awake() override;
     void start() override;
@@ -198,8 +200,6 @@ class GameManager : public engine::Behaviour {
     void hideCurrentUi(float duration = -1);
     // Destroys the shown screen's object at once, forgets it.
     void destroyCurrentUi();
-    // A new instance of PrefabRefs' game transition; none without a registry or template.
-    GameTransition* createGameTransition() const;
     void runTransition(GameTransition* transition, LevelDefinition* definition);
     engine::Task doSetCustomDimension(std::string key, std::string value, std::string gaCustomDimension02);
     engine::Task doUnloadLevelAnd(std::function<void()> action);
