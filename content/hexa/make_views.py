@@ -68,7 +68,7 @@ def game_view():
         label("0/0",30,WHITE,id=322)])
     level=obj("Level",[rt((150,56),(-185,140),(0.5,0),pivot=(0.5,0)), img(NAVY)],[label("Level 1",26,id=323)])
     pause=button("PauseButton",(150,56),(185,140),NAVY,"Pause",26,[(GAMEVIEW,"PauseGame"),(SETPOP,"InitView"),(SETPOP,"ShowView")],amin=(0.5,0),pivot=(0.5,0))
-    arrow=obj("Level1Arrow",[rt((460,56),(0,392),(0.5,0),pivot=(0.5,0))],[
+    arrow=obj("Level1Arrow",[rt((460,56),(0,326),(0.5,0),pivot=(0.5,0))],[
         obj("Label",[rt(stretch=True), txt("\u25B2 Drag a stack onto the board",28,[1,1,1,1])])],active=False)
     arrow["id"]=330
     return obj("GameView",[rt(stretch=True), {"type":"CanvasGroup","id":GAMEGROUP,"fields":{"alpha":0,"interactable":False,"blocksRaycasts":False}},

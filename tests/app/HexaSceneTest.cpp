@@ -7,9 +7,11 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "engine/log/log.h"
 #include "engine/random/guid.h"
 #include "engine/register_all_types.h"
+#include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/button.h"
@@ -29,6 +32,7 @@
 #include "game/RegisterAllTypes.h"
 #include "game/core/GameLoader.h"
 #include "game/core/GameScreen.h"
+#include "game/grid/Castle.h"
 #include "game/grid/HexaLevel.h"
 #include "game/hexa/BoardController.h"
 #include "game/hexa/BoardGenerator.h"
@@ -52,6 +56,7 @@
 #include "game/services/RegisterGameServices.h"
 #include "game/ui/AdNotReadyFeedback.h"
 #include "game/ui/LevelIndexPanel.h"
+#include "game/util/TransformUtils.h"
 #include "tests/app/BootFamilyScene.h"
 #include "tests/engine/render/render_fixture.h"
 #include "tests/game/support/TempSettings.h"
@@ -330,6 +335,56 @@ TEST_F(HexaSceneFlowTest, TheStartPanelLeavesTheFirstLevelsInstructionInSight) {
         panel[2] <= line[0] || line[2] <= panel[0] || panel[3] <= line[1] || line[3] <= panel[1];
     EXPECT_TRUE(apart) << "panel y " << panel[1] << ".." << panel[3] << ", instruction y " << line[1] << ".."
                        << line[3];
+}
+
+// The marching characters and their castle stand in the band between the board and the screens' top bars:
+// on a board of rows to 2 and on the tall boards (rows to 3, a wider camera) the castle stands beyond
+// the board's far edge and below the coin bar, every column's characters appear below the coin bar too
+// and have a way to walk before they reach the castle.
+TEST_F(HexaSceneFlowTest, TheCastleAndTheMarchStandBelowTheTopBars) {
+    const auto* level = game->gameObject().getComponentInParent<HexaLevel>();
+    ASSERT_TRUE(level && level->castle);
+    const Castle& castle = *level->castle;
+    const engine::Transform* ui = game->transform().parent()->find("HexaUI");
+    const auto* coins = ui->find("CoinView/Coins")->gameObject().getComponent<engine::RectTransform>();
+    ASSERT_TRUE(coins);
+    const float barBottom = coins->worldCorners()[0].y;
+    for (int board : {1, 6, 9}) {
+        SCOPED_TRACE("level " + std::to_string(board));
+        game->levelIndex = board;
+        ASSERT_TRUE(press(*game, "HomeView/PlayButton"));
+        run(2.5f);
+        const engine::Camera* camera = engine::Camera::main();
+        ASSERT_TRUE(camera);
+        const auto screenY = [camera](engine::Vector3 at) { return camera->worldToScreenPoint(at).y; };
+        const engine::Bounds keep = TransformUtils::getBoundsFromAllMeshRenderers(castle.transform());
+        float castleTop = -1e9f, castleBottom = 1e9f;
+        for (float x : {keep.min().x, keep.max().x})
+            for (float y : {keep.min().y, keep.max().y})
+                for (float z : {keep.min().z, keep.max().z}) {
+                    castleTop = std::max(castleTop, screenY({x, y, z}));
+                    castleBottom = std::min(castleBottom, screenY({x, y, z}));
+                }
+        EXPECT_LT(castleTop, barBottom) << "the castle stays below the coin bar";
+        float boardTop = -1e9f;
+        std::map<float, float> farOfColumn;  // x -> far z
+        for (const auto& cell : game->boardGenerator->bottomCellList) {
+            const engine::Vector3 p = cell->transform().position();
+            boardTop = std::max(boardTop, screenY(p));
+            auto [it, added] = farOfColumn.emplace(p.x, p.z);
+            it->second = std::max(it->second, p.z);
+        }
+        EXPECT_GT(castleBottom, boardTop) << "beyond the board's far edge";
+        for (const auto& [x, far] : farOfColumn) {
+            const engine::Vector3 spawn{x, Hexa::BoardController::kCharacterHeight,
+                                        far + Hexa::BoardController::kCharacterBeyondEdge};
+            EXPECT_LT(screenY(spawn), barBottom - 10) << "column at x " << x;
+            EXPECT_GT(castle.transform().position().z - castle.distanceToApproach, spawn.z + 0.25f)
+                << "the column at x " << x << " walks before it reaches the castle";
+        }
+        game->backToHome();
+        run(0.5f);
+    }
 }
 
 // No ad is ready in the app: the double claim shows the not-ready bubble at its button and pays nothing.
