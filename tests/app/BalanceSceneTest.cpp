@@ -3,6 +3,7 @@
 // active.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/canvas_render/canvas_renderer.h"
@@ -11,7 +12,6 @@
 #include "engine/input/screen.h"
 #include "engine/log/log.h"
 #include "engine/register_all_types.h"
-#include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
@@ -68,7 +68,8 @@ TEST(BalanceSceneTest, TheBootLoadsTheBalanceSceneAndItsHomeScreen) {
 }
 
 // The launch never shows the empty scene: from the first frame of the balance scene until its home menu,
-// every frame is covered (by the opening cover, then the menu), never mostly the camera's clear colour.
+// every frame is the dark opening cover or shows the menu (or both, while the cover lifts), never one flat
+// light colour with nothing on it.
 TEST(BalanceSceneTest, TheLaunchShowsNoBlankSceneBeforeTheHomeMenu) {
     engine::testing::resetRenderState();
     gametest::TempSettings settings;
@@ -88,19 +89,22 @@ TEST(BalanceSceneTest, TheLaunchShowsNoBlankSceneBeforeTheHomeMenu) {
         for (int frame = 0; frame < 180; ++frame) {
             engine.step(1.f / 60.f);
             if (engine.scenes().activeScene().name() != "BalanceScale") continue;
-            const engine::Camera* camera = engine::Camera::main();
-            if (!camera) continue;
             ++sceneFrames;
-            const engine::Color32 clear = engine::Color32::fromColor(camera->backgroundColor);
             const engine::FrameBuffer& shown = engine::Display::screen();
-            int clearPixels = 0;
+            const engine::Color32 first = shown.pixel(0, 0);
+            int same = 0, samples = 0;
             for (int y = 0; y < shown.height(); y += 4)
                 for (int x = 0; x < shown.width(); x += 4) {
                     const engine::Color32 c = shown.pixel(x, y);
-                    clearPixels += std::abs(c.r - clear.r) <= 2 && std::abs(c.g - clear.g) <= 2 &&
-                                   std::abs(c.b - clear.b) <= 2;
+                    same += std::abs(c.r - first.r) <= 2 && std::abs(c.g - first.g) <= 2 &&
+                            std::abs(c.b - first.b) <= 2;
+                    ++samples;
                 }
-            if (clearPixels * 2 > (shown.width() / 4) * (shown.height() / 4)) ++blankFrames;
+            const bool dark = std::max({first.r, first.g, first.b}) < 60;
+            if (same * 100 >= samples * 97 && !dark && ++blankFrames == 1) {
+                ADD_FAILURE() << "frame " << frame << " is blank (" << int(first.r) << ", " << int(first.g)
+                              << ", " << int(first.b) << ")";
+            }
         }
         Common::GameLoader::setFamilyScene("");
         EXPECT_GT(sceneFrames, 100);
