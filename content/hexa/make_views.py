@@ -68,7 +68,7 @@ def game_view():
         label("0/0",30,WHITE,id=322)])
     level=obj("Level",[rt((150,56),(-185,140),(0.5,0),pivot=(0.5,0)), img(NAVY)],[label("Level 1",26,id=323)])
     pause=button("PauseButton",(150,56),(185,140),NAVY,"Pause",26,[(GAMEVIEW,"PauseGame"),(SETPOP,"InitView"),(SETPOP,"ShowView")],amin=(0.5,0),pivot=(0.5,0))
-    arrow=obj("Level1Arrow",[rt((460,56),(0,392),(0.5,0),pivot=(0.5,0))],[
+    arrow=obj("Level1Arrow",[rt((460,56),(0,326),(0.5,0),pivot=(0.5,0))],[
         obj("Label",[rt(stretch=True), txt("\u25B2 Drag a stack onto the board",28,[1,1,1,1])])],active=False)
     arrow["id"]=330
     return obj("GameView",[rt(stretch=True), {"type":"CanvasGroup","id":GAMEGROUP,"fields":{"alpha":0,"interactable":False,"blocksRaycasts":False}},
@@ -86,7 +86,8 @@ def home_view():
     return obj("HomeView",[rt(stretch=True), {"type":"CanvasGroup","id":HOMEGROUP,"fields":{"alpha":1}},
         {"type":"HomeView","id":HOME,"fields":{"canvasGroup":{"ref":HOMEGROUP},"isShow":True,"currentLevelTxt":{"ref":410},"spinProgressTxt":{"ref":411},"spinProgressBar":{"ref":412},
          "onGameStarted":calls((HOME,"HideView"),(GAMEVIEW,"ShowView"))}}],[
-        obj("Backdrop",[rt(stretch=True), img([0.1,0.2,0.35,0.82], True)]),
+        # Opaque: the level HUD and the board's scene behind it do not show through the home screen.
+        obj("Backdrop",[rt(stretch=True), img([0.1,0.2,0.35,1], True)]),
         obj("Title",[rt((520,90),(0,-215),(0.5,1),pivot=(0.5,1)), txt("Hexa Stack",64,GOLD)]),
         obj("Level",[rt((400,70),(0,-320),(0.5,1),pivot=(0.5,1)), txt("Level 1",48,WHITE,id=410)]),
         button("PlayButton",(300,110),(0,-20),[0.2,0.7,0.3,1],"Play",56,[(HOME,"PlayGame")]),
@@ -146,7 +147,7 @@ def setting_view():
 
 # --- popups ---------------------------------------------------------------------------------------
 RED=[0.75,0.25,0.25,1]; GREEN=[0.2,0.7,0.3,1]; PANEL=[0.13,0.2,0.36,0.98]; DIM=[0,0,0,0.6]
-def popup(name, type, pid, size, parts, fields=None, backdrop=DIM):
+def popup(name, type, pid, size, parts, fields=None, backdrop=DIM, pos=(0,0)):
     """A popup as BasePopup wants it: a hidden full-screen group, a backdrop that takes the touches, the
     panel that scales (rootTrans) and its content group (contentGroup)."""
     f={"canvasGroup":{"ref":pid+1},"rootTrans":{"ref":pid+2},"contentGroup":{"ref":pid+3}}
@@ -154,13 +155,14 @@ def popup(name, type, pid, size, parts, fields=None, backdrop=DIM):
     return obj(name,[rt(stretch=True), {"type":"CanvasGroup","id":pid+1,"fields":{"alpha":0,"interactable":False,"blocksRaycasts":False}},
         {"type":type,"id":pid,"fields":f}],[
         obj("Backdrop",[rt(stretch=True), img(backdrop,True)]),
-        obj("Panel",[rt(size,(0,0),id=pid+2), img(PANEL,True)],[
+        obj("Panel",[rt(size,pos,id=pid+2), img(PANEL,True)],[
             obj("Content",[rt(stretch=True), {"type":"CanvasGroup","id":pid+3,"fields":{}}],parts)])])
 def text_at(name, s, size, y, color=WHITE, id=None, w=440, h=60):
     return obj(name,[rt((w,h),(0,y),(0.5,1),pivot=(0.5,1)), txt(s,size,color,id=id)])
 def close_button(target, y=30, x=0, op="HideView", text="Close"):
     return button("CloseButton",(200,60),(x,y),NAVY,text,28,[(target,op)],amin=(0.5,0),pivot=(0.5,0))
 
+START_PANEL_RISE=150
 def start_goal_panel():
     return popup("StartGoalPanel","StartGoalPanel",START,(420,260),[
         text_at("Level","Level 1",48,-30,GOLD,id=START+10),
@@ -168,7 +170,9 @@ def start_goal_panel():
         obj("Goal",[rt((200,64),(0,30),(0.5,0),pivot=(0.5,0)), img([0.95,0.75,0.25,1])],[label("30",40,[0.13,0.17,0.3,1],id=START+11)]),
         # What the player is told when the board is not the level's own (empty otherwise).
         obj("Notice",[rt((400,24),(0,4),(0.5,0),pivot=(0.5,0)), txt("",16,[1,0.75,0.7,1],REG,id=START+12)])],
-        {"levelTxt":{"ref":START+10},"goalTxt":{"ref":START+11},"noticeTxt":{"ref":START+12}},backdrop=[0,0,0,0.01])
+        {"levelTxt":{"ref":START+10},"goalTxt":{"ref":START+11},"noticeTxt":{"ref":START+12}},backdrop=[0,0,0,0.01],
+        # Over the new (still empty) board, clear of the first level's "Drag a stack" line below it.
+        pos=(0,START_PANEL_RISE))
 
 def win_popup():
     return popup("PopupWin","PopupWin",WIN,(460,560),[

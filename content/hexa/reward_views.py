@@ -9,7 +9,7 @@ from make_views import BOLD, REG, WHITE, NAVY, GOLD, GIFT, rt, img, txt, calls, 
 
 # The popups take their canvas group, panel and content group at +1, +2 and +3 (make_views.popup).
 QUEST, QUESTBAR, QUESTLIST = 2100, 2104, 2105
-ROW, ROWDESC, ROWPROG, ROWBAR, ROWREWARD, ROWICON, ROWDONE = 2110, 2111, 2112, 2113, 2114, 2115, 2116
+ROW, ROWDESC, ROWPROG, ROWBAR, ROWREWARD, ROWICON, ROWDONE, ROWCOLLECT = 2110, 2111, 2112, 2113, 2114, 2115, 2116, 2117
 DAILY = 2200
 WHEEL, WHEELGROUP, WHEELROOT, WHEELRESULT, WHEELAMOUNT, WHEELICON = 2300, 2301, 2302, 2303, 2304, 2305
 WHEELFREE, WHEELADS, WHEELCLOSE, WHEELCLOSETEXT = 2306, 2307, 2308, 2309
@@ -37,7 +37,8 @@ def quest_row():
     done = obj("Done", [rt((96, 44), (-56, -20), (1, 0.5)), img([0.1, 0.45, 0.2, 1], True, id=ROWDONE)], [label("\u2713 Done", 20)], active=False)
     return obj("QuestRow", [rt((440, 96)), img([0.1, 0.14, 0.28, 1]),
                             {"type": "QuestItemView", "id": ROW, "fields": {"descriptionTxt": {"ref": ROWDESC}, "progressTxt": {"ref": ROWPROG},
-                             "rewardValueTxt": {"ref": ROWREWARD}, "progressBar": {"ref": ROWBAR}, "questIcon": {"ref": ROWICON}, "doneIcon": {"ref": ROWDONE}}}], [
+                             "rewardValueTxt": {"ref": ROWREWARD}, "progressBar": {"ref": ROWBAR}, "questIcon": {"ref": ROWICON}, "doneIcon": {"ref": ROWDONE},
+                             "collectBtn": {"ref": ROWCOLLECT}}}], [
         obj("Icon", [rt((56, 56), (36, 0), (0, 0.5)), img(GOLD, id=ROWICON)]),
         obj("Description", [rt((230, 40), (76, -10), (0, 1), pivot=(0, 1)), txt("Complete 5 levels", 22, WHITE, REG, ROWDESC, "MiddleLeft")]),
         obj("Bar", [rt((210, 28), (76, 14), (0, 0), pivot=(0, 0)), img([0.05, 0.07, 0.15, 1])], [
@@ -45,7 +46,7 @@ def quest_row():
             label("0/5", 20, WHITE, id=ROWPROG)]),
         obj("Stars", [rt((44, 40), (-122, 22), (1, 0.5)), txt("5", 24, GOLD, BOLD, ROWREWARD, "MiddleRight")]),
         obj("Star", [rt((24, 40), (-88, 22), (1, 0.5)), txt("\u2605", 24, GOLD)]),
-        button("Collect", (96, 44), (-56, -20), GREEN, "Collect", 20, [(ROW, "ReceiveStar")], amin=(1, 0.5)),
+        button("Collect", (96, 44), (-56, -20), GREEN, "Collect", 20, [(ROW, "ReceiveStar")], amin=(1, 0.5), id=ROWCOLLECT),
         done])
 
 

@@ -47,7 +47,9 @@ def from_axial(q, a):
 
 
 def rhombus():
-    return {from_axial(q, a) for q in range(-2, 3) for a in range(-2, 3)}
+    # Five cells along each of the two diagonals that rise to the right and to the left: a diamond that
+    # stands level on the screen (the vertical and one diagonal would lean it into a parallelogram).
+    return {from_axial(u - v, v) for u in range(-2, 3) for v in range(-2, 3)}
 
 
 def strip():

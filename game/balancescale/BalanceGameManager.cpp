@@ -29,7 +29,15 @@ void BalanceGameManager::startScene() {
         GameManager::startScene();
         return;
     }
-    showHome();
+    // The launch: the cover stands from the first frame, so the empty scene never shows before the menu.
+    GameTransition* cover = createGameTransition();
+    if (cover) cover->coverAtOnce(gameOpenTransitionColor);
+    const engine::Handle<BalanceGameManager> self(this);
+    transitionAnd(
+        [self] {
+            if (BalanceGameManager* manager = self.get()) manager->doShowHome();
+        },
+        true, cover);
 }
 
 void BalanceGameManager::showHome() {

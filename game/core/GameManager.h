@@ -215,6 +215,8 @@ class GameManager : public engine::Behaviour {
     }
 
   protected:
+    // A new instance of PrefabRefs' game transition; none without a registry or template.
+    GameTransition* createGameTransition() const;
     // Stores the instance and reads the main camera's background colour.
     void awake() override;
     void start() override;
@@ -230,8 +232,6 @@ class GameManager : public engine::Behaviour {
     void hideCurrentUi(float duration = -1);
     // Destroys the shown screen's object at once, forgets it.
     void destroyCurrentUi();
-    // A new instance of PrefabRefs' game transition; none without a registry or template.
-    GameTransition* createGameTransition() const;
     void runTransition(GameTransition* transition, LevelDefinition* definition);
     engine::Task doUnloadLevelAnd(std::function<void()> action);
     engine::Task doTransitionAnd(std::function<void()> action, bool hideUi);

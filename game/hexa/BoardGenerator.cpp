@@ -1,5 +1,6 @@
 #include "game/hexa/BoardGenerator.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <utility>
@@ -8,6 +9,8 @@
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/transform.h"
+#include "game/grid/Castle.h"
+#include "game/grid/HexaLevel.h"
 #include "game/hexa/BottomCell.h"
 #include "game/hexa/ChainModel.h"
 #include "game/hexa/HexaColumn.h"
@@ -202,6 +205,28 @@ void BoardGenerator::setCam() {
         camera->orthographicSize = tall ? kTallCameraSize : kCameraSize;
     if (engine::Transform* holder = cellHolder.get())
         holder->setLocalPosition({0, 0, tall ? kTallHolderDepth : kHolderDepth});
+    placeCastle();
+}
+
+float BoardGenerator::farEdge() const {
+    float far = 0;
+    bool any = false;
+    for (const auto& handle : bottomCellList)
+        if (const BottomCell* cell = handle.get()) {
+            const float z = cell->transform().localPosition().z;
+            far = any ? std::max(far, z) : z;
+            any = true;
+        }
+    return far;
+}
+
+void BoardGenerator::placeCastle() {
+    const auto* level = gameObject().getComponentInParent<HexaLevel>();
+    Castle* castle = level ? level->castle.get() : nullptr;
+    if (!castle) return;
+    const engine::Vector3 at = transform().transformPoint({0, 0, farEdge() + kCastleBeyondFarEdge});
+    engine::Transform& placed = castle->transform();
+    placed.setPosition({at.x, placed.position().y, at.z});
 }
 
 void BoardGenerator::clearCells(const std::vector<engine::Handle<BottomCell>>& cells) {

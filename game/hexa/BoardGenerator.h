@@ -15,6 +15,10 @@
 //   first and last numbers (((N - 1) mod L) + 1 for a run from map_1), or the next usable one after it,
 //   going round: the levels past the last record repeat the boards.
 // With no usable record at all, no board is built and the player is told so.
+//
+// The camera fit also stands the level's castle kCastleBeyondFarEdge beyond the board's far edge (its
+// highest cell along z), on the board's middle line: the characters of a clear appear 2 beyond the far
+// edge of their column and march the rest of the way to it, all of it below the screens' top bars.
 #pragma once
 
 #include <string>
@@ -49,6 +53,7 @@ class BoardGenerator : public engine::Behaviour {
     static constexpr float kCameraSize = 11;
     static constexpr float kTallHolderDepth = -9.25f;
     static constexpr float kHolderDepth = -7.5f;
+    static constexpr float kCastleBeyondFarEdge = 3.2f;
 
     float cellSpacing = 0;
     float xtileDistance = 0.866f;
@@ -92,8 +97,12 @@ class BoardGenerator : public engine::Behaviour {
     // The local position of a board cell at (row, col).
     engine::Vector3 cellPosition(int row, int col) const;
 
+    // The largest local z of the built board's cells (0 without cells).
+    float farEdge() const;
+
   private:
     void setCam();
+    void placeCastle();
 };
 
 }  // namespace Hexa

@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/settings/settings.h"
 #include "engine/time/time.h"
+#include "game/core/GameScreen.h"
 #include "game/grid/HexaLevel.h"
 #include "game/hexa/BoardController.h"
 #include "game/hexa/BoardGenerator.h"
@@ -16,6 +17,7 @@
 #include "game/hexa/HexaStore.h"
 #include "game/hexa/LivesManager.h"
 #include "game/hexa/PoolManager.h"
+#include "game/ui/LevelIndexPanel.h"
 #include "game/util/StoredCounters.h"
 
 namespace Hexa {
@@ -111,7 +113,24 @@ void GameManager::initGame() {
         generator->genMap();
     }
     if (BoardController* controller = boardController.get()) controller->initBoardController();
+    showLevelOnHud();
     onBoardStarted.invoke();
+}
+
+int GameManager::shownLevelIndex() const {
+    return currentGameState == GAME_STATE::HOME ? levelIndex : boardLevelIndex;
+}
+
+std::string GameManager::levelText() const {
+    return "Level " + std::to_string(shownLevelIndex());
+}
+
+void GameManager::showLevelOnHud() const {
+    if (!startFromHome) return;
+    const auto* level = gameObject().getComponentInParent<HexaLevel>();
+    const GameScreen* hud = level ? level->levelUi.get() : nullptr;
+    if (auto* panel = hud ? hud->gameObject().getComponentInChildren<LevelIndexPanel>(true) : nullptr)
+        panel->setText(levelText());
 }
 
 }  // namespace Hexa

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/content/asset_ref.h"
 #include "engine/content/persistent_event.h"
@@ -106,6 +107,12 @@ class GameManager : public HexaGameHost {
     const engine::GameObject* characterTemplate() const override;
     bool startsFromHome() const override { return startFromHome; }
 
+    // The level a player is shown: the board's while one is up, at home the one Play starts.
+    int shownLevelIndex() const;
+    // "Level " and shownLevelIndex: the one text of the level for the home, game and start-goal views and
+    // for the level HUD's label.
+    std::string levelText() const;
+
     // The board reached its goal: holder and board emptied, the board spins away; the next level and
     // lucky wheel are stored at once (not in test mode).
     void showGameWin();
@@ -138,6 +145,9 @@ class GameManager : public HexaGameHost {
     void loadGameData();
     void showHome();
     void initGame();
+    // Writes levelText into the level HUD's label when this manager runs its own level sequence (the
+    // home view starts its boards); otherwise the HUD shows the sequence's own number.
+    void showLevelOnHud() const;
     engine::Task addCoinIE(int moreCoin);
     engine::Task showGameWinIE(int stage);
     engine::Task showGameLoseIE(int stage);

@@ -23,8 +23,7 @@ void HomeView::describe(engine::TypeBuilder<HomeView>& t) {
 void HomeView::initView() {
     const GameManager* game = GameManager::Instance();
     if (!game) return;
-    if (engine::Text* text = currentLevelTxt.get())
-        text->setText("Level " + std::to_string(game->levelIndex));
+    if (engine::Text* text = currentLevelTxt.get()) text->setText(game->levelText());
     if (engine::Image* bar = spinProgressBar.get())
         bar->setFillAmount(float(game->currentLuckyWheel) / float(GameManager::kLuckyWheelSteps));
     if (engine::Text* text = spinProgressTxt.get())

@@ -97,6 +97,13 @@ void PopupQuest::loadView() {
         if (engine::Text* text = row->rewardValueTxt.get()) text->setText(std::to_string(quest.rewardValue));
         if (engine::Image* done = row->doneIcon.get(); done && quest.isFinish == 1)
             done->gameObject().setActive(true);
+        if (engine::Button* collect = row->collectBtn.get()) {
+            // Tinted from its own flag: the popup's group may not take clicks yet while it opens.
+            const bool payable = questCanPayStars(quest);
+            collect->interactable = payable;
+            if (engine::Graphic* face = collect->targetGraphic.get())
+                face->setTint(payable ? collect->colors.normalColor : collect->colors.disabledColor);
+        }
     }
     if (engine::Image* bar = unlockGiftProgress.get()) bar->setFillAmount(starBarFill(currentStar));
 }

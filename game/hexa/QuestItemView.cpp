@@ -12,6 +12,7 @@ void QuestItemView::describe(engine::TypeBuilder<QuestItemView>& t) {
         .field("progressBar", &QuestItemView::progressBar)
         .field("questIcon", &QuestItemView::questIcon)
         .field("doneIcon", &QuestItemView::doneIcon)
+        .field("collectBtn", &QuestItemView::collectBtn)
         .field("popupQuest", &QuestItemView::popupQuest)
         .operation("CollectStar", &QuestItemView::collectStar)
         .operation("ReceiveStar", &QuestItemView::receiveStar);

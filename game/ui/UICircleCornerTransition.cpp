@@ -1,7 +1,11 @@
 #include "game/ui/UICircleCornerTransition.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
 
+#include "engine/render/texture.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/canvas.h"
@@ -18,6 +22,22 @@ void UICircleCornerTransition::describe(engine::TypeBuilder<UICircleCornerTransi
         .field("easeIn", &UICircleCornerTransition::easeIn)
         .field("easeOut", &UICircleCornerTransition::easeOut)
         .operation("generate", &UICircleCornerTransition::generate);
+}
+
+std::shared_ptr<engine::Sprite> UICircleCornerTransition::makeDiscSprite(int size) {
+    auto texture = std::make_shared<engine::Texture2D>(size, size);
+    const float radius = float(size) / 2;
+    std::vector<engine::Color32> pixels(size_t(size) * size_t(size));
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float dx = float(x) + 0.5f - radius, dy = float(y) + 0.5f - radius;
+            const float inside = std::clamp(radius - std::sqrt(dx * dx + dy * dy), 0.f, 1.f);
+            pixels[size_t(y) * size_t(size) + size_t(x)] = {255, 255, 255,
+                                                            uint8_t(std::lround(inside * 255))};
+        }
+    texture->setPixels32(pixels);
+    texture->apply();
+    return engine::Sprite::create(texture, {0, 0, float(size), float(size)});
 }
 
 namespace {
@@ -37,6 +57,10 @@ void UICircleCornerTransition::transition(Action action) {
     if (!disc) {
         startTask(UITransition::doAction(std::move(action)));
         return;
+    }
+    if (!disc->sprite) {
+        disc_ = makeDiscSprite(kDiscTextureSize);
+        disc->sprite = disc_.get();
     }
     engine::RectTransform* rect = &disc->rectTransform();
     restingSize_ = rect->sizeDelta();

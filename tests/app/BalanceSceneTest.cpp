@@ -3,6 +3,7 @@
 // active.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/canvas_render/canvas_renderer.h"
@@ -26,10 +27,13 @@
 #include "game/balancescale/HandPointer.h"
 #include "game/balancescale/ui/BalanceScaleLevelCompleteUI.h"
 #include "game/balancescale/ui/CompletionScalePanel.h"
+#include "game/balancescale/ui/GameLoadingUI.h"
 #include "game/core/GameLoader.h"
 #include "game/core/LevelStructureManager.h"
 #include "game/services/RegisterGameServices.h"
+#include "game/ui/UICircleCornerTransition.h"
 #include "game/util/ReleaseFlag.h"
+#include "game/util/TransformUtils.h"
 #include "tests/app/BootFamilyScene.h"
 #include "tests/engine/render/render_fixture.h"
 #include "tests/game/support/TempSettings.h"
@@ -61,6 +65,56 @@ TEST(BalanceSceneTest, TheBootLoadsTheBalanceSceneAndItsHomeScreen) {
         EXPECT_TRUE(game->countLevelStructure->getLevel(1));
         EXPECT_FALSE(log.containsLevel(engine::LogLevel::Error, "")) << "no error on the way";
     }
+}
+
+// The launch never shows the empty scene: from the first frame of the balance scene until its home menu,
+// every frame is the dark opening cover or shows the menu (or both, while the cover lifts), never one flat
+// light colour with nothing on it.
+TEST(BalanceSceneTest, TheLaunchShowsNoBlankSceneBeforeTheHomeMenu) {
+    engine::testing::resetRenderState();
+    gametest::TempSettings settings;
+    {
+        engine::Engine engine;
+        testsupport::resetServiceStandIns();
+        engine::Screen::setSize(540, 960);
+        engine::CanvasRenderer::install();
+        engine::Display::setWantFrames(true);
+        engine::installContentScenes(engine.scenes());
+        engine::registerAllTypes();
+        game::registerAllTypes();
+        registerGameServices();
+        Common::GameLoader::setFamilyScene("BalanceScale");
+        ASSERT_TRUE(engine.scenes().loadScene("Boot"));
+        int sceneFrames = 0, blankFrames = 0;
+        for (int frame = 0; frame < 180; ++frame) {
+            engine.step(1.f / 60.f);
+            if (engine.scenes().activeScene().name() != "BalanceScale") continue;
+            ++sceneFrames;
+            const engine::FrameBuffer& shown = engine::Display::screen();
+            const engine::Color32 first = shown.pixel(0, 0);
+            int same = 0, samples = 0;
+            for (int y = 0; y < shown.height(); y += 4)
+                for (int x = 0; x < shown.width(); x += 4) {
+                    const engine::Color32 c = shown.pixel(x, y);
+                    same += std::abs(c.r - first.r) <= 2 && std::abs(c.g - first.g) <= 2 &&
+                            std::abs(c.b - first.b) <= 2;
+                    ++samples;
+                }
+            const bool dark = std::max({first.r, first.g, first.b}) < 60;
+            if (same * 100 >= samples * 97 && !dark && ++blankFrames == 1) {
+                ADD_FAILURE() << "frame " << frame << " is blank (" << int(first.r) << ", " << int(first.g)
+                              << ", " << int(first.b) << ")";
+            }
+        }
+        Common::GameLoader::setFamilyScene("");
+        EXPECT_GT(sceneFrames, 100);
+        EXPECT_EQ(blankFrames, 0) << "of " << sceneFrames << " frames of the balance scene";
+        BalanceScale::BalanceGameManager* game = BalanceScale::BalanceGameManager::Instance();
+        ASSERT_TRUE(game);
+        EXPECT_TRUE(dynamic_cast<BalanceScale::BalanceMenuUI*>(game->ui.get())) << "the menu is up";
+        testsupport::resetServiceStandIns();
+    }
+    engine::testing::resetRenderState();
 }
 
 // What the player sees: the home screen's panel fills the frame and its title shows in white near the top.
@@ -137,8 +191,20 @@ TEST(BalanceSceneTest, ASolvedLevelShowsTheCompletionScreenWhoseContinueLeadsToT
             "balance_complete"));
 
         const engine::Handle<Level> solved(level);
+        const engine::Handle<BalanceScale::BalanceScaleLevelCompleteUI> completion(complete);
         complete->handleContinueButtonClick();
-        engine.runSeconds(6, 1.f / 60.f);
+        // Once the next level is in and nothing covers the screen any longer, the completion screen has
+        // gone: no fading copy of it shows over the next level.
+        int uncoveredFrames = 0;
+        for (int frame = 0; frame < 360; ++frame) {
+            engine.step(1.f / 60.f);
+            const bool covered = TransformUtils::findInScene<UICircleCornerTransition>(1) ||
+                                 TransformUtils::findInScene<BalanceScale::GameLoadingUI>(1);
+            if (covered || solved || !game->level) continue;
+            ++uncoveredFrames;
+            EXPECT_FALSE(completion) << "frame " << frame << " after the continue";
+        }
+        EXPECT_GT(uncoveredFrames, 60);
         auto* next = dynamic_cast<BalanceScale::BalanceScaleLevel*>(game->level.get());
         ASSERT_TRUE(next);
         EXPECT_FALSE(solved) << "the solved level is gone";

@@ -7,8 +7,11 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,11 +22,18 @@
 #include "engine/log/log.h"
 #include "engine/random/guid.h"
 #include "engine/register_all_types.h"
+#include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "game/RegisterAllTypes.h"
 #include "game/core/GameLoader.h"
+#include "game/core/GameScreen.h"
+#include "game/grid/Castle.h"
+#include "game/grid/HexaLevel.h"
 #include "game/hexa/BoardController.h"
 #include "game/hexa/BoardGenerator.h"
 #include "game/hexa/BottomCell.h"
@@ -45,6 +55,8 @@
 #include "game/hexa/StartGoalPanel.h"
 #include "game/services/RegisterGameServices.h"
 #include "game/ui/AdNotReadyFeedback.h"
+#include "game/ui/LevelIndexPanel.h"
+#include "game/util/TransformUtils.h"
 #include "tests/app/BootFamilyScene.h"
 #include "tests/engine/render/render_fixture.h"
 #include "tests/game/support/TempSettings.h"
@@ -245,6 +257,134 @@ TEST_F(HexaSceneFlowTest, AWonBoardOpensTheWinPopupWhoseNextBuildsTheNextBoard) 
     EXPECT_EQ(game->currentGameState, Hexa::GameManager::GAME_STATE::PLAYING);
     EXPECT_EQ(game->coinValue, coins + 5);
     EXPECT_FALSE(log.containsLevel(engine::LogLevel::Error, ""));
+}
+
+// The level a player is told is one number everywhere: the level HUD's label at the top, the game
+// view's bar, the start-goal panel and, back home, the home view all show the board's level.
+TEST_F(HexaSceneFlowTest, TheLevelHudTheGameViewAndTheStartPanelShowTheSameLevel) {
+    auto* win = popup<Hexa::PopupWin>("PopupWin");
+    auto* start = popup<Hexa::StartGoalPanel>("StartGoalPanel");
+    auto* view = popup<Hexa::GameView>("GameView");
+    auto* home = popup<Hexa::HomeView>("HomeView");
+    const auto* level = game->gameObject().getComponentInParent<HexaLevel>();
+    const GameScreen* hud = level ? level->levelUi.get() : nullptr;
+    const auto* hudLabel = hud ? hud->gameObject().getComponentInChildren<LevelIndexPanel>(true) : nullptr;
+    ASSERT_TRUE(win && start && view && home && hudLabel && hudLabel->text);
+    const auto expectShown = [&](const std::string& shown) {
+        EXPECT_EQ(hudLabel->text->text, shown);
+        EXPECT_EQ(view->levelTxt->text, shown);
+        EXPECT_EQ(start->levelTxt->text, shown);
+    };
+    ASSERT_TRUE(press(*game, "HomeView/PlayButton"));
+    run(0.5f);
+    expectShown("Level 1");
+    for (const char* next : {"Level 2", "Level 3"}) {
+        run(2);
+        game->showGameWin();
+        run(3.3f);
+        ASSERT_TRUE(win->isShow);
+        ASSERT_TRUE(press(*game, "PopupWin/Panel/Content/NextButton"));
+        run(1.6f);
+        SCOPED_TRACE(next);
+        expectShown(next);
+    }
+    game->backToHome();
+    home->initView();
+    EXPECT_EQ(home->currentLevelTxt->text, "Level 3") << "the board not won yet is the one Play starts";
+}
+
+// The home screen hides what stands behind it: its backdrop fills the screen, opaque, on a canvas drawn
+// over the level HUD's.
+TEST_F(HexaSceneFlowTest, TheHomeScreenCoversTheLevelHud) {
+    const auto* level = game->gameObject().getComponentInParent<HexaLevel>();
+    const GameScreen* hud = level ? level->levelUi.get() : nullptr;
+    const engine::Transform* ui = game->transform().parent()->find("HexaUI");
+    const engine::Transform* backdrop = ui ? ui->find("HomeView/Backdrop") : nullptr;
+    ASSERT_TRUE(hud && backdrop);
+    const auto* hudCanvas = hud->gameObject().getComponent<engine::Canvas>();
+    const auto* uiCanvas = ui->gameObject().getComponent<engine::Canvas>();
+    ASSERT_TRUE(hudCanvas && uiCanvas);
+    EXPECT_GT(uiCanvas->sortingOrder, hudCanvas->sortingOrder);
+    const auto* image = backdrop->gameObject().getComponent<engine::Image>();
+    ASSERT_TRUE(image);
+    EXPECT_FLOAT_EQ(image->color().a, 1.f);
+    const auto* rect = backdrop->gameObject().getComponent<engine::RectTransform>();
+    const auto* canvasRect = ui->gameObject().getComponent<engine::RectTransform>();
+    ASSERT_TRUE(rect && canvasRect);
+    EXPECT_FLOAT_EQ(rect->width(), canvasRect->width());
+    EXPECT_FLOAT_EQ(rect->height(), canvasRect->height());
+}
+
+// On the first level the start-goal panel opens over the new board, clear of the one instruction the
+// player has ("Drag a stack onto the board").
+TEST_F(HexaSceneFlowTest, TheStartPanelLeavesTheFirstLevelsInstructionInSight) {
+    auto* start = popup<Hexa::StartGoalPanel>("StartGoalPanel");
+    auto* view = popup<Hexa::GameView>("GameView");
+    ASSERT_TRUE(start && view);
+    ASSERT_TRUE(press(*game, "HomeView/PlayButton"));
+    run(1.3f);  // the panel has grown to its full size
+    ASSERT_TRUE(start->isShow);
+    const engine::GameObject* arrow = view->lv1Arrow.get();
+    ASSERT_TRUE(arrow && arrow->activeInHierarchy());
+    const auto bounds = [](const engine::Transform& at) {
+        const auto corners = at.gameObject().getComponent<engine::RectTransform>()->worldCorners();
+        return std::array<float, 4>{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+    };
+    const auto panel = bounds(start->rootTrans->transform()), line = bounds(arrow->transform());
+    const bool apart =
+        panel[2] <= line[0] || line[2] <= panel[0] || panel[3] <= line[1] || line[3] <= panel[1];
+    EXPECT_TRUE(apart) << "panel y " << panel[1] << ".." << panel[3] << ", instruction y " << line[1] << ".."
+                       << line[3];
+}
+
+// The marching characters and their castle stand in the band between the board and the screens' top bars:
+// on a board of rows to 2 and on the tall boards (rows to 3, a wider camera) the castle stands beyond
+// the board's far edge and below the coin bar, every column's characters appear below the coin bar too
+// and have a way to walk before they reach the castle.
+TEST_F(HexaSceneFlowTest, TheCastleAndTheMarchStandBelowTheTopBars) {
+    const auto* level = game->gameObject().getComponentInParent<HexaLevel>();
+    ASSERT_TRUE(level && level->castle);
+    const Castle& castle = *level->castle;
+    const engine::Transform* ui = game->transform().parent()->find("HexaUI");
+    const auto* coins = ui->find("CoinView/Coins")->gameObject().getComponent<engine::RectTransform>();
+    ASSERT_TRUE(coins);
+    const float barBottom = coins->worldCorners()[0].y;
+    for (int board : {1, 6, 9}) {
+        SCOPED_TRACE("level " + std::to_string(board));
+        game->levelIndex = board;
+        ASSERT_TRUE(press(*game, "HomeView/PlayButton"));
+        run(2.5f);
+        const engine::Camera* camera = engine::Camera::main();
+        ASSERT_TRUE(camera);
+        const auto screenY = [camera](engine::Vector3 at) { return camera->worldToScreenPoint(at).y; };
+        const engine::Bounds keep = TransformUtils::getBoundsFromAllMeshRenderers(castle.transform());
+        float castleTop = -1e9f, castleBottom = 1e9f;
+        for (float x : {keep.min().x, keep.max().x})
+            for (float y : {keep.min().y, keep.max().y})
+                for (float z : {keep.min().z, keep.max().z}) {
+                    castleTop = std::max(castleTop, screenY({x, y, z}));
+                    castleBottom = std::min(castleBottom, screenY({x, y, z}));
+                }
+        EXPECT_LT(castleTop, barBottom) << "the castle stays below the coin bar";
+        float boardTop = -1e9f;
+        std::map<float, float> farOfColumn;  // x -> far z
+        for (const auto& cell : game->boardGenerator->bottomCellList) {
+            const engine::Vector3 p = cell->transform().position();
+            boardTop = std::max(boardTop, screenY(p));
+            auto [it, added] = farOfColumn.emplace(p.x, p.z);
+            it->second = std::max(it->second, p.z);
+        }
+        EXPECT_GT(castleBottom, boardTop) << "beyond the board's far edge";
+        for (const auto& [x, far] : farOfColumn) {
+            const engine::Vector3 spawn{x, Hexa::BoardController::kCharacterHeight,
+                                        far + Hexa::BoardController::kCharacterBeyondEdge};
+            EXPECT_LT(screenY(spawn), barBottom - 10) << "column at x " << x;
+            EXPECT_GT(castle.transform().position().z - castle.distanceToApproach, spawn.z + 0.25f)
+                << "the column at x " << x << " walks before it reaches the castle";
+        }
+        game->backToHome();
+        run(0.5f);
+    }
 }
 
 // No ad is ready in the app: the double claim shows the not-ready bubble at its button and pays nothing.

@@ -1,5 +1,6 @@
 #include "game/balancescale/ui/BalanceLevelSelectionButton.h"
 
+#include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/ui/UIUtils.h"
@@ -8,10 +9,12 @@ namespace BalanceScale {
 
 void BalanceLevelSelectionButton::describe(engine::TypeBuilder<BalanceLevelSelectionButton>& t) {
     t.field("levelText", &BalanceLevelSelectionButton::levelText)
-        .field("button", &BalanceLevelSelectionButton::button);
+        .field("button", &BalanceLevelSelectionButton::button)
+        .field("lockIcon", &BalanceLevelSelectionButton::lockIcon);
 }
 
 void BalanceLevelSelectionButton::setEnabled(bool enabled) {
+    if (engine::GameObject* lock = lockIcon.get()) lock->setActive(!enabled);
     engine::Button* b = button.get();
     if (!b || b->enabled() == enabled) return;
     b->setEnabled(enabled);

@@ -1,4 +1,5 @@
-// One level button of the balance level selection: its number and its button.
+// One level button of the balance level selection: its number, its button and the padlock a locked
+// (not yet reached) level shows.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -6,6 +7,7 @@
 
 namespace engine {
 class Button;
+class GameObject;
 class Text;
 }  // namespace engine
 
@@ -16,10 +18,11 @@ class BalanceLevelSelectionButton : public engine::Behaviour {
   public:
     engine::Handle<engine::Text> levelText;
     engine::Handle<engine::Button> button;
+    engine::Handle<engine::GameObject> lockIcon;
 
     static void describe(engine::TypeBuilder<BalanceLevelSelectionButton>& t);
 
-    // Switches the button component on or off; an off button is drawn dimmed.
+    // Switches the button component on or off; an off button is drawn dimmed under its padlock.
     void setEnabled(bool enabled);
     bool isEnabled() const;
 };

@@ -37,7 +37,11 @@ engine::Task BalanceScaleLevelCompleteUI::doAdvance(float delay) {
     const bool showAd = !showAdOnStart && allowShowingAdOnEnd;
     auto* object = engine::GameObject::create(TransitionThroughLoadingScreen::kObjectName);
     auto* loading = object->addComponent<TransitionThroughLoadingScreen>();
-    loading->onCompleted = [showAd]() -> engine::Task {
+    // Runs under the full cover: the screen goes at once, so no fading copy of it shows over the next level
+    // once the cover lifts.
+    const engine::Handle<engine::GameObject> screen(&gameObject());
+    loading->onCompleted = [showAd, screen]() -> engine::Task {
+        if (engine::GameObject* shown = screen.get()) engine::destroy(shown);
         GameManager* manager = GameManager::Instance();
         if (!manager) return {};
         const engine::Handle<GameManager> game(manager);

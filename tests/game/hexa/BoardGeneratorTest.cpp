@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/grid/Castle.h"
+#include "game/grid/HexaLevel.h"
 #include "tests/game/hexa/HexaBoardFixture.h"
 
 namespace {
@@ -54,6 +56,35 @@ TEST_F(BoardGeneratorTest, TheCameraAndHolderFitTheBoardsHeight) {
         buildLevel(level);
         EXPECT_EQ(camera->orthographicSize, c.size) << "row " << c.row;
         EXPECT_EQ(holder->transform().localPosition(), (Vector3{0, 0, c.holderZ})) << "row " << c.row;
+        generator->clearMap();
+    }
+}
+
+// The castle of the level stands on the board's middle line, kCastleBeyondFarEdge beyond its highest cell
+// (an odd column's cell stands half a row up), wherever the board lies; a board without a level moves none.
+TEST_F(BoardGeneratorTest, TheCastleStandsBeyondTheBoardsFarEdge) {
+    engine::GameObject* levelObject = engine::GameObject::create("HexaLevel");
+    auto* level = levelObject->addComponent<HexaLevel>();
+    engine::GameObject* castleObject = engine::GameObject::create("Castle", &levelObject->transform());
+    castleObject->transform().setPosition({5, 0.25f, 40});
+    level->castle = castleObject->addComponent<Castle>();
+    generator->transform().setParent(&levelObject->transform(), false);
+    generator->transform().setPosition({0, 0, 1});
+    struct Case {
+        std::string cells;
+        float farZ;
+    };
+    int at = 0;
+    for (const Case& c : {Case{cell(1, 0) + "," + cell(2, 0), 2}, Case{cell(1, 1) + "," + cell(2, 1), 2.5f},
+                          Case{cell(-3, 0) + "," + cell(-2, 0), -2}}) {
+        ++at;
+        content.write("levels/map_" + std::to_string(at), record(c.cells));
+        buildLevel(at);
+        EXPECT_FLOAT_EQ(generator->farEdge(), c.farZ) << c.cells;
+        const Vector3 placed = castleObject->transform().position();
+        EXPECT_FLOAT_EQ(placed.x, 0) << c.cells;
+        EXPECT_FLOAT_EQ(placed.y, 0.25f) << "its height is kept";
+        EXPECT_FLOAT_EQ(placed.z, 1 + c.farZ + Hexa::BoardGenerator::kCastleBeyondFarEdge) << c.cells;
         generator->clearMap();
     }
 }

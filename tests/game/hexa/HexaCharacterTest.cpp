@@ -29,6 +29,8 @@ class HexaCharacterTest : public hexatest::HexaBoardTest {
         level->random = engine::Random(3);
         content.write("levels/map_1", record(flowerCells()));
         step(10);  // the level has started its board
+        // The board's build stands the castle beyond its far edge; these tests want it at z = 10.
+        castle->transform().setPosition({0, 0, 10});
     }
 
     static engine::GameObject* makeCharacterTemplate() {

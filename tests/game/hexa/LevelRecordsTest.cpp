@@ -1,4 +1,6 @@
 // The committed level records: each loads without an error and makes a sound board.
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -84,6 +86,40 @@ TEST_F(LevelRecordsTest, EveryRecordHasABoardOfOnePieceAndARisingGoal) {
     EXPECT_EQ(engine::Resources::load<MapDataLevelConfigSO>("levels/map_1")->goals[0].target, 30);
     EXPECT_GE(lastGoal, 280);
     EXPECT_GE(lockedBoards, 10);
+}
+
+// No board leans: the middle of each column's cells (halfway between its lowest and highest) keeps one
+// height across the board, so no board shows as a parallelogram. The fitted slope of those middles over
+// x stays near 0 (a board sheared along a diagonal of the grid has a slope of about 0.58).
+TEST_F(LevelRecordsTest, EveryBoardStandsLevelWithoutLeaningAlongADiagonal) {
+    for (int level = 1; level <= kRecords; ++level) {
+        SCOPED_TRACE("levels/map_" + std::to_string(level));
+        auto* record = engine::Resources::load<MapDataLevelConfigSO>("levels/map_" + std::to_string(level));
+        ASSERT_TRUE(record);
+        std::map<int, std::pair<float, float>> column;  // x -> lowest and highest z
+        std::map<int, float> columnX;
+        for (const auto& c : record->levelData.cells) {
+            const engine::Vector3 at = generator->cellPosition(c.row, c.col);
+            auto [it, added] = column.emplace(c.col, std::pair{at.z, at.z});
+            it->second = {std::min(it->second.first, at.z), std::max(it->second.second, at.z)};
+            columnX[c.col] = at.x;
+        }
+        ASSERT_GE(column.size(), 2u);
+        float meanX = 0, meanZ = 0;
+        for (const auto& [col, span] : column) {
+            meanX += columnX[col];
+            meanZ += (span.first + span.second) / 2;
+        }
+        meanX /= float(column.size());
+        meanZ /= float(column.size());
+        float sxz = 0, sxx = 0;
+        for (const auto& [col, span] : column) {
+            const float dx = columnX[col] - meanX;
+            sxz += dx * ((span.first + span.second) / 2 - meanZ);
+            sxx += dx * dx;
+        }
+        EXPECT_LT(std::abs(sxz / sxx), 0.1f);
+    }
 }
 
 // Every committed record is accepted and built exactly as it reads: one board cell per entry, in order, at

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "game/hexa/PopupQuestGiftReward.h"
 #include "game/hexa/QuestItemView.h"
@@ -38,6 +39,9 @@ class PopupQuestTest : public hexatest::HexaRewardsTest {
         row->questIcon = image("Icon", rowObject);
         row->doneIcon = image("Done", rowObject);
         row->doneIcon->gameObject().setActive(false);
+        engine::GameObject* collect = engine::GameObject::create("Collect", &rowObject->transform());
+        collect->addComponent<engine::Image>();
+        row->collectBtn = collect->addComponent<engine::Button>();
         popup->questItemObj = row;
         popup->unlockGiftProgress = image("StarBar", popupObject);
         popup->questItemDataList = {quest(Quest::LEVELS, 5, 5), quest(Quest::COINS, 200, 10),
@@ -114,6 +118,24 @@ TEST_F(PopupQuestTest, AFinishedLevelsQuestReadsFullAndPaysItsStarsOnce) {
     EXPECT_TRUE(log.contains("Not enough"));
     EXPECT_EQ(popup->currentStar, 5);
     EXPECT_EQ(settings.store().getInt("StarQuest"), 5);
+}
+
+TEST_F(PopupQuestTest, ACollectButtonTakesClicksAndShowsItsFullColourOnlyWhileItsQuestCanPay) {
+    settings.store().setInt("QuestProgress0", 5);
+    settings.store().setInt("QuestProgress1", 199);
+    open();
+    const auto faceTint = [this](int i) { return row(i)->collectBtn->targetGraphic->tint(); };
+    const engine::ColorBlock& colors = row(0)->collectBtn->colors;
+    EXPECT_TRUE(row(0)->collectBtn->interactable);
+    EXPECT_EQ(faceTint(0), colors.normalColor);
+    for (int i : {1, 2}) {  // 199/200 and 0/3
+        EXPECT_FALSE(row(i)->collectBtn->interactable) << i;
+        EXPECT_EQ(faceTint(i), colors.disabledColor) << i;
+        EXPECT_FALSE(row(i)->collectBtn->press()) << i;
+    }
+    row(0)->receiveStar();  // paid once: the button goes quiet under the done mark
+    EXPECT_FALSE(row(0)->collectBtn->interactable);
+    EXPECT_EQ(faceTint(0), colors.disabledColor);
 }
 
 TEST_F(PopupQuestTest, UnfinishedOrUnknownQuestsPayNothing) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "engine/render/texture.h"
 #include "engine/time/time.h"
 #include "tests/game/ui/TransitionProbe.h"
 #include "tests/game/ui/UiTestScene.h"
@@ -64,6 +67,34 @@ TEST_F(UICircleCornerTransitionTest, TheDiscEndsAtTheOutMarkAtItsRestingSize) {
     ASSERT_TRUE(handle);
     EXPECT_NEAR(disc().anchoredPosition().x, 500.f, 10.f);
     EXPECT_NEAR(disc().sizeDelta().x, 10.f, 10.f);
+}
+
+// The disc is round: a disc image without a sprite gets one that is opaque inside the circle, clear in the
+// corners of its square and soft over the rim, so it never sweeps the screen as a hard-edged square.
+TEST_F(UICircleCornerTransitionTest, ADiscWithoutASpriteIsDrawnRoundWithASoftRim) {
+    ASSERT_FALSE(transition->circle->sprite);
+    transition->transition(uitest::probedAction(&probe, 0.25f));
+    const engine::Sprite* sprite = transition->circle->sprite.get();
+    ASSERT_TRUE(sprite);
+    const engine::Texture2D& texture = *sprite->texture();
+    const int n = texture.width();
+    EXPECT_EQ(n, UICircleCornerTransition::kDiscTextureSize);
+    EXPECT_EQ(texture.height(), n);
+    EXPECT_FLOAT_EQ(texture.getPixel(n / 2, n / 2).a, 1.f) << "the middle";
+    EXPECT_FLOAT_EQ(texture.getPixel(n / 2, 1).a, 1.f) << "just inside the rim";
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{n - 1, 0}, std::pair{0, n - 1},
+                               std::pair{n - 1, n - 1}, std::pair{n / 7, n / 7}})
+        EXPECT_FLOAT_EQ(texture.getPixel(x, y).a, 0.f) << x << ", " << y;
+    // On the rim, a pixel half inside the circle is half covered.
+    int soft = 0;
+    for (int x = 0; x < n; ++x) {
+        const float a = texture.getPixel(x, n / 4).a;
+        soft += a > 0.05f && a < 0.95f;
+    }
+    EXPECT_GE(soft, 2) << "both ends of a row across the rim are soft";
+    EXPECT_EQ(texture.getPixel(n / 2, n / 2).r, 1.f) << "white, so the image's colour is the disc's";
+    scene.seconds(1.5f);
+    EXPECT_FALSE(handle) << "the transition ends as before";
 }
 
 TEST_F(UICircleCornerTransitionTest, GeneratePlaysTheWholeAnimationAroundAOneFrameAction) {

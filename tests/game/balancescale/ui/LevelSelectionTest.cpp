@@ -123,8 +123,13 @@ TEST_F(LevelSelectionTest, TheGridIsTwoHundredUnitsPerRowOfFive) {
 TEST_F(LevelSelectionTest, TheLevelsUpToTheStoredIndexArePlayableTheRestShownDisabled) {
     count->storedIndex = 5;
     showSelection();
-    for (size_t i = 0; i < 40; ++i)
-        EXPECT_EQ(selection->buttons[i].get()->isEnabled(), i < 5) << "level " << i + 1;
+    for (size_t i = 0; i < 40; ++i) {
+        const BalanceScale::BalanceLevelSelectionButton* button = selection->buttons[i].get();
+        EXPECT_EQ(button->isEnabled(), i < 5) << "level " << i + 1;
+        // A locked level shows its padlock; a playable one none.
+        ASSERT_TRUE(button->lockIcon) << "level " << i + 1;
+        EXPECT_EQ(button->lockIcon->activeInHierarchy(), i >= 5) << "level " << i + 1;
+    }
 }
 
 TEST_F(LevelSelectionTest, TappingALevelReplaysThatLevelOfTheActiveSequenceOnce) {
