@@ -15,9 +15,9 @@ namespace Hexa {
 
 namespace {
 
-// Whether the counters' last save failed, for this engine.
+// Whether a counter's failed save was logged in this engine's run.
 struct SaveFailures {
-    bool failing = false;
+    bool reported = false;
 };
 
 }  // namespace
@@ -85,11 +85,14 @@ void RegeneratingCounter::savePrefs() {
     store.setString(keys_.recoveryTime, ticksText(recoveryStartTime));
     storeMorePrefs();
     const engine::SaveResult saved = requestSave();
-    // One line for a run of failing saves (every counter saves on every change, and a full disk fails
-    // them all); the next failure after a save that worked is reported again.
-    bool& failing = engine::engineState<SaveFailures>().failing;
-    if (!saved.ok && !failing) engine::Log::error(kSaveFailure + saved.error, this);
-    failing = !saved.ok;
+    // One line for the run: every counter saves on every change, so a full disk would repeat it at each
+    // one. The store itself reports a failure again once a save has worked in between (a save handed to
+    // the background writer answers ok before its write is done, so only the store can tell).
+    bool& reported = engine::engineState<SaveFailures>().reported;
+    if (!saved.ok && !reported) {
+        engine::Log::error(kSaveFailure + saved.error, this);
+        reported = true;
+    }
 }
 
 double RegeneratingCounter::calculateLifeRecovery() {
