@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "engine/render/camera.h"
@@ -477,6 +478,11 @@ void RenderSystem::setRasterThreads(int threads) {
 
 int RenderSystem::rasterThreads() {
     return state().rasterizer.threads();
+}
+
+int RenderSystem::defaultRasterThreads() {
+    const int hardware = int(std::thread::hardware_concurrency());
+    return std::clamp(hardware, 1, kMaxDefaultRasterThreads);
 }
 
 }  // namespace engine

@@ -39,6 +39,10 @@ class RenderSystem {
     // thread alone; the pixels are the same either way).
     static void setRasterThreads(int threads);
     static int rasterThreads();
+    // The count the app draws with unless told otherwise: the machine's hardware threads, at most
+    // kMaxDefaultRasterThreads (beyond that the bands are too thin to gain).
+    static constexpr int kMaxDefaultRasterThreads = 8;
+    static int defaultRasterThreads();
 };
 
 }  // namespace engine
