@@ -433,7 +433,10 @@ void RenderSystem::renderFrame() {
             std::swap(cameras[j], cameras[j - 1]);
     const bool wanted = Display::framesWanted();
     FrameBuffer* screen = wanted ? &Display::screen() : nullptr;
-    if (screen) {
+    // Under a screen overlay that hides the whole screen (a full-screen opaque screen or transition) the
+    // screen's cameras are only culled: nothing they draw could be seen.
+    const bool hidden = screen && Overlay::coversScreen({*screen, nullptr, screen->bounds()});
+    if (screen && !hidden) {
         const auto first =
             std::find_if(cameras.begin(), cameras.end(), [](Camera* c) { return !c->targetTexture; });
         if (first == cameras.end() || !clearsWholeScreen(**first)) screen->clear(Color32{0, 0, 0, 255});
@@ -441,7 +444,7 @@ void RenderSystem::renderFrame() {
     for (Camera* c : cameras) {
         if (c->targetTexture) {
             drawCamera(*c, c->targetTexture->frameBuffer());
-        } else if (screen) {
+        } else if (screen && !hidden) {
             drawCamera(*c, *screen);
         } else {
             cull(*c, c->projectionMatrix() * c->worldToCameraMatrix(), viewOf(*c), false);
