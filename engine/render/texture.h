@@ -108,17 +108,20 @@ class Texture2D : public Texture {
 
 namespace texture_sampling {
 
-// Floor that stays defined for any float (NaN and huge values map to 0 / the int range).
+// Floor that stays defined for any float (NaN and huge values map to 0 / the int range). Floats this
+// large are whole numbers, so the limits compare the same before and after flooring; in between, the
+// truncation stepped down below a negative value is the floor (without a library call).
 inline int floorToInt(float v) {
     if (!(v == v)) return 0;
-    const float f = std::floor(v);
-    if (f <= -2147483520.0f) return -2147483520;
-    if (f >= 2147483520.0f) return 2147483520;
-    return int(f);
+    if (v <= -2147483520.0f) return -2147483520;
+    if (v >= 2147483520.0f) return 2147483520;
+    const int i = int(v);
+    return float(i) > v ? i - 1 : i;
 }
 
 // Wraps a pixel index into 0..n-1 by the wrap mode.
 inline int wrapIndex(int i, int n, TextureWrapMode mode) {
+    if (i >= 0 && i < n) return i;  // inside: the same in every mode
     switch (mode) {
         case TextureWrapMode::Clamp:
             return i < 0 ? 0 : (i > n - 1 ? n - 1 : i);
