@@ -1,5 +1,7 @@
 // puzzle_parade [--frames N] [--seconds S] [--data DIR] [--content DIR] [--scene NAME | --no-boot]
-//               [--levels N] [--level-list PATH] [--game FAMILY] [display options] [--help]
+//               [--levels N] [--level-list PATH] [--game FAMILY] [--raster-threads N] [display options]
+//               [--help]
+// Frames are drawn on the machine's hardware threads (at most 8) unless --raster-threads pins the count.
 // The game boots from its content scene "Boot" (or NAME), which starts the services and loads "Game"
 // (with --game, that family's scene instead: road "RoadSort", balance "BalanceScale", hexa "Hexa");
 // --no-boot runs the bare engine. --content DIR reads the content from DIR instead of the folder found

@@ -6,7 +6,8 @@
 // "ratio" is the mean frame over that bare mean. "over_16ms" is the share of frames over 16.7 ms.
 // "allocs_per_frame" counts the heap allocations of a whole frame after the warm-up, "draw_allocs" those
 // of drawing one steady frame again (RenderSystem::renderFrame by hand, every 16th frame); the aim for
-// the drawing is none.
+// the drawing is none. "hidden" is the share of frames whose cameras were not drawn, hidden under an
+// opaque full-screen screen.
 //
 // The second benchmark measures the pixel loop: a full-screen flat, a blended and a textured quad drawn
 // by the rasteriser against memset over the same bytes ("ratio" = fill / memset).
@@ -138,7 +139,7 @@ void BM_FamilyFrames(benchmark::State& state) {
             std::vector<double> frameMs;
             frameMs.reserve(size_t(frameLimit));
             double bareMs = 0;
-            int64_t allocations = 0, drawAllocations = 0, drawSamples = 0;
+            int64_t allocations = 0, drawAllocations = 0, drawSamples = 0, hidden = 0;
             FrameBuffer presented(width, height);
             constexpr int kWarmUp = 30;
             for (int frame = 0; frame < frameLimit && !bot.done(); ++frame) {
@@ -157,6 +158,7 @@ void BM_FamilyFrames(benchmark::State& state) {
                 bot.step();
                 if (frame < kWarmUp) continue;
                 frameMs.push_back(std::chrono::duration<double, std::milli>(middle - start).count());
+                hidden += RenderSystem::stats().camerasDrawn == 0 ? 1 : 0;
                 bareMs += std::chrono::duration<double, std::milli>(end - middle).count();
                 allocations += after - before;
                 if (frame % 16 == 0) {
@@ -184,6 +186,7 @@ void BM_FamilyFrames(benchmark::State& state) {
             state.counters["allocs_per_frame"] = double(allocations) / n;
             state.counters["draw_allocs"] = drawSamples ? double(drawAllocations) / double(drawSamples) : 0;
             state.counters["threads"] = threads;
+            state.counters["hidden"] = double(hidden) / n;
             state.SetLabel(std::string(kFamilyNames[family]) + (bot.done() ? "" : " (frame limit)"));
             Display::reset();
             RenderSystem::setRasterThreads(1);
