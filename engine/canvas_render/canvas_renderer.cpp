@@ -28,8 +28,9 @@ namespace engine {
 
 namespace {
 
-// Passes of at least this many pixels are played in bands on the raster threads.
-constexpr int64_t kTiledPixels = 65536;
+// Passes whose calls cover at least this many pixels in all (about half a 540 x 960 screen) are played
+// in bands on the raster threads; lighter ones cost less than handing them out.
+constexpr int64_t kTiledPixels = 262144;
 
 // One drawing call of a pass, recorded on the frame's thread and then played into the target, band of
 // rows by band of rows (on the raster threads). Each call's pixels depend only on the call and on what
@@ -62,6 +63,7 @@ struct Recording {
     size_t start = 0;
     bool covered = false;  // whether that call covers the whole pass
     PixelRect viewport;
+    int64_t pixels = 0;  // the played calls' clipped bounds, in all
 
     void clear() {
         commands.clear();
@@ -70,6 +72,7 @@ struct Recording {
         linesUsed = 0;
         start = 0;
         covered = false;
+        pixels = 0;
     }
     font_lines::Line& newLine() {
         if (linesUsed == lines.size()) lines.emplace_back();
@@ -499,6 +502,37 @@ void collectGraphics(Canvas& root, std::vector<std::pair<int, const Graphic*>>& 
         false);
 }
 
+// The pixels a call's bounds cover within its clip (what it may cost to play).
+int64_t boundsArea(const Recording& rec, const Command& c) {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    switch (c.kind) {
+        case Command::Kind::Rect:
+        case Command::Kind::Texture:
+            x0 = c.rect.xMin(), y0 = c.rect.yMin(), x1 = c.rect.xMax(), y1 = c.rect.yMax();
+            break;
+        case Command::Kind::BitmapGlyph:
+            x0 = c.rect.x, y0 = c.rect.y - c.rect.height, x1 = c.rect.x + c.rect.width, y1 = c.rect.y;
+            break;
+        case Command::Kind::Line:
+            x0 = c.box.left, y0 = c.box.bottom, x1 = c.box.right, y1 = c.box.top;
+            break;
+        case Command::Kind::Triangles: {
+            if (c.count == 0) return 0;
+            const draw2d::Vertex* v = rec.vertices.data() + c.first;
+            x0 = x1 = v[0].position.x, y0 = y1 = v[0].position.y;
+            for (uint32_t i = 1; i < c.count; ++i) {
+                x0 = std::min(x0, v[i].position.x), x1 = std::max(x1, v[i].position.x);
+                y0 = std::min(y0, v[i].position.y), y1 = std::max(y1, v[i].position.y);
+            }
+            break;
+        }
+    }
+    const auto lo = [](float f) { return f == f ? int(std::clamp(std::floor(f), -1e8f, 1e8f)) : 0; };
+    const auto hi = [](float f) { return f == f ? int(std::clamp(std::ceil(f), -1e8f, 1e8f)) : 0; };
+    const PixelRect r = PixelRect{lo(x0), lo(y0), hi(x1) - lo(x0), hi(y1) - lo(y0)}.intersect(c.clip);
+    return r.empty() ? 0 : int64_t(r.width) * r.height;
+}
+
 // Records the canvases belonging to one pass, in drawing order.
 void record(const OverlayPass& pass, Recording& rec) {
     CanvasRendererState& st = state();
@@ -563,6 +597,8 @@ void record(const OverlayPass& pass, Recording& rec) {
             break;
         }
     }
+    for (size_t k = rec.start; k < rec.commands.size(); ++k)
+        rec.pixels += boundsArea(rec, rec.commands[k]);
 }
 
 // Plays one call into the rows of `rows` of the target.
@@ -597,7 +633,7 @@ void play(FrameBuffer& target, const Recording& rec) {
     if (rec.start >= rec.commands.size()) return;
     const PixelRect area = rec.viewport.intersect(target.bounds());
     if (area.empty()) return;
-    const int threads = int64_t(area.width) * area.height >= kTiledPixels ? RenderSystem::rasterThreads() : 1;
+    const int threads = rec.pixels >= kTiledPixels ? RenderSystem::rasterThreads() : 1;
     const int bands = threads > 1 ? std::min(threads * 2, area.height) : 1;
     struct Job {
         FrameBuffer& target;

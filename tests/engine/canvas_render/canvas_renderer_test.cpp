@@ -240,17 +240,17 @@ TEST_F(CanvasRendererTest, SpritesFillsAndTextMatchTheGoldenImage) {
     EXPECT_TRUE(matchesGolden(Display::screen(), "canvas_sprites_fills_text"));
 }
 
-// A screen large enough to be drawn in bands, with every kind of call crossing the bands' edges: a
+// A screen whose calls are enough to be drawn in bands, with every kind of call crossing the bands' edges: a
 // translucent background, a sprite, a rotated (triangle) image, a radial fill, a mask and text in the
 // font and in the bitmap font. Every raster thread count gives the one-thread frame byte for byte.
 TEST_F(CanvasRendererTest, TheOverlayDrawnInBandsOnSeveralThreadsGivesTheOneThreadFrame) {
-    Screen::setSize(300, 420);
+    Screen::setSize(480, 640);
     auto texture = std::make_shared<Texture2D>(5, 3);
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 5; ++x)
             texture->setPixel32(x, y, Color32{uint8_t(40 * x), uint8_t(80 * y), 200, uint8_t(120 + 30 * x)});
     auto sprite = Sprite::create(texture, {0, 0, 5, 3});
-    image("Background", &canvas->gameObject(), {0, 0}, {300, 420}, {0.2f, 0.3f, 0.5f, 0.6f});
+    image("Background", &canvas->gameObject(), {0, 0}, {480, 640}, {0.2f, 0.3f, 0.5f, 0.6f});
     Image& picture = image("Picture", &canvas->gameObject(), {-40, 60}, {170, 233}, Color::white());
     picture.sprite = sprite.get();
     Image& turned = image("Turned", &canvas->gameObject(), {30, -20}, {140, 97}, {0.9f, 0.5f, 0.1f, 0.7f});
