@@ -37,18 +37,15 @@ constexpr int64_t kTiledPixels = 262144;
 // is under them, never on where its clip starts, so playing every call over each band gives the pixels
 // of playing them over the whole target.
 struct Command {
-    enum class Kind : uint8_t { Rect, Texture, Triangles, Line, BitmapGlyph };
+    enum class Kind : uint8_t { Rect, Texture, Triangles, Glyphs, BitmapGlyph };
     Kind kind = Kind::Rect;
     PixelRect clip;
     Color color;
     Rect rect, uv;                       // Rect, Texture (uv); BitmapGlyph: left, top, cell width and height
     const Texture2D* texture = nullptr;  // Texture, Triangles
-    FontFace* face = nullptr;            // Line
-    font_lines::Box box;                 // Line
-    font_lines::Align align = font_lines::Align::Left;
-    float size = 0;                           // Line
-    char32_t character = 0;                   // BitmapGlyph
-    uint32_t first = 0, count = 0;            // Triangles: vertices; Line: the line's index
+    font_lines::Box box;                 // Glyphs: the line's box
+    char32_t character = 0;              // BitmapGlyph
+    uint32_t first = 0, count = 0;       // Triangles: vertices; Glyphs: placed glyphs
     uint32_t firstIndex = 0, indexCount = 0;  // Triangles
 };
 
@@ -57,8 +54,9 @@ struct Recording {
     std::vector<Command> commands;
     std::vector<draw2d::Vertex> vertices;
     std::vector<int> indices;
-    std::vector<font_lines::Line> lines;
+    std::vector<font_lines::Line> lines;  // a label's lines while it is placed
     size_t linesUsed = 0;
+    std::vector<font_lines::PlacedGlyph> glyphs;
     // Where playing starts: the last call that covers the whole pass opaquely hides those before it.
     size_t start = 0;
     bool covered = false;  // whether that call covers the whole pass
@@ -69,6 +67,7 @@ struct Recording {
         commands.clear();
         vertices.clear();
         indices.clear();
+        glyphs.clear();
         linesUsed = 0;
         start = 0;
         covered = false;
@@ -378,8 +377,10 @@ void drawFontText(Recording& target, FontFace& face, const TextGraphic& text, co
     const font_lines::Align align = column == 0   ? font_lines::Align::Left
                                     : column == 1 ? font_lines::Align::Center
                                                   : font_lines::Align::Right;
-    // The lines are recorded as they are placed; their common size is known after the last.
+    // The lines are recorded as they are laid out; their common size is known after the last, and then
+    // their glyphs are placed (so playing them makes no call into the font).
     const size_t firstCommand = target.commands.size();
+    target.linesUsed = 0;
     float size = -1;
     const std::vector<TextCharacter>& chars = layout.characters;
     for (size_t i = 0; i < chars.size();) {
@@ -419,17 +420,20 @@ void drawFontText(Recording& target, FontFace& face, const TextGraphic& text, co
         const float fitted = font_lines::fittedSize(face, line.characters, asked, box.right - box.left);
         size = size < 0 ? fitted : std::min(size, fitted);
         Command c;
-        c.kind = Command::Kind::Line;
+        c.kind = Command::Kind::Glyphs;
         c.clip = clip;
         c.color = color;
-        c.face = &face;
         c.box = box;
-        c.align = align;
-        c.first = uint32_t(lineIndex);
+        c.first = uint32_t(lineIndex);  // the line, until it is placed
         target.commands.push_back(c);
     }
-    for (size_t k = firstCommand; k < target.commands.size(); ++k)
-        target.commands[k].size = size;
+    for (size_t k = firstCommand; k < target.commands.size(); ++k) {
+        Command& c = target.commands[k];
+        const font_lines::Line& line = target.lines[c.first];
+        c.first = uint32_t(target.glyphs.size());
+        font_lines::placeLine(face, line, c.box, size, align, target.glyphs);
+        c.count = uint32_t(target.glyphs.size() - c.first);
+    }
 }
 
 void drawText(Recording& target, const TextGraphic& text, const Mapper& m, Color color,
@@ -513,7 +517,7 @@ int64_t boundsArea(const Recording& rec, const Command& c) {
         case Command::Kind::BitmapGlyph:
             x0 = c.rect.x, y0 = c.rect.y - c.rect.height, x1 = c.rect.x + c.rect.width, y1 = c.rect.y;
             break;
-        case Command::Kind::Line:
+        case Command::Kind::Glyphs:
             x0 = c.box.left, y0 = c.box.bottom, x1 = c.box.right, y1 = c.box.top;
             break;
         case Command::Kind::Triangles: {
@@ -617,9 +621,14 @@ void play(FrameBuffer& target, const Recording& rec, const Command& c, const Pix
             draw2d::drawTriangles(target, rec.vertices.data() + c.first, c.count,
                                   rec.indices.data() + c.firstIndex, c.indexCount, c.texture, c.clip, rows);
             break;
-        case Command::Kind::Line:
-            font_lines::drawLine(target, *c.face, rec.lines[c.first], c.box, c.size, c.align, c.color, clip);
+        case Command::Kind::Glyphs: {
+            const Color32 colour = Color32::fromColor(c.color);
+            for (uint32_t i = c.first; i < c.first + c.count; ++i) {
+                const font_lines::PlacedGlyph& g = rec.glyphs[i];
+                font_lines::drawGlyph(target, *g.glyph, g.penX, g.baselineY, colour, clip);
+            }
             break;
+        }
         case Command::Kind::BitmapGlyph:
             bitmap_font::drawGlyph(target, c.character, c.rect.x, c.rect.y, c.rect.width, c.rect.height,
                                    c.color, clip);
