@@ -13,7 +13,10 @@ set(cases
   "--data||--data"
   "--capture|${blocker}/frames|--capture"
   "--level-list|../levels/main_road|--level-list"
-  "--level-list|levels/no_such_list|--level-list")
+  "--level-list|levels/no_such_list|--level-list"
+  "--raster-threads|0|--raster-threads"
+  "--raster-threads|65|--raster-threads"
+  "--raster-threads|two|--raster-threads")
 foreach(case ${cases})
   string(REPLACE "|" ";" parts "${case}")
   list(GET parts 0 option)

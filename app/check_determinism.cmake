@@ -4,12 +4,14 @@
 # unseeded random draw, or the wall clock reaching the game. Records carry the game's frame and time, not
 # the wall clock, so they compare whole.
 #   -DAPP=<app> -DWORK=<folder> -DARGS=<the run's options, ';'-separated> [-DEVERY=<capture every N frames>]
+#   [-DARGS1=... -DARGS2=...: options of the first and of the second run only, which must not change a
+#   frame (the raster thread count)]
 if(NOT EVERY)
   set(EVERY 10)
 endif()
 file(REMOVE_RECURSE ${WORK})
 foreach(run 1 2)
-  execute_process(COMMAND ${APP} ${ARGS} --headless --data ${WORK}/data-${run} --capture ${WORK}/frames-${run}
+  execute_process(COMMAND ${APP} ${ARGS} ${ARGS${run}} --headless --data ${WORK}/data-${run} --capture ${WORK}/frames-${run}
                           --capture-every ${EVERY}
                   RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT result EQUAL 0)

@@ -1,5 +1,7 @@
 // puzzle_parade [--frames N] [--seconds S] [--data DIR] [--content DIR] [--scene NAME | --no-boot]
-//               [--levels N] [--level-list PATH] [--game FAMILY] [display options] [--help]
+//               [--levels N] [--level-list PATH] [--game FAMILY] [--raster-threads N] [display options]
+//               [--help]
+// Frames are drawn on the machine's hardware threads (at most 8) unless --raster-threads pins the count.
 // The game boots from its content scene "Boot" (or NAME), which starts the services and loads "Game"
 // (with --game, that family's scene instead: road "RoadSort", balance "BalanceScale", hexa "Hexa");
 // --no-boot runs the bare engine. --content DIR reads the content from DIR instead of the folder found
@@ -36,6 +38,7 @@
 #include "engine/log/log.h"
 #include "engine/random/guid.h"
 #include "engine/register_all_types.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/engine.h"
 #include "engine/settings/data_folder.h"
 #include "engine/settings/settings.h"
@@ -64,13 +67,14 @@ void usage() {
     std::fprintf(stderr,
                  "usage: puzzle_parade [--frames N] [--seconds S] [--data DIR] [--content DIR] "
                  "[--scene NAME | --no-boot] [--levels N] [--level-list PATH] [--game road|balance|hexa] "
-                 "[--help]\n%s",
+                 "[--raster-threads N] [--help]\n%s",
                  engine::DisplayOptions::usage());
 }
 
 // The options above that take a value.
-constexpr std::string_view kValueOptions[] = {"--frames",  "--scene",      "--seconds", "--data",
-                                              "--content", "--level-list", "--levels",  "--game"};
+constexpr std::string_view kValueOptions[] = {"--frames", "--scene",   "--seconds",
+                                              "--data",   "--content", "--level-list",
+                                              "--levels", "--game",    "--raster-threads"};
 
 bool takesValue(std::string_view arg) {
     for (std::string_view option : kValueOptions)
@@ -84,6 +88,9 @@ bool parse(std::string_view text, T& out) {
     auto result = std::from_chars(text.data(), end, out);
     return result.ec == std::errc() && result.ptr == end;
 }
+
+// The most threads --raster-threads may ask for.
+constexpr int kMaxRasterThreads = 64;
 
 // The longest run --seconds asks for: a day of game time.
 constexpr float kMaxSeconds = 86400;
@@ -177,6 +184,7 @@ int main(int argc, char** argv) {
     int levels = 0;
     std::string family;
     std::string levelList;
+    int rasterThreads = 0;  // the machine's default
     for (int k = 1; k < argc; ++k) {
         std::string error;
         if (display.parseArgument(argc, argv, k, error)) {
@@ -246,6 +254,12 @@ int main(int argc, char** argv) {
                 return 2;
             }
             Common::GameLoader::setFamilyScene(found->scene);
+        } else if (arg == "--raster-threads" && hasValue) {
+            if (!parse(argv[++k], rasterThreads) || rasterThreads < 1 || rasterThreads > kMaxRasterThreads) {
+                std::fprintf(stderr, "puzzle_parade: --raster-threads takes a whole number from 1 to %d\n",
+                             kMaxRasterThreads);
+                return 2;
+            }
         } else if (arg == "--help" || arg == "-h") {
             usage();
             return 0;
@@ -307,6 +321,10 @@ int main(int argc, char** argv) {
     engine::Engine engine;
     // The canvas drawer joins this engine's overlay passes, so it is installed once the engine exists.
     engine::CanvasRenderer::install();
+    // The frame is drawn on the machine's cores unless --raster-threads pins the count; the pixels are the
+    // same whatever the count.
+    engine::RenderSystem::setRasterThreads(rasterThreads > 0 ? rasterThreads
+                                                             : engine::RenderSystem::defaultRasterThreads());
     // The game flow reaches the SDK, ads and haptics through what this installs.
     registerGameServices();
     // The screen has its size, and the window is open, before any scene wakes: the boot scene's awake()

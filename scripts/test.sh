@@ -39,13 +39,13 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 du -sh build/sanitize && df -h build
 
 # The threaded modules under ThreadSanitizer: the settings store's writer thread and the rasteriser's
-# worker threads, a small build of their tests only.
+# worker threads (the UI overlay draws on them too), a small build of their tests only.
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPP_WERROR=ON -DPP_TSAN=ON -DPP_BENCH=OFF \
   $debug_info
-cmake --build build/tsan -j "$jobs" --target test_engine_settings test_engine_render
+cmake --build build/tsan -j "$jobs" --target test_engine_settings test_engine_render test_engine_canvas_render
 TSAN_OPTIONS="halt_on_error=1 die_after_fork=0" build/tsan/engine/settings/test_engine_settings
 TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build/tsan -j "$jobs" --output-on-failure --timeout 600 \
-  -R '^(RasterThreads|RasterizerTest|GoldenScenes|RenderSystemTest|CameraTest|Draw)'
+  -R '^(RasterThreads|RasterizerTest|GoldenScenes|RenderSystemTest|CameraTest|Draw|CanvasRendererTest)'
 
 if [ -d fuzz ]; then
   cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang-14 \

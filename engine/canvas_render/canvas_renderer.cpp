@@ -11,6 +11,8 @@
 #include "engine/render/bitmap_font.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw2d.h"
+#include "engine/render/raster_workers.h"
+#include "engine/render/render_system.h"
 #include "engine/render/texture.h"
 #include "engine/scene/engine_state.h"
 #include "engine/scene/game_object.h"
@@ -26,14 +28,73 @@ namespace engine {
 
 namespace {
 
-// The engine's: its drawer joins that engine's overlay passes.
-struct CanvasRendererState {
-    int drawerId = 0;
-    long long drawn = 0;
+// Passes whose calls cover at least this many pixels in all (about half a 540 x 960 screen) are played
+// in bands on the raster threads; lighter ones cost less than handing them out.
+constexpr int64_t kTiledPixels = 262144;
+
+// One drawing call of a pass, recorded on the frame's thread and then played into the target, band of
+// rows by band of rows (on the raster threads). Each call's pixels depend only on the call and on what
+// is under them, never on where its clip starts, so playing every call over each band gives the pixels
+// of playing them over the whole target.
+struct Command {
+    enum class Kind : uint8_t { Rect, Texture, Triangles, Glyphs, BitmapGlyph };
+    Kind kind = Kind::Rect;
+    PixelRect clip;
+    Color color;
+    Rect rect, uv;                       // Rect, Texture (uv); BitmapGlyph: left, top, cell width and height
+    const Texture2D* texture = nullptr;  // Texture, Triangles
+    font_lines::Box box;                 // Glyphs: the line's box
+    char32_t character = 0;              // BitmapGlyph
+    uint32_t first = 0, count = 0;       // Triangles: vertices; Glyphs: placed glyphs
+    uint32_t firstIndex = 0, indexCount = 0;  // Triangles
 };
-CanvasRendererState& state() {
-    return engineState<CanvasRendererState>();
-}
+
+// The calls of one pass, with their vertices, indices and lines; kept between frames for their capacity.
+struct Recording {
+    std::vector<Command> commands;
+    std::vector<draw2d::Vertex> vertices;
+    std::vector<int> indices;
+    std::vector<font_lines::Line> lines;  // a label's lines while it is placed
+    size_t linesUsed = 0;
+    std::vector<font_lines::PlacedGlyph> glyphs;
+    // Where playing starts: the last call that covers the whole pass opaquely hides those before it.
+    size_t start = 0;
+    bool covered = false;  // whether that call covers the whole pass
+    PixelRect viewport;
+    int64_t pixels = 0;  // the played calls' clipped bounds, in all
+
+    void clear() {
+        commands.clear();
+        vertices.clear();
+        indices.clear();
+        glyphs.clear();
+        linesUsed = 0;
+        start = 0;
+        covered = false;
+        pixels = 0;
+    }
+    font_lines::Line& newLine() {
+        if (linesUsed == lines.size()) lines.emplace_back();
+        font_lines::Line& line = lines[linesUsed++];
+        line.characters.clear();
+        line.shown.clear();
+        return line;
+    }
+    void triangles(const draw2d::Vertex* v, size_t vertexCount, const int* idx, size_t indexCount,
+                   const Texture2D* texture, const PixelRect& clip) {
+        Command c;
+        c.kind = Command::Kind::Triangles;
+        c.clip = clip;
+        c.texture = texture;
+        c.first = uint32_t(vertices.size());
+        c.count = uint32_t(vertexCount);
+        c.firstIndex = uint32_t(indices.size());
+        c.indexCount = uint32_t(indexCount);
+        vertices.insert(vertices.end(), v, v + vertexCount);
+        indices.insert(indices.end(), idx, idx + indexCount);
+        commands.push_back(c);
+    }
+};
 
 // Where canvas world positions land in the pass's target.
 struct Mapper {
@@ -54,6 +115,31 @@ struct Mapper {
 
 // The four mapped corners of an element: bottom-left, top-left, top-right, bottom-right.
 using Quad = std::array<Vector2, 4>;
+
+// The item lists of a pass, kept between frames for their capacity.
+struct Item {
+    int order;
+    size_t sequence;
+    const Graphic* graphic;
+    const Mapper* mapper;
+};
+
+// The engine's: its drawer joins that engine's overlay passes.
+struct CanvasRendererState {
+    int drawerId = 0;
+    long long drawn = 0;
+    std::vector<Canvas*> roots;
+    std::vector<Item> items;
+    std::vector<std::pair<int, const Graphic*>> found;
+    Recording screen, camera;
+    // The screen pass recorded by the cover query ahead of the cameras, played by the screen pass after
+    // them.
+    bool screenRecorded = false;
+    const FrameBuffer* screenTarget = nullptr;
+};
+CanvasRendererState& state() {
+    return engineState<CanvasRendererState>();
+}
 
 bool mappedCorners(const RectTransform& rt, const Mapper& m, Quad& q) {
     const auto corners = rt.worldCorners();
@@ -86,24 +172,29 @@ bool axisAligned(const Quad& q) {
 }
 
 // Draws the part [s0, s1] x [t0, t1] of an element with texture coordinates uv0..uv1.
-void drawPart(FrameBuffer& target, const Quad& q, Vector2 st0, Vector2 st1, Vector2 uv0, Vector2 uv1,
+void drawPart(Recording& target, const Quad& q, Vector2 st0, Vector2 st1, Vector2 uv0, Vector2 uv1,
               Color color, const Texture2D* texture, const PixelRect& clip) {
     if (st1.x <= st0.x || st1.y <= st0.y) return;
     const Quad part{at(q, st0.x, st0.y), at(q, st0.x, st1.y), at(q, st1.x, st1.y), at(q, st1.x, st0.y)};
     if (axisAligned(part)) {
-        const Rect r = Rect::minMax(part[0].x, part[0].y, part[2].x, part[2].y);
-        if (texture)
-            draw2d::drawTexture(target, r, *texture, {uv0.x, uv0.y, uv1.x - uv0.x, uv1.y - uv0.y}, color,
-                                clip);
-        else
-            draw2d::fillRect(target, r, color, clip);
+        Command c;
+        c.clip = clip;
+        c.color = color;
+        c.rect = Rect::minMax(part[0].x, part[0].y, part[2].x, part[2].y);
+        if (texture) {
+            c.kind = Command::Kind::Texture;
+            c.texture = texture;
+            c.uv = {uv0.x, uv0.y, uv1.x - uv0.x, uv1.y - uv0.y};
+        }
+        target.commands.push_back(c);
         return;
     }
-    const std::vector<draw2d::Vertex> v{{part[0], color, {uv0.x, uv0.y}},
-                                        {part[1], color, {uv0.x, uv1.y}},
-                                        {part[2], color, {uv1.x, uv1.y}},
-                                        {part[3], color, {uv1.x, uv0.y}}};
-    draw2d::drawTriangles(target, v, {0, 1, 2, 0, 2, 3}, texture, clip);
+    const draw2d::Vertex v[4] = {{part[0], color, {uv0.x, uv0.y}},
+                                 {part[1], color, {uv0.x, uv1.y}},
+                                 {part[2], color, {uv1.x, uv1.y}},
+                                 {part[3], color, {uv1.x, uv0.y}}};
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    target.triangles(v, 4, kQuad, 6, texture, clip);
 }
 
 // Where a ray from c along d leaves the unit square.
@@ -116,7 +207,7 @@ Vector2 squareExit(Vector2 c, Vector2 d) {
     return c + d * std::max(0.0f, t);
 }
 
-void drawRadial(FrameBuffer& target, const Quad& q, const Image& image, Rect uv, Color color,
+void drawRadial(Recording& target, const Quad& q, const Image& image, Rect uv, Color color,
                 const Texture2D* texture, const PixelRect& clip) {
     const float f = image.fillAmount();
     if (f <= 0) return;
@@ -152,18 +243,29 @@ void drawRadial(FrameBuffer& target, const Quad& q, const Image& image, Rect uv,
     auto vertexAt = [&](Vector2 st) {
         return draw2d::Vertex{at(q, st.x, st.y), color, {uv.x + uv.width * st.x, uv.y + uv.height * st.y}};
     };
-    std::vector<draw2d::Vertex> v{vertexAt(c)};
-    std::vector<int> idx;
+    // Straight into the recording's pools (indices relative to the call's first vertex).
+    Command call;
+    call.kind = Command::Kind::Triangles;
+    call.clip = clip;
+    call.texture = texture;
+    call.first = uint32_t(target.vertices.size());
+    call.firstIndex = uint32_t(target.indices.size());
+    std::vector<draw2d::Vertex>& v = target.vertices;
+    std::vector<int>& idx = target.indices;
+    v.push_back(vertexAt(c));
     const float begin = image.fillClockwise ? startDeg : startDeg + sweepDeg;
     for (int i = 0; i <= steps; ++i) {
         const float a = (begin + dir * sweep * float(i) / float(steps)) * kDeg;
         v.push_back(vertexAt(squareExit(c, {std::cos(a), std::sin(a)})));
-        if (i > 0) idx.insert(idx.end(), {0, int(v.size()) - 2, int(v.size()) - 1});
+        const int last = int(v.size() - call.first) - 1;
+        if (i > 0) idx.insert(idx.end(), {0, last - 1, last});
     }
-    draw2d::drawTriangles(target, v, idx, texture, clip);
+    call.count = uint32_t(v.size() - call.first);
+    call.indexCount = uint32_t(idx.size() - call.firstIndex);
+    target.commands.push_back(call);
 }
 
-void drawImage(FrameBuffer& target, const Image& image, const Quad& q, Color color, const PixelRect& clip) {
+void drawImage(Recording& target, const Image& image, const Quad& q, Color color, const PixelRect& clip) {
     const Sprite* sprite = image.sprite.get();
     const Texture2D* texture = sprite && sprite->texture() ? sprite->texture().get() : nullptr;
     const Rect uv = sprite ? sprite->uvRect() : Rect{0, 0, 1, 1};
@@ -236,7 +338,7 @@ void drawImage(FrameBuffer& target, const Image& image, const Quad& q, Color col
 
 // The bitmap font's way: each glyph fitted into its character's box keeping its aspect, centred on the
 // line.
-void drawBitmapText(FrameBuffer& target, const TextLayout& layout, const Transform& t, const Mapper& m,
+void drawBitmapText(Recording& target, const TextLayout& layout, const Transform& t, const Mapper& m,
                     Color color, const PixelRect& clip) {
     for (const TextCharacter& c : layout.characters) {
         if (!c.visible) continue;
@@ -254,14 +356,20 @@ void drawBitmapText(FrameBuffer& target, const TextLayout& layout, const Transfo
         const float w = x1 - x0, h = y1 - y0;
         // The 6 x 8 cell keeps its shape inside the character box, centred on the line.
         const float cellH = std::min(h, w * float(bitmap_font::kCellHeight) / float(bitmap_font::kCellWidth));
-        bitmap_font::drawGlyph(target, c.character, x0, y1 - 0.5f * (h - cellH), w, cellH, color, clip);
+        Command g;
+        g.kind = Command::Kind::BitmapGlyph;
+        g.clip = clip;
+        g.color = color;
+        g.character = c.character;
+        g.rect = {x0, y1 - 0.5f * (h - cellH), w, cellH};
+        target.commands.push_back(g);
     }
 }
 
 // A font face's way: line by line, each line's characters with the font's own advances, aligned in the
 // line's laid-out box (see engine/font/line_drawing.h), so the layout's metric keeps its meaning. Every
 // line of a label is drawn at one size: the largest at which each line fits its box.
-void drawFontText(FrameBuffer& target, FontFace& face, const TextGraphic& text, const TextLayout& layout,
+void drawFontText(Recording& target, FontFace& face, const TextGraphic& text, const TextLayout& layout,
                   const Mapper& m, Color color, const PixelRect& clip) {
     if (layout.lineHeight <= 0) return;
     const Transform& t = text.transform();
@@ -269,16 +377,16 @@ void drawFontText(FrameBuffer& target, FontFace& face, const TextGraphic& text, 
     const font_lines::Align align = column == 0   ? font_lines::Align::Left
                                     : column == 1 ? font_lines::Align::Center
                                                   : font_lines::Align::Right;
-    struct PlacedLine {
-        font_lines::Line line;
-        font_lines::Box box;
-    };
-    std::vector<PlacedLine> placed;
+    // The lines are recorded as they are laid out; their common size is known after the last, and then
+    // their glyphs are placed (so playing them makes no call into the font).
+    const size_t firstCommand = target.commands.size();
+    target.linesUsed = 0;
     float size = -1;
     const std::vector<TextCharacter>& chars = layout.characters;
     for (size_t i = 0; i < chars.size();) {
         size_t end = i;
-        font_lines::Line line;
+        const size_t lineIndex = target.linesUsed;
+        font_lines::Line& line = target.newLine();
         const TextCharacter* first = nullptr;
         const TextCharacter* last = nullptr;
         for (; end < chars.size() && chars[end].line == chars[i].line; ++end) {
@@ -290,13 +398,19 @@ void drawFontText(FrameBuffer& target, FontFace& face, const TextGraphic& text, 
             line.shown.push_back(c.visible);
         }
         i = end;
-        if (!first) continue;
+        if (!first) {
+            --target.linesUsed;
+            continue;
+        }
         const Vector2 local[4] = {first->bottomLeft, first->topLeft, last->topRight, last->bottomRight};
         Quad q;
         bool ok = true;
         for (int k = 0; k < 4 && ok; ++k)
             ok = m.map(t.transformPoint({local[k].x, local[k].y, 0}), q[size_t(k)]);
-        if (!ok) continue;
+        if (!ok) {
+            --target.linesUsed;
+            continue;
+        }
         font_lines::Box box{q[0].x, q[0].y, q[0].x, q[0].y};
         for (const Vector2& p : q) {
             box.left = std::min(box.left, p.x), box.right = std::max(box.right, p.x);
@@ -305,15 +419,26 @@ void drawFontText(FrameBuffer& target, FontFace& face, const TextGraphic& text, 
         const float asked = layout.fontSize * (box.top - box.bottom) / layout.lineHeight;
         const float fitted = font_lines::fittedSize(face, line.characters, asked, box.right - box.left);
         size = size < 0 ? fitted : std::min(size, fitted);
-        placed.push_back({std::move(line), box});
+        Command c;
+        c.kind = Command::Kind::Glyphs;
+        c.clip = clip;
+        c.color = color;
+        c.box = box;
+        c.first = uint32_t(lineIndex);  // the line, until it is placed
+        target.commands.push_back(c);
     }
-    for (const PlacedLine& p : placed)
-        font_lines::drawLine(target, face, p.line, p.box, size, align, color, clip);
+    for (size_t k = firstCommand; k < target.commands.size(); ++k) {
+        Command& c = target.commands[k];
+        const font_lines::Line& line = target.lines[c.first];
+        c.first = uint32_t(target.glyphs.size());
+        font_lines::placeLine(face, line, c.box, size, align, target.glyphs);
+        c.count = uint32_t(target.glyphs.size() - c.first);
+    }
 }
 
-void drawText(FrameBuffer& target, const TextGraphic& text, const Mapper& m, Color color,
+void drawText(Recording& target, const TextGraphic& text, const Mapper& m, Color color,
               const PixelRect& clip) {
-    const TextLayout layout = text.layout();
+    const TextLayout& layout = text.cachedLayout();
     if (FontFace* face = Fonts::face(text.font))
         drawFontText(target, *face, text, layout, m, color, clip);
     else
@@ -342,7 +467,7 @@ bool clipOf(const Graphic& g, const Mapper& m, PixelRect clip, PixelRect& out) {
     return true;
 }
 
-void drawGraphic(FrameBuffer& target, const Graphic& g, const Mapper& m, const PixelRect& viewport) {
+void drawGraphic(Recording& target, const Graphic& g, const Mapper& m, const PixelRect& viewport) {
     if (const Mask* mask = g.getComponent<Mask>(); mask && mask->enabled() && !mask->showMaskGraphic) return;
     const Color color = g.finalColor();
     if (color.a <= 0) return;
@@ -368,21 +493,57 @@ void drawGraphic(FrameBuffer& target, const Graphic& g, const Mapper& m, const P
 // The enabled graphics under a root canvas in hierarchy order, with their canvas's sorting order.
 void collectGraphics(Canvas& root, std::vector<std::pair<int, const Graphic*>>& out) {
     root.gameObject().visitUntil(
-        [&](GameObject& go) {
-            for (const Graphic* g : go.getComponents<Graphic>())
-                if (g->enabled()) {
-                    const Canvas* c = g->canvas();
-                    out.emplace_back(c ? c->effectiveSortingOrder() : 0, g);
+        [&out](GameObject& go) {
+            go.findComponent<Graphic>([&out](const Graphic& g) {
+                if (g.enabled()) {
+                    const Canvas* c = g.canvas();
+                    out.emplace_back(c ? c->effectiveSortingOrder() : 0, &g);
                 }
+                return false;
+            });
             return true;
         },
         false);
 }
 
-}  // namespace
+// The pixels a call's bounds cover within its clip (what it may cost to play).
+int64_t boundsArea(const Recording& rec, const Command& c) {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    switch (c.kind) {
+        case Command::Kind::Rect:
+        case Command::Kind::Texture:
+            x0 = c.rect.xMin(), y0 = c.rect.yMin(), x1 = c.rect.xMax(), y1 = c.rect.yMax();
+            break;
+        case Command::Kind::BitmapGlyph:
+            x0 = c.rect.x, y0 = c.rect.y - c.rect.height, x1 = c.rect.x + c.rect.width, y1 = c.rect.y;
+            break;
+        case Command::Kind::Glyphs:
+            x0 = c.box.left, y0 = c.box.bottom, x1 = c.box.right, y1 = c.box.top;
+            break;
+        case Command::Kind::Triangles: {
+            if (c.count == 0) return 0;
+            const draw2d::Vertex* v = rec.vertices.data() + c.first;
+            x0 = x1 = v[0].position.x, y0 = y1 = v[0].position.y;
+            for (uint32_t i = 1; i < c.count; ++i) {
+                x0 = std::min(x0, v[i].position.x), x1 = std::max(x1, v[i].position.x);
+                y0 = std::min(y0, v[i].position.y), y1 = std::max(y1, v[i].position.y);
+            }
+            break;
+        }
+    }
+    const auto lo = [](float f) { return f == f ? int(std::clamp(std::floor(f), -1e8f, 1e8f)) : 0; };
+    const auto hi = [](float f) { return f == f ? int(std::clamp(std::ceil(f), -1e8f, 1e8f)) : 0; };
+    const PixelRect r = PixelRect{lo(x0), lo(y0), hi(x1) - lo(x0), hi(y1) - lo(y0)}.intersect(c.clip);
+    return r.empty() ? 0 : int64_t(r.width) * r.height;
+}
 
-void CanvasRenderer::draw(const OverlayPass& pass) {
-    std::vector<Canvas*> roots;
+// Records the canvases belonging to one pass, in drawing order.
+void record(const OverlayPass& pass, Recording& rec) {
+    CanvasRendererState& st = state();
+    rec.clear();
+    rec.viewport = pass.viewport;
+    std::vector<Canvas*>& roots = st.roots;
+    roots.clear();
     for (Canvas* c : Canvas::allCanvases()) {
         if (!c->isRootCanvas()) continue;
         const Camera* cam = c->worldCamera.get();
@@ -407,14 +568,9 @@ void CanvasRenderer::draw(const OverlayPass& pass) {
     Mapper projected;
     projected.projectThrough = pass.camera;
 
-    struct Item {
-        int order;
-        size_t sequence;
-        const Graphic* graphic;
-        const Mapper* mapper;
-    };
-    std::vector<Item> items;
-    std::vector<std::pair<int, const Graphic*>> found;
+    std::vector<Item>& items = st.items;
+    std::vector<std::pair<int, const Graphic*>>& found = st.found;
+    items.clear();
     for (Canvas* c : roots) {
         found.clear();
         const Mapper* m = c->renderMode == CanvasRenderMode::WorldSpace ? &projected : &screen;
@@ -422,16 +578,123 @@ void CanvasRenderer::draw(const OverlayPass& pass) {
         for (auto& [order, g] : found)
             items.push_back({order, items.size(), g, m});
     }
-    std::stable_sort(items.begin(), items.end(),
-                     [](const Item& a, const Item& b) { return a.order < b.order; });
+    // By sorting order, then in the order found (a stable sort, without its buffer).
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+    });
     for (const Item& i : items)
-        drawGraphic(pass.target, *i.graphic, *i.mapper, pass.viewport);
+        drawGraphic(rec, *i.graphic, *i.mapper, pass.viewport);
+
+    // An opaque rectangle over the whole pass hides every call before it.
+    const PixelRect whole = pass.viewport.intersect(pass.target.bounds());
+    for (size_t k = rec.commands.size(); k-- > 0;) {
+        const Command& c = rec.commands[k];
+        if (c.kind != Command::Kind::Rect || Color32::fromColor(c.color).a != 255) continue;
+        const PixelRect drawn = c.clip.intersect(pass.target.bounds());
+        const int x0 = int(std::ceil(c.rect.xMin() - 0.5f)), x1 = int(std::ceil(c.rect.xMax() - 0.5f));
+        const int y0 = int(std::ceil(c.rect.yMin() - 0.5f)), y1 = int(std::ceil(c.rect.yMax() - 0.5f));
+        if (x0 <= whole.x && x1 >= whole.xMax() && y0 <= whole.y && y1 >= whole.yMax() &&
+            drawn.x <= whole.x && drawn.xMax() >= whole.xMax() && drawn.y <= whole.y &&
+            drawn.yMax() >= whole.yMax()) {
+            rec.start = k;
+            rec.covered = !whole.empty();
+            break;
+        }
+    }
+    for (size_t k = rec.start; k < rec.commands.size(); ++k)
+        rec.pixels += boundsArea(rec, rec.commands[k]);
+}
+
+// Plays one call into the rows of `rows` of the target.
+void play(FrameBuffer& target, const Recording& rec, const Command& c, const PixelRect& rows) {
+    const PixelRect clip = c.clip.intersect({c.clip.x, rows.y, c.clip.width, rows.height});
+    if (clip.empty()) return;
+    switch (c.kind) {
+        case Command::Kind::Rect:
+            draw2d::fillRect(target, c.rect, c.color, clip);
+            break;
+        case Command::Kind::Texture:
+            draw2d::drawTexture(target, c.rect, *c.texture, c.uv, c.color, clip);
+            break;
+        case Command::Kind::Triangles:
+            // The rasteriser maps positions through the whole clip; only the rows are the band's.
+            draw2d::drawTriangles(target, rec.vertices.data() + c.first, c.count,
+                                  rec.indices.data() + c.firstIndex, c.indexCount, c.texture, c.clip, rows);
+            break;
+        case Command::Kind::Glyphs: {
+            const Color32 colour = Color32::fromColor(c.color);
+            for (uint32_t i = c.first; i < c.first + c.count; ++i) {
+                const font_lines::PlacedGlyph& g = rec.glyphs[i];
+                font_lines::drawGlyph(target, *g.glyph, g.penX, g.baselineY, colour, clip);
+            }
+            break;
+        }
+        case Command::Kind::BitmapGlyph:
+            bitmap_font::drawGlyph(target, c.character, c.rect.x, c.rect.y, c.rect.width, c.rect.height,
+                                   c.color, clip);
+            break;
+    }
+}
+
+// Plays a recording: with raster threads and a large pass, band by band of rows on the raster workers
+// (each band plays every call clipped to its rows, so the pixels are those of playing it whole).
+void play(FrameBuffer& target, const Recording& rec) {
+    if (rec.start >= rec.commands.size()) return;
+    const PixelRect area = rec.viewport.intersect(target.bounds());
+    if (area.empty()) return;
+    const int threads = rec.pixels >= kTiledPixels ? RenderSystem::rasterThreads() : 1;
+    const int bands = threads > 1 ? std::min(threads * 2, area.height) : 1;
+    struct Job {
+        FrameBuffer& target;
+        const Recording& rec;
+        PixelRect area;
+        int rowsPerBand;
+    } job{target, rec, area, (area.height + bands - 1) / bands};
+    RasterWorkers::instance().run(
+        threads, bands,
+        [](void* context, int band) {
+            const Job& j = *static_cast<const Job*>(context);
+            const int y0 = j.area.y + band * j.rowsPerBand, y1 = std::min(j.area.yMax(), y0 + j.rowsPerBand);
+            if (y0 >= y1) return;
+            const PixelRect rows{j.area.x, y0, j.area.width, y1 - y0};
+            for (size_t k = j.rec.start; k < j.rec.commands.size(); ++k)
+                play(j.target, j.rec, j.rec.commands[k], rows);
+        },
+        &job);
+}
+
+}  // namespace
+
+void CanvasRenderer::draw(const OverlayPass& pass) {
+    CanvasRendererState& st = state();
+    if (!pass.camera) {
+        // The screen pass: recorded by the cover query ahead of the cameras when it ran this frame.
+        const bool recorded =
+            st.screenRecorded && st.screenTarget == &pass.target && st.screen.viewport == pass.viewport;
+        st.screenRecorded = false;
+        if (!recorded) record(pass, st.screen);
+        play(pass.target, st.screen);
+        return;
+    }
+    record(pass, st.camera);
+    play(pass.target, st.camera);
+}
+
+bool CanvasRenderer::coversScreen(const OverlayPass& pass) {
+    CanvasRendererState& st = state();
+    if (pass.camera) return false;
+    record(pass, st.screen);
+    st.screenRecorded = true;
+    st.screenTarget = &pass.target;
+    return st.screen.covered;
 }
 
 void CanvasRenderer::install() {
     CanvasRendererState& s = state();
     if (s.drawerId == 0 || !Overlay::hasDrawer(s.drawerId))
-        s.drawerId = Overlay::addDrawer([](const OverlayPass& pass) { CanvasRenderer::draw(pass); });
+        s.drawerId =
+            Overlay::addDrawer([](const OverlayPass& pass) { CanvasRenderer::draw(pass); }, 0,
+                               [](const OverlayPass& pass) { return CanvasRenderer::coversScreen(pass); });
     RectTransformUtility::setCameraBridge(
         {[](const Camera& c, Vector2 p) { return c.screenPointToRay(p); },
          [](const Camera& c, Vector3 w) { return c.worldToScreenPoint(w); }});

@@ -30,8 +30,14 @@ namespace engine {
 class CanvasRenderer {
   public:
     static void install();
-    // Draws the canvases belonging to one overlay pass (what the installed drawer runs).
+    // Draws the canvases belonging to one overlay pass (what the installed drawer runs). The graphics are
+    // read on the calling thread into a list of drawing calls, which a large pass then plays in bands of
+    // rows on the raster threads (RenderSystem::rasterThreads); the pixels are the same for every count.
+    // Calls under an opaque rectangle covering the whole pass are not played.
     static void draw(const OverlayPass& pass);
+    // The drawer's cover query (Overlay::coversScreen): records the screen pass ahead of the cameras, which
+    // the screen pass then plays; true when an opaque rectangle covers the whole screen.
+    static bool coversScreen(const OverlayPass& pass);
     // Graphics drawn by the current engine (for tests and statistics).
     static long long graphicsDrawn();
 };

@@ -39,8 +39,12 @@ void drawGlyph(FrameBuffer& target, const GlyphImage& glyph, int penX, int basel
     }
 }
 
-float drawLine(FrameBuffer& target, FontFace& face, const Line& line, const Box& box, float pixelSize,
-               Align align, Color color, const PixelRect& clip) {
+namespace {
+
+// Calls fn(glyph, penX, baselineY, shown) for each character of the line where it goes; returns the pen
+// position where the line ends.
+template <class F>
+float forEachGlyph(FontFace& face, const Line& line, const Box& box, float pixelSize, Align align, F&& fn) {
     const float width = box.right - box.left;
     const float size = fittedSize(face, line.characters, pixelSize, width);
     if (size <= 0 || line.characters.empty()) return box.left;
@@ -51,14 +55,33 @@ float drawLine(FrameBuffer& target, FontFace& face, const Line& line, const Box&
     const float span = (face.ascender() - face.descender()) * size;
     const float baseline = box.bottom + 0.5f * ((box.top - box.bottom) - span) - face.descender() * size;
     const int baselineY = int(std::lround(baseline));
-    const Color32 c = Color32::fromColor(color);
     for (size_t i = 0; i < line.characters.size(); ++i) {
-        const std::shared_ptr<const GlyphImage> glyph = face.glyph(line.characters[i], size);
-        if (line.shown.empty() || (i < line.shown.size() && line.shown[i]))
-            drawGlyph(target, *glyph, int(std::lround(pen)), baselineY, c, clip);
-        pen += glyph->advance;
+        std::shared_ptr<const GlyphImage> glyph = face.glyph(line.characters[i], size);
+        const bool shown = line.shown.empty() || (i < line.shown.size() && line.shown[i]);
+        const float advance = glyph->advance;
+        fn(std::move(glyph), int(std::lround(pen)), baselineY, shown);
+        pen += advance;
     }
     return pen;
+}
+
+}  // namespace
+
+float drawLine(FrameBuffer& target, FontFace& face, const Line& line, const Box& box, float pixelSize,
+               Align align, Color color, const PixelRect& clip) {
+    const Color32 c = Color32::fromColor(color);
+    return forEachGlyph(face, line, box, pixelSize, align,
+                        [&](std::shared_ptr<const GlyphImage> glyph, int penX, int baselineY, bool shown) {
+                            if (shown) drawGlyph(target, *glyph, penX, baselineY, c, clip);
+                        });
+}
+
+void placeLine(FontFace& face, const Line& line, const Box& box, float pixelSize, Align align,
+               std::vector<PlacedGlyph>& out) {
+    forEachGlyph(face, line, box, pixelSize, align,
+                 [&](std::shared_ptr<const GlyphImage> glyph, int penX, int baselineY, bool shown) {
+                     if (shown) out.push_back({std::move(glyph), penX, baselineY});
+                 });
 }
 
 }  // namespace engine::font_lines

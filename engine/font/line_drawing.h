@@ -5,6 +5,7 @@
 // `clip` and the buffer. Coordinates are screen pixels, y up.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,16 @@ float fittedSize(FontFace& face, const std::u32string& characters, float pixelSi
 // Draws the line; returns the pen position where it ends (x, screen pixels).
 float drawLine(FrameBuffer& target, FontFace& face, const Line& line, const Box& box, float pixelSize,
                Align align, Color color, const PixelRect& clip);
+
+// A glyph where drawLine draws it.
+struct PlacedGlyph {
+    std::shared_ptr<const GlyphImage> glyph;
+    int penX = 0, baselineY = 0;
+};
+// The shown glyphs of the line where drawLine draws them, appended to `out` (drawGlyph with each gives
+// drawLine's pixels, so a line can be placed once and drawn later, in parts).
+void placeLine(FontFace& face, const Line& line, const Box& box, float pixelSize, Align align,
+               std::vector<PlacedGlyph>& out);
 
 // Blends one glyph image with its pen position at (penX, baselineY), whole pixels.
 void drawGlyph(FrameBuffer& target, const GlyphImage& glyph, int penX, int baselineY, Color32 color,

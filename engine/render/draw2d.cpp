@@ -91,11 +91,18 @@ void drawTexture(FrameBuffer& target, const Rect& rect, const Texture2D& texture
 
 void drawTriangles(FrameBuffer& target, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
                    const Texture2D* texture, const PixelRect& clip) {
+    drawTriangles(target, vertices.data(), vertices.size(), indices.data(), indices.size(), texture, clip,
+                  clip);
+}
+
+void drawTriangles(FrameBuffer& target, const Vertex* vertices, size_t vertexCount, const int* indices,
+                   size_t indexCount, const Texture2D* texture, const PixelRect& clip,
+                   const PixelRect& rows) {
     const PixelRect area = clip.intersect(target.bounds());
     if (area.empty()) return;
     // The clip rectangle is the rasteriser's viewport; positions are remapped to its clip space.
     Rasterizer r;
-    r.begin(target, area);
+    r.begin(target, area, rows);
     RasterState state;
     state.depthTest = false;
     state.depthWrite = false;
@@ -115,9 +122,9 @@ void drawTriangles(FrameBuffer& target, const std::vector<Vertex>& vertices, con
                             v.uv.x,
                             v.uv.y};
     };
-    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    for (size_t i = 0; i + 2 < indexCount; i += 3) {
         const size_t a = size_t(indices[i]), b = size_t(indices[i + 1]), c = size_t(indices[i + 2]);
-        if (a >= vertices.size() || b >= vertices.size() || c >= vertices.size()) continue;
+        if (a >= vertexCount || b >= vertexCount || c >= vertexCount) continue;
         r.drawTriangle(toClip(vertices[a]), toClip(vertices[b]), toClip(vertices[c]), state);
     }
 }

@@ -32,6 +32,11 @@ void drawTexture(FrameBuffer& target, const Rect& rect, const Texture2D& texture
 // Triangles from the vertex list (three indices each, any winding); texture may be null.
 void drawTriangles(FrameBuffer& target, const std::vector<Vertex>& vertices, const std::vector<int>& indices,
                    const Texture2D* texture, const PixelRect& clip);
+// The same from arrays, drawing only the rows of `rows` (y range; each pixel is the one drawing every
+// row gives, so a frame can be drawn in bands of rows). The other functions give that by a clip of the
+// band's rows, since their pixels never depend on where the clip starts.
+void drawTriangles(FrameBuffer& target, const Vertex* vertices, size_t vertexCount, const int* indices,
+                   size_t indexCount, const Texture2D* texture, const PixelRect& clip, const PixelRect& rows);
 // Text in the bitmap font (see bitmap_font.h) from its top-left corner.
 void drawText(FrameBuffer& target, std::string_view utf8, Vector2 topLeft, float cellWidth, float cellHeight,
               Color color, const PixelRect& clip);

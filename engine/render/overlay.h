@@ -33,7 +33,14 @@ struct OverlayPass {
 class Overlay {
   public:
     using Drawer = std::function<void(const OverlayPass&)>;
+    // Says, before the frame's cameras are drawn, whether the drawer's next screen pass will cover the
+    // whole of pass.viewport with opaque pixels, whatever lies under them.
+    using CoverQuery = std::function<bool(const OverlayPass&)>;
     static int addDrawer(Drawer drawer, int order = 0);
+    static int addDrawer(Drawer drawer, int order, CoverQuery covers);
+    // Whether a drawer's screen pass will hide everything under it (the renderer then draws no camera
+    // into the screen: what they would draw could not be seen).
+    static bool coversScreen(const OverlayPass& pass);
     static void removeDrawer(int id);
     static void removeAllDrawers();
     static bool hasDrawer(int id);

@@ -5,6 +5,17 @@
 
 namespace engine {
 
+namespace {
+// Set while this thread runs a job's index.
+thread_local bool tInJob = false;
+
+struct InJob {
+    bool previous = tInJob;
+    InJob() { tInJob = true; }
+    ~InJob() { tInJob = previous; }
+};
+}  // namespace
+
 RasterWorkers& RasterWorkers::instance() {
     static RasterWorkers workers;
     return workers;
@@ -32,7 +43,10 @@ void RasterWorkers::drain(std::unique_lock<std::mutex>& lock) {
         const Job job = job_;
         void* context = context_;
         lock.unlock();
-        job(context, index);
+        {
+            const InJob inJob;
+            job(context, index);
+        }
         lock.lock();
         if (++finished_ == count_) {
             done_.notify_all();
@@ -62,7 +76,7 @@ void RasterWorkers::work() {
 
 void RasterWorkers::run(int threads, int count, Job job, void* context) {
     if (count <= 0) return;
-    if (threads <= 1 || count == 1) {
+    if (threads <= 1 || count == 1 || tInJob) {
         for (int i = 0; i < count; ++i)
             job(context, i);
         return;

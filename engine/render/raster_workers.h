@@ -1,7 +1,7 @@
 // A fixed pool of worker threads for the rasteriser: run(n, job) calls job(i) for every i in [0, n), on
 // the workers and on the calling thread, and returns when all are done. The pool starts its threads the
-// first time it needs them, keeps them (up to the most ever asked for), and joins them at exit. Jobs
-// must not call run themselves.
+// first time it needs them, keeps them (up to the most ever asked for), and joins them at exit. A run
+// asked for from within a job (a band drawing a large rectangle) runs its indices on that thread.
 #pragma once
 
 #include <atomic>

@@ -77,6 +77,8 @@ void Rasterizer::begin(FrameBuffer& target, const PixelRect& viewport) {
     viewport_ = viewport;
     const PixelRect v = viewport.intersect(target.bounds());
     scissor_ = {v.x, target.height() - v.yMax(), v.width, v.height};
+    rowBegin_ = scissor_.y;
+    rowEnd_ = scissor_.yMax();
     pixels_ = 0;
     if (threads_ > 1) {
         // A few bands per thread, so a band of dense geometry does not hold the others up.
@@ -85,6 +87,12 @@ void Rasterizer::begin(FrameBuffer& target, const PixelRect& viewport) {
         bandPixels_.assign(size_t(bandCount_), 0);
         addLists(1);
     }
+}
+
+void Rasterizer::begin(FrameBuffer& target, const PixelRect& viewport, const PixelRect& rows) {
+    begin(target, viewport);
+    rowBegin_ = std::clamp(target.height() - rows.yMax(), scissor_.y, scissor_.yMax());
+    rowEnd_ = std::clamp(target.height() - rows.y, rowBegin_, scissor_.yMax());
 }
 
 void Rasterizer::clear(Color32 colour, bool depthOnly) {
@@ -257,7 +265,7 @@ void Rasterizer::fill(const ScreenVertex& v0, const ScreenVertex& v1, const Scre
                           a.a == b.a && a.a == c.a);
     const SpanFill fillRows = spanFill(textured, s.blend, smooth);
     if (!list) {
-        pixels_ += (this->*fillRows)(a, b, c, f, s, scissor_.y, scissor_.yMax());
+        if (rowBegin_ < rowEnd_) pixels_ += (this->*fillRows)(a, b, c, f, s, rowBegin_, rowEnd_);
         return;
     }
     // Queue it in the bands its rows touch.
@@ -357,8 +365,48 @@ int64_t Rasterizer::fillSpans(const ScreenVertex& v0, const ScreenVertex& v1, co
     row0 += stepY0 * (rowFirst - py0);
     row1 += stepY1 * (rowFirst - py0);
     row2 += stepY2 * (rowFirst - py0);
+    // The attributes step from px0 along each row by repeated addition (what the pixels were made with),
+    // so reaching a row's first covered pixel takes those additions; without depth, colour or texture
+    // steps the span starts at once.
+    const bool flatSpan = !Smooth && !Textured && !depthTest && !depthWrite;
+    const int last = px1 - px0;
+    Color32 flat{flatR, flatG, flatB, flatA};
+    if (cutoff >= 0 && float(flat.a) < cutoff && flatSpan) return 0;  // every pixel is cut out
+    if (!Blend) flat.a = 255;
+    uint32_t flatPacked;
+    std::memcpy(&flatPacked, &flat, 4);
+    // The texture, read in place.
+    const Color32* texels = nullptr;
+    int texW = 1, texH = 1;
+    float texFW = 1, texFH = 1;
+    TextureWrapMode wrap = TextureWrapMode::Repeat;
+    if constexpr (Textured) {
+        texels = s.texture->getPixels32().data();
+        texW = s.texture->width();
+        texH = s.texture->height();
+        texFW = float(texW);
+        texFH = float(texH);
+        wrap = s.texture->wrapMode;
+    }
     for (int py = rowFirst; py <= rowLast; ++py) {
-        int64_t w0 = row0, w1 = row1, w2 = row2;
+        // The covered pixels of the row, [k0, k1] from px0: where every edge function is >= 0.
+        int64_t k0 = 0, k1 = last;
+        auto limit = [&](int64_t w, int64_t step) {
+            if (step == 0) {
+                if (w < 0) k1 = -1;
+            } else if (step > 0) {
+                if (w < 0) k0 = std::max(k0, (-w + step - 1) / step);
+            } else {
+                k1 = w < 0 ? -1 : std::min(k1, w / -step);
+            }
+        };
+        limit(row0, stepX0);
+        limit(row1, stepX1);
+        limit(row2, stepX2);
+        row0 += stepY0;
+        row1 += stepY1;
+        row2 += stepY2;
+        if (k0 > k1) continue;
         const float rowOffset = float(py - py0);
         float z = pz.start + pz.dy * rowOffset;
         float r = 0, g = 0, b = 0, a = 0, u = 0, v = 0;
@@ -372,46 +420,21 @@ int64_t Rasterizer::fillSpans(const ScreenVertex& v0, const ScreenVertex& v1, co
             u = pu.start + pu.dy * rowOffset;
             v = pv.start + pv.dy * rowOffset;
         }
-        const size_t rowIndex = size_t(py) * size_t(width);
-        bool entered = false;
-        for (int px = px0; px <= px1; ++px) {
-            if ((w0 | w1 | w2) >= 0) {
-                entered = true;
-                const size_t i = rowIndex + size_t(px);
-                if (!depthTest || z < depth[i]) {
-                    Color32 src;
-                    if constexpr (Smooth) {
-                        src = {toByte(r), toByte(g), toByte(b), toByte(a)};
-                    } else {
-                        src = {flatR, flatG, flatB, flatA};
-                    }
-                    bool keep = true;
-                    if constexpr (Textured) {
-                        const Color32 t = s.texture->sampleNearest(u, v);
-                        src = {uint8_t((src.r * t.r + 127) / 255), uint8_t((src.g * t.g + 127) / 255),
-                               uint8_t((src.b * t.b + 127) / 255), uint8_t((src.a * t.a + 127) / 255)};
-                    }
-                    if (cutoff >= 0 && float(src.a) < cutoff) keep = false;
-                    if (keep) {
-                        if constexpr (Blend) {
-                            colour[i] = blendOver(colour[i], src);
-                        } else {
-                            src.a = 255;
-                            // One 32-bit store instead of four byte stores.
-                            uint32_t packed;
-                            std::memcpy(&packed, &src, 4);
-                            std::memcpy(static_cast<void*>(&colour[i]), &packed, 4);
-                        }
-                        if (depthWrite) depth[i] = z;
-                        ++written;
-                    }
-                }
-            } else if (entered) {
-                break;  // convex: nothing more on this row
+        const size_t rowIndex = size_t(py) * size_t(width) + size_t(px0);
+        const int count = int(k1 - k0 + 1);
+        if (flatSpan) {
+            Color32* out = colour + rowIndex + size_t(k0);
+            if constexpr (Blend) {
+                blendSpan(out, count, flat);
+            } else {
+                uint32_t* words = reinterpret_cast<uint32_t*>(static_cast<void*>(out));
+                for (int k = 0; k < count; ++k)
+                    words[k] = flatPacked;
             }
-            w0 += stepX0;
-            w1 += stepX1;
-            w2 += stepX2;
+            written += count;
+            continue;
+        }
+        for (int64_t k = 0; k < k0; ++k) {
             z += pz.dx;
             if constexpr (Smooth) {
                 r += pr.dx;
@@ -424,9 +447,50 @@ int64_t Rasterizer::fillSpans(const ScreenVertex& v0, const ScreenVertex& v1, co
                 v += pv.dx;
             }
         }
-        row0 += stepY0;
-        row1 += stepY1;
-        row2 += stepY2;
+        Color32* out = colour + rowIndex;
+        float* zs = depth + rowIndex;
+        for (int64_t k = k0; k <= k1; ++k) {
+            if (!depthTest || z < zs[k]) {
+                Color32 src;
+                if constexpr (Smooth) {
+                    src = {toByte(r), toByte(g), toByte(b), toByte(a)};
+                } else {
+                    src = {flatR, flatG, flatB, flatA};
+                }
+                if constexpr (Textured) {
+                    using namespace texture_sampling;
+                    const int tx = wrapIndex(floorToInt(u * texFW), texW, wrap);
+                    const int ty = wrapIndex(floorToInt(v * texFH), texH, wrap);
+                    const Color32 t = texels[size_t(ty) * size_t(texW) + size_t(tx)];
+                    src = {uint8_t((src.r * t.r + 127) / 255), uint8_t((src.g * t.g + 127) / 255),
+                           uint8_t((src.b * t.b + 127) / 255), uint8_t((src.a * t.a + 127) / 255)};
+                }
+                if (!(cutoff >= 0 && float(src.a) < cutoff)) {
+                    if constexpr (Blend) {
+                        out[k] = blendOver(out[k], src);
+                    } else {
+                        src.a = 255;
+                        // One 32-bit store instead of four byte stores.
+                        uint32_t packed;
+                        std::memcpy(&packed, &src, 4);
+                        std::memcpy(static_cast<void*>(&out[k]), &packed, 4);
+                    }
+                    if (depthWrite) zs[k] = z;
+                    ++written;
+                }
+            }
+            z += pz.dx;
+            if constexpr (Smooth) {
+                r += pr.dx;
+                g += pg.dx;
+                b += pb.dx;
+                a += pa.dx;
+            }
+            if constexpr (Textured) {
+                u += pu.dx;
+                v += pv.dx;
+            }
+        }
     }
     return written;
 }

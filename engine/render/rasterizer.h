@@ -53,6 +53,10 @@ class Rasterizer {
     // Draws into `target` within `viewport` (screen pixels, y up), clipped to the target. Finishes what
     // an earlier begin left queued.
     void begin(FrameBuffer& target, const PixelRect& viewport);
+    // The same, drawing only the rows of `rows` (screen pixels, y up; its x range is ignored): each pixel
+    // drawn is the one the whole viewport gives, so a target can be drawn in bands of rows, each by a
+    // rasteriser of its own.
+    void begin(FrameBuffer& target, const PixelRect& viewport, const PixelRect& rows);
     void drawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
                       const RasterState& s);
     // Clears the viewport (colour and depth, or depth only) ahead of the triangles. With one thread at
@@ -95,7 +99,8 @@ class Rasterizer {
 
     FrameBuffer* target_ = nullptr;
     PixelRect viewport_;
-    PixelRect scissor_;  // buffer rows (y down)
+    PixelRect scissor_;              // buffer rows (y down)
+    int rowBegin_ = 0, rowEnd_ = 0;  // the buffer rows drawn, within the scissor's
     int64_t pixels_ = 0;
 
     // Queued drawing (more than one thread).

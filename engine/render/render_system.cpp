@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "engine/render/camera.h"
@@ -432,7 +433,10 @@ void RenderSystem::renderFrame() {
             std::swap(cameras[j], cameras[j - 1]);
     const bool wanted = Display::framesWanted();
     FrameBuffer* screen = wanted ? &Display::screen() : nullptr;
-    if (screen) {
+    // Under a screen overlay that hides the whole screen (a full-screen opaque screen or transition) the
+    // screen's cameras are only culled: nothing they draw could be seen.
+    const bool hidden = screen && Overlay::coversScreen({*screen, nullptr, screen->bounds()});
+    if (screen && !hidden) {
         const auto first =
             std::find_if(cameras.begin(), cameras.end(), [](Camera* c) { return !c->targetTexture; });
         if (first == cameras.end() || !clearsWholeScreen(**first)) screen->clear(Color32{0, 0, 0, 255});
@@ -440,7 +444,7 @@ void RenderSystem::renderFrame() {
     for (Camera* c : cameras) {
         if (c->targetTexture) {
             drawCamera(*c, c->targetTexture->frameBuffer());
-        } else if (screen) {
+        } else if (screen && !hidden) {
             drawCamera(*c, *screen);
         } else {
             cull(*c, c->projectionMatrix() * c->worldToCameraMatrix(), viewOf(*c), false);
@@ -477,6 +481,11 @@ void RenderSystem::setRasterThreads(int threads) {
 
 int RenderSystem::rasterThreads() {
     return state().rasterizer.threads();
+}
+
+int RenderSystem::defaultRasterThreads() {
+    const int hardware = int(std::thread::hardware_concurrency());
+    return std::clamp(hardware, 1, kMaxDefaultRasterThreads);
 }
 
 }  // namespace engine

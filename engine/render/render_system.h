@@ -3,7 +3,9 @@
 //   1. steps particle systems and trail renderers,
 //   2. culls every renderer against every enabled camera (Renderer::isVisible), draws the cameras in
 //      depth order into their targets, and, when screen frames are wanted (display.h), runs the
-//      screen overlay drawers and fires Display::frameRendered.
+//      screen overlay drawers and fires Display::frameRendered. When a screen overlay drawer says its
+//      pass will cover the whole screen opaquely (Overlay::coversScreen), the screen's cameras are culled
+//      but not drawn, and the frame's pixels are the same.
 // Cameras with a target texture are always drawn; cameras of the screen only while frames are wanted.
 #pragma once
 
@@ -39,6 +41,10 @@ class RenderSystem {
     // thread alone; the pixels are the same either way).
     static void setRasterThreads(int threads);
     static int rasterThreads();
+    // The count the app draws with unless told otherwise: the machine's hardware threads, at most
+    // kMaxDefaultRasterThreads (beyond that the bands are too thin to gain).
+    static constexpr int kMaxDefaultRasterThreads = 8;
+    static int defaultRasterThreads();
 };
 
 }  // namespace engine

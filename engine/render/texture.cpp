@@ -30,33 +30,8 @@ int checkedSize(int v, const char* what) {
     return std::max(1, v);
 }
 
-// Wraps a pixel index into 0..n-1 by the wrap mode.
-int wrapIndex(int i, int n, TextureWrapMode mode) {
-    switch (mode) {
-        case TextureWrapMode::Clamp:
-            return std::clamp(i, 0, n - 1);
-        case TextureWrapMode::Mirror: {
-            const int period = 2 * n;
-            int m = i % period;
-            if (m < 0) m += period;
-            return m < n ? m : period - 1 - m;
-        }
-        case TextureWrapMode::Repeat:
-        default: {
-            int m = i % n;
-            return m < 0 ? m + n : m;
-        }
-    }
-}
-
-// Floor that stays defined for any float (NaN and huge values map to 0 / the int range).
-int floorToInt(float v) {
-    if (!(v == v)) return 0;
-    const float f = std::floor(v);
-    if (f <= -2147483520.0f) return -2147483520;
-    if (f >= 2147483520.0f) return 2147483520;
-    return int(f);
-}
+using texture_sampling::floorToInt;
+using texture_sampling::wrapIndex;
 
 }  // namespace
 
@@ -84,12 +59,6 @@ void Texture2D::setPixel(int x, int y, Color c) {
 void Texture2D::setPixel32(int x, int y, Color32 c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     pixels_[size_t(y) * size_t(width_) + size_t(x)] = c;
-}
-
-Color32 Texture2D::sampleNearest(float u, float v) const {
-    const int x = wrapIndex(floorToInt(u * float(width_)), width_, wrapMode);
-    const int y = wrapIndex(floorToInt(v * float(height_)), height_, wrapMode);
-    return pixels_[size_t(y) * size_t(width_) + size_t(x)];
 }
 
 Color Texture2D::getPixelBilinear(float u, float v) const {

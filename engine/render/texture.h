@@ -9,6 +9,7 @@
 // A Sprite is a rectangle of a texture (in pixels, y up) with a pivot and a pixels-per-unit scale.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -61,7 +62,8 @@ class Texture2D : public Texture {
     void setPixel32(int x, int y, Color32 c);
     // Bilinear in texture coordinates, honouring wrapMode (used for sprites and UI sampling).
     Color getPixelBilinear(float u, float v) const;
-    // Nearest pixel in texture coordinates, honouring wrapMode (the renderer's sampler).
+    // Nearest pixel in texture coordinates, honouring wrapMode (the renderer's sampler; inline, as the
+    // pixel loops call it for every pixel).
     Color32 sampleNearest(float u, float v) const;
 
     // All pixels, bottom row first.
@@ -103,6 +105,48 @@ class Texture2D : public Texture {
     bool mipChain_ = false;
     std::vector<Color32> pixels_;  // bottom row first
 };
+
+namespace texture_sampling {
+
+// Floor that stays defined for any float (NaN and huge values map to 0 / the int range). Floats this
+// large are whole numbers, so the limits compare the same before and after flooring; in between, the
+// truncation stepped down below a negative value is the floor (without a library call).
+inline int floorToInt(float v) {
+    if (!(v == v)) return 0;
+    if (v <= -2147483520.0f) return -2147483520;
+    if (v >= 2147483520.0f) return 2147483520;
+    const int i = int(v);
+    return float(i) > v ? i - 1 : i;
+}
+
+// Wraps a pixel index into 0..n-1 by the wrap mode.
+inline int wrapIndex(int i, int n, TextureWrapMode mode) {
+    if (i >= 0 && i < n) return i;  // inside: the same in every mode
+    switch (mode) {
+        case TextureWrapMode::Clamp:
+            return i < 0 ? 0 : (i > n - 1 ? n - 1 : i);
+        case TextureWrapMode::Mirror: {
+            const int period = 2 * n;
+            int m = i % period;
+            if (m < 0) m += period;
+            return m < n ? m : period - 1 - m;
+        }
+        case TextureWrapMode::Repeat:
+        default: {
+            int m = i % n;
+            return m < 0 ? m + n : m;
+        }
+    }
+}
+
+}  // namespace texture_sampling
+
+inline Color32 Texture2D::sampleNearest(float u, float v) const {
+    using namespace texture_sampling;
+    const int x = wrapIndex(floorToInt(u * float(width_)), width_, wrapMode);
+    const int y = wrapIndex(floorToInt(v * float(height_)), height_, wrapMode);
+    return pixels_[size_t(y) * size_t(width_) + size_t(x)];
+}
 
 class Sprite : public SharedAsset {
     PP_TYPE(Sprite, SharedAsset)

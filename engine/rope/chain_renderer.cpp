@@ -28,6 +28,12 @@ int ChainRenderer::linkCount() const {
 
 std::vector<ChainRenderer::Link> ChainRenderer::links() const {
     std::vector<Link> out;
+    linksInto(out);
+    return out;
+}
+
+void ChainRenderer::linksInto(std::vector<Link>& out) const {
+    out.clear();
     const Rope* r = ropeToDraw();
     const int count = r ? r->particleCount() - 1 : 0;
     Vector3 up = Vector3::up();
@@ -50,7 +56,6 @@ std::vector<ChainRenderer::Link> ChainRenderer::links() const {
         const bool visible = scale.x != 0.f && scale.y != 0.f && scale.z != 0.f;
         out.push_back({Matrix4x4::trs(position, rotation, scale), visible});
     }
-    return out;
 }
 
 Matrix4x4 ChainRenderer::linkMatrix(int index) const {
@@ -96,7 +101,8 @@ void ChainRenderer::appendBatches(const RenderView&, std::vector<GeometryBatch>&
     const bool hasNormals = mesh.normals().size() == mesh.vertices().size();
     const bool hasUv = mesh.uv().size() == mesh.vertices().size();
     const bool hasColors = mesh.colors().size() == mesh.vertices().size();
-    for (const Link& link : links()) {
+    linksInto(drawnLinks_);
+    for (const Link& link : drawnLinks_) {
         if (!link.visible) continue;
         for (size_t slot = 0; slot < materials.size(); ++slot) {
             const Material* m = materials[slot].get();

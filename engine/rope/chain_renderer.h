@@ -55,6 +55,9 @@ class ChainRenderer : public Renderer {
         bool visible = false;
     };
     std::vector<Link> links() const;
+    // The links into `out` (its storage reused).
+    void linksInto(std::vector<Link>& out) const;
+    std::vector<Link> drawnLinks_;  // appendBatches' scratch, kept for its capacity
 };
 
 }  // namespace engine

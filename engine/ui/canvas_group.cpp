@@ -18,11 +18,13 @@ template <class F>
 void walkGroups(const GameObject& object, F&& fn) {
     for (const GameObject* g = &object; g; g = g->parentObject()) {
         bool stop = false;
-        for (CanvasGroup* group : g->getComponents<CanvasGroup>()) {
-            if (!group->enabled()) continue;
-            fn(*group);
-            stop = stop || group->ignoreParentGroups;
-        }
+        // Visited in place (asked for every graphic every frame: no list is made).
+        g->findComponent<CanvasGroup>([&](CanvasGroup& group) {
+            if (!group.enabled()) return false;
+            fn(group);
+            stop = stop || group.ignoreParentGroups;
+            return false;
+        });
         if (stop) return;
     }
 }

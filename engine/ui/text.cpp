@@ -299,6 +299,23 @@ TextLayout TextGraphic::layout() const {
     return layoutAt(effectiveFontSize(), wrap > 0 ? wrap : 0.f);
 }
 
+const TextLayout& TextGraphic::cachedLayout() const {
+    const Rect r = rectTransform().rect();
+    const auto fields = std::tuple(fontSize, lineSpacing, alignment, horizontalOverflow, resizeTextForBestFit,
+                                   resizeTextMinSize, resizeTextMaxSize, supportRichText,
+                                   maxVisibleCharacters, firstVisibleCharacter);
+    LayoutKey& k = layoutKey_;
+    if (layoutValid_ && k.fields == fields && k.text == text && k.width == r.width && k.height == r.height &&
+        k.x == r.x && k.y == r.y)
+        return layout_;
+    layout_ = layout();
+    k.text = text;  // reuses the copy's storage
+    k.width = r.width, k.height = r.height, k.x = r.x, k.y = r.y;
+    k.fields = fields;
+    layoutValid_ = true;
+    return layout_;
+}
+
 bool TextGraphic::characterCorners(int index, Vector2& topLeft, Vector2& bottomRight) const {
     const TextLayout L = layout();
     if (index < 0 || size_t(index) >= L.characters.size()) return false;

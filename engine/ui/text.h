@@ -101,6 +101,9 @@ class TextGraphic : public Graphic {
     float effectiveFontSize() const;
 
     TextLayout layout() const;
+    // layout(), kept until the text, a field it depends on or the rectangle changes (the renderer asks
+    // every frame); valid until the next call or a change.
+    const TextLayout& cachedLayout() const;
     // Corners of the character at `index` of the visible text; false when there is none.
     bool characterCorners(int index, Vector2& topLeft, Vector2& bottomRight) const;
 
@@ -128,6 +131,15 @@ class TextGraphic : public Graphic {
     const Measured& measured(Measured& m, float wrap) const;
     mutable Measured measuredWidth_, measuredHeight_;
     mutable std::u32string scratchVisible_, scratchStripped_;
+    // What cachedLayout() was laid out from.
+    struct LayoutKey {
+        std::string text;
+        float width = 0, height = 0, x = 0, y = 0;
+        std::tuple<int, float, TextAnchor, HorizontalWrapMode, bool, int, int, bool, int, int> fields{};
+    };
+    mutable bool layoutValid_ = false;
+    mutable LayoutKey layoutKey_;
+    mutable TextLayout layout_;
     std::string seenText_;
     std::string seenFont_;
     std::tuple<int, float, HorizontalWrapMode, VerticalWrapMode, bool, int, int, bool, int> seen_{};

@@ -240,6 +240,92 @@ TEST_F(CanvasRendererTest, SpritesFillsAndTextMatchTheGoldenImage) {
     EXPECT_TRUE(matchesGolden(Display::screen(), "canvas_sprites_fills_text"));
 }
 
+// A screen whose calls are enough to be drawn in bands, with every kind of call crossing the bands' edges: a
+// translucent background, a sprite, a rotated (triangle) image, a radial fill, a mask and text in the
+// font and in the bitmap font. Every raster thread count gives the one-thread frame byte for byte.
+TEST_F(CanvasRendererTest, TheOverlayDrawnInBandsOnSeveralThreadsGivesTheOneThreadFrame) {
+    Screen::setSize(480, 640);
+    auto texture = std::make_shared<Texture2D>(5, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x)
+            texture->setPixel32(x, y, Color32{uint8_t(40 * x), uint8_t(80 * y), 200, uint8_t(120 + 30 * x)});
+    auto sprite = Sprite::create(texture, {0, 0, 5, 3});
+    image("Background", &canvas->gameObject(), {0, 0}, {480, 640}, {0.2f, 0.3f, 0.5f, 0.6f});
+    Image& picture = image("Picture", &canvas->gameObject(), {-40, 60}, {170, 233}, Color::white());
+    picture.sprite = sprite.get();
+    Image& turned = image("Turned", &canvas->gameObject(), {30, -20}, {140, 97}, {0.9f, 0.5f, 0.1f, 0.7f});
+    turned.transform().setEulerAngles({0, 0, 23});
+    turned.sprite = sprite.get();
+    Image& radial = image("Radial", &canvas->gameObject(), {60, 100}, {120, 120}, {0.2f, 0.9f, 0.3f, 0.8f});
+    radial.imageType = ImageType::Filled;
+    radial.fillMethod = FillMethod::Radial360;
+    radial.setFillAmount(0.63f);
+    GameObject* maskObject = &element("Mask", &canvas->gameObject(), {-20, -120}, {150, 61}).gameObject();
+    maskObject->addComponent<RectMask2D>();
+    image("Masked", maskObject, {10, 0}, {260, 90}, {1, 1, 1, 0.5f});
+    label("Title", {0, 150}, {280, 70}, "Level 12\nTap to play", 30, TextAnchor::MiddleCenter);
+    label("Small", {0, -180}, {280, 40}, "Moves 3 of 17", 16, TextAnchor::LowerLeft).font = "NoSuchFont";
+
+    RenderSystem::setRasterThreads(1);
+    frame();
+    const FrameBuffer one = Display::screen();
+    for (int threads : {2, 3, 8}) {
+        RenderSystem::setRasterThreads(threads);
+        frame();
+        const FrameBuffer& many = Display::screen();
+        ASSERT_EQ(many.width(), one.width());
+        int different = 0;
+        for (int y = 0; y < one.height(); ++y)
+            for (int x = 0; x < one.width(); ++x)
+                different += !(many.pixel(x, y) == one.pixel(x, y));
+        EXPECT_EQ(different, 0) << threads << " threads";
+    }
+    RenderSystem::setRasterThreads(1);
+}
+
+// An opaque rectangle over the whole screen hides the cameras and the graphics under it: the cameras are
+// culled, not drawn, and only what lies on top shows. Anything less (translucent, short of an edge,
+// turned) hides nothing.
+TEST_F(CanvasRendererTest, AnOpaqueScreenOverEverythingHidesTheCamerasAndGraphicsUnderIt) {
+    GameObject* camObject = GameObject::create("Camera");
+    auto* camera = camObject->addComponent<Camera>();
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color::green();
+    image("Under", &canvas->gameObject(), {0, 0}, {30, 30}, Color::red());
+    Canvas* top = makeCanvas("Screen");
+    top->sortingOrder = 5;
+    Image& cover = image("Cover", &top->gameObject(), {0, 0}, {64, 64}, Color::blue());
+    image("OnTop", &top->gameObject(), {0, 0}, {10, 10}, Color::white());  // pixels 27..36
+    frame();
+    EXPECT_EQ(RenderSystem::stats().camerasDrawn, 0) << "hidden by the cover";
+    EXPECT_EQ(pixel(5, 5), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(pixel(20, 20), (Color32{0, 0, 255, 255})) << "the red image under it is not seen";
+    EXPECT_EQ(pixel(32, 32), (Color32{255, 255, 255, 255}));
+
+    struct Case {
+        const char* name;
+        Color color;
+        Vector2 size;
+        float turn;
+        Color32 corner;  // pixel (0, 0)
+        Color32 under;   // pixel (20, 20)
+    } cases[] = {
+        {"translucent", {0, 0, 1, 0.5f}, {64, 64}, 0, {0, 127, 128, 255}, {127, 0, 128, 255}},
+        {"short of the left edge", Color::blue(), {62, 64}, 0, {0, 255, 0, 255}, {0, 0, 255, 255}},
+        {"turned", Color::blue(), {64, 64}, 10, {0, 255, 0, 255}, {0, 0, 255, 255}},
+    };
+    for (const Case& c : cases) {
+        cover.setColor(c.color);
+        cover.rectTransform().setSizeDelta(c.size);
+        cover.transform().setEulerAngles({0, 0, c.turn});
+        frame();
+        EXPECT_EQ(RenderSystem::stats().camerasDrawn, 1) << c.name;
+        EXPECT_EQ(pixel(0, 0), c.corner) << c.name;
+        EXPECT_EQ(pixel(20, 20), c.under) << c.name;
+        EXPECT_EQ(pixel(32, 32), (Color32{255, 255, 255, 255})) << c.name;
+    }
+}
+
 // The drawer and its count are the engine's: an engine that did not install it draws no canvas.
 TEST(CanvasRendererEngineTest, TheDrawerAndItsCountBelongToTheEngine) {
     LogCapture log;

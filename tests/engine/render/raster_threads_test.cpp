@@ -110,6 +110,32 @@ TEST(RasterThreads, BandsGiveTheOneThreadPixelsDepthsAndCounts) {
     }
 }
 
+// A viewport drawn band of rows by band of rows, each by a rasteriser of its own told the band
+// (begin with rows), gives the pixels and depths of drawing it whole; a band outside draws nothing.
+TEST(RasterThreads, RowsOfAViewportDrawnApartGiveTheWholeViewportsPixels) {
+    Texture2D texture(5, 3);
+    paintTexture(texture);
+    const PixelRect viewport{7, 3, 80, 51};
+    FrameBuffer whole(97, 61);
+    Rasterizer one;
+    drawMix(one, whole, viewport, texture);
+    for (int rows : {1, 7, 20}) {
+        FrameBuffer banded(97, 61);
+        banded.clear(Color32{10, 20, 30, 255});
+        int64_t written = 0;
+        for (int y = -rows; y < 61 + rows; y += rows) {
+            Rasterizer band;
+            band.begin(banded, viewport, {0, y, 5, rows});
+            for (const Triangle& t : mixedTriangles(texture))
+                band.drawTriangle(t.v[0], t.v[1], t.v[2], t.state);
+            band.finish();
+            written += band.pixelsWritten();
+        }
+        EXPECT_TRUE(sameBuffers(whole, banded)) << "bands of " << rows << " rows";
+        EXPECT_EQ(written, one.pixelsWritten()) << "bands of " << rows << " rows";
+    }
+}
+
 // Plain calls, then lists filled by threads of their own all at once (uneven parts, one left empty), then
 // plain calls again: the lists are drawn in list order, so the pixels are those of one thread drawing
 // the triangles in that order.
