@@ -48,3 +48,5 @@ bool CanvasGroup::blocksRaycastsFor(const GameObject& object) {
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::CanvasGroup)

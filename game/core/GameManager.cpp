@@ -719,3 +719,5 @@ void GameManager::notifyLevelStepProgressionComplete(int stepIndex) {
 void GameManager::notifyLevelStepProgressionFail(int stepIndex) {
     reportLevelEvent(LevelEvent::StepFailed, "", stepIndex);
 }
+
+PP_TYPE_IMPL(GameManager)

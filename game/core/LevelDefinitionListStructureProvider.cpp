@@ -73,3 +73,5 @@ bool LevelDefinitionListStructureProvider::disableLevel(int index, int) {
     levelCount = -1;
     return true;
 }
+
+PP_TYPE_IMPL(LevelDefinitionListStructureProvider)

@@ -19,3 +19,5 @@ void LevelStructureManager::decrementLevelIndex() {
     if (PersistedInt* stored = levelIndex.get()) stored->decrement();
     wasLevelIndexDecrementedSinceLastIncrement = true;
 }
+
+PP_TYPE_IMPL(LevelStructureManager)

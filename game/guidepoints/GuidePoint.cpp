@@ -277,3 +277,5 @@ float GuidePoint::getTouchDistanceToControlPointRespectIgnoredAxis() {
 bool GuidePoint::didTouchRecently() const {
     return engine::Time::unscaledTime() - lastTouchTimestamp < kRecentTouchSeconds;
 }
+
+PP_TYPE_IMPL(GuidePoint)

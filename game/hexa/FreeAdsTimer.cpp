@@ -171,3 +171,5 @@ void FreeAdsTimer::notifyAll() {
 }
 
 }  // namespace Hexa
+
+PP_TYPE_IMPL(Hexa::FreeAdsTimer)

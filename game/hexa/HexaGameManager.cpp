@@ -233,3 +233,5 @@ bool GameManager::addShuffleBooster(int moreValue) {
 }
 
 }  // namespace Hexa
+
+PP_TYPE_IMPL(Hexa::GameManager)

@@ -265,3 +265,5 @@ void LivesManager::notifyAll() {
 }
 
 }  // namespace Hexa
+
+PP_TYPE_IMPL(Hexa::LivesManager)

@@ -154,3 +154,5 @@ void LuckyWheelView::watchAdsSpin() {
 }
 
 }  // namespace Hexa
+
+PP_TYPE_IMPL(Hexa::LuckyWheelView)

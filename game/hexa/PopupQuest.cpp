@@ -153,3 +153,5 @@ void PopupQuest::countWheelSpin() {
 }
 
 }  // namespace Hexa
+
+PP_TYPE_IMPL(Hexa::PopupQuest)

@@ -34,3 +34,5 @@ void PopupSetting::backToHome() {
 }
 
 }  // namespace Hexa
+
+PP_TYPE_IMPL(Hexa::PopupSetting)

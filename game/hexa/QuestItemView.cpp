@@ -22,3 +22,5 @@ void QuestItemView::receiveStar() {
 }
 
 }  // namespace Hexa
+
+PP_TYPE_IMPL(Hexa::QuestItemView)

@@ -108,3 +108,9 @@ engine::TweenHandle TweenScaleTo::getTween() {
     tween.setEase(ease);
     return tween;
 }
+
+PP_TYPE_IMPL(TweenMoveBy)
+PP_TYPE_IMPL(TweenMoveTo)
+PP_TYPE_IMPL(TweenRotateBy)
+PP_TYPE_IMPL(TweenRotateTo)
+PP_TYPE_IMPL(TweenScaleTo)

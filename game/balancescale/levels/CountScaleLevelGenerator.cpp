@@ -136,3 +136,5 @@ void CountScaleLevelGenerator::handleDebugButtonPressed(const DebugActionButton&
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::CountScaleLevelGenerator)

@@ -118,3 +118,5 @@ void SortScaleConfigurator::generate() {
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::SortScaleConfigurator)

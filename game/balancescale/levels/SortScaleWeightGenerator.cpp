@@ -57,3 +57,5 @@ void SortScaleWeightGenerator::generate(engine::Random* random) {
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::SortScaleWeightGenerator)

@@ -24,3 +24,5 @@ bool BalanceLevelSelectionButton::isEnabled() const {
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::BalanceLevelSelectionButton)

@@ -278,3 +278,5 @@ bool DrawablePathGroup::autocompletedAlmostConnectedPaths() {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::DrawablePathGroup)

@@ -435,3 +435,5 @@ BoardLayoutDefinition NumberlinkLevelGenerator::generateLevel() {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::NumberlinkLevelGenerator)

@@ -362,3 +362,5 @@ void registerRoadSortTestBoards() {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::TestBoardLayout)

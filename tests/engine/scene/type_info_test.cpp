@@ -32,7 +32,7 @@ struct Range {
 };
 
 class BaseMover : public Behaviour {
-    PP_TYPE(BaseMover, Behaviour)
+    PP_TYPE_INLINE(BaseMover, Behaviour)
   public:
     float speed = 1;
     int lane = 0;
@@ -49,7 +49,7 @@ class BaseMover : public Behaviour {
 };
 
 class FancyMover : public BaseMover {
-    PP_TYPE_NAMED(FancyMover, BaseMover, "Test.FancyMover")
+    PP_TYPE_INLINE_NAMED(FancyMover, BaseMover, "Test.FancyMover")
   public:
     Mode mode = Mode::Fast;
     Range range;
@@ -65,7 +65,7 @@ class FancyMover : public BaseMover {
 };
 
 class Abstract : public Behaviour {
-    PP_TYPE(Abstract, Behaviour)
+    PP_TYPE_INLINE(Abstract, Behaviour)
   public:
     virtual void act() = 0;
 };
