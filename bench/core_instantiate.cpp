@@ -19,7 +19,7 @@ namespace {
 using namespace engine;
 
 class Body : public Behaviour {
-    PP_TYPE(Body, Behaviour)
+    PP_TYPE_INLINE(Body, Behaviour)
   public:
     float mass = 1;
     Vector3 velocity;
@@ -30,7 +30,7 @@ class Body : public Behaviour {
 };
 
 class Link : public Behaviour {
-    PP_TYPE(Link, Behaviour)
+    PP_TYPE_INLINE(Link, Behaviour)
   public:
     Handle<Transform> target;
     int weight = 0;

@@ -31,7 +31,7 @@ namespace {
 constexpr int kHandles = 20;
 
 class BenchHud : public engine::Behaviour, public GuidePointSpriteHost {
-    PP_TYPE(BenchHud, engine::Behaviour)
+    PP_TYPE_INLINE(BenchHud, engine::Behaviour)
   public:
     engine::Transform* canvas = nullptr;
     GuidePointSprite* createGuidePointSprite(GuidePoint* guidePoint) override {

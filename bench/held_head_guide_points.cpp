@@ -26,7 +26,7 @@ constexpr float kDt = 1.f / 60.f;
 
 // The follow and stabilize work of the guide points, written as one loop over them.
 class DirectFollow : public engine::Behaviour {
-    PP_TYPE(DirectFollow, engine::Behaviour)
+    PP_TYPE_INLINE(DirectFollow, engine::Behaviour)
   public:
     std::vector<HeldIKGuidePoint*> held;
     std::vector<IKHeadGuidePoint*> heads;

@@ -37,7 +37,7 @@ constexpr float kBarWidth = 200;
 
 // A provider whose value moves a little every frame, as a puzzle being played does.
 class SweepingProgress : public ProgressProvider {
-    PP_TYPE(SweepingProgress, ProgressProvider)
+    PP_TYPE_INLINE(SweepingProgress, ProgressProvider)
   public:
     float value = 1;
     float getProgress() override { return value; }
@@ -45,7 +45,7 @@ class SweepingProgress : public ProgressProvider {
 
 // In range while its provider is below the threshold; read each frame.
 class ThresholdTrigger : public ProgressTrigger {
-    PP_TYPE(ThresholdTrigger, ProgressTrigger)
+    PP_TYPE_INLINE(ThresholdTrigger, ProgressTrigger)
   public:
     engine::Handle<ProgressProvider> provider;
 

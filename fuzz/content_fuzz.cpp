@@ -43,7 +43,7 @@ struct Range {
 
 // Types with every field kind, under the names the sample content uses.
 class Config : public DataAsset {
-    PP_TYPE(Config, DataAsset)
+    PP_TYPE_INLINE(Config, DataAsset)
   public:
     int lives = 3;
     std::string title;
@@ -62,7 +62,7 @@ class Config : public DataAsset {
 };
 
 class Mover : public Behaviour {
-    PP_TYPE(Mover, Behaviour)
+    PP_TYPE_INLINE(Mover, Behaviour)
   public:
     float speed = 1;
     int count = 0;
@@ -108,7 +108,7 @@ class Mover : public Behaviour {
 };
 
 class Marker : public Component {
-    PP_TYPE(Marker, Component)
+    PP_TYPE_INLINE(Marker, Component)
   public:
     int value = 0;
     static void describe(TypeBuilder<Marker>& t) { t.field("value", &Marker::value); }

@@ -254,3 +254,5 @@ void Animation::updateAll(float deltaTime) {
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::Animation)

@@ -190,3 +190,5 @@ void AnimationClip::sampleAnimation(GameObject& root, float time) const {
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::AnimationClip)

@@ -774,3 +774,5 @@ void Animator::applyBuiltinRootMotion() {
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::Animator)

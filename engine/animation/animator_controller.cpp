@@ -114,3 +114,5 @@ std::vector<AnimationClip*> AnimatorController::animationClips() const {
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::AnimatorController)

@@ -35,3 +35,5 @@ void Avatar::setBone(HumanBodyBones bone, std::string name) {
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::Avatar)

@@ -110,3 +110,5 @@ void AudioClip::unloadAudioData() {
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::AudioClip)

@@ -35,3 +35,5 @@ void AudioListener::reset() {
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::AudioListener)

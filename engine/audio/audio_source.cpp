@@ -149,3 +149,5 @@ void AudioSource::update() {
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::AudioSource)

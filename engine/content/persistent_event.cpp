@@ -23,8 +23,37 @@ Object* receiverOf(Object* target, const TypeInfo* type) {
 
 }  // namespace
 
-void PersistentEventBase::invokeCalls(const OperationArg& eventArgument,
+StoredArgument StoredArgument::fromJson(const nlohmann::json& value) {
+    StoredArgument stored;
+    if (!value.is_null()) stored.value_ = std::make_shared<const nlohmann::json>(value);
+    return stored;
+}
+
+StoredArgument StoredArgument::of(const void* value, Writer write) {
+    nlohmann::json out;
+    write(value, out);
+    return fromJson(out);
+}
+
+const nlohmann::json& StoredArgument::json() const {
+    return *value_;
+}
+
+bool operator==(const StoredArgument& a, const StoredArgument& b) {
+    if (a.isNull() || b.isNull()) return a.isNull() == b.isNull();
+    return a.value_ == b.value_ || *a.value_ == *b.value_;
+}
+
+const WriteContext& StoredArgument::plainContext() {
+    static const WriteContext plain{[](const Object*) { return nlohmann::json(); }};
+    return plain;
+}
+
+void PersistentEventBase::invokeCalls(const void* eventValue, StoredArgument::Writer writeArgument,
                                       const InvocationTracker::Scope& scope) const {
+    // The event's own argument as content JSON, made when the first call that receives it runs.
+    nlohmann::json eventArgument;
+    bool eventArgumentMade = false;
     for (size_t i = 0; !scope.ownerDestroyed() && i < calls.size(); ++i) {
         const PersistentCall call = calls[i];  // a call may change the list
         Object* target = call.target.get();
@@ -46,7 +75,11 @@ void PersistentEventBase::invokeCalls(const OperationArg& eventArgument,
                 receiver);
             continue;
         }
-        const OperationArg& argument = call.argument.is_null() ? eventArgument : call.argument;
+        if (call.argument.isNull() && !eventArgumentMade) {
+            if (writeArgument) writeArgument(eventValue, eventArgument);
+            eventArgumentMade = true;
+        }
+        const OperationArg& argument = call.argument.isNull() ? eventArgument : call.argument.json();
         guardedCall(receiver, [&] { op->call(receiver, argument); });
     }
 }
@@ -133,7 +166,8 @@ void PersistentEventBase::readCalls(std::vector<PersistentCall>& calls, const nl
             continue;
         }
         call.target = Handle<Object>(target);
-        if (auto argIt = e.find("argument"); argIt != e.end()) call.argument = *argIt;
+        if (auto argIt = e.find("argument"); argIt != e.end())
+            call.argument = StoredArgument::fromJson(*argIt);
         calls.push_back(std::move(call));
     }
     c.path = base;
@@ -148,7 +182,7 @@ void PersistentEventBase::writeCalls(const std::vector<PersistentCall>& calls, n
         e["target"] = target && c.reference ? c.reference(target) : nlohmann::json();
         if (!call.type.empty()) e["type"] = call.type;
         e["operation"] = call.operation;
-        if (!call.argument.is_null()) e["argument"] = call.argument;
+        if (!call.argument.isNull()) e["argument"] = call.argument.json();
         out.push_back(std::move(e));
     }
 }

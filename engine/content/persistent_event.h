@@ -27,9 +27,12 @@
 // cloned tree.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/scene/event.h"
@@ -38,11 +41,43 @@
 
 namespace engine {
 
+// A call's stored argument: none, or one plain value as content JSON. The value sits behind a shared,
+// never changed pointer, so copying a call is cheap and this header needs only the JSON declarations.
+class StoredArgument {
+  public:
+    StoredArgument() = default;
+    StoredArgument(std::nullptr_t) {}
+    StoredArgument(const char* text) : StoredArgument(std::string(text)) {}
+    // A plain value (number, string, boolean, math type), written as content writes a field of its type.
+    template <class V>
+    requires(!std::is_same_v<std::remove_cvref_t<V>, StoredArgument> &&
+             !std::is_same_v<std::remove_cvref_t<V>, nlohmann::json>) StoredArgument(const V& value)
+        : StoredArgument(of(&value, &writePlain<std::remove_cvref_t<V>>)) {}
+    // A value read from content; null stores none.
+    static StoredArgument fromJson(const nlohmann::json& value);
+
+    bool isNull() const { return !value_; }
+    const nlohmann::json& json() const;  // only when !isNull()
+    friend bool operator==(const StoredArgument& a, const StoredArgument& b);
+
+    // Writes a value of type A as a plain value (references read as none).
+    using Writer = void (*)(const void* value, nlohmann::json& out);
+    template <class A>
+    static void writePlain(const void* value, nlohmann::json& out) {
+        FieldTraits<A>::write(*static_cast<const A*>(value), out, plainContext());
+    }
+
+  private:
+    static StoredArgument of(const void* value, Writer write);
+    static const WriteContext& plainContext();
+    std::shared_ptr<const nlohmann::json> value_;
+};
+
 struct PersistentCall {
     Handle<Object> target;
     std::string type;  // component type to call on a target scene object; empty: the target itself
     std::string operation;
-    OperationArg argument;  // null: the event's own argument
+    StoredArgument argument;  // none: the event's own argument
     friend bool operator==(const PersistentCall& a, const PersistentCall& b) {
         return a.target == b.target && a.type == b.type && a.operation == b.operation &&
                a.argument == b.argument;
@@ -53,8 +88,7 @@ class PersistentEventBase {
   public:
     std::vector<PersistentCall> calls;
 
-    void addCall(Object* target, std::string operation, OperationArg argument = nullptr,
-                 std::string type = {}) {
+    void addCall(Object* target, std::string operation, StoredArgument argument = {}, std::string type = {}) {
         calls.push_back({Handle<Object>(target), std::move(type), std::move(operation), std::move(argument)});
     }
     size_t callCount() const { return calls.size(); }
@@ -67,8 +101,10 @@ class PersistentEventBase {
                           const CloneContext& ctx);
 
   protected:
-    // Runs the content calls; stops when one of them destroys the event (scope.ownerDestroyed()).
-    void invokeCalls(const OperationArg& eventArgument, const InvocationTracker::Scope& scope) const;
+    // Runs the content calls; stops when one of them destroys the event (scope.ownerDestroyed()). The
+    // event's argument (none when writeArgument is null) becomes JSON only when a call receives it.
+    void invokeCalls(const void* argument, StoredArgument::Writer writeArgument,
+                     const InvocationTracker::Scope& scope) const;
     mutable InvocationTracker invocations_;
 };
 
@@ -86,22 +122,17 @@ class PersistentEvent : public PersistentEventBase {
 
     void invoke(Args... args) {
         InvocationTracker::Scope scope(invocations_);
-        invokeCalls(argumentOf(args...), scope);
+        if constexpr (sizeof...(Args) == 0)
+            invokeCalls(nullptr, nullptr, scope);
+        else
+            invokeCalls(static_cast<const void*>(&args)...,
+                        &StoredArgument::writePlain<std::remove_cvref_t<Args>>..., scope);
         if (scope.ownerDestroyed()) return;
         listeners_.invoke(args...);
     }
     void operator()(Args... args) { invoke(args...); }
 
   private:
-    static OperationArg argumentOf() { return nullptr; }
-    template <class A>
-    static OperationArg argumentOf(const A& a) {
-        OperationArg out;
-        WriteContext plain;
-        plain.reference = [](const Object*) { return nlohmann::json(); };
-        FieldTraits<std::remove_cvref_t<A>>::write(a, out, plain);
-        return out;
-    }
     Event<Args...> listeners_;
 };
 

@@ -147,3 +147,5 @@ void FABRIK::solve() {
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::FABRIK)

@@ -459,3 +459,5 @@ void FullBodyIK::solveLimb(int c, float W, Quaternion endBefore) {
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::FullBodyIK)

@@ -74,3 +74,5 @@ void HeadEffector::bend(FullBodyIK& solvingIK, float solverWeight) {
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::HeadEffector)

@@ -59,3 +59,5 @@ void IKComponent::solveAll() {
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::IKComponent)

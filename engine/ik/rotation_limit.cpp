@@ -59,3 +59,6 @@ Quaternion HingeRotationLimit::limitRelative(Quaternion relative) const {
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::RotationLimit)
+PP_TYPE_IMPL(engine::HingeRotationLimit)

@@ -7,3 +7,5 @@ void LocaleList::describe(TypeBuilder<LocaleList>& t) {
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::LocaleList)

@@ -59,3 +59,5 @@ bool LocalizedText::refreshString() {
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::LocalizedText)

@@ -26,3 +26,5 @@ const StringTableEntry* StringTableCollection::findEntry(const std::string& key)
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::StringTableCollection)

@@ -75,3 +75,5 @@ const VertexPath& PathCreator::path() const {
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::PathCreator)

@@ -367,3 +367,9 @@ Vector3 MeshCollider::closestPointOnShape(const Vector3& position) const {
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::Collider)
+PP_TYPE_IMPL(engine::BoxCollider)
+PP_TYPE_IMPL(engine::SphereCollider)
+PP_TYPE_IMPL(engine::CapsuleCollider)
+PP_TYPE_IMPL(engine::MeshCollider)

@@ -269,3 +269,9 @@ void CharacterJoint::setSwing2Limit(const SoftJointLimit& l) {
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::Joint)
+PP_TYPE_IMPL(engine::FixedJoint)
+PP_TYPE_IMPL(engine::HingeJoint)
+PP_TYPE_IMPL(engine::ConfigurableJoint)
+PP_TYPE_IMPL(engine::CharacterJoint)

@@ -253,3 +253,5 @@ Vector3 Rigidbody::inertiaTensor() const {
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::Rigidbody)

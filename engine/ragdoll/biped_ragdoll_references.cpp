@@ -66,3 +66,5 @@ void HumanoidRagdollBuilder::describe(TypeBuilder<HumanoidRagdollBuilder>& t) {
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::HumanoidRagdollBuilder)

@@ -117,3 +117,5 @@ void PuppetBehaviour::step(float dt) {
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::PuppetBehaviour)

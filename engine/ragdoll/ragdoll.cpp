@@ -460,3 +460,6 @@ void Ragdoll::fixedStep(float dt) {
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::RagdollInitializer)
+PP_TYPE_IMPL(engine::Ragdoll)

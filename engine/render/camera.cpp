@@ -204,3 +204,5 @@ Camera* Camera::current() {
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::Camera)

@@ -40,3 +40,5 @@ const std::vector<Light*>& Light::all() {
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::Light)

@@ -162,3 +162,5 @@ void LineRenderer::appendBatches(const RenderView& view, std::vector<GeometryBat
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::LineRenderer)

@@ -312,3 +312,5 @@ void Material::lerp(const Material& a, const Material& b, float t) {
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::Material)

@@ -246,3 +246,5 @@ void Mesh::applyBlendShapes(const std::vector<float>& weights, std::vector<Vecto
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::Mesh)

@@ -48,3 +48,5 @@ const MeshOutline* MeshOutline::outlining(const GameObject& object) {
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::MeshOutline)

@@ -380,3 +380,6 @@ void ParticleSystemRenderer::appendBatches(const RenderView& view, std::vector<G
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::ParticleSystem)
+PP_TYPE_IMPL(engine::ParticleSystemRenderer)

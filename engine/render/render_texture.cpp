@@ -62,3 +62,5 @@ void RenderTexture::setActive(RenderTexture* target) {
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::RenderTexture)

@@ -241,3 +241,8 @@ void SkinnedMeshRenderer::appendBatches(const RenderView&, std::vector<GeometryB
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::Renderer)
+PP_TYPE_IMPL(engine::MeshFilter)
+PP_TYPE_IMPL(engine::MeshRenderer)
+PP_TYPE_IMPL(engine::SkinnedMeshRenderer)

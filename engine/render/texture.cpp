@@ -281,3 +281,7 @@ Rect Sprite::uvRect() const {
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::Texture)
+PP_TYPE_IMPL(engine::Texture2D)
+PP_TYPE_IMPL(engine::Sprite)

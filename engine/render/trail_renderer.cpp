@@ -135,3 +135,5 @@ void TrailRenderer::appendBatches(const RenderView& view, std::vector<GeometryBa
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::TrailRenderer)

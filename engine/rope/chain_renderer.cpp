@@ -126,3 +126,5 @@ void ChainRenderer::appendBatches(const RenderView&, std::vector<GeometryBatch>&
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::ChainRenderer)

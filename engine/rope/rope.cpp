@@ -335,3 +335,7 @@ void ParticleAttachment::setAttachmentType(AttachmentType type) {
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::RopeSolver)
+PP_TYPE_IMPL(engine::Rope)
+PP_TYPE_IMPL(engine::ParticleAttachment)

@@ -179,3 +179,5 @@ void RopeBlueprint::generate() {
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::RopeBlueprint)

@@ -4,8 +4,11 @@
 
 namespace engine {
 
+const TypeInfo& Component::staticType() {
+    return TypeRegistry::build<Component>();
+}
 const TypeInfo& Component::type() const {
-    return typeOf<Component>();
+    return staticType();
 }
 
 Transform& Component::transform() const {
@@ -47,8 +50,11 @@ void Component::fixedUpdate() {
     ComponentLifecycle::dropPhase(*this, kDispatchFixedUpdate);
 }
 
+const TypeInfo& Behaviour::staticType() {
+    return TypeRegistry::build<Behaviour>();
+}
 const TypeInfo& Behaviour::type() const {
-    return typeOf<Behaviour>();
+    return staticType();
 }
 
 void Behaviour::describe(TypeBuilder<Behaviour>& t) {

@@ -36,7 +36,9 @@ class TaskHandle;
 class Component : public Object {
   public:
     using Super = Object;
+    using TypeClass = Component;
     static constexpr const char* staticTypeName() { return "Component"; }
+    static const TypeInfo& staticType();
     const TypeInfo& type() const override;
 
     GameObject& gameObject() const { return *gameObject_; }
@@ -98,7 +100,9 @@ class Component : public Object {
 class Behaviour : public Component {
   public:
     using Super = Component;
+    using TypeClass = Behaviour;
     static constexpr const char* staticTypeName() { return "Behaviour"; }
+    static const TypeInfo& staticType();
     const TypeInfo& type() const override;
     static void describe(TypeBuilder<Behaviour>& t);
 

@@ -11,8 +11,11 @@ GameObject::GameObject(std::string name, Scene* scene) : scene_(scene) {
     name_ = std::move(name);
 }
 
+const TypeInfo& GameObject::staticType() {
+    return TypeRegistry::build<GameObject>();
+}
 const TypeInfo& GameObject::type() const {
-    return typeOf<GameObject>();
+    return staticType();
 }
 
 namespace {

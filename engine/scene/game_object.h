@@ -27,7 +27,9 @@ concept DeclaresOwnType = std::is_base_of_v<Component, T> && requires {
 class GameObject final : public Object {
   public:
     using Super = Object;
+    using TypeClass = GameObject;
     static constexpr const char* staticTypeName() { return "GameObject"; }
+    static const TypeInfo& staticType();
     const TypeInfo& type() const override;
 
     // Creates an active object at the root of the active scene, or under `parent`.

@@ -52,8 +52,11 @@ Object::~Object() {
     ObjectLifetime::release(*this);
 }
 
+const TypeInfo& Object::staticType() {
+    return TypeRegistry::build<Object>();
+}
 const TypeInfo& Object::type() const {
-    return typeOf<Object>();
+    return staticType();
 }
 
 Object* Object::resolve(ObjectId id) {

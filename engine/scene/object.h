@@ -29,7 +29,9 @@ class Object {
   public:
     // Root of the run-time type chain (see type_info.h).
     using Super = void;
+    using TypeClass = Object;
     static constexpr const char* staticTypeName() { return "Object"; }
+    static const TypeInfo& staticType();
 
     Object();
     virtual ~Object();

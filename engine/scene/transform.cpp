@@ -348,3 +348,5 @@ void Transform::lookAt(const Transform& target, const Vector3& worldUp) {
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::Transform)

@@ -3,7 +3,7 @@
 // `describe(TypeBuilder<T>&)`. The same table drives template cloning (instantiate), content loading and
 // saving, and debug inspection. Operations registered by name serve designer-bound events and invoke-by-name.
 //
-//   class Mover : public Behaviour {
+//   class Mover : public Behaviour {               // mover.h
 //       PP_TYPE(Mover, Behaviour)
 //   public:
 //       float speed = 1;
@@ -13,6 +13,11 @@
 //           t.field("speed", &Mover::speed).field("target", &Mover::target).operation("stop", &Mover::stop);
 //       }
 //   };
+//   PP_TYPE_IMPL(Mover)                             // mover.cpp, at namespace scope
+// PP_TYPE declares the type information, PP_TYPE_IMPL builds it in that one source file, so the field
+// table is compiled once rather than in every file that names the type (a type whose header has no
+// source file of its own is defined in its module's type_tables.cpp / TypeTables.cpp). A class declared
+// inside a source file, or in a test's header, uses PP_TYPE_INLINE instead and needs no PP_TYPE_IMPL.
 // Content finds a type by name once its module's registration function has added it
 // (`TypeRegistry::add<Mover>()`, in the module's register_types.cpp).
 #pragma once
@@ -142,6 +147,9 @@ class TypeRegistry {
     // The type information of T, built on first use from T::describe (when T has one).
     template <class T>
     static const TypeInfo& get();
+    // Builds it; the type's own PP_TYPE_IMPL is the one place that calls this for a PP_TYPE class.
+    template <class T>
+    static const TypeInfo& build();
     // Makes T findable by its name. Modules add their types in their registration function, called at
     // start-up before content loads. Adding a type again does nothing (not even a look-up), so a
     // registration function may run any number of times: each one calls the registration of every module
@@ -156,8 +164,20 @@ class TypeRegistry {
     std::map<std::string, const TypeInfo*, std::less<>> byName_;
 };
 
+// A class whose type information is defined out of line by PP_TYPE_IMPL (PP_TYPE, not inherited).
+template <class T>
+concept DefinesTypeOutOfLine = std::is_same_v<typename T::TypeClass, T>;
+
 template <class T>
 const TypeInfo& TypeRegistry::get() {
+    if constexpr (DefinesTypeOutOfLine<T>)
+        return T::staticType();
+    else
+        return build<T>();
+}
+
+template <class T>
+const TypeInfo& TypeRegistry::build() {
     static const TypeInfo& info = []() -> const TypeInfo& {
         static TypeInfo built;
         built.name_ = T::staticTypeName();
@@ -181,16 +201,39 @@ const TypeInfo& typeOf() {
 
 }  // namespace engine
 
-// Declares run-time type support inside a class body: its registered name and base type.
-#define PP_TYPE_NAMED(Class, Base, Name)              \
-  public:                                             \
-    using Super = Base;                               \
-    static constexpr const char* staticTypeName() {   \
-        return Name;                                  \
-    }                                                 \
-    const ::engine::TypeInfo& type() const override { \
-        return ::engine::typeOf<Class>();             \
-    }                                                 \
-                                                      \
+// Declares run-time type support inside a class body: its registered name and base type. The type
+// information is defined by PP_TYPE_IMPL(Class) in one source file.
+#define PP_TYPE_NAMED(Class, Base, Name)             \
+  public:                                            \
+    using Super = Base;                              \
+    using TypeClass = Class;                         \
+    static constexpr const char* staticTypeName() {  \
+        return Name;                                 \
+    }                                                \
+    static const ::engine::TypeInfo& staticType();   \
+    const ::engine::TypeInfo& type() const override; \
+                                                     \
   private:
 #define PP_TYPE(Class, Base) PP_TYPE_NAMED(Class, Base, #Class)
+// Defines the type information declared by PP_TYPE; at namespace scope, with the class's qualified name.
+#define PP_TYPE_IMPL(Class)                            \
+    const ::engine::TypeInfo& Class::staticType() {    \
+        return ::engine::TypeRegistry::build<Class>(); \
+    }                                                  \
+    const ::engine::TypeInfo& Class::type() const {    \
+        return staticType();                           \
+    }
+// The same support defined inside the class body, built in each file that names the class: for classes
+// declared in a source file (or a test's header), where that is one file.
+#define PP_TYPE_INLINE_NAMED(Class, Base, Name)        \
+  public:                                              \
+    using Super = Base;                                \
+    static constexpr const char* staticTypeName() {    \
+        return Name;                                   \
+    }                                                  \
+    const ::engine::TypeInfo& type() const override {  \
+        return ::engine::TypeRegistry::build<Class>(); \
+    }                                                  \
+                                                       \
+  private:
+#define PP_TYPE_INLINE(Class, Base) PP_TYPE_INLINE_NAMED(Class, Base, #Class)

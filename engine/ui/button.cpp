@@ -26,3 +26,5 @@ void Button::onSubmit(BaseEventData&) {
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::Button)

@@ -162,3 +162,5 @@ void Canvas::relayoutAll() {
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::Canvas)

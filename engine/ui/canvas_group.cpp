@@ -50,3 +50,5 @@ bool CanvasGroup::blocksRaycastsFor(const GameObject& object) {
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::CanvasGroup)

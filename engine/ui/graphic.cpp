@@ -34,3 +34,5 @@ bool Graphic::raycast(Vector2 screenPoint) const {
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::Graphic)

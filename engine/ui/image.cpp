@@ -19,3 +19,6 @@ void Image::setFillAmount(float amount) {
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::Image)
+PP_TYPE_IMPL(engine::RawImage)

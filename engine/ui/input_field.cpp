@@ -103,3 +103,5 @@ void InputField::onSubmit(BaseEventData&) {
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::InputField)

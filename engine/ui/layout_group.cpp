@@ -302,3 +302,11 @@ void ContentSizeFitter::onDisable() {
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::LayoutGroup)
+PP_TYPE_IMPL(engine::HorizontalOrVerticalLayoutGroup)
+PP_TYPE_IMPL(engine::HorizontalLayoutGroup)
+PP_TYPE_IMPL(engine::VerticalLayoutGroup)
+PP_TYPE_IMPL(engine::GridLayoutGroup)
+PP_TYPE_IMPL(engine::LayoutElement)
+PP_TYPE_IMPL(engine::ContentSizeFitter)

@@ -11,3 +11,6 @@ void RectMask2D::describe(TypeBuilder<RectMask2D>& t) {
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::Mask)
+PP_TYPE_IMPL(engine::RectMask2D)

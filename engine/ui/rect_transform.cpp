@@ -315,3 +315,5 @@ std::array<Vector3, 4> RectTransform::worldCorners() const {
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::RectTransform)

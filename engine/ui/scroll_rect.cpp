@@ -152,3 +152,5 @@ void ScrollRect::lateUpdate() {
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::ScrollRect)

@@ -82,3 +82,5 @@ void Selectable::onDeselect(BaseEventData&) {
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::Selectable)

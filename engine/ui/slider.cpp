@@ -128,3 +128,5 @@ void Slider::onInitializePotentialDrag(PointerEventData& e) {
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::Slider)

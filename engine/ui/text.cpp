@@ -355,3 +355,7 @@ void TextGraphic::onDisable() {
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::TextGraphic)
+PP_TYPE_IMPL(engine::Text)
+PP_TYPE_IMPL(engine::RichText)

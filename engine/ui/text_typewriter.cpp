@@ -110,3 +110,5 @@ std::u32string TextTypewriter::visibleCharacters() const {
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::TextTypewriter)

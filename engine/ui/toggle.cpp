@@ -113,3 +113,6 @@ void ToggleGroup::setAllTogglesOff() {
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::Toggle)
+PP_TYPE_IMPL(engine::ToggleGroup)

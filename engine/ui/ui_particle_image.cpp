@@ -78,3 +78,5 @@ void UIParticleImage::update() {
 }
 
 }  // namespace engine
+
+PP_TYPE_IMPL(engine::UIParticleImage)

@@ -75,3 +75,5 @@ void BalanceGameManager::showScreen(engine::AssetRef<engine::GameObject> screenT
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::BalanceGameManager)

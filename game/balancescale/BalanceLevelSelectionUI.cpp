@@ -124,3 +124,5 @@ void BalanceLevelSelectionUI::handleLevelClick(int levelNumber) {
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::BalanceLevelSelectionUI)

@@ -45,3 +45,7 @@ void SortBalanceLevelStructureManager::startLevel() {
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::CountBalanceLevelStructureManager)
+PP_TYPE_IMPL(BalanceScale::SortBalanceLevelStructureManager)
+PP_TYPE_IMPL(BalanceScale::CountScaleLevelDefinition)

@@ -27,3 +27,5 @@ void BalanceMenuUI::handlePlaySortClick() {
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::BalanceMenuUI)

@@ -97,3 +97,5 @@ engine::Task BalanceScaleLevel::doShowLevelCompletion() {
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::BalanceScaleLevel)

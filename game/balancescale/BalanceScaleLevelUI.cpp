@@ -144,3 +144,5 @@ void BalanceScaleLevelUI::showInfoMessage(const std::string& message, engine::Tr
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::BalanceScaleLevelUI)

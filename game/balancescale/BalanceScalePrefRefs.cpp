@@ -87,3 +87,5 @@ WeightConfigurator* BalanceScalePrefRefs::getWeightConfigurator() const {
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::BalanceScalePrefRefs)

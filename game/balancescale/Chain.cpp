@@ -128,3 +128,5 @@ void Chain::onDestroy() {
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::Chain)

@@ -16,3 +16,5 @@ int ColorGroupConfig::getColorIndex(engine::Color color) const {
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::ColorGroupConfig)

@@ -91,3 +91,5 @@ void CountScaleController::refreshBoxTextVisibility() {
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::CountScaleController)

@@ -57,3 +57,5 @@ void HandPointer::updatePosition() {
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::HandPointer)

@@ -399,3 +399,7 @@ engine::Task SortLevelConfigurator::doMonitorForNextHint(bool (SortLevelConfigur
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::LevelConfigurator)
+PP_TYPE_IMPL(BalanceScale::CountLevelConfigurator)
+PP_TYPE_IMPL(BalanceScale::SortLevelConfigurator)

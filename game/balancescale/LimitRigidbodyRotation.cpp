@@ -34,3 +34,5 @@ void LimitRigidbodyRotation::start() {
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::LimitRigidbodyRotation)

@@ -172,3 +172,5 @@ engine::Task PhantomScaleBoxContainer::doTeach() {
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::PhantomScaleBoxContainer)

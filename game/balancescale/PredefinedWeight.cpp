@@ -25,3 +25,5 @@ bool PredefinedWeight::configure() {
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::PredefinedWeight)

@@ -223,3 +223,6 @@ bool Scale::isBlackWeightsEnabled() const {
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::Scale)
+PP_TYPE_IMPL(BalanceScale::StaticScale)

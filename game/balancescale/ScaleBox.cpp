@@ -11,3 +11,5 @@ void ScaleBox::setWeight(int value) {
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::ScaleBox)

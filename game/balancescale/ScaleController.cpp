@@ -90,3 +90,5 @@ float ScaleController::moveDelayStep() {
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::ScaleController)

@@ -58,3 +58,5 @@ PredefinedWeight* ScaleDebugger::addWeight(WeightSize size) {
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::ScaleDebugger)

@@ -58,3 +58,5 @@ void ScaleHook::onDestroy() {
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::ScaleHook)

@@ -153,3 +153,5 @@ std::vector<StackedWeight> ScalePlate::getStacksForTouch(engine::Vector2 screenP
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::ScalePlate)

@@ -26,3 +26,6 @@ void ScaleTouchController::setFocusedWeight(Weight* weight) {
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::ScaleTouchController)
+PP_TYPE_IMPL(BalanceScale::ScaleWeightTouchController)

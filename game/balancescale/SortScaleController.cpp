@@ -313,3 +313,5 @@ void SortScaleController::showHintForStack(WeightStack* stack, bool positive) {
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::SortScaleController)

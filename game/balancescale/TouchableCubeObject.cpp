@@ -9,3 +9,5 @@ engine::Bounds TouchableCubeObject::getTouchBounds() {
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::TouchableCubeObject)

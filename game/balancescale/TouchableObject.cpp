@@ -54,3 +54,5 @@ engine::Vector3 TouchableObject::getClosestPoint(engine::Vector2 screenPosition)
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::TouchableObject)

@@ -21,3 +21,5 @@ engine::Bounds TouchableRendererObject::getTouchBounds() {
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::TouchableRendererObject)

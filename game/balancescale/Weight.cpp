@@ -283,3 +283,5 @@ WeightSize Weight::getLowerSize(WeightSize size) {
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::Weight)

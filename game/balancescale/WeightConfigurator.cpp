@@ -15,3 +15,5 @@ const CountWeightConfig* WeightConfigurator::getConfig(WeightSize size) const {
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::WeightConfigurator)

@@ -24,3 +24,5 @@ void WeightPackingGrid::permutate(const std::vector<WeightPackingSpot*>& spotsTo
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::WeightPackingGrid)

@@ -50,3 +50,5 @@ void WeightPackingStack::removeWeight(Weight* weight) {
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::WeightPackingStack)

@@ -24,3 +24,5 @@ void WeightPlacedEffect::start() {
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::WeightPlacedEffect)

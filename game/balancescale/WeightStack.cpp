@@ -282,3 +282,5 @@ void WeightStack::clear() {
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::WeightStack)

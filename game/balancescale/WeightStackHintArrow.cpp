@@ -40,3 +40,5 @@ void WeightStackHintArrow::start() {
 }
 
 }  // namespace Hint
+
+PP_TYPE_IMPL(Hint::WeightStackHintArrow)

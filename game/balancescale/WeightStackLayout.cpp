@@ -38,3 +38,5 @@ void WeightStackLayout::layoutStacks(const std::vector<WeightPackingStack*>& sta
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::WeightStackLayout)

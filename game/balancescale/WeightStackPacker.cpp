@@ -115,3 +115,5 @@ int WeightStackPacker::getTotalWeight() const {
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::WeightStackPacker)

@@ -81,3 +81,5 @@ engine::Task AnalyticsHelper::doNotifyLevelExcessiveFailures(int index, int fail
     if (delivers())
         onLevelExcessiveFailures(index, failureCount, isSpecial, specialLevelPackName, specialLevelIndex);
 }
+
+PP_TYPE_IMPL(AnalyticsHelper)

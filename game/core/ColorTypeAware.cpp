@@ -20,3 +20,5 @@ void ColorTypeAware::setColor(ColorType type) {
 }
 
 }  // namespace Common
+
+PP_TYPE_IMPL(Common::ColorTypeAware)

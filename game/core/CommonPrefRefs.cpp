@@ -14,3 +14,5 @@ void CommonPrefRefs::describe(engine::TypeBuilder<CommonPrefRefs>& t) {
 }
 
 }  // namespace Common
+
+PP_TYPE_IMPL(Common::CommonPrefRefs)

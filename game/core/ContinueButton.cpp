@@ -59,3 +59,5 @@ engine::Task ContinueButton::doRollout() {
         rect, [rect] { return rect->anchoredPosition(); },
         [rect](engine::Vector2 v) { rect->setAnchoredPosition(v); }, 0, -(width + offsetX), 0.5f);
 }
+
+PP_TYPE_IMPL(ContinueButton)

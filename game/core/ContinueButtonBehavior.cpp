@@ -42,3 +42,8 @@ void AdvanceCutSceneContinueButtonBehavior::handleButtonClicked(engine::Button* 
     ContinueButtonBehavior::handleButtonClicked(button);
     startTask(doAfterClick());
 }
+
+PP_TYPE_IMPL(ContinueButtonBehavior)
+PP_TYPE_IMPL(FinishLevelContinueButtonBehavior)
+PP_TYPE_IMPL(AdvanceLevelContinueButtonBehavior)
+PP_TYPE_IMPL(AdvanceCutSceneContinueButtonBehavior)

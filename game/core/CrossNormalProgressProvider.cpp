@@ -30,3 +30,5 @@ float CrossNormalProgressProvider::getProgress() {
                         originalPositionDistance;
     return std::max(std::min(along, 1.f), 0.f);
 }
+
+PP_TYPE_IMPL(CrossNormalProgressProvider)

@@ -79,3 +79,5 @@ void CutScene::advanceCutSceneByProgressProvider() {
 void CutScene::advanceCutSceneByContinueButton() {
     forceAdvanceCutScene();
 }
+
+PP_TYPE_IMPL(CutScene)

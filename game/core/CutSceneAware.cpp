@@ -19,3 +19,5 @@ void CutSceneAware::initialize() {
         },
         this);
 }
+
+PP_TYPE_IMPL(CutSceneAware)

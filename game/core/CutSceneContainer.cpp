@@ -11,3 +11,5 @@ void CutSceneContainer::initialize() {
         if (TransformUtils::isActive(*step)) return;
     steps.front()->gameObject().setActive(true);
 }
+
+PP_TYPE_IMPL(CutSceneContainer)

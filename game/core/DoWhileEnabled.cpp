@@ -89,3 +89,5 @@ void DoWhileEnabled::handleTouchToggled(bool touchDown) {
     isTouchMoving = false;
     setPlaying(false);
 }
+
+PP_TYPE_IMPL(DoWhileEnabled)

@@ -19,3 +19,5 @@ LevelDefinition* DynamicLevelStructureManager::getLevel(int index) {
     definition->playableGlobalLevelIndex = index;
     return definition;
 }
+
+PP_TYPE_IMPL(DynamicLevelStructureManager)

@@ -73,3 +73,5 @@ engine::Task FeatureFlagABTests::doSetUserCustomDimension(std::string key, std::
     engine::Log::info("Setting user custom dimension " + key + " = " + value, this);
     engine::MobileAnalytics::setUserAttribute(key, value);
 }
+
+PP_TYPE_IMPL(FeatureFlagABTests)

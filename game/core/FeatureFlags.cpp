@@ -321,3 +321,5 @@ void FeatureFlags::applyRemoteConfigValues(const std::vector<std::pair<std::stri
                               this);
     }
 }
+
+PP_TYPE_IMPL(FeatureFlags)

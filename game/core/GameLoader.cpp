@@ -68,3 +68,5 @@ engine::Task GameLoader::checkGameSceneHasGameManager(std::string scene) {
 }
 
 }  // namespace Common
+
+PP_TYPE_IMPL(Common::GameLoader)

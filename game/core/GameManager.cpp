@@ -578,3 +578,5 @@ void GameManager::showLevelFailUi() {
     if (GameServices* services = GameServices::Instance()) services->vibrateFailure();
     if (engine::GameObject* copy = engine::instantiate(*prefab)) ui = copy->getComponent<GameScreen>();
 }
+
+PP_TYPE_IMPL(GameManager)

@@ -117,3 +117,5 @@ bool InputManager::didTap() const {
 }
 
 }  // namespace Vimbel
+
+PP_TYPE_IMPL(Vimbel::InputManager)

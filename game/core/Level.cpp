@@ -311,3 +311,5 @@ engine::Task Level::doLoad(ListenerRef ref) {
         listener->handleLevelLifecycleStateChange(*context, LevelLifecycleState::PostStart);
     co_await engine::nextFrame();
 }
+
+PP_TYPE_IMPL(Level)

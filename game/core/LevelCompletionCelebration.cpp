@@ -20,3 +20,5 @@ void LevelCompletionCelebration::celebrate(CelebrationType type) {
     instance->transform().setLocalPosition({0, 0, 0});
     instance->transform().setLocalRotation(engine::Quaternion::identity());
 }
+
+PP_TYPE_IMPL(LevelCompletionCelebration)

@@ -40,3 +40,5 @@ void LevelCompletionCutScene::showConfetti() {
     if (auto* spawner = TransformExtensionsPR::find<SpawnEffectModel>(&camera->transform(), 5, false))
         spawner->spawn();
 }
+
+PP_TYPE_IMPL(LevelCompletionCutScene)

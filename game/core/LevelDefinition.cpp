@@ -112,3 +112,5 @@ engine::Task LevelDefinition::preloadLevel() {
     engine::Log::info("Took " + engine::invariant(engine::Time::unscaledTime() - began) +
                       " to preload level");
 }
+
+PP_TYPE_IMPL(LevelDefinition)

@@ -162,3 +162,5 @@ void LevelDefinitionList::setLevelOrder(std::vector<int> order) {
                       nameOf(engine::Handle<LevelDefinition>(getLevelDefinition(k + 1)));
     engine::Log::info(overriding, this);
 }
+
+PP_TYPE_IMPL(LevelDefinitionList)

@@ -85,3 +85,5 @@ bool LevelDefinitionListStructureProvider::disableLevel(int index, int) {
     playableBefore_.clear();
     return true;
 }
+
+PP_TYPE_IMPL(LevelDefinitionListStructureProvider)

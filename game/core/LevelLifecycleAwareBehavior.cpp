@@ -35,3 +35,5 @@ void LevelLifecycleAwareBehavior::forceInitialize() {
 void LevelLifecycleAwareBehavior::start() {
     registerWithLevel();
 }
+
+PP_TYPE_IMPL(LevelLifecycleAwareBehavior)

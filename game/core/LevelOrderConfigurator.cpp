@@ -74,3 +74,5 @@ void LevelOrderConfigurator::performLevelOrderSwap(const std::vector<LevelOrderS
     }
     list.setLevelOrder(std::move(order));
 }
+
+PP_TYPE_IMPL(LevelOrderConfigurator)

@@ -15,3 +15,5 @@ void LevelProgressBar::update() {
     if (!fill || !provider) return;
     fill->setFillAmount(engine::mathf::clamp01(provider->getProgress()));
 }
+
+PP_TYPE_IMPL(LevelProgressBar)

@@ -27,3 +27,5 @@ void LevelStructureManager::storeDeveloperLevelIndex(int index) {
     store.setInt(kDeveloperLevelIndexKey, index);
     store.save();
 }
+
+PP_TYPE_IMPL(LevelStructureManager)

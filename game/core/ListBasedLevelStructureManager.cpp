@@ -106,3 +106,5 @@ bool ListBasedLevelStructureManager::disableLevel(int index) {
         ++loopCount;
     }
 }
+
+PP_TYPE_IMPL(ListBasedLevelStructureManager)

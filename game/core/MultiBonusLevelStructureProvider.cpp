@@ -10,3 +10,5 @@ void MultiBonusLevelStructureProvider::handleLevelInstanceCreated(Level* level) 
     if (definition && definition->playableLocalLevelIndex == 0)
         SingleBonusLevelStructureProvider::showBonusIntro(level);
 }
+
+PP_TYPE_IMPL(MultiBonusLevelStructureProvider)

@@ -46,3 +46,5 @@ NoPlayableLevelScreen* NoPlayableLevelScreen::show() {
     screen->label = text;
     return screen;
 }
+
+PP_TYPE_IMPL(NoPlayableLevelScreen)

@@ -29,3 +29,5 @@ void PersistedBool::setValueNoFlush(bool b) {
     didLoadCachedValue = true;
     PersistenceUtils::setBool(persistedKey, b);
 }
+
+PP_TYPE_IMPL(PersistedBool)

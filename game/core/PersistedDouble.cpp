@@ -10,3 +10,5 @@ void PersistedDouble::setValue(double b) {
     store().setFloat(persistedKey, float(b));
     flush();
 }
+
+PP_TYPE_IMPL(PersistedDouble)

@@ -25,3 +25,5 @@ void PersistedFloat::setValueNoFlush(float b) {
     cashedValue = b;
     store().setFloat(persistedKey, b);
 }
+
+PP_TYPE_IMPL(PersistedFloat)

@@ -33,3 +33,5 @@ void PersistedInt::add(int32_t count) {
 void PersistedInt::alignPersistedStateWithCachedValue() {
     if (cashedValue != -1) setValue(cashedValue);
 }
+
+PP_TYPE_IMPL(PersistedInt)

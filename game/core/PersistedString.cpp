@@ -10,3 +10,5 @@ void PersistedString::setValue(std::string b) {
     store().setString(persistedKey, b);
     flush();
 }
+
+PP_TYPE_IMPL(PersistedString)

@@ -53,3 +53,5 @@ bool PersistedStringList::add(const std::string& value, bool allowDuplicates) {
     setValue(std::move(copy));
     return true;
 }
+
+PP_TYPE_IMPL(PersistedStringList)

@@ -21,3 +21,5 @@ void PrefabRefs::describe(engine::TypeBuilder<PrefabRefs>& t) {
         .field("redAlertEffectUI", &PrefabRefs::redAlertEffectUI)
         .field("productionConsole", &PrefabRefs::productionConsole);
 }
+
+PP_TYPE_IMPL(PrefabRefs)

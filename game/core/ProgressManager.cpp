@@ -71,3 +71,5 @@ void ProgressManager::update() {
         if (engine::Image* image = progressBarFillImage.get())
             image->setColor(colorGradient.evaluate(1 - progress));
 }
+
+PP_TYPE_IMPL(ProgressManager)

@@ -25,3 +25,5 @@ float ProgressProvider::applyEase(float progress) const {
     if (progressEase == engine::Ease::Linear) return progressMultiplier * progress;
     return progressMultiplier * engine::easedValue(progressEase, 0, 1, progress);
 }
+
+PP_TYPE_IMPL(ProgressProvider)

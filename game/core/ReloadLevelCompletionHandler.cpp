@@ -6,3 +6,5 @@ void ReloadLevelCompletionHandler::handleCompletion(Level*) {
     if (GameManager* manager = GameManager::Instance())
         manager->transitionToNextLevel(true, true, nullptr, nullptr);
 }
+
+PP_TYPE_IMPL(ReloadLevelCompletionHandler)

@@ -6,3 +6,5 @@
 void SetCancelOverlapingGuidePoints::onEnable() {
     level = TransformExtensionsPR::findLevelParent(&transform());
 }
+
+PP_TYPE_IMPL(SetCancelOverlapingGuidePoints)

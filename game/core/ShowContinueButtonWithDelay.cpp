@@ -39,3 +39,5 @@ bool ShowContinueButtonWithDelay::isSpecialLevel() {
     Level* level = TransformExtensionsPR::findParent<Level>(&transform(), true);
     return level && level->isSpecial();
 }
+
+PP_TYPE_IMPL(ShowContinueButtonWithDelay)

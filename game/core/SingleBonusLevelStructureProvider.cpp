@@ -9,3 +9,5 @@ void SingleBonusLevelStructureProvider::showBonusIntro(Level* level) {
     engine::GameObject* prefab = refs ? refs->bonusLevelIntroUi.get() : nullptr;
     if (level && prefab) engine::instantiate(*prefab, &level->transform());
 }
+
+PP_TYPE_IMPL(SingleBonusLevelStructureProvider)

@@ -26,3 +26,5 @@ int SingleLevelStructureProvider::getTransitionLevelCount() {
     const LevelDefinition* definition = prefab ? prefab->getComponent<LevelDefinition>() : nullptr;
     return definition && definition->isTransitionLevel ? 1 : 0;
 }
+
+PP_TYPE_IMPL(SingleLevelStructureProvider)

@@ -57,3 +57,5 @@ engine::Task SpawnEffectModel::doRepeatSpawn() {
         spawnOnce();
     }
 }
+
+PP_TYPE_IMPL(SpawnEffectModel)

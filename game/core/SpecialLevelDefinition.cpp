@@ -6,3 +6,5 @@ void SpecialLevelDefinition::handleLevelInstanceCreated(Level* instance) {
     LevelDefinition::handleLevelInstanceCreated(instance);
     if (instance) instance->isSpecialLevel = true;
 }
+
+PP_TYPE_IMPL(SpecialLevelDefinition)

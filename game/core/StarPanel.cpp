@@ -80,3 +80,5 @@ void StarPanel::animateCoinsFromWorldPosition(engine::Vector3 position, int star
         },
         flight);
 }
+
+PP_TYPE_IMPL(StarPanel)

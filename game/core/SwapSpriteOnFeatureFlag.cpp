@@ -8,3 +8,5 @@ void SwapSpriteOnFeatureFlag::start() {
     if (!image) throw engine::MissingReferenceError("SwapSpriteOnFeatureFlag needs an Image on its object");
     image->sprite = sprite.get();
 }
+
+PP_TYPE_IMPL(SwapSpriteOnFeatureFlag)

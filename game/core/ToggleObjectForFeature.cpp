@@ -7,3 +7,5 @@ void ToggleObjectForFeature::start() {
     for (auto& obj : objects)
         obj->setActive(enabledStateWhenValueMatchesCondition);
 }
+
+PP_TYPE_IMPL(ToggleObjectForFeature)

@@ -35,3 +35,8 @@ std::vector<engine::Vector3> Board::getGridTilePositions() const {
 }
 
 }  // namespace Jam
+
+PP_TYPE_IMPL(Jam::Board)
+PP_TYPE_IMPL(Jam::Board3D)
+PP_TYPE_IMPL(Jam::Grid3D)
+PP_TYPE_IMPL(Jam::BoardManager)

@@ -63,3 +63,10 @@ void BoardViewManager::describe(engine::TypeBuilder<BoardViewManager>& t) {
 }
 
 }  // namespace Jam
+
+PP_TYPE_IMPL(Jam::BoardView)
+PP_TYPE_IMPL(Jam::SimpleBoardView)
+PP_TYPE_IMPL(Jam::SimpleGridView)
+PP_TYPE_IMPL(Jam::BoardPieceView)
+PP_TYPE_IMPL(Jam::SimpleBoardPieceView)
+PP_TYPE_IMPL(Jam::BoardViewManager)

@@ -4,3 +4,5 @@ void Castle::describe(engine::TypeBuilder<Castle>& t) {
     t.field("distanceToApproach", &Castle::distanceToApproach)
         .field("radiusToAttack", &Castle::radiusToAttack);
 }
+
+PP_TYPE_IMPL(Castle)

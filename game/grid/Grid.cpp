@@ -196,3 +196,5 @@ void Grid::unregisterCellComponent(int x, int y, const CellComponent* component)
 }
 
 }  // namespace Jam
+
+PP_TYPE_IMPL(Jam::Grid)

@@ -65,3 +65,5 @@ void GridPosition::notifyListeners() {
 }
 
 }  // namespace Jam
+
+PP_TYPE_IMPL(Jam::GridPosition)

@@ -71,3 +71,5 @@ void GridToggle::handleDebugButtonPressed(const DebugActionButton& property) {
 }
 
 }  // namespace Jam
+
+PP_TYPE_IMPL(Jam::GridToggle)

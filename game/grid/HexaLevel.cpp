@@ -102,3 +102,5 @@ std::vector<CharacterSpot>& HexaLevel::characterSpots() {
     }
     return spots_;
 }
+
+PP_TYPE_IMPL(HexaLevel)

@@ -22,3 +22,5 @@ float TouchPoint::getTouchDistanceToControlPoint() const {
 }
 
 }  // namespace PuzzleCore
+
+PP_TYPE_IMPL(PuzzleCore::TouchPoint)

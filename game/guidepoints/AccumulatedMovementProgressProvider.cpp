@@ -68,3 +68,5 @@ float AccumulatedMovementProgressProvider::getProgress() {
     if (!waitForEndOfFrameToMeasure) tick();
     return lastProgress;
 }
+
+PP_TYPE_IMPL(AccumulatedMovementProgressProvider)

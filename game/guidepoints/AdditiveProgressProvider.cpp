@@ -8,3 +8,5 @@ float AdditiveProgressProvider::getProgress() {
     lastProgress = 1 - lacking;
     return lastProgress;
 }
+
+PP_TYPE_IMPL(AdditiveProgressProvider)

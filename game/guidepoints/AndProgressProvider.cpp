@@ -11,3 +11,5 @@ float AndProgressProvider::getProgress() {
     lastProgress = sum / float(providers.size());
     return lastProgress;
 }
+
+PP_TYPE_IMPL(AndProgressProvider)

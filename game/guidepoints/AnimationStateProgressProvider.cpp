@@ -54,3 +54,5 @@ float AnimationStateProgressProvider::getProgress() {
     }
     return lastProgress;
 }
+
+PP_TYPE_IMPL(AnimationStateProgressProvider)

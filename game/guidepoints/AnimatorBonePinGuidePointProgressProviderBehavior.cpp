@@ -39,3 +39,5 @@ void AnimatorBonePinGuidePointProgressProviderBehavior::autocomplete(float durat
         })
         .setTarget(rect);
 }
+
+PP_TYPE_IMPL(AnimatorBonePinGuidePointProgressProviderBehavior)

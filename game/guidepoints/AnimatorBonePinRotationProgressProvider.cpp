@@ -17,3 +17,5 @@ float AnimatorBonePinRotationProgressProvider::getProgress() {
     }
     return current / originalDistance;
 }
+
+PP_TYPE_IMPL(AnimatorBonePinRotationProgressProvider)

@@ -23,3 +23,6 @@ void ButtonGuidePoint::placeOnTarget() {
     const engine::Transform* goal = target.get();
     if (point && goal) point->setPosition(goal->position());
 }
+
+PP_TYPE_IMPL(ButtonGuidePoint)
+PP_TYPE_IMPL(ButtonGuidePointClickHandler)

@@ -53,3 +53,5 @@ void CancelOverlapingGuidePoints::cancelOverlapping() {
         }
     }
 }
+
+PP_TYPE_IMPL(CancelOverlapingGuidePoints)

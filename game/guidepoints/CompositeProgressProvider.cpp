@@ -50,3 +50,5 @@ bool CompositeProgressProvider::areConditionsMet() {
     }
     return true;
 }
+
+PP_TYPE_IMPL(CompositeProgressProvider)

@@ -19,3 +19,5 @@ void CompositeProgressTrigger::awake() {
     }
     triggerCount = int(triggers.size());
 }
+
+PP_TYPE_IMPL(CompositeProgressTrigger)

@@ -80,3 +80,5 @@ void CrossLineProgressProvider::evaluate() {
     // of the way left is measured against its size.
     lastProgress = std::min(std::abs(threshold - v) / std::abs(reference), 1.f);
 }
+
+PP_TYPE_IMPL(CrossLineProgressProvider)

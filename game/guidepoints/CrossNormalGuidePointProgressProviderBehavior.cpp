@@ -11,3 +11,5 @@ std::optional<engine::Vector3> CrossNormalGuidePointProgressProviderBehavior::ge
     if (!target) return std::nullopt;
     return target->position();
 }
+
+PP_TYPE_IMPL(CrossNormalGuidePointProgressProviderBehavior)

@@ -57,3 +57,5 @@ float DistanceProgressProvider::getProgress() {
     lastProgress = std::clamp(depth / span, 0.f, 1.f);
     return lastProgress;
 }
+
+PP_TYPE_IMPL(DistanceProgressProvider)

@@ -92,3 +92,5 @@ engine::Task GuideCutScene::doAdvanceCutSceneWithSuccess(bool delayBeforeFinish)
         if (Level* chainLevel = level.get()) chainLevel->setTransitioningToFinish(false);
     }
 }
+
+PP_TYPE_IMPL(GuideCutScene)

@@ -8,6 +8,7 @@
 #include "engine/math/quaternion.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/json_access.h"
 #include "engine/time/time.h"
 #include "game/core/InputManager.h"
 #include "game/core/Level.h"
@@ -53,7 +54,7 @@ void GuidePoint::describe(engine::TypeBuilder<GuidePoint>& t) {
         .operation("cancelTouch", [](GuidePoint& g, const engine::OperationArg&) { g.cancelTouch(); })
         .operation("setTouchPaused",
                    [](GuidePoint& g, const engine::OperationArg& a) {
-                       g.setTouchPaused(a.is_boolean() && a.get<bool>());
+                       g.setTouchPaused(engine::json_access::isBool(a) && engine::json_access::getBool(a));
                    })
         .operation("setHideGuidePointSprite", &GuidePoint::setHideGuidePointSprite)
         .operation("setShowGuidePointSprite", &GuidePoint::setShowGuidePointSprite);
@@ -276,3 +277,5 @@ float GuidePoint::getTouchDistanceToControlPointRespectIgnoredAxis() {
 bool GuidePoint::didTouchRecently() const {
     return engine::Time::unscaledTime() - lastTouchTimestamp < kRecentTouchSeconds;
 }
+
+PP_TYPE_IMPL(GuidePoint)

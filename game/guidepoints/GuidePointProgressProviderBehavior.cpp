@@ -43,3 +43,5 @@ void GuidePointProgressProviderBehavior::glideToCompletionTarget(bool& autocompl
         })
         .setTarget(controlled);
 }
+
+PP_TYPE_IMPL(GuidePointProgressProviderBehavior)

@@ -213,3 +213,5 @@ engine::Vector3 GuidePointSprite::getHintFromPosition() const {
     const engine::Vector2 p = rect->anchoredPosition();
     return {p.x, p.y, 0};
 }
+
+PP_TYPE_IMPL(GuidePointSprite)

@@ -115,3 +115,5 @@ void IKLevel::cancelAllGuidePoints() {
     for (const engine::Handle<GuidePoint>& handle : guidePoints)
         if (GuidePoint* point = handle.get(); point && point->isTouchDown) point->cancelTouch();
 }
+
+PP_TYPE_IMPL(IKLevel)

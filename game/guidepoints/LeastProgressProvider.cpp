@@ -11,3 +11,5 @@ float LeastProgressProvider::getProgress() {
     lastProgress = least;
     return lastProgress;
 }
+
+PP_TYPE_IMPL(LeastProgressProvider)

@@ -10,3 +10,5 @@ float OrProgressProvider::getProgress() {
     lastProgress = best;
     return lastProgress;
 }
+
+PP_TYPE_IMPL(OrProgressProvider)

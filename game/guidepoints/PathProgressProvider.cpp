@@ -35,3 +35,5 @@ float PathProgressProvider::progressAtDistance(float d) {
     lastProgress = std::clamp(lastProgress, 0.f, 1.f);
     return lastProgress;
 }
+
+PP_TYPE_IMPL(PathProgressProvider)

@@ -41,3 +41,5 @@ engine::Task ProgressListener::doReadAtEndOfFrame() {
         if (enabled()) readProgress();
     }
 }
+
+PP_TYPE_IMPL(ProgressListener)

@@ -5,3 +5,5 @@ void ProgressTrigger::describe(engine::TypeBuilder<ProgressTrigger>& t) {
         .field("inRange", &ProgressTrigger::inRange)
         .operation("setInRange", &ProgressTrigger::setInRange);
 }
+
+PP_TYPE_IMPL(ProgressTrigger)

@@ -9,3 +9,5 @@ void SetInputEnabled::onEnable() {
     if (!level) return;
     if (Vimbel::InputManager* hub = level->inputManager.get()) hub->inputEnabled = inputEnabled;
 }
+
+PP_TYPE_IMPL(SetInputEnabled)

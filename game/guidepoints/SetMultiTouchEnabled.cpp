@@ -10,3 +10,5 @@ void SetMultiTouchEnabled::onEnable() {
 void SetMultiTouchEnabled::onDisable() {
     if (restoreOnDisable) engine::Input::setMultiTouchEnabled(originalValue);
 }
+
+PP_TYPE_IMPL(SetMultiTouchEnabled)

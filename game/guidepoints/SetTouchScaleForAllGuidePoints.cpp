@@ -30,3 +30,5 @@ void SetTouchScaleForAllGuidePoints::apply() {
         plane->movementScale = touchMovementScale;
     }
 }
+
+PP_TYPE_IMPL(SetTouchScaleForAllGuidePoints)

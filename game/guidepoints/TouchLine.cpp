@@ -92,3 +92,5 @@ engine::Vector3 TouchLine::holdAtEnds(engine::Vector3 q) const {
     }
     return q;
 }
+
+PP_TYPE_IMPL(TouchLine)

@@ -256,3 +256,5 @@ void TouchPlane::moveDebugMarker() {
         marker->setPosition(*p);
     }
 }
+
+PP_TYPE_IMPL(TouchPlane)

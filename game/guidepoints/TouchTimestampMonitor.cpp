@@ -22,3 +22,5 @@ void TouchTimestampMonitor::update() {
         isTouchDuringGameplay = isGameplayScreenShown();
     }
 }
+
+PP_TYPE_IMPL(TouchTimestampMonitor)

@@ -16,3 +16,5 @@ std::optional<engine::Vector3> VicinityGuidePointProgressProviderBehavior::getCo
     TouchPlane* plane = point ? point->touchPlane.get() : nullptr;
     return plane ? plane->snapToPlane(target) : target;
 }
+
+PP_TYPE_IMPL(VicinityGuidePointProgressProviderBehavior)

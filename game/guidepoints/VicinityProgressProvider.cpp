@@ -93,3 +93,5 @@ void VicinityProgressProvider::lateUpdate() {
 float VicinityProgressProvider::getProgress() {
     return initialized && originalDistanceFromTarget != 0 ? lastProgress : 1.f;
 }
+
+PP_TYPE_IMPL(VicinityProgressProvider)

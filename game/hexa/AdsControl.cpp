@@ -23,3 +23,5 @@ void AdsControl::awake() {
 }
 
 }  // namespace Hexa
+
+PP_TYPE_IMPL(Hexa::AdsControl)

@@ -89,3 +89,5 @@ void BasePopup::play(engine::TweenHandle motion) {
 }
 
 }  // namespace Hexa
+
+PP_TYPE_IMPL(Hexa::BasePopup)

@@ -48,3 +48,5 @@ void BaseView::fade(float to, bool shown) {
 }
 
 }  // namespace Hexa
+
+PP_TYPE_IMPL(Hexa::BaseView)

@@ -665,3 +665,5 @@ void BoardController::destroyThreeColums() {
 }
 
 }  // namespace Hexa
+
+PP_TYPE_IMPL(Hexa::BoardController)

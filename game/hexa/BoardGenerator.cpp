@@ -252,3 +252,5 @@ void BoardGenerator::clearMap() {
 }
 
 }  // namespace Hexa
+
+PP_TYPE_IMPL(Hexa::BoardGenerator)

@@ -93,3 +93,5 @@ void BottomCell::getNearCells(bool syncTransforms) {
 }
 
 }  // namespace Hexa
+
+PP_TYPE_IMPL(Hexa::BottomCell)

@@ -186,3 +186,5 @@ engine::Task CellHolder::activeShuffle() {
 }
 
 }  // namespace Hexa
+
+PP_TYPE_IMPL(Hexa::CellHolder)

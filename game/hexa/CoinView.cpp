@@ -144,3 +144,5 @@ void CoinView::onButtonResetPressed() {
 }
 
 }  // namespace Hexa
+
+PP_TYPE_IMPL(Hexa::CoinView)

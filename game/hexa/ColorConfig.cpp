@@ -12,3 +12,5 @@ const ColorItem* ColorConfig::find(int colorID) const {
 }
 
 }  // namespace Hexa
+
+PP_TYPE_IMPL(Hexa::ColorConfig)

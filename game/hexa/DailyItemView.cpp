@@ -90,3 +90,5 @@ void DailyItemView::collectAds() {
 }
 
 }  // namespace Hexa
+
+PP_TYPE_IMPL(Hexa::DailyItemView)

@@ -48,3 +48,8 @@ void PopupLoader::describe(engine::TypeBuilder<PopupLoader>& t) {
 }
 
 }  // namespace Hexa
+
+PP_TYPE_IMPL(Hexa::PopupSpin)
+PP_TYPE_IMPL(Hexa::PopupVideoLoading)
+PP_TYPE_IMPL(Hexa::PopupWinStreakBooster)
+PP_TYPE_IMPL(Hexa::PopupLoader)

@@ -26,3 +26,5 @@ void FlyingStarRoot::spawnStar(engine::Vector3 spawnPos) {
 }
 
 }  // namespace Hexa
+
+PP_TYPE_IMPL(Hexa::FlyingStarRoot)

@@ -24,3 +24,5 @@ void FreeAdsTimer::retrievePrefs() {
 }
 
 }  // namespace Hexa
+
+PP_TYPE_IMPL(Hexa::FreeAdsTimer)

@@ -204,3 +204,5 @@ void GameView::subShuffleValue() {
 }
 
 }  // namespace Hexa
+
+PP_TYPE_IMPL(Hexa::GameView)

@@ -62,3 +62,5 @@ void AudioManager::play(engine::Handle<engine::AudioSource> AudioManager::*sourc
 }
 
 }  // namespace Hexa
+
+PP_TYPE_IMPL(Hexa::AudioManager)

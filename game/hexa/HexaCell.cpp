@@ -35,3 +35,5 @@ void HexaCell::initCell(int colorID) {
 }
 
 }  // namespace Hexa
+
+PP_TYPE_IMPL(Hexa::HexaCell)

@@ -64,3 +64,6 @@ void HexaCharacterBehaviorManager::handleBehaviorEnabled(HexaCharacterBehavior* 
 }
 
 }  // namespace Hexa
+
+PP_TYPE_IMPL(Hexa::HexaCharacter)
+PP_TYPE_IMPL(Hexa::HexaCharacterBehaviorManager)

@@ -83,3 +83,10 @@ void HexaCharacterWalkToCastleBehavior::describe(engine::TypeBuilder<HexaCharact
 }
 
 }  // namespace Hexa
+
+PP_TYPE_IMPL(Hexa::HexaCharacterBehavior)
+PP_TYPE_IMPL(Hexa::HexaCharacterIdleBehavior)
+PP_TYPE_IMPL(Hexa::HexaCharacterWalkStraightBehavior)
+PP_TYPE_IMPL(Hexa::HexaCharacterWalkToCastleBehavior)
+PP_TYPE_IMPL(Hexa::HexaCharacterAttackCastleBehavior)
+PP_TYPE_IMPL(Hexa::HexaCharacterAttackEnemyBehavior)

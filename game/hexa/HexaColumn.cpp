@@ -233,3 +233,5 @@ void HexaColumn::getBottomCell() {
 }
 
 }  // namespace Hexa
+
+PP_TYPE_IMPL(Hexa::HexaColumn)

@@ -257,3 +257,5 @@ void GameManager::resetLuckyWheel() {
 }
 
 }  // namespace Hexa
+
+PP_TYPE_IMPL(Hexa::GameManager)

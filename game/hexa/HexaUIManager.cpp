@@ -35,3 +35,5 @@ void UIManager::describe(engine::TypeBuilder<UIManager>& t) {
 }
 
 }  // namespace Hexa
+
+PP_TYPE_IMPL(Hexa::UIManager)

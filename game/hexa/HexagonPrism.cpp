@@ -55,3 +55,5 @@ void HexagonPrism::awake() {
 }
 
 }  // namespace Hexa
+
+PP_TYPE_IMPL(Hexa::HexagonPrism)

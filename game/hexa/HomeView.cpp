@@ -59,3 +59,5 @@ void HomeView::showLuckyWheel() {
 }
 
 }  // namespace Hexa
+
+PP_TYPE_IMPL(Hexa::HomeView)

@@ -146,3 +146,5 @@ void LivesManager::addLifeSlots(int quantity, bool fill) {
 }
 
 }  // namespace Hexa
+
+PP_TYPE_IMPL(Hexa::LivesManager)

@@ -152,3 +152,5 @@ void LuckyWheelView::watchAdsSpin() {
 }
 
 }  // namespace Hexa
+
+PP_TYPE_IMPL(Hexa::LuckyWheelView)

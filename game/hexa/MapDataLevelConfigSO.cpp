@@ -17,3 +17,5 @@ void MapDataLevelConfigSO::describe(engine::TypeBuilder<MapDataLevelConfigSO>& t
 }
 
 }  // namespace Hexa
+
+PP_TYPE_IMPL(Hexa::MapDataLevelConfigSO)

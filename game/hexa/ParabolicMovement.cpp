@@ -36,3 +36,5 @@ void ParabolicMovement::fly() {
 }
 
 }  // namespace Hexa
+
+PP_TYPE_IMPL(Hexa::ParabolicMovement)

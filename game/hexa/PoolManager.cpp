@@ -108,3 +108,5 @@ void PoolManager::removeHexaColumn(HexaColumn* hexaColumn) {
 }
 
 }  // namespace Hexa
+
+PP_TYPE_IMPL(Hexa::PoolManager)

@@ -26,3 +26,5 @@ void PopupDaily::initView() {
 }
 
 }  // namespace Hexa
+
+PP_TYPE_IMPL(Hexa::PopupDaily)

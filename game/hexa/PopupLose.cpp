@@ -82,3 +82,5 @@ void PopupLose::retriveByAds() {
 }
 
 }  // namespace Hexa
+
+PP_TYPE_IMPL(Hexa::PopupLose)

@@ -13,3 +13,5 @@ void PopupMoreCoin::moreCoins() {
 }
 
 }  // namespace Hexa
+
+PP_TYPE_IMPL(Hexa::PopupMoreCoin)

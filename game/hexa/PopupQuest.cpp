@@ -165,3 +165,5 @@ void PopupQuest::countWheelSpin() {
 }
 
 }  // namespace Hexa
+
+PP_TYPE_IMPL(Hexa::PopupQuest)

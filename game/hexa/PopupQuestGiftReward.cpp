@@ -79,3 +79,5 @@ void PopupQuestGiftReward::claimReward() {
 }
 
 }  // namespace Hexa
+
+PP_TYPE_IMPL(Hexa::PopupQuestGiftReward)

@@ -44,3 +44,5 @@ void PopupRefillLives::moreLivesByAds() {
 }
 
 }  // namespace Hexa
+
+PP_TYPE_IMPL(Hexa::PopupRefillLives)

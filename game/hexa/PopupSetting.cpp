@@ -39,3 +39,5 @@ void PopupSetting::backToHome() {
 }
 
 }  // namespace Hexa
+
+PP_TYPE_IMPL(Hexa::PopupSetting)

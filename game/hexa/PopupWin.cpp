@@ -120,3 +120,5 @@ void PopupWin::setButtons(bool on) {
 }
 
 }  // namespace Hexa
+
+PP_TYPE_IMPL(Hexa::PopupWin)

@@ -23,3 +23,5 @@ void QuestItemView::receiveStar() {
 }
 
 }  // namespace Hexa
+
+PP_TYPE_IMPL(Hexa::QuestItemView)

@@ -19,3 +19,5 @@ void QuitGamePopup::backToHome() {
 }
 
 }  // namespace Hexa
+
+PP_TYPE_IMPL(Hexa::QuitGamePopup)

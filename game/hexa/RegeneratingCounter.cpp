@@ -180,3 +180,5 @@ void RegeneratingCounter::notifyAll() {
 }
 
 }  // namespace Hexa
+
+PP_TYPE_IMPL(Hexa::RegeneratingCounter)

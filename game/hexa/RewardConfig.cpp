@@ -9,3 +9,5 @@ void RewardConfig::describe(engine::TypeBuilder<RewardConfig>& t) {
 }
 
 }  // namespace Hexa
+
+PP_TYPE_IMPL(Hexa::RewardConfig)

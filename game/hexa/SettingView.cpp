@@ -85,3 +85,5 @@ void SettingView::quitGame() {
 }
 
 }  // namespace Hexa
+
+PP_TYPE_IMPL(Hexa::SettingView)

@@ -61,3 +61,5 @@ void StartGoalPanel::hideView() {
 }
 
 }  // namespace Hexa
+
+PP_TYPE_IMPL(Hexa::StartGoalPanel)

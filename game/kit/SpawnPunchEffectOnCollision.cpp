@@ -49,3 +49,5 @@ void SpawnPunchEffectOnCollision::spawnEffect() {
     const engine::Vector3 towardsCamera = camera ? camera->transform().forward() : engine::Vector3(0, 0, 0);
     spawner->transform().setPosition(point - towardsCamera);
 }
+
+PP_TYPE_IMPL(SpawnPunchEffectOnCollision)

@@ -19,3 +19,5 @@ float AdLock::getRemainingDuration() const {
 void AdLock::logExpiry() {
     engine::Log::info("InterstitialAd -> Ad lock expired", this);
 }
+
+PP_TYPE_IMPL(AdLock)

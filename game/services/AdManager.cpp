@@ -181,3 +181,5 @@ bool AdManager::isAdReady(AdType adType) const {
     if (adType == AdType::Rv) KestraneApiWrapper::isRewardAdReady();
     return false;
 }
+
+PP_TYPE_IMPL(AdManager)

@@ -15,3 +15,5 @@ void AudioBar::setHeightScaleMultiplier(float m) {
 void AudioBar::applyScale() {
     transform().setLocalScale({1, height * heightScaleMultiplier, 1});
 }
+
+PP_TYPE_IMPL(AudioBar)

@@ -217,3 +217,5 @@ void AudioManager::start() {
         if (SoundModel* model = ref.get())
             if (engine::AudioClip* clip = model->clip.get()) clip->loadAudioData();
 }
+
+PP_TYPE_IMPL(AudioManager)

@@ -9,3 +9,5 @@ void AutoDestroyAudioSource::update() {
     audioSource.reset();
     engine::destroy(this);
 }
+
+PP_TYPE_IMPL(AutoDestroyAudioSource)

@@ -23,3 +23,5 @@ void CommonEffect::start() {
     if (!getComponent<ParticleSystemAutoDestroy>())
         gameObject().addComponent<ParticleSystemAutoDestroy>()->delay = 1.5f;
 }
+
+PP_TYPE_IMPL(CommonEffect)

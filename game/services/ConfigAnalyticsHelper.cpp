@@ -81,3 +81,5 @@ void ConfigAnalyticsHelper::onLevelExcessiveFailures(int index, int, bool isSpec
         ErrorSeverity::Warning, isSpecial ? "Excessive Fail " + specialLevelPackName + text(specialLevelIndex)
                                           : "Excessive Failures " + text(index));
 }
+
+PP_TYPE_IMPL(ConfigAnalyticsHelper)

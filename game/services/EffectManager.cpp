@@ -73,3 +73,5 @@ void EffectManager::reset() {
     lastCooledDownSoundTime = -10;
     randomSoundIndex = 0;
 }
+
+PP_TYPE_IMPL(EffectManager)

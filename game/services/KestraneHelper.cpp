@@ -47,3 +47,5 @@ engine::Task KestraneHelper::doOnLevelComplete(int index, bool isSpecial, std::s
 void KestraneHelper::onLevelFailed(int index, const std::string&, bool isSpecial, const std::string&, int) {
     if (isKestraneReady() && !isSpecial) KestraneApiWrapper::notifyLevelFailed(index, [] {});
 }
+
+PP_TYPE_IMPL(KestraneHelper)

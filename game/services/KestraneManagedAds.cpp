@@ -52,3 +52,5 @@ void KestraneManagedAds::setRvDisplayed(bool b) {
     else
         ads->handleAdHidden(true);
 }
+
+PP_TYPE_IMPL(KestraneManagedAds)

@@ -11,3 +11,5 @@ engine::Task PlayMusic::doPlayMusic() {
     if (AudioManager* audio = AudioManager::Instance())
         audio->playMusic(musicType, transitionDuration, volumeScale);
 }
+
+PP_TYPE_IMPL(PlayMusic)

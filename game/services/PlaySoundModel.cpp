@@ -15,3 +15,5 @@ engine::Task PlaySoundModel::doPlaySoundAfterDelay() {
 void PlaySoundModel::playNow() {
     if (SoundModel* sound = soundModel.get()) sound->play(gameObject());
 }
+
+PP_TYPE_IMPL(PlaySoundModel)

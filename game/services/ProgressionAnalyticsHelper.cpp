@@ -47,3 +47,5 @@ void ProgressionAnalyticsHelper::onLevelFailed(int index, const std::string&, bo
                                                int specialLevelIndex) {
     trackLevel(ProgressionType::Failed, index, isSpecial, specialLevelPackName, specialLevelIndex);
 }
+
+PP_TYPE_IMPL(ProgressionAnalyticsHelper)

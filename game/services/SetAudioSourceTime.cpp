@@ -8,3 +8,5 @@ void SetAudioSourceTime::start() {
     engine::Tweens::to(
         s, [s] { return s->time(); }, [s](float t) { s->setTime(t); }, time, duration);
 }
+
+PP_TYPE_IMPL(SetAudioSourceTime)

@@ -43,3 +43,5 @@ engine::AudioSource* SoundModel::createAudioSource(engine::GameObject& obj, bool
     if (destroyWhenFinished) obj.addComponent<AutoDestroyAudioSource>()->audioSource = s;
     return s;
 }
+
+PP_TYPE_IMPL(SoundModel)

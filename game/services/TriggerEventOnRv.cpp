@@ -47,3 +47,5 @@ void TriggerEventOnRv::handleClosed() {
 void TriggerEventOnRv::handleIgnored() {
     ignoredHandler.invoke();
 }
+
+PP_TYPE_IMPL(TriggerEventOnRv)

@@ -206,3 +206,5 @@ void VibrationManager::reset() {
     hapticEngineInitialized = false;
     isDelayingHaptics = false;
 }
+
+PP_TYPE_IMPL(VibrationManager)

@@ -73,3 +73,5 @@ void AdNotReadyFeedback::setTextColor(const engine::Color& color, bool hideShado
 void AdNotReadyFeedback::destroySelf() {
     engine::destroy(&gameObject());
 }
+
+PP_TYPE_IMPL(AdNotReadyFeedback)

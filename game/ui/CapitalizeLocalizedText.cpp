@@ -61,3 +61,5 @@ engine::Task CapitalizeLocalizedText::doCapitalizeAfterPhysicsStep() {
     co_await engine::nextFixedStep();
     capitalizeCurrent();
 }
+
+PP_TYPE_IMPL(CapitalizeLocalizedText)

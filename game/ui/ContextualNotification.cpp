@@ -101,3 +101,5 @@ std::string ContextualNotification::extractEmojis(std::string_view text, std::ve
     out.append(text.substr(end));
     return out;
 }
+
+PP_TYPE_IMPL(ContextualNotification)

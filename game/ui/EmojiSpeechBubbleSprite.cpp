@@ -15,3 +15,5 @@ void EmojiSpeechBubbleSprite::start() {
     if (!image || index < 0 || index >= int(emojiSprites.size())) return;
     image->sprite = emojiSprites[size_t(index)].get();
 }
+
+PP_TYPE_IMPL(EmojiSpeechBubbleSprite)

@@ -6,3 +6,5 @@ void EnableForLocale::start() {
     const engine::Locale* selected = engine::LocalizationSettings::selectedLocale();
     if (selected && selected->code == locale) component->setEnabled(true);
 }
+
+PP_TYPE_IMPL(EnableForLocale)

@@ -62,3 +62,5 @@ engine::Task FadeThroughAndGoToNextLevelImmediately::doFadeThrough() {
     manager->issueLevelCompletedAnalyticsEvent();
     manager->handleAdvanceLevel(true, true, false, true, messageTransition);
 }
+
+PP_TYPE_IMPL(FadeThroughAndGoToNextLevelImmediately)

@@ -32,3 +32,5 @@ engine::Task FadeThroughMessageCutScene::doShowMessage() {
     }
     advanceCutScene(duration);
 }
+
+PP_TYPE_IMPL(FadeThroughMessageCutScene)

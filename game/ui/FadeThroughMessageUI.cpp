@@ -62,3 +62,5 @@ void FadeThroughMessageUI::showSubtitle() {
         sequence.append(engine::tween::fade(label, 1, kSubtitleFadeSeconds));
     }
 }
+
+PP_TYPE_IMPL(FadeThroughMessageUI)

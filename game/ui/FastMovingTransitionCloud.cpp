@@ -37,3 +37,5 @@ engine::Task FastMovingTransitionCloud::doStart() {
         .setLoops(kRepeats)
         .setTarget(this);
 }
+
+PP_TYPE_IMPL(FastMovingTransitionCloud)

@@ -52,3 +52,5 @@ void GameplayActionButton::showInfoMessage() {
     feedback->orientToTransform = &engine::RectTransform::of(gameObject());
     feedback->setText(nullptr, kNotEnoughCoins);
 }
+
+PP_TYPE_IMPL(GameplayActionButton)

@@ -58,3 +58,5 @@ void IKGameplayUI::destroyGuidePointSprite(GuidePoint* guidePoint) {
     for (GuidePointSprite* sprite : sprites)
         if (sprite->guidePoint.get() == guidePoint) engine::destroy(&sprite->gameObject());
 }
+
+PP_TYPE_IMPL(IKGameplayUI)

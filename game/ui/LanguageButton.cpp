@@ -27,3 +27,5 @@ void LanguageButton::handleClick() {
     engine::LocalizationSettings::setSelectedLocale(*locale);
     if (LanguageUI* screen = getComponentInParent<LanguageUI>()) screen->refresh();
 }
+
+PP_TYPE_IMPL(LanguageButton)

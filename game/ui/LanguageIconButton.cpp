@@ -23,3 +23,5 @@ void LanguageIconButton::start() {
 void LanguageIconButton::handleClick() {
     if (engine::GameObject* prefab = languageUiPrefab.get()) engine::instantiate(*prefab);
 }
+
+PP_TYPE_IMPL(LanguageIconButton)

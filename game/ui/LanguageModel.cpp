@@ -21,3 +21,5 @@ bool LanguageModel::isLocaleSelected() const {
     const engine::Locale* found = findLocale();
     return found && found == engine::LocalizationSettings::selectedLocale();
 }
+
+PP_TYPE_IMPL(LanguageModel)

@@ -43,3 +43,5 @@ void LanguageUI::hideAndDestroy() {
     if (SettingsDialogUI* settings = TransformUtils::findInScene<SettingsDialogUI>(2))
         settings->hideAndDestroy();
 }
+
+PP_TYPE_IMPL(LanguageUI)

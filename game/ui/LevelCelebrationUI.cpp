@@ -5,3 +5,5 @@ void LevelCelebrationUI::start() {
     const engine::UIParticleImage* confetti = confettiImage.get();
     hideAndDestroyAfterDelay(confetti ? confetti->totalDuration() : 0, kFadeOutSeconds);
 }
+
+PP_TYPE_IMPL(LevelCelebrationUI)

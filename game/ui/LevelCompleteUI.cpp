@@ -50,3 +50,5 @@ void LevelCompleteUI::handleRestartGameAfterSuccessClick() {
     if (levelIndexIncremented && game) game->decrementLevelIndex();
     UIComplete::handleRestartGameAfterSuccessClick();
 }
+
+PP_TYPE_IMPL(LevelCompleteUI)

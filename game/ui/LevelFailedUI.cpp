@@ -9,3 +9,5 @@ void LevelFailedUI::start() {
     if (engine::Button* skip = skipButton.get())
         skip->gameObject().setActive(game && game->numberOfLevelFailsInARow > 1);
 }
+
+PP_TYPE_IMPL(LevelFailedUI)

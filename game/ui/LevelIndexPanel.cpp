@@ -27,3 +27,5 @@ void LevelIndexPanel::setText(const std::string& t) {
     if (engine::Text* label = text.get()) label->setText(t);
     gameObject().setActive(true);
 }
+
+PP_TYPE_IMPL(LevelIndexPanel)

@@ -23,3 +23,5 @@ void LevelMessageText::showLoadingAnimation() {
     if (engine::Image* i = icon.get()) i->gameObject().setActive(false);
     if (engine::GameObject* animation = loadingAnimation.get()) animation->setActive(true);
 }
+
+PP_TYPE_IMPL(LevelMessageText)

@@ -19,3 +19,5 @@ void LevelSelectionButton::setFocused(bool focused) {
 void LevelSelectionButton::setLocked(bool locked) {
     if (engine::Image* image = lockImage.get()) image->gameObject().setActive(locked);
 }
+
+PP_TYPE_IMPL(LevelSelectionButton)

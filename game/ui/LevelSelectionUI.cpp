@@ -38,3 +38,5 @@ void LevelSelectionUI::handleExitClick() {
     hideAndDestroy();
     inputEnabled = false;
 }
+
+PP_TYPE_IMPL(LevelSelectionUI)

@@ -200,3 +200,5 @@ void LevelUI::loadNextLevel() {
 void LevelUI::loadPrevLevel() {
     if (GameManager* game = GameManager::Instance()) game->loadPrevLevel();
 }
+
+PP_TYPE_IMPL(LevelUI)

@@ -37,3 +37,5 @@ void MessageFeedbackText::setVisible(bool b) {
     visible = b;
     if (engine::Text* label = text.get()) label->setEnabled(b);
 }
+
+PP_TYPE_IMPL(MessageFeedbackText)

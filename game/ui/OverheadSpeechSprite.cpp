@@ -58,3 +58,5 @@ void OverheadSpeechSprite::updatePosition() {
     own->setAnchoredPosition(
         {viewport.x * size.x - size.x * pivot.x, viewport.y * size.y - size.y * pivot.y});
 }
+
+PP_TYPE_IMPL(OverheadSpeechSprite)

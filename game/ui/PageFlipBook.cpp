@@ -12,3 +12,5 @@ engine::Task PageFlipBook::doFlip() {
     }
     autoFlipEnded.invoke();
 }
+
+PP_TYPE_IMPL(PageFlipBook)

@@ -32,3 +32,5 @@ void ProgressBarSpeechBubble::onDisable() {
     if (showCoroutine) stopTask(showCoroutine);
     showCoroutine = {};
 }
+
+PP_TYPE_IMPL(ProgressBarSpeechBubble)

@@ -74,3 +74,5 @@ void ProgressBarSpeechBubbleSprite::onUpdateString(const std::string& s) {
 void ProgressBarSpeechBubbleSprite::updateText() {
     if (engine::Text* label = text.get()) label->text = title;
 }
+
+PP_TYPE_IMPL(ProgressBarSpeechBubbleSprite)

@@ -66,3 +66,5 @@ void RandomTextMessagesUI::spawnMessage() {
         engine::destroy(created, kFadeDelaySeconds + kFadeSeconds);
     }
 }
+
+PP_TYPE_IMPL(RandomTextMessagesUI)

@@ -108,3 +108,5 @@ engine::Task RedAlertEffectUI::doShowBossImage() {
     co_await engine::waitSeconds(kBossHideAfterFadeSeconds);
     if (engine::GameObject* object = bossImage.get()) object->setActive(false);
 }
+
+PP_TYPE_IMPL(RedAlertEffectUI)

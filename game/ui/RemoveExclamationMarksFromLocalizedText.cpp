@@ -19,3 +19,5 @@ void RemoveExclamationMarksFromLocalizedText::removeExclamationMarks() {
     std::string& s = label->text;
     s.erase(std::remove(s.begin(), s.end(), '!'), s.end());
 }
+
+PP_TYPE_IMPL(RemoveExclamationMarksFromLocalizedText)

@@ -27,3 +27,5 @@ engine::Task ResizeTextRectTransformToFitText::doFit() {
     label->rectTransform().setSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal,
                                                      label->preferredWidth() + margin);
 }
+
+PP_TYPE_IMPL(ResizeTextRectTransformToFitText)

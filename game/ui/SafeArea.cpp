@@ -53,3 +53,5 @@ void SafeArea::applySafeArea() {
     child->setAnchors({area.x / pixels.x, area.y / pixels.y},
                       {(area.x + area.width) / pixels.x, (area.y + area.height) / pixels.y});
 }
+
+PP_TYPE_IMPL(SafeArea)

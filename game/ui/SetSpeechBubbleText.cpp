@@ -27,3 +27,5 @@ void SetSpeechBubbleText::assignTextToBubble() {
     target->message = text;
     if (refreshExistingBubble) target->refreshExistingBubble();
 }
+
+PP_TYPE_IMPL(SetSpeechBubbleText)

@@ -59,3 +59,5 @@ void ShowRedAlertUI::hideAlert() {
 void ShowRedAlertUI::onDisable() {
     hideAlert();
 }
+
+PP_TYPE_IMPL(ShowRedAlertUI)

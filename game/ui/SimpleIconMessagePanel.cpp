@@ -8,3 +8,5 @@ void SimpleIconMessagePanel::describe(engine::TypeBuilder<SimpleIconMessagePanel
         .field("text", &SimpleIconMessagePanel::text)
         .field("duration", &SimpleIconMessagePanel::duration);
 }
+
+PP_TYPE_IMPL(SimpleIconMessagePanel)

@@ -65,3 +65,5 @@ engine::Task SpeechBubble::doFail() {
     }
     if (level) level->finishLevelWithFailure();
 }
+
+PP_TYPE_IMPL(SpeechBubble)

@@ -107,3 +107,5 @@ void SpeechBubbleUI::refreshTextSpeechBubble(engine::Transform* followedTranform
     for (TextSpeechBubbleSprite* bubble : bubbles)
         if (bubble->followedTransform.get() == followedTranform) bubble->setMessage(keyId, fallback);
 }
+
+PP_TYPE_IMPL(SpeechBubbleUI)

@@ -133,3 +133,5 @@ engine::Task SpeechCutScene::doAdvanceHerSpeech(int choiceIndex) {
     ++currentSpeechIndex;
     advanceHisSpeech();
 }
+
+PP_TYPE_IMPL(SpeechCutScene)

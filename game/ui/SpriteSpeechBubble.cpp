@@ -28,3 +28,5 @@ void SpriteSpeechBubble::onDisable() {
     if (SpeechBubbleUI* host = TransformUtils::findInScene<SpeechBubbleUI>(3))
         host->removeSpeechBubble(&transform(), false);
 }
+
+PP_TYPE_IMPL(SpriteSpeechBubble)

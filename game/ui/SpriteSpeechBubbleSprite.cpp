@@ -35,3 +35,5 @@ void SpriteSpeechBubbleSprite::start() {
         setSize(*picture, width, height);
     }
 }
+
+PP_TYPE_IMPL(SpriteSpeechBubbleSprite)

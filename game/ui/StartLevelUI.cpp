@@ -9,3 +9,5 @@ void StartLevelUI::handlePlayClick() {
     if (Level* level = TransformUtils::findParent<Level>(&transform(), false)) level->playLevel();
     hideAndDestroy();
 }
+
+PP_TYPE_IMPL(StartLevelUI)

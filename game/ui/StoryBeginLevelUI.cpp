@@ -39,3 +39,5 @@ void StoryBeginLevelUI::handleClick() {
     VibrationManager::vibrateLightImpact();
     hideAndDestroy();
 }
+
+PP_TYPE_IMPL(StoryBeginLevelUI)

@@ -9,3 +9,5 @@ void StoryMilestoneBar::describe(engine::TypeBuilder<StoryMilestoneBar>& t) {
         .field("itemContainer", &StoryMilestoneBar::itemContainer)
         .field("itemCount", &StoryMilestoneBar::itemCount);
 }
+
+PP_TYPE_IMPL(StoryMilestoneBar)

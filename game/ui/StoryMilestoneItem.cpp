@@ -53,3 +53,5 @@ void StoryMilestoneItem::showFinishSprite() {
     if (engine::Image* picture = image.get())
         engine::RectTransform::of(picture->gameObject()).setPivot({0, 0.25f});
 }
+
+PP_TYPE_IMPL(StoryMilestoneItem)

@@ -67,3 +67,5 @@ std::string TextSpeechBubble::getVoiceOverKeyForMessage() const {
     if (key.size() > kVoiceOverKeyLength) key.resize(kVoiceOverKeyLength);
     return key;
 }
+
+PP_TYPE_IMPL(TextSpeechBubble)

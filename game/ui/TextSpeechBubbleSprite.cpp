@@ -185,3 +185,5 @@ void TextSpeechBubbleSprite::updatePosition() {
     }
     own->setAnchoredPosition(position);
 }
+
+PP_TYPE_IMPL(TextSpeechBubbleSprite)

@@ -45,3 +45,5 @@ void ToastMessageUI::start() {
     hideAndDestroyAfterDelay(duration, kDefaultHideDuration);
     UIManager::start();
 }
+
+PP_TYPE_IMPL(ToastMessageUI)

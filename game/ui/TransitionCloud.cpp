@@ -50,3 +50,5 @@ void TransitionCloud::onEnable() {
         .join(engine::tween::scaleY(moved, startScale.y, durationScale * 0.3f))
         .setTarget(this);
 }
+
+PP_TYPE_IMPL(TransitionCloud)

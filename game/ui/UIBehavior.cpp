@@ -28,3 +28,5 @@ void UIBehavior::undoRollOutFromBottom() {
     tween = engine::tween::anchorPosY(rect, -kRollOutMargin - rect->height(), kRollSeconds)
                 .setEase(engine::Ease::OutBack);
 }
+
+PP_TYPE_IMPL(UIBehavior)

@@ -102,3 +102,5 @@ engine::Task UICircleCornerTransition::doAction(Action action) {
 void UICircleCornerTransition::generate() {
     transition([]() -> engine::Task { co_await engine::nextFrame(); });
 }
+
+PP_TYPE_IMPL(UICircleCornerTransition)

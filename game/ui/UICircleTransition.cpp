@@ -127,3 +127,5 @@ void UICircleTransition::update() {
     if (engine::RectTransform* cover = bgRectTransform.get())
         cover->setAnchoredPosition(-hole->anchoredPosition());
 }
+
+PP_TYPE_IMPL(UICircleTransition)

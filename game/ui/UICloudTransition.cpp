@@ -10,3 +10,5 @@ engine::Task UICloudTransition::doCloudTransition(Action action) {
     co_await task;
     destroyTransition(kUncoverSeconds);
 }
+
+PP_TYPE_IMPL(UICloudTransition)

@@ -38,3 +38,5 @@ void UIGameplay::showTextMessage(const std::string& text) {
         .appendInterval(kMessageHoldSeconds)
         .append(engine::tween::fade(label, 0, kMessageFadeSeconds));
 }
+
+PP_TYPE_IMPL(UIGameplay)

@@ -191,3 +191,5 @@ float UIManager::getWideAspectRatio() {
     if (ratio < 0.8f) return (ratio - 0.5f) / 0.3f;
     return 1;
 }
+
+PP_TYPE_IMPL(UIManager)

@@ -44,3 +44,5 @@ void UIModalTextDialog::setMessage(const std::string& title, const std::string& 
 void UIModalTextDialog::moveDialog(engine::Vector2 by) {
     if (engine::RectTransform* box = dialog.get()) box->setAnchoredPosition(box->anchoredPosition() + by);
 }
+
+PP_TYPE_IMPL(UIModalTextDialog)

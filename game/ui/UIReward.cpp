@@ -13,3 +13,5 @@ void UIReward::describe(engine::TypeBuilder<UIReward>& t) {
         .field("unlockedText", &UIReward::unlockedText)
         .field("levelText", &UIReward::levelText);
 }
+
+PP_TYPE_IMPL(UIReward)

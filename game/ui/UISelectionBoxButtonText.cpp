@@ -22,3 +22,5 @@ engine::LocalizedString UISelectionBoxButtonText::getLocalizedString() {
     engine::LocalizedText* localized = getComponent<engine::LocalizedText>();
     return localized ? localized->stringReference() : engine::LocalizedString();
 }
+
+PP_TYPE_IMPL(UISelectionBoxButtonText)

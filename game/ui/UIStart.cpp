@@ -5,3 +5,5 @@
 void UIStart::describe(engine::TypeBuilder<UIStart>& t) {
     t.field("titleText", &UIStart::titleText);
 }
+
+PP_TYPE_IMPL(UIStart)

@@ -70,3 +70,5 @@ void UITransition::destroyTransition(float delay) {
     if (gameObject().isDestroyed()) return;
     engine::destroy(&gameObject(), delay);
 }
+
+PP_TYPE_IMPL(UITransition)

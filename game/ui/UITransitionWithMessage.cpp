@@ -18,3 +18,5 @@ engine::Task UITransitionWithMessage::doAction(Action action) {
     co_await base;
     fadeOutAllImages(transitionOutDuration);
 }
+
+PP_TYPE_IMPL(UITransitionWithMessage)

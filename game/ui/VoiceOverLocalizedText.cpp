@@ -22,3 +22,5 @@ void VoiceOverLocalizedText::onUpdateString() {
         engine::Log::error(std::string("Error reading the voice-over key: ") + e.what(), this);
     }
 }
+
+PP_TYPE_IMPL(VoiceOverLocalizedText)

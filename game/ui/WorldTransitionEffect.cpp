@@ -56,3 +56,5 @@ engine::Task WorldTransitionEffect::doHideWithDelay(float delay) {
     co_await engine::waitSeconds(delay);
     hide();
 }
+
+PP_TYPE_IMPL(WorldTransitionEffect)

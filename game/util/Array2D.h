@@ -7,15 +7,17 @@
 // field keeps its value.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/scene/field_codec.h"
+#include "engine/scene/json_access.h"
 
 template <class T>
 class Array2D {
@@ -97,39 +99,42 @@ struct engine::FieldTraits<Array2D<T>> {
         return true;
     }
     static void write(const Array2D<T>& v, nlohmann::json& o, const WriteContext& c) {
-        nlohmann::json cells = nlohmann::json::array();
-        for (size_t k = 0; k < v.array_.size(); ++k) {
-            nlohmann::json j;
-            FieldTraits<T>::write(static_cast<T>(v.array_[k]), j, c);
-            cells.push_back(std::move(j));
-        }
-        o = nlohmann::json::object();
-        o["array"] = std::move(cells);
-        o["height"] = v.height_;
-        o["width"] = v.width_;
+        namespace ja = json_access;
+        ja::makeObject(o);
+        nlohmann::json& cells = ja::member(o, "array");
+        ja::makeArray(cells);
+        for (size_t k = 0; k < v.array_.size(); ++k)
+            FieldTraits<T>::write(static_cast<T>(v.array_[k]), ja::append(cells), c);
+        ja::setInt(ja::member(o, "height"), v.height_);
+        ja::setInt(ja::member(o, "width"), v.width_);
     }
     static void read(Array2D<T>& v, const nlohmann::json& i, ReadContext& c) {
+        namespace ja = json_access;
         const std::string expected =
             "{\"array\": [width * height cells], \"height\": rows, \"width\": columns}";
-        if (!i.is_object() || !i.contains("array") || !i["array"].is_array() || !i.contains("height") ||
-            !i["height"].is_number_integer() || !i.contains("width") || !i["width"].is_number_integer()) {
+        const auto hasInteger = [&](const char* key) {
+            return ja::contains(i, key) && ja::isInteger(ja::member(i, key));
+        };
+        if (!ja::isObject(i) || !ja::contains(i, "array") || !ja::isArray(ja::member(i, "array")) ||
+            !hasInteger("height") || !hasInteger("width")) {
             c.fail(expected);
             return;
         }
-        const int64_t width = i["width"].get<int64_t>();
-        const int64_t height = i["height"].get<int64_t>();
-        const auto& cells = i["array"];
+        const int64_t width = ja::getInt(ja::member(i, "width"));
+        const int64_t height = ja::getInt(ja::member(i, "height"));
+        const nlohmann::json& cells = ja::member(i, "array");
+        const size_t count = ja::size(cells);
         if (width < 0 || height < 0 || width > INT32_MAX || height > INT32_MAX ||
-            uint64_t(width) * uint64_t(height) != cells.size()) {
+            uint64_t(width) * uint64_t(height) != count) {
             c.fail(expected);
             return;
         }
         Array2D<T> result{static_cast<int>(width), static_cast<int>(height)};
         const std::string base = c.path;
-        for (size_t k = 0; k < cells.size(); ++k) {
+        for (size_t k = 0; k < count; ++k) {
             c.path = base + "/array/" + std::to_string(k);
             T value{};
-            FieldTraits<T>::read(value, cells[k], c);
+            FieldTraits<T>::read(value, ja::at(cells, k), c);
             result.array_[k] = value;
         }
         c.path = base;

@@ -7,3 +7,5 @@ engine::Task DelayedDisable::doDelayedDisable() {
         additional->setEnabled(false);
     if (disableThisWhenFinished) setEnabled(false);
 }
+
+PP_TYPE_IMPL(DelayedDisable)

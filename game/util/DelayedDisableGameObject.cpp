@@ -5,3 +5,5 @@ engine::Task DelayedDisableGameObject::doDisable() {
     gameObject->setActive(false);
     if (disableThisWhenFinished) setEnabled(false);
 }
+
+PP_TYPE_IMPL(DelayedDisableGameObject)

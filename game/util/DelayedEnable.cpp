@@ -7,3 +7,5 @@ engine::Task DelayedEnable::doDelayedEnable() {
         additional->setEnabled(true);
     if (disableThisWhenFinished) setEnabled(false);
 }
+
+PP_TYPE_IMPL(DelayedEnable)

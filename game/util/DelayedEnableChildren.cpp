@@ -7,3 +7,5 @@ engine::Task DelayedEnableChildren::doEnableChildren() {
     for (int i = 0; i < transform().childCount(); ++i)
         transform().getChild(i)->gameObject().setActive(true);
 }
+
+PP_TYPE_IMPL(DelayedEnableChildren)

@@ -6,3 +6,5 @@ engine::Task DelayedEnableGameObject::doEnable() {
     for (auto& additional : additionalObjects)
         additional->setActive(true);
 }
+
+PP_TYPE_IMPL(DelayedEnableGameObject)

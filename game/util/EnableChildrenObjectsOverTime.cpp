@@ -8,3 +8,5 @@ engine::Task EnableChildrenObjectsOverTime::doEnableChildren() {
         co_await engine::waitSeconds(delayBetweenEachEnable);
     }
 }
+
+PP_TYPE_IMPL(EnableChildrenObjectsOverTime)

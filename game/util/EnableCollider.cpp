@@ -18,3 +18,5 @@ engine::Task EnableCollider::doEnableColliders() {
     co_await engine::waitSeconds(delay);
     enableColliders();
 }
+
+PP_TYPE_IMPL(EnableCollider)

@@ -5,3 +5,5 @@ void EnableComponent::enableComponent() {
     for (auto& additional : additionalComponents)
         additional->setEnabled(true);
 }
+
+PP_TYPE_IMPL(EnableComponent)

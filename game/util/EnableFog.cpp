@@ -75,3 +75,5 @@ void EnableFog::restore() {
     RenderSettings::setFogDensity(originalDensity);
     RenderSettings::setFogMode(originalMode);
 }
+
+PP_TYPE_IMPL(EnableFog)

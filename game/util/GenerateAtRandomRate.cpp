@@ -15,3 +15,5 @@ void GenerateAtRandomRate::generateTarget() {
     for (engine::Behaviour* behaviour : target->getComponents<engine::Behaviour>())
         if (auto* generatable = dynamic_cast<Generatable*>(behaviour)) generatable->generate();
 }
+
+PP_TYPE_IMPL(GenerateAtRandomRate)

@@ -23,3 +23,5 @@ void GridPrefabGenerator::generate() {
         }
     }
 }
+
+PP_TYPE_IMPL(GridPrefabGenerator)

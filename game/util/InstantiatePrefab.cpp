@@ -10,3 +10,5 @@ void InstantiatePrefab::instantiate() {
     copy->transform().setLocalRotation(transform().localRotation());
     copy->transform().setLocalScale(transform().localScale());
 }
+
+PP_TYPE_IMPL(InstantiatePrefab)

@@ -51,3 +51,7 @@ void TransitionParticleEffectIntensity::setRatio(float ratio) {
         static_cast<int>(float(minParticleCount) + r * float(maxParticleCount - minParticleCount));
     system->gravityModifier = minGravityModifier + r * (maxGravityModifier - minGravityModifier);
 }
+
+PP_TYPE_IMPL(SetParticleTimeScale)
+PP_TYPE_IMPL(SetParticleSystemEmitting)
+PP_TYPE_IMPL(TransitionParticleEffectIntensity)

@@ -23,3 +23,6 @@ void ParticleSystemAutoDisable::update() {
     engine::ParticleSystem* particles = ps.get();
     if (particles && !particles->isAlive()) gameObject().setActive(false);
 }
+
+PP_TYPE_IMPL(ParticleSystemAutoDestroy)
+PP_TYPE_IMPL(ParticleSystemAutoDisable)

@@ -46,3 +46,5 @@ void PersistedFlagGameObjectSelector::store(bool value) {
 void PersistedFlagGameObjectSelector::announce() {
     if (engine::GameObject* shown = (currentValue ? onTrue : onFalse).get()) shown->setActive(true);
 }
+
+PP_TYPE_IMPL(PersistedFlagGameObjectSelector)

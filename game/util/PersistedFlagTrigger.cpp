@@ -44,3 +44,5 @@ void PersistedFlagTrigger::announce() {
         onFalse.invoke();
     }
 }
+
+PP_TYPE_IMPL(PersistedFlagTrigger)

@@ -12,3 +12,5 @@ engine::Task RandomDelayedEnableGameObject::doEnableAfter(float seconds) {
     for (auto& additional : additionalObjects)
         additional->setActive(true);
 }
+
+PP_TYPE_IMPL(RandomDelayedEnableGameObject)

@@ -22,3 +22,5 @@ void SortChildrenByVicinity::generate() {
         EditorUtils::setDirty(child);
     }
 }
+
+PP_TYPE_IMPL(SortChildrenByVicinity)

@@ -53,3 +53,5 @@ void TransientFlagTrigger::announce() {
         onFalse.invoke();
     }
 }
+
+PP_TYPE_IMPL(TransientFlagTrigger)

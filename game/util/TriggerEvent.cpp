@@ -17,3 +17,5 @@ void TriggerEvent::onEnable() {
     listener.invoke();
     if (disableThisRightAway) setEnabled(false);
 }
+
+PP_TYPE_IMPL(TriggerEvent)

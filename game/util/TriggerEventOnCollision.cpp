@@ -71,3 +71,5 @@ void TriggerEventOnCollision::tryFire() {
     ++fireCount;
     listeners.invoke();
 }
+
+PP_TYPE_IMPL(TriggerEventOnCollision)

@@ -35,3 +35,5 @@ void TriggerEventOnRaycastCollisionBetweenTwoPoints::fixedUpdate() {
         valueListeners.invoke(true);
     }
 }
+
+PP_TYPE_IMPL(TriggerEventOnRaycastCollisionBetweenTwoPoints)

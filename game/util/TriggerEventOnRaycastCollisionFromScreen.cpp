@@ -23,3 +23,5 @@ void TriggerEventOnRaycastCollisionFromScreen::fixedUpdate() {
     if (engine::Transform* hitTransform = lastHitValue ? hitInfo.transform() : nullptr)
         targetListeners.invoke(engine::Handle<engine::Transform>(hitTransform));
 }
+
+PP_TYPE_IMPL(TriggerEventOnRaycastCollisionFromScreen)

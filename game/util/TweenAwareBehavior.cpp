@@ -23,3 +23,5 @@ void TweenAwareBehavior::onDisable() {
     for (const engine::TweenHandle& tween : tweens)
         tween.kill();
 }
+
+PP_TYPE_IMPL(TweenAwareBehavior)

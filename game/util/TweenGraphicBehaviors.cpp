@@ -104,3 +104,9 @@ engine::TweenHandle TweenUIFadeIn::getTween() {
     if (from) tween.setFrom();
     return tween;
 }
+
+PP_TYPE_IMPL(TweenGraphicColorTo)
+PP_TYPE_IMPL(TweenLightColorTo)
+PP_TYPE_IMPL(TweenRectTransformMove)
+PP_TYPE_IMPL(TweenRectTransformSizeDelta)
+PP_TYPE_IMPL(TweenUIFadeIn)

@@ -43,3 +43,5 @@ void TweenSequence::onDisable() {
     tween.kill();
     tween = {};
 }
+
+PP_TYPE_IMPL(TweenSequence)

@@ -95,3 +95,11 @@ engine::TweenHandle TweenScaleTo::getTween() {
     tween.setEase(ease);
     return tween;
 }
+
+PP_TYPE_IMPL(TweenMoveBy)
+PP_TYPE_IMPL(TweenMoveTo)
+PP_TYPE_IMPL(TweenRotateBy)
+PP_TYPE_IMPL(TweenRotateTo)
+PP_TYPE_IMPL(TweenScaleTo)
+
+PP_TYPE_IMPL(TweenTransformBehavior)

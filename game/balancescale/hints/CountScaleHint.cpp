@@ -55,3 +55,5 @@ engine::Task CountScaleHint::doGetFromTo() {
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::CountScaleHint)

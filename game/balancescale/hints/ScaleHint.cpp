@@ -158,3 +158,5 @@ engine::Task ScaleHint::doShowTextOver(engine::Handle<engine::Transform> target,
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::ScaleHint)

@@ -76,3 +76,5 @@ engine::Task SortScaleHint::doGetFromTo() {
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::SortScaleHint)

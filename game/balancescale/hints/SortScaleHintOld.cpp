@@ -176,3 +176,5 @@ engine::Task SortScaleHintOld::doShowTextOver(engine::Handle<engine::Transform> 
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::SortScaleHintOld)

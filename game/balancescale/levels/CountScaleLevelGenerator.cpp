@@ -159,3 +159,5 @@ void CountScaleLevelGenerator::handleDebugButtonPressed(const DebugActionButton&
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::CountScaleLevelGenerator)

@@ -136,3 +136,5 @@ bool SortScaleConfigurator::generate() {
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::SortScaleConfigurator)

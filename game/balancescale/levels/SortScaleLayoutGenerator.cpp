@@ -70,3 +70,5 @@ void SortScaleLayoutGenerator::generate() {
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::SortScaleLayoutGenerator)

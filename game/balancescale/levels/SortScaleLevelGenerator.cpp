@@ -59,3 +59,5 @@ void SortScaleLevelGenerator::handleDebugButtonPressed(const DebugActionButton& 
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::SortScaleLevelGenerator)

@@ -156,3 +156,5 @@ std::filesystem::path SortScaleWeightGenerator::saveConfig(SortScaleConfig* conf
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::SortScaleWeightGenerator)

@@ -94,3 +94,5 @@ bool CountScaleAutosolver::moveWeightByValue(int weightValue, int fromStackIndex
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::CountScaleAutosolver)

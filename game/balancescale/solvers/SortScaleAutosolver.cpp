@@ -173,3 +173,5 @@ engine::Task SortScaleAutosolver::doGetBestMove(engine::Handle<Weight> preferred
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::SortScaleAutosolver)

@@ -132,3 +132,9 @@ void ScaleConfigActionButton::handleSaveClick() {
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::HintActionButton)
+PP_TYPE_IMPL(BalanceScale::UndoActionButton)
+PP_TYPE_IMPL(BalanceScale::NumberActionButton)
+PP_TYPE_IMPL(BalanceScale::ScaleConfigActionButton)
+PP_TYPE_IMPL(BalanceScale::WeightStackCountActionButton)

@@ -27,3 +27,5 @@ bool BalanceLevelSelectionButton::isEnabled() const {
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::BalanceLevelSelectionButton)

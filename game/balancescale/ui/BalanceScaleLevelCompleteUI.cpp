@@ -53,3 +53,5 @@ engine::Task BalanceScaleLevelCompleteUI::doAdvance(float delay) {
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::BalanceScaleLevelCompleteUI)

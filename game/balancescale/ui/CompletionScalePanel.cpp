@@ -138,3 +138,5 @@ void CompletionScalePanel::generate() {
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::CompletionScalePanel)

@@ -77,3 +77,5 @@ void TransitionThroughLoadingScreen::createTransition(GameTransition::Action act
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::TransitionThroughLoadingScreen)

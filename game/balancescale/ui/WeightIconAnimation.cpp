@@ -87,3 +87,5 @@ void WeightIconAnimation::jump() {
 }
 
 }  // namespace BalanceScale
+
+PP_TYPE_IMPL(BalanceScale::WeightIconAnimation)

@@ -25,3 +25,5 @@ void AnimationSpeedController::onEnable() {
 void AnimationSpeedController::update() {
     if (changeSpeedOverTimeAtRate != 0) addSpeed(changeSpeedOverTimeAtRate * engine::Time::deltaTime());
 }
+
+PP_TYPE_IMPL(AnimationSpeedController)

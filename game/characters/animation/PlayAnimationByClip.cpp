@@ -77,3 +77,5 @@ void PlayAnimationByClip::onDisable() {
     fade_.kill();
     if (AnimatorTransitionTracker* r = tracker_.get()) engine::destroy(r);
 }
+
+PP_TYPE_IMPL(PlayAnimationByClip)

@@ -14,3 +14,5 @@ void MomentumMotionFollower::start() {
 }
 
 }  // namespace RoadSort::Utils
+
+PP_TYPE_IMPL(RoadSort::Utils::MomentumMotionFollower)

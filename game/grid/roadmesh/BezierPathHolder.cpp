@@ -27,3 +27,5 @@ bool BezierPathHolder::isStraightPath() const {
     const engine::Vector3 size = high - low;
     return size.y == 0.0f && (size.x == 0.0f || size.z == 0.0f);
 }
+
+PP_TYPE_IMPL(BezierPathHolder)

@@ -7,3 +7,5 @@ void PathSceneTool::describe(engine::TypeBuilder<PathSceneTool>& t) {
 void PathSceneTool::onDestroy() {
     if (onDestroyed) onDestroyed();
 }
+
+PP_TYPE_IMPL(PathSceneTool)

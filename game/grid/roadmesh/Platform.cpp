@@ -119,3 +119,5 @@ void Platform::setOpacity(float value) {
         for (const std::shared_ptr<engine::Material>& material : materialInstances(*renderer))
             engine::tween::materialFade(material, value, kFadeDuration);
 }
+
+PP_TYPE_IMPL(Platform)

@@ -21,3 +21,5 @@ engine::Task PlatformSteps::doDisableAutoUpdate(engine::Handle<RoadMeshCreator> 
     co_await engine::waitSeconds(4.0f);
     if (RoadMeshCreator* creator = roadMeshCreator.get()) creator->autoUpdate = false;
 }
+
+PP_TYPE_IMPL(PlatformSteps)

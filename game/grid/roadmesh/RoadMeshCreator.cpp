@@ -216,3 +216,5 @@ void RoadMeshCreator::createRoadMesh() {
     mesh->setTriangles(std::move(band.side), next, false);
     mesh->recalculateBounds();
 }
+
+PP_TYPE_IMPL(RoadMeshCreator)

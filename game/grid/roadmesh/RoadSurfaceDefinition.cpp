@@ -109,3 +109,5 @@ Vector3 RoadSurfaceDefinition::getRightBottomPoint(const std::vector<Vector3>& v
 Vector3 RoadSurfaceDefinition::getLeftBottomPoint(const std::vector<Vector3>& verts, int offset) const {
     return verts[size_t(offset + 4 * int(points.size()) - 1)];
 }
+
+PP_TYPE_IMPL(RoadSurfaceDefinition)

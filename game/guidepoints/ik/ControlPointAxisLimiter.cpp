@@ -61,3 +61,5 @@ void ControlPointAxisLimiter::applyTransformation() {
     }
     transformed->setPosition(result);
 }
+
+PP_TYPE_IMPL(ControlPointAxisLimiter)

@@ -56,3 +56,6 @@ void ControlPointTaper::fixedUpdate() {
     else
         follow(*control, *transformed, smoothing);
 }
+
+PP_TYPE_IMPL(ControlPointSmoothing)
+PP_TYPE_IMPL(ControlPointTaper)

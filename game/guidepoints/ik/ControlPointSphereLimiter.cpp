@@ -46,3 +46,5 @@ void ControlPointSphereLimiter::applyTransformation() {
     else
         transformed->setPosition(control->position());
 }
+
+PP_TYPE_IMPL(ControlPointSphereLimiter)

@@ -30,3 +30,5 @@ engine::Transform* ControlPointTransformation::ensureTransformedControlPoint() {
     transformedControlPoint = created;
     return created;
 }
+
+PP_TYPE_IMPL(ControlPointTransformation)

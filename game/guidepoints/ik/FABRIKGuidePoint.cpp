@@ -270,3 +270,5 @@ engine::Task FABRIKGuidePoint::doMakeEasyAfterDelay(float delay) {
     co_await engine::waitSeconds(delay);
     makeEasy();
 }
+
+PP_TYPE_IMPL(FABRIKGuidePoint)

@@ -89,3 +89,5 @@ void HeldIKGuidePoint::followBone() {
     point->setPosition(target);
     e->position = target;
 }
+
+PP_TYPE_IMPL(HeldIKGuidePoint)

@@ -45,3 +45,5 @@ bool IKBoneOrientation::isPositionChanged(float variance) const {
     const engine::Transform* b = boneTransform();
     return b && engine::Vector3::distance(transform().position(), b->position()) > variance;
 }
+
+PP_TYPE_IMPL(IKBoneOrientation)

@@ -147,3 +147,5 @@ bool IKBoneOrientationCache::isPositionChanged(float variance) {
         return marker && marker->isPositionChanged(variance);
     });
 }
+
+PP_TYPE_IMPL(IKBoneOrientationCache)

@@ -562,3 +562,5 @@ void IKGuidePoint::makeTouchLine() {
     replaceTouchPlane(line);
     if (before) engine::destroy(before);
 }
+
+PP_TYPE_IMPL(IKGuidePoint)

@@ -133,3 +133,10 @@ bool IKGuidePointMaintainMinimumDistanceCondition::snapPosition(engine::Vector3 
     snappedPosition = oldPosition;
     return true;
 }
+
+PP_TYPE_IMPL(IKGuidePointYAboveZeroSnapper)
+PP_TYPE_IMPL(IKGuidePointYAboveSnapper)
+PP_TYPE_IMPL(IKGuidePointSnapperKeepWithinRadius)
+PP_TYPE_IMPL(IKGuidePointSnapperKeepOutsideOfRadius)
+PP_TYPE_IMPL(IKGuidePointDoNotCrossAxisSnapper)
+PP_TYPE_IMPL(IKGuidePointMaintainMinimumDistanceCondition)

@@ -80,3 +80,5 @@ void IKGuidePointTouchPlaneConfigurator::extendOrientations(float multiplier) {
         t->transform().setPosition(from + (t->transform().position() - from) * multiplier);
     }
 }
+
+PP_TYPE_IMPL(IKGuidePointTouchPlaneConfigurator)

@@ -32,3 +32,5 @@ void IKGuidePointTouchPlaneFacingScreenConfigurator::generate() {
             control->setLocalPosition(engine::Vector3::zero());
     }
 }
+
+PP_TYPE_IMPL(IKGuidePointTouchPlaneFacingScreenConfigurator)

@@ -252,3 +252,5 @@ engine::Task IKHeadGuidePoint::doAlignHeadTask() {
     engine::Transform* bone = head.get();
     if (isTouchDown && point && bone) point->setPosition(bone->position());
 }
+
+PP_TYPE_IMPL(IKHeadGuidePoint)

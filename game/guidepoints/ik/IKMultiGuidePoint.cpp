@@ -166,3 +166,5 @@ float IKMultiGuidePoint::getGuidePointSpriteScaleForProgress(float progress) {
     return GuidePointProgressProviderBehavior::kGoalSpriteScale +
            GuidePointProgressProviderBehavior::kSpriteScalePerProgress * progress;
 }
+
+PP_TYPE_IMPL(IKMultiGuidePoint)

@@ -351,3 +351,5 @@ void IKProgressProvider::makeRecords() {
         allOrientationProgresses.push_back(record);
     }
 }
+
+PP_TYPE_IMPL(IKProgressProvider)

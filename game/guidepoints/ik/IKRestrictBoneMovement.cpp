@@ -58,3 +58,5 @@ void IKRestrictBoneMovement::lateUpdate() {
     if (engine::FullBodyIK* rig = ik.get())
         rig->solver.getEffector(engine::FullBodyBipedEffector::Body).positionWeight = bodyPositionWeight;
 }
+
+PP_TYPE_IMPL(IKRestrictBoneMovement)

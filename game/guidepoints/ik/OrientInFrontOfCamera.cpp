@@ -33,3 +33,5 @@ engine::Task OrientInFrontOfCamera::doOrient() {
     co_await engine::endOfFrame();
     orient();
 }
+
+PP_TYPE_IMPL(OrientInFrontOfCamera)

@@ -75,3 +75,5 @@ void PullAnimatorUsingHeldIKGuidePoint::setGuidePointTouchPaused(bool paused) {
     for (const auto& handle : guidePoints)
         if (HeldIKGuidePoint* point = handle.get()) point->setTouchPaused(paused);
 }
+
+PP_TYPE_IMPL(PullAnimatorUsingHeldIKGuidePoint)

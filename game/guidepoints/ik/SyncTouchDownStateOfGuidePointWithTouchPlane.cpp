@@ -13,3 +13,5 @@ void SyncTouchDownStateOfGuidePointWithTouchPlane::start() {
     TouchPlane* plane = point ? point->touchPlane.get() : nullptr;
     if (plane && plane->isTouchDown() != point->isTouchDown) plane->fireTouchDown();
 }
+
+PP_TYPE_IMPL(SyncTouchDownStateOfGuidePointWithTouchPlane)

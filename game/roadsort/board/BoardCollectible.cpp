@@ -47,3 +47,5 @@ void BoardCollectible::onDestroy() {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::BoardCollectible)

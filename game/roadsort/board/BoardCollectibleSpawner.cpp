@@ -83,3 +83,5 @@ void BoardCollectibleSpawner::removeCollectible(BoardCollectible* c) {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::BoardCollectibleSpawner)

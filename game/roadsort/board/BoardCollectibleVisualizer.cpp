@@ -72,3 +72,8 @@ void BoardCoinVisualizer::addCollectible(BoardCollectible* collectible) {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::BoardCollectibleVisual)
+PP_TYPE_IMPL(RoadSort::BoardCoinVisual)
+PP_TYPE_IMPL(RoadSort::BoardCollectibleVisualizer)
+PP_TYPE_IMPL(RoadSort::BoardCoinVisualizer)

@@ -8,3 +8,5 @@ void BoostersManager::handleCityCompleted() {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::BoostersManager)

@@ -59,3 +59,6 @@ void CarSwallower::swallow(PathAgent* agent) {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::CarSwallower)
+PP_TYPE_IMPL(RoadSort::SpecialCarSwallower)

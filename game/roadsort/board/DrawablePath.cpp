@@ -389,3 +389,5 @@ void DrawablePath::clearCell(IntVec2 cell) {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::DrawablePath)

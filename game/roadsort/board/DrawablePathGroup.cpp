@@ -282,3 +282,5 @@ bool DrawablePathGroup::autocompletedAlmostConnectedPaths() {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::DrawablePathGroup)

@@ -73,3 +73,5 @@ void ForwardingPathAgentSwallower::handOver(PathAgent* agent) {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::ForwardingPathAgentSwallower)

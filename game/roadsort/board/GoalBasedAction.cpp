@@ -40,3 +40,9 @@ void MovePedestriansGoalAction::handleGoalCompleted(bool completed) {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::GoalBasedAction)
+PP_TYPE_IMPL(RoadSort::CallbackGoalAction)
+PP_TYPE_IMPL(RoadSort::CompletedCallbackGoalAction)
+PP_TYPE_IMPL(RoadSort::CompleteLevelGoalAction)
+PP_TYPE_IMPL(RoadSort::MovePedestriansGoalAction)

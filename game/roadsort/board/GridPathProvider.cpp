@@ -61,3 +61,5 @@ void GridPathProvider::generate() {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::GridPathProvider)

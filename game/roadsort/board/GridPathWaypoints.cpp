@@ -80,3 +80,5 @@ void GridPathWaypoints::handleDebugButtonPressed(const DebugActionButton& proper
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::GridPathWaypoints)

@@ -18,3 +18,5 @@ void GridSnappable::generate() {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::GridSnappable)

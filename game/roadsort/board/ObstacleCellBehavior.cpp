@@ -11,3 +11,5 @@ bool ObstacleCellBehavior::canPlace(CellPlaceable* placeable, IntVec2) {
 }
 
 }  // namespace Jam
+
+PP_TYPE_IMPL(Jam::ObstacleCellBehavior)

@@ -528,3 +528,5 @@ void PathAgent::onDestroy() {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::PathAgent)

@@ -58,3 +58,5 @@ void PathAgentFollower::setDistance(float newDistance) {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::PathAgentFollower)

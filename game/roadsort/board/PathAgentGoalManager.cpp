@@ -118,3 +118,5 @@ void PathAgentGoalManager::tryAutocomplete() {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::PathAgentGoalManager)

@@ -89,3 +89,7 @@ bool PickingUpPedestriansGoal::autocompleteWithAid() {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::AndGoal)
+PP_TYPE_IMPL(RoadSort::ConnectGroupGoal)
+PP_TYPE_IMPL(RoadSort::PickingUpPedestriansGoal)

@@ -411,3 +411,8 @@ void CarSpawner::handleAgentSpawned(PathAgent* agent) {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::PathAgentSpawner)
+PP_TYPE_IMPL(RoadSort::CarSpawner)
+PP_TYPE_IMPL(RoadSort::PedestrianSpawner)
+PP_TYPE_IMPL(RoadSort::PathAgentManager)

@@ -16,3 +16,6 @@ void SimplePathAgentSwallower::swallow(PathAgent* agent) {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::PathAgentSwallower)
+PP_TYPE_IMPL(RoadSort::SimplePathAgentSwallower)

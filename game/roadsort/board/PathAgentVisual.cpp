@@ -66,3 +66,5 @@ void PathAgentVisual::lateUpdate() {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::PathAgentVisual)

@@ -49,3 +49,5 @@ void PathAgentVisualizer::handlePathAgentTerminated(PathAgentVisual* visual) {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::PathAgentVisualizer)

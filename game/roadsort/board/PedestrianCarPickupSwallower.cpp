@@ -93,3 +93,5 @@ bool PedestrianCarPickupSwallower::interact(PathAgentPickupInteraction* pickUpIn
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::PedestrianCarPickupSwallower)

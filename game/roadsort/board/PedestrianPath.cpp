@@ -16,3 +16,5 @@ void PedestrianPath::onDestroy() {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::PedestrianPath)

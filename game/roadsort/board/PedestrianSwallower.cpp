@@ -20,3 +20,5 @@ void PedestrianSwallower::swallow(PathAgent* agent) {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::PedestrianSwallower)

@@ -148,3 +148,5 @@ void RoadBoardCameraController::focusOnLevelBoard() {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::RoadBoardCameraController)

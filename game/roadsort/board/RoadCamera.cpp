@@ -77,3 +77,5 @@ void RoadCamera::setPerspective() {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::RoadCamera)

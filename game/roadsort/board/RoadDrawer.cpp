@@ -39,3 +39,5 @@ void RoadDrawer::drawRoad(std::span<const engine::Vector3> points) {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::RoadDrawer)

@@ -9,3 +9,5 @@ void RoadPoint::initialize() {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::RoadPoint)

@@ -432,3 +432,5 @@ void RoadSortBoard::eraseRoad(size_t i) {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::RoadSortBoard)

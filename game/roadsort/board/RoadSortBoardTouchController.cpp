@@ -111,3 +111,5 @@ void RoadSortBoardTouchController::raiseCellTouch(engine::Vector3 position, bool
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::RoadSortBoardTouchController)

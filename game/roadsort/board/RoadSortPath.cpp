@@ -112,3 +112,5 @@ void RoadSortPath::tellTip() {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::RoadSortPath)

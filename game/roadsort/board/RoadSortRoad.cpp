@@ -58,3 +58,5 @@ void RoadSortRoad::createView(std::optional<std::span<const engine::Vector3>> po
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::RoadSortRoad)

@@ -68,3 +68,5 @@ void RoadTarget::createView() {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::RoadTarget)

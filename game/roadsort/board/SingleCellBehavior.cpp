@@ -22,3 +22,5 @@ void SingleCellBehavior::generate() {
 }
 
 }  // namespace Jam
+
+PP_TYPE_IMPL(Jam::SingleCellBehavior)

@@ -107,3 +107,5 @@ void SpecialPedestrianPickupSwallower::walkToCar(PathAgent* pedestrian, PathAgen
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::SpecialPedestrianPickupSwallower)

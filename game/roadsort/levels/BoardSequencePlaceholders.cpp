@@ -14,3 +14,6 @@ engine::Task MoveBetweenBoardsSequence::doMoveAround() {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::HammerSmashBoardSequence)
+PP_TYPE_IMPL(RoadSort::MoveBetweenBoardsSequence)

@@ -80,3 +80,5 @@ engine::Task BonusCompletionSequence::doStartSequence() {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::BonusCompletionSequence)

@@ -66,3 +66,7 @@ void HammerWidget::smash(bool destroy) {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::BoosterWidget)
+PP_TYPE_IMPL(RoadSort::BrushWidget)
+PP_TYPE_IMPL(RoadSort::HammerWidget)

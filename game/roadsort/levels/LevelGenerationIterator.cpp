@@ -31,3 +31,5 @@ int LevelGenerationIterator::getRemainingPedestrianCount() const {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::LevelGenerationIterator)

@@ -519,3 +519,5 @@ BoardLayoutDefinition NumberlinkLevelGenerator::generateLevel() {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::NumberlinkLevelGenerator)

@@ -38,3 +38,5 @@ engine::Task PerfectTextEffect::doHideAfterDelay(float delay) {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::PerfectTextEffect)

@@ -151,3 +151,5 @@ engine::Task RoadBoardCompletionSequence::complete(BoardCelebration& c) {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::RoadBoardCompletionSequence)

@@ -61,3 +61,5 @@ void RoadBoardGenerator::generate() {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::RoadBoardGenerator)

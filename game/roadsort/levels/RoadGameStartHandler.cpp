@@ -32,3 +32,5 @@ void RoadGameStartHandler::startGame() {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::RoadGameStartHandler)

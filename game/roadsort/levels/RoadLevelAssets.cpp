@@ -36,3 +36,7 @@ void RoadMapDefinition::onLoaded() {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::RoadLevelDefinition)
+PP_TYPE_IMPL(RoadSort::RoadCityDefinition)
+PP_TYPE_IMPL(RoadSort::RoadMapDefinition)

@@ -507,3 +507,5 @@ void RoadLevelGenerator::handleGradualBoardChange(const std::vector<IntVec2>& ch
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::RoadLevelGenerator)

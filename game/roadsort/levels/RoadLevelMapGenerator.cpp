@@ -583,3 +583,5 @@ void RoadLevelMapGenerator::triggerMapGeneration() {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::RoadLevelMapGenerator)

@@ -23,3 +23,5 @@ void RoadMenuLevel::createLevelUi() {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::RoadMenuLevel)

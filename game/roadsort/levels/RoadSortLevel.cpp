@@ -354,3 +354,5 @@ void RoadSortLevel::playBoosterWidget(BoardBoosterWidget widget, engine::Vector3
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::RoadSortLevel)

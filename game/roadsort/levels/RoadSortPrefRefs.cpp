@@ -15,3 +15,5 @@ void RoadSortPrefRefs::reportEmptyLists() const {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::RoadSortPrefRefs)

@@ -336,3 +336,5 @@ void registerRoadSortTestBoards() {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::TestBoardLayout)

@@ -23,3 +23,5 @@ engine::Task VehicleIntroLevelGenerator::doUnlockCarBodyType() {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::VehicleIntroLevelGenerator)

@@ -6,3 +6,5 @@ void AssignCameraTargetDefinition::onEnable() {
     if (!optionalDefinition) optionalDefinition = getComponent<CameraMultiTargetDefinition>();
     if (CameraMultiTargetDefinition* definition = optionalDefinition.get()) definition->assignToCamera();
 }
+
+PP_TYPE_IMPL(AssignCameraTargetDefinition)

@@ -37,3 +37,5 @@ void CameraBlendLine::update() {
         CameraUtils::blendCamera(r + 1, *side, *center, *current);
     current->assignToCamera();
 }
+
+PP_TYPE_IMPL(CameraBlendLine)

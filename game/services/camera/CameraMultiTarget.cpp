@@ -278,3 +278,5 @@ engine::Quaternion CameraMultiTarget::smoothDampQuaternion(engine::Quaternion cu
     }
     return engine::Quaternion::euler(angles);
 }
+
+PP_TYPE_IMPL(CameraMultiTarget)

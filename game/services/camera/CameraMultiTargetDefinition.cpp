@@ -277,3 +277,5 @@ void CameraMultiTargetDefinition::findChildCameraObjects() {
     for (CameraObject* marker : markers)
         cameraGameObjects.emplace_back(&marker->gameObject());
 }
+
+PP_TYPE_IMPL(CameraMultiTargetDefinition)

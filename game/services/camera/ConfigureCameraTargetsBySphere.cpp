@@ -24,3 +24,5 @@ void ConfigureCameraTargetsBySphere::awake() {
     d->cameraGameObjects = std::move(points);
     d->setPadding({0.5f, 0.5f, 4, 3});
 }
+
+PP_TYPE_IMPL(ConfigureCameraTargetsBySphere)

@@ -13,3 +13,5 @@ void FadeCameraMultiTarget::setTime(float time) {
     CameraUtils::blendCamera(time, *from, *to, *blended);
     blended->assignToCamera();
 }
+
+PP_TYPE_IMPL(FadeCameraMultiTarget)

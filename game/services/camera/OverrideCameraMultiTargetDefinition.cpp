@@ -16,3 +16,5 @@ void OverrideCameraMultiTargetDefinition::onEnable() {
     target->moveSmoothTime = source->moveSmoothTime;
     target->smoothTransitionDuration = source->smoothTransitionDuration;
 }
+
+PP_TYPE_IMPL(OverrideCameraMultiTargetDefinition)

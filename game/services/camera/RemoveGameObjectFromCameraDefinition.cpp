@@ -13,3 +13,5 @@ engine::Task RemoveGameObjectFromCameraDefinition::doRemove() {
     d->removeCameraObject(objectToRemove.get());
     if (assignToCameraOnRemoval) d->assignToCamera();
 }
+
+PP_TYPE_IMPL(RemoveGameObjectFromCameraDefinition)

@@ -6,3 +6,5 @@ void SetOrientCameraImmediately::onEnable() {
     if (CameraMultiTargetDefinition* d = definition.get())
         d->orientCameraImmediatelyWhenAssigned = orientCameraImmediatelyWhenAssigned;
 }
+
+PP_TYPE_IMPL(SetOrientCameraImmediately)

@@ -35,7 +35,7 @@ struct Range {
 
 // A data asset that records its begin and end hooks.
 class Config : public engine::DataAsset {
-    PP_TYPE(Config, engine::DataAsset)
+    PP_TYPE_INLINE(Config, engine::DataAsset)
   public:
     int lives = 3;
     std::string title;
@@ -65,14 +65,14 @@ class Config : public engine::DataAsset {
 };
 
 class OtherAsset : public engine::DataAsset {
-    PP_TYPE(OtherAsset, engine::DataAsset)
+    PP_TYPE_INLINE(OtherAsset, engine::DataAsset)
   public:
     float weight = 0;
     static void describe(engine::TypeBuilder<OtherAsset>& t) { t.field("weight", &OtherAsset::weight); }
 };
 
 class Mover : public engine::Behaviour {
-    PP_TYPE(Mover, engine::Behaviour)
+    PP_TYPE_INLINE(Mover, engine::Behaviour)
   public:
     float speed = 1;
     int count = 0;
@@ -124,14 +124,14 @@ class Mover : public engine::Behaviour {
 };
 
 class Marker : public engine::Component {
-    PP_TYPE(Marker, engine::Component)
+    PP_TYPE_INLINE(Marker, engine::Component)
   public:
     int value = 0;
     static void describe(engine::TypeBuilder<Marker>& t) { t.field("value", &Marker::value); }
 };
 
 class AbstractPart : public engine::Behaviour {
-    PP_TYPE(AbstractPart, engine::Behaviour)
+    PP_TYPE_INLINE(AbstractPart, engine::Behaviour)
   public:
     virtual void act() = 0;
 };

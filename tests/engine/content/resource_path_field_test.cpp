@@ -33,7 +33,7 @@ class StrictStringCodec final : public engine::ValueCodec {
 };
 
 class PathHolder : public engine::Component {
-    PP_TYPE(PathHolder, engine::Component)
+    PP_TYPE_INLINE(PathHolder, engine::Component)
   public:
     std::string next = "kept";
     std::string strict = "kept";

@@ -199,7 +199,7 @@ TEST_F(CollisionTest, DisabledListenersStillHearContacts) {
 }
 
 class Thrower : public Behaviour, public CollisionListener {
-    PP_TYPE(Thrower, Behaviour)
+    PP_TYPE_INLINE(Thrower, Behaviour)
   public:
     void onCollisionEnter(const Collision&) override { throw std::runtime_error("boom"); }
 };
@@ -215,7 +215,7 @@ TEST_F(CollisionTest, AHookThatThrowsIsLoggedAndTheOthersStillRun) {
 }
 
 class Disabler : public Behaviour, public CollisionListener {
-    PP_TYPE(Disabler, Behaviour)
+    PP_TYPE_INLINE(Disabler, Behaviour)
   public:
     Collider* target = nullptr;
     void onCollisionEnter(const Collision&) override { target->setEnabled(false); }

@@ -171,7 +171,7 @@ TEST_F(JointTest, ACharacterJointKeepsTheAnchorAndLimitsTheTwist) {
 }
 
 class BreakRecorder : public Behaviour, public JointBreakListener {
-    PP_TYPE(BreakRecorder, Behaviour)
+    PP_TYPE_INLINE(BreakRecorder, Behaviour)
   public:
     std::vector<float> forces;
     void onJointBreak(float f) override { forces.push_back(f); }

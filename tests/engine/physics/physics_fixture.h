@@ -56,7 +56,7 @@ class PhysicsTest : public ::testing::Test {
 
 // Writes each contact hook it receives as "<kind>:<other object's name>".
 class ContactRecorder : public Behaviour, public CollisionListener {
-    PP_TYPE(ContactRecorder, Behaviour)
+    PP_TYPE_INLINE(ContactRecorder, Behaviour)
   public:
     std::vector<std::string> events;
     std::vector<Collision> collisions;

@@ -125,7 +125,7 @@ TEST(MathFields, EqualityIsExact) {
 }
 
 class Target : public Behaviour {
-    PP_TYPE(Target, Behaviour)
+    PP_TYPE_INLINE(Target, Behaviour)
 };
 
 TEST_F(SceneTest, HandleFieldsCopyThroughRemapAndWriteAndReadThroughTheContext) {

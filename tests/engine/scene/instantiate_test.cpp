@@ -9,7 +9,7 @@ namespace engine::testing {
 namespace {
 
 class Linker : public Behaviour {
-    PP_TYPE(Linker, Behaviour)
+    PP_TYPE_INLINE(Linker, Behaviour)
   public:
     int count = 0;
     std::string text;

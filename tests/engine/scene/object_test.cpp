@@ -7,7 +7,7 @@ namespace engine::testing {
 namespace {
 
 class Asset : public Object {
-    PP_TYPE(Asset, Object)
+    PP_TYPE_INLINE(Asset, Object)
 };
 
 TEST_F(SceneTest, AHandleResolvesUntilTheEndOfTheFrameOfItsTargetsDestruction) {

@@ -40,7 +40,7 @@ inline HookTrace& trace() {
 // Records every hook. Per-frame hooks are recorded only when asked (they still run, so the recorder
 // is dispatched for all three).
 class Recorder : public Behaviour {
-    PP_TYPE(Recorder, Behaviour)
+    PP_TYPE_INLINE(Recorder, Behaviour)
   public:
     explicit Recorder(std::string label = "R") : label(std::move(label)) {}
     std::string label;

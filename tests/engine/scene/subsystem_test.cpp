@@ -35,7 +35,7 @@ struct Other final : Subsystem {
 
 // Reads the counter in its destroy hook: the subsystems outlive the objects.
 class Watcher : public Behaviour {
-    PP_TYPE(Watcher, Behaviour)
+    PP_TYPE_INLINE(Watcher, Behaviour)
   protected:
     void onDestroy() override {
         Counter* c = Engine::current().findSubsystem<Counter>();

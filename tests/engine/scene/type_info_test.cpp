@@ -33,7 +33,7 @@ struct Range {
 };
 
 class BaseMover : public Behaviour {
-    PP_TYPE(BaseMover, Behaviour)
+    PP_TYPE_INLINE(BaseMover, Behaviour)
   public:
     float speed = 1;
     int lane = 0;
@@ -50,7 +50,7 @@ class BaseMover : public Behaviour {
 };
 
 class FancyMover : public BaseMover {
-    PP_TYPE_NAMED(FancyMover, BaseMover, "Test.FancyMover")
+    PP_TYPE_INLINE_NAMED(FancyMover, BaseMover, "Test.FancyMover")
   public:
     Mode mode = Mode::Fast;
     Range range;
@@ -66,17 +66,17 @@ class FancyMover : public BaseMover {
 };
 
 class Abstract : public Behaviour {
-    PP_TYPE(Abstract, Behaviour)
+    PP_TYPE_INLINE(Abstract, Behaviour)
   public:
     virtual void act() = 0;
 };
 
 // Two types registered under one name (a content mistake): the one added last is found.
 class FirstTwin : public Behaviour {
-    PP_TYPE_NAMED(FirstTwin, Behaviour, "Test.Twin")
+    PP_TYPE_INLINE_NAMED(FirstTwin, Behaviour, "Test.Twin")
 };
 class SecondTwin : public Behaviour {
-    PP_TYPE_NAMED(SecondTwin, Behaviour, "Test.Twin")
+    PP_TYPE_INLINE_NAMED(SecondTwin, Behaviour, "Test.Twin")
 };
 
 // The tests that find the test types by name register them first.

@@ -19,7 +19,7 @@
 namespace engine::testing {
 
 class Runner : public Behaviour {
-    PP_TYPE(Runner, Behaviour)
+    PP_TYPE_INLINE(Runner, Behaviour)
   public:
     int ticks = 0;
     void tick() { ++ticks; }

@@ -19,7 +19,7 @@ class Recorder : public Behaviour,
                  public DragHandler,
                  public EndDragHandler,
                  public SubmitHandler {
-    PP_TYPE(Recorder, Behaviour)
+    PP_TYPE_INLINE(Recorder, Behaviour)
   public:
     std::vector<std::string>* log = nullptr;
     bool throwOnDown = false;
@@ -43,7 +43,7 @@ class PressAndClick : public Behaviour,
                       public PointerDownHandler,
                       public PointerUpHandler,
                       public PointerClickHandler {
-    PP_TYPE(PressAndClick, Behaviour)
+    PP_TYPE_INLINE(PressAndClick, Behaviour)
   public:
     std::vector<std::string>* log = nullptr;
     void onPointerDown(PointerEventData&) override { log->push_back(gameObject().name() + " down"); }

@@ -13,7 +13,7 @@
 namespace {
 
 class RecordingAware : public CutSceneAware {
-    PP_TYPE(RecordingAware, CutSceneAware)
+    PP_TYPE_INLINE(RecordingAware, CutSceneAware)
   public:
     std::vector<bool> told;
     void handleCutSceneActiveStateChange(bool isActive) override { told.push_back(isActive); }

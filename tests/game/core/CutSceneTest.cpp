@@ -14,11 +14,11 @@ namespace {
 
 // The level kind that holds chains in these tests.
 class ChainLevel : public Level {
-    PP_TYPE(ChainLevel, Level)
+    PP_TYPE_INLINE(ChainLevel, Level)
 };
 
 class CountingStep : public CutScene {
-    PP_TYPE(CountingStep, CutScene)
+    PP_TYPE_INLINE(CountingStep, CutScene)
   public:
     int initializations = 0;
     void initialize() override { ++initializations; }

@@ -19,7 +19,7 @@ using engine::TouchPhase;
 
 // Records every setPaused call; can be told to fail.
 class RecordingActivity : public DoWhileEnabled {
-    PP_TYPE(RecordingActivity, DoWhileEnabled)
+    PP_TYPE_INLINE(RecordingActivity, DoWhileEnabled)
   public:
     std::vector<bool> paused;
     bool fail = false;

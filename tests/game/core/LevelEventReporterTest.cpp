@@ -14,7 +14,7 @@ namespace {
 
 // Writes each delivered event as one line.
 class RecordingForwarder : public AnalyticsHelper {
-    PP_TYPE(RecordingForwarder, AnalyticsHelper)
+    PP_TYPE_INLINE(RecordingForwarder, AnalyticsHelper)
   public:
     std::vector<std::string> calls;
     static std::string flag(bool b) { return b ? "special" : "regular"; }

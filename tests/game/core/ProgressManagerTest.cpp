@@ -15,7 +15,7 @@
 namespace {
 
 class FixedProgress : public ProgressProvider {
-    PP_TYPE(FixedProgress, ProgressProvider)
+    PP_TYPE_INLINE(FixedProgress, ProgressProvider)
   public:
     float value = 1;
     float getProgress() override { return value; }

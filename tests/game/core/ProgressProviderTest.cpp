@@ -14,7 +14,7 @@
 namespace {
 
 class FixedProgress : public ProgressProvider {
-    PP_TYPE(FixedProgress, ProgressProvider)
+    PP_TYPE_INLINE(FixedProgress, ProgressProvider)
   public:
     float value = 1;
     float getProgress() override { return value; }
@@ -22,7 +22,7 @@ class FixedProgress : public ProgressProvider {
 
 // A HUD that writes down the providers offered to it.
 class RecordingHud : public GameScreen, public LevelHud {
-    PP_TYPE(RecordingHud, GameScreen)
+    PP_TYPE_INLINE(RecordingHud, GameScreen)
   public:
     std::vector<ProgressProvider*> offered;
     void hideAndDestroy(float) override {}

@@ -14,7 +14,7 @@ using engine::GameObject;
 using engine::Vector3;
 
 class Piece : public engine::Behaviour {
-    PP_TYPE(Piece, engine::Behaviour)
+    PP_TYPE_INLINE(Piece, engine::Behaviour)
 };
 
 class TransformExtensionsPRTest : public ::testing::Test {

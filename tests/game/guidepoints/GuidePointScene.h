@@ -33,7 +33,7 @@ namespace gametest {
 
 // Clones nothing: builds each sprite under its canvas with the fields set before the sprite wakes.
 class TestSpriteHud : public engine::Behaviour, public GuidePointSpriteHost {
-    PP_TYPE(TestSpriteHud, engine::Behaviour)
+    PP_TYPE_INLINE(TestSpriteHud, engine::Behaviour)
   public:
     engine::Transform* canvas = nullptr;
     int destroyed = 0;

@@ -133,7 +133,7 @@ TEST_F(GuidePointCompletionTest, WithoutGreenCircleHintsNoCompletionIsAskedFor) 
 
 // Records each evaluation as (evaluated toggle, state at the evaluation).
 class RecordingGuidePoint : public GuidePoint {
-    PP_TYPE(RecordingGuidePoint, GuidePoint)
+    PP_TYPE_INLINE(RecordingGuidePoint, GuidePoint)
   public:
     std::vector<std::pair<bool, bool>> evaluations;
     void evaluateTouch(engine::Vector3 p, bool touchDown) override {

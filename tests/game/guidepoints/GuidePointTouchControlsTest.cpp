@@ -15,7 +15,7 @@ namespace {
 constexpr engine::Vector2 kFinger{540, 960};
 
 class CountingGuidePoint : public GuidePoint {
-    PP_TYPE(CountingGuidePoint, GuidePoint)
+    PP_TYPE_INLINE(CountingGuidePoint, GuidePoint)
   public:
     int cancelled = 0;
     void cancelTouch() override {

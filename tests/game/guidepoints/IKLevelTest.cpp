@@ -104,7 +104,7 @@ TEST_F(IKLevelTest, ACutSceneShownLaterIsAnnouncedAndRefreshesTheGuidePoints) {
 
 // A HUD whose every point is a marked button, as LevelUI answers over a StopInputManagerTouch element.
 class AllButtonsHud : public GameScreen, public LevelHud {
-    PP_TYPE(AllButtonsHud, GameScreen)
+    PP_TYPE_INLINE(AllButtonsHud, GameScreen)
   public:
     void hideAndDestroy(float) override {}
     void hideAndDestroy() override {}

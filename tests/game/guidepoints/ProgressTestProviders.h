@@ -6,7 +6,7 @@
 namespace gametest {
 
 class FixedProgress : public ProgressProvider {
-    PP_TYPE(FixedProgress, ProgressProvider)
+    PP_TYPE_INLINE(FixedProgress, ProgressProvider)
   public:
     float value = 1;
     bool ignored = false;

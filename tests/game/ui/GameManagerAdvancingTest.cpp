@@ -25,7 +25,7 @@ int levelNumber(const RoadScene& scene) {
 }
 
 class NoRestartLevel : public Level {
-    PP_TYPE(NoRestartLevel, Level)
+    PP_TYPE_INLINE(NoRestartLevel, Level)
 
   public:
     bool canRestartLevel() override { return false; }

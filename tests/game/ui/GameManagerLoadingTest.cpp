@@ -22,7 +22,7 @@ namespace {
 using gametest::RoadScene;
 
 class CancelCountingLevel : public Level {
-    PP_TYPE(CancelCountingLevel, Level)
+    PP_TYPE_INLINE(CancelCountingLevel, Level)
 
   public:
     int cancels = 0;

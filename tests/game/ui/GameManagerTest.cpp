@@ -82,7 +82,7 @@ class TestStructure : public LevelStructureManager {
 };
 
 class CountingLevel : public Level {
-    PP_TYPE(CountingLevel, Level)
+    PP_TYPE_INLINE(CountingLevel, Level)
   public:
     int startCount = 0;
     void startLevel() override { ++startCount; }

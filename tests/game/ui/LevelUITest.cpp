@@ -29,7 +29,7 @@ using uitest::child;
 
 // Stands for a family's boosters panel, which this folder cannot name.
 class PanelStandIn : public engine::Behaviour {
-    PP_TYPE(PanelStandIn, engine::Behaviour)
+    PP_TYPE_INLINE(PanelStandIn, engine::Behaviour)
 };
 
 class CountingCutScene : public CutScene {

@@ -13,7 +13,7 @@ using uitest::shown;
 
 // Stands for the scene objects an answer's advance event is bound to.
 class AdvanceListener : public engine::Behaviour {
-    PP_TYPE(AdvanceListener, engine::Behaviour)
+    PP_TYPE_INLINE(AdvanceListener, engine::Behaviour)
   public:
     int heard = 0;
     static void describe(engine::TypeBuilder<AdvanceListener>& t) {

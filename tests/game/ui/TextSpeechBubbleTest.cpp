@@ -19,7 +19,7 @@ using gametest::ScopedTemplate;
 
 // Notes when the level's life cycle initialised it.
 class TimedBubble : public TextSpeechBubble {
-    PP_TYPE(TimedBubble, TextSpeechBubble)
+    PP_TYPE_INLINE(TimedBubble, TextSpeechBubble)
   public:
     float initializedAt = -1;
     void initialize() override {

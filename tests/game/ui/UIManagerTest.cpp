@@ -22,7 +22,7 @@ using uitest::kFrame;
 
 // A screen that records the hides that reach it.
 class RecordingScreen : public UIManager {
-    PP_TYPE(RecordingScreen, UIManager)
+    PP_TYPE_INLINE(RecordingScreen, UIManager)
   public:
     int hides = 0;
     float lastDuration = -1;
@@ -34,7 +34,7 @@ class RecordingScreen : public UIManager {
 };
 
 class SkippableLevel : public Level {
-    PP_TYPE(SkippableLevel, Level)
+    PP_TYPE_INLINE(SkippableLevel, Level)
   public:
     int skips = 0;
     void handleSkip() override { ++skips; }

@@ -17,7 +17,7 @@ using switchtest::CountingTarget;
 
 // Runs an action in its update of one chosen frame.
 class ActInUpdate : public engine::Behaviour {
-    PP_TYPE(ActInUpdate, engine::Behaviour)
+    PP_TYPE_INLINE(ActInUpdate, engine::Behaviour)
   public:
     int64_t frame = -1;
     std::function<void()> action;

@@ -16,7 +16,7 @@ namespace {
 
 // Records the game time of each generate() call.
 class GenerationRecorder : public engine::Behaviour, public Generatable {
-    PP_TYPE(GenerationRecorder, engine::Behaviour)
+    PP_TYPE_INLINE(GenerationRecorder, engine::Behaviour)
   public:
     std::vector<float> times;
     void generate() override { times.push_back(engine::Time::time()); }

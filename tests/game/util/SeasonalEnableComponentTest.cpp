@@ -13,7 +13,7 @@ namespace {
 using namespace std::chrono;
 
 class Decoration : public engine::Behaviour {
-    PP_TYPE(Decoration, engine::Behaviour)
+    PP_TYPE_INLINE(Decoration, engine::Behaviour)
 };
 
 class SeasonalEnableComponentTest : public ::testing::Test {

@@ -10,7 +10,7 @@
 namespace switchtest {
 
 class CountingTarget : public engine::Behaviour {
-    PP_TYPE(CountingTarget, engine::Behaviour)
+    PP_TYPE_INLINE(CountingTarget, engine::Behaviour)
   public:
     int enables = 0;
     int disables = 0;

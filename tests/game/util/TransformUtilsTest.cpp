@@ -15,7 +15,7 @@
 // namespace engine, and the searches never test their switch.
 namespace engine {
 class EngineSwitchComponent : public Behaviour {
-    PP_TYPE(EngineSwitchComponent, Behaviour)
+    PP_TYPE_INLINE(EngineSwitchComponent, Behaviour)
 };
 }  // namespace engine
 
@@ -31,7 +31,7 @@ struct Probe {
 
 // A game component that says which one it is.
 class Marker : public engine::Behaviour, public Probe {
-    PP_TYPE(Marker, engine::Behaviour)
+    PP_TYPE_INLINE(Marker, engine::Behaviour)
   public:
     explicit Marker(std::string id = "") : id(std::move(id)) {}
     std::string id;
@@ -39,7 +39,7 @@ class Marker : public engine::Behaviour, public Probe {
 };
 
 class Other : public engine::Behaviour {
-    PP_TYPE(Other, engine::Behaviour)
+    PP_TYPE_INLINE(Other, engine::Behaviour)
 };
 
 class TransformUtilsTest : public ::testing::Test {
@@ -273,7 +273,7 @@ TEST_F(TransformUtilsTest, LeafChildrenAndLayers) {
 
 // Searches itself while its object is being destroyed.
 class SearchWhileDying : public engine::Behaviour {
-    PP_TYPE(SearchWhileDying, engine::Behaviour)
+    PP_TYPE_INLINE(SearchWhileDying, engine::Behaviour)
   public:
     bool searched = false;
     bool foundSelf = true;

@@ -43,3 +43,5 @@ void CarBody::setColor(Common::ColorType colorType) {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::CarBody)

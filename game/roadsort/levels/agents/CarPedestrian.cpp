@@ -94,3 +94,5 @@ void CarPedestrian::exitCar(Pedestrian* pedestrian) {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::CarPedestrian)

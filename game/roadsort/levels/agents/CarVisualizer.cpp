@@ -95,3 +95,6 @@ CarPedestrian* PoliceCarVisualizer::instantiateAgent() {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::CarVisualizer)
+PP_TYPE_IMPL(RoadSort::PoliceCarVisualizer)

@@ -17,3 +17,5 @@ engine::Task Pedestrian::terminateAgentAfter(float seconds) {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::Pedestrian)

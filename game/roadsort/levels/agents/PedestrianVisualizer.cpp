@@ -62,3 +62,6 @@ Pedestrian* SpecialPedestrianVisualizer::instantiateAgent() {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::PedestrianVisualizer)
+PP_TYPE_IMPL(RoadSort::SpecialPedestrianVisualizer)

@@ -31,3 +31,5 @@ void RoadLevelCompleteUI::advance() {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::RoadLevelCompleteUI)

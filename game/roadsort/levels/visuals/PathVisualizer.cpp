@@ -51,3 +51,6 @@ void PathVisualizer::redraw() {
 }
 
 }  // namespace RoadSort
+
+PP_TYPE_IMPL(RoadSort::PathVisualizer)
+PP_TYPE_IMPL(RoadSort::BusStopPathVisualizer)

@@ -10,7 +10,7 @@
 namespace gametest {
 
 class TaskProbe : public engine::Behaviour {
-    PP_TYPE(TaskProbe, engine::Behaviour)
+    PP_TYPE_INLINE(TaskProbe, engine::Behaviour)
   public:
     engine::TaskScheduler* scheduler = nullptr;
     size_t seen = 0;

@@ -18,7 +18,7 @@ using Cells = std::vector<IntVec2>;
 
 // Stands for a road's generated visualizer, spawner or swallower.
 class RoadObjectMarker : public engine::Behaviour {
-    PP_TYPE_NAMED(RoadObjectMarker, engine::Behaviour, "Test.RoadObjectMarker")
+    PP_TYPE_INLINE_NAMED(RoadObjectMarker, engine::Behaviour, "Test.RoadObjectMarker")
 };
 
 // Counts the redraws the erase booster asks for.

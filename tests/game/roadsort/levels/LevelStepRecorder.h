@@ -10,7 +10,7 @@
 namespace RoadSortTesting {
 
 class LevelStepRecorder : public AnalyticsHelper {
-    PP_TYPE(LevelStepRecorder, AnalyticsHelper)
+    PP_TYPE_INLINE(LevelStepRecorder, AnalyticsHelper)
   public:
     std::vector<std::string> calls;
     void onLevelStepStarted(int, int step) override { calls.push_back("start " + std::to_string(step)); }

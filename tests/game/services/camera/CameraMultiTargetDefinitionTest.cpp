@@ -24,10 +24,10 @@ using Handles = std::vector<engine::Handle<engine::GameObject>>;
 
 // Stands in for the character puzzles' level type, which this module finds by its registered name.
 class PlaceholderLevel : public Level {
-    PP_TYPE_NAMED(PlaceholderLevel, Level, "IKLevel")
+    PP_TYPE_INLINE_NAMED(PlaceholderLevel, Level, "IKLevel")
 };
 class DerivedPlaceholderLevel : public PlaceholderLevel {
-    PP_TYPE(DerivedPlaceholderLevel, PlaceholderLevel)
+    PP_TYPE_INLINE(DerivedPlaceholderLevel, PlaceholderLevel)
 };
 
 void setAngles(CameraMultiTargetDefinition& d, float pitch, float yaw, float roll) {

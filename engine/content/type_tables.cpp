@@ -1,0 +1,4 @@
+// The type information of this module's types whose headers have no source file of their own.
+#include "engine/content/data_asset.h"
+
+PP_TYPE_IMPL(engine::DataAsset)

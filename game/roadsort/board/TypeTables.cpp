@@ -1,0 +1,20 @@
+// The type information of this module's types whose headers have no source file of their own.
+#include "game/roadsort/board/BoardLevel.h"
+#include "game/roadsort/board/InterBoardPathConnection.h"
+#include "game/roadsort/board/ObservableManager.h"
+#include "game/roadsort/board/PathAgentGoal.h"
+#include "game/roadsort/board/PathAgentPickupController.h"
+#include "game/roadsort/board/PathBarrier.h"
+#include "game/roadsort/board/RoadSortRoadView.h"
+#include "game/roadsort/board/carroad/CarEntrancePoint.h"
+#include "game/roadsort/board/carroad/PedestrianPickUpCellBehavior.h"
+
+PP_TYPE_IMPL(RoadSort::PathBarrier)
+PP_TYPE_IMPL(RoadSort::BoardLevel)
+PP_TYPE_IMPL(RoadSort::PathAgentPickupController)
+PP_TYPE_IMPL(RoadSort::CarEntrancePoint)
+PP_TYPE_IMPL(RoadSort::PedestrianPickUpCellBehavior)
+PP_TYPE_IMPL(RoadSort::ObservableManager)
+PP_TYPE_IMPL(RoadSort::PathAgentGoal)
+PP_TYPE_IMPL(RoadSort::RoadSortRoadView)
+PP_TYPE_IMPL(RoadSort::InterBoardPathConnection)
