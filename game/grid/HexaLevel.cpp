@@ -39,10 +39,23 @@ void HexaLevel::startLevel() {
                            this);
         return;
     }
+    if (playsOutsideItsFamily()) {
+        host->playBoardOfSequence(getFamilyLevelIndex(), getDisplayLevelIndex());
+        return;
+    }
     // The family's own home screen starts its boards.
     if (host->startsFromHome()) return;
     host->playGame();
     host->enterPlaying();
+}
+
+bool HexaLevel::handleBoardEnded(bool won) {
+    if (!playsOutsideItsFamily()) return false;
+    if (won)
+        finishLevelWithSuccess();
+    else
+        finishLevelWithFailure();
+    return true;
 }
 
 bool HexaLevel::hasCharacterCloserThan(engine::Vector3 at, float distance,

@@ -1,6 +1,8 @@
 // The level that hosts the hexagon family: starting it starts the family's game manager found among the
 // level's active descendants (up to 5 levels down), then lets the board take touches (unless the family
-// starts its boards from its own home screen). It also holds the
+// starts its boards from its own home screen). On another sequence (the main road, whose definition names
+// the family's board in familyLevelIndex) it plays that one board without the home screen and ends with
+// it: a won board completes the level, a lost one fails it. It also holds the
 // marching characters the board's clears make: each is a copy of the family's character template, moved
 // off any character closer than 0.35; at most 200 live, the oldest removed first.
 #pragma once
@@ -39,6 +41,9 @@ class HexaLevel : public Level {
     static void describe(engine::TypeBuilder<HexaLevel>& t);
 
     void startLevel() override;
+    // The host's board ended; on another sequence the level ends with it. False when the level leaves the
+    // board's end to the family's own screens.
+    bool handleBoardEnded(bool won);
     // The family's game manager under this level, nullptr when none.
     HexaGameHost* findGameHost() const;
     // A copy of the character template at `position` (no rotation), a child of the level, moved to a free

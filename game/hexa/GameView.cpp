@@ -64,7 +64,7 @@ void GameView::initView() {
     currentGoalValue = 0;
     showGoal();
     if (const GameManager* game = GameManager::Instance())
-        if (engine::Text* text = levelTxt.get()) text->setText("Level " + std::to_string(game->levelIndex));
+        if (engine::Text* text = levelTxt.get()) text->setText("Level " + std::to_string(game->shownLevel()));
     currentState = BOOSTER_STATE::NONE;
     updateBoosterView();
     const GameManager* game = GameManager::Instance();

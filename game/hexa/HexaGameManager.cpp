@@ -43,6 +43,7 @@ void GameManager::describe(engine::TypeBuilder<GameManager>& t) {
         .field("onWinSpinEnded", &GameManager::onWinSpinEnded)
         .field("onLoseWaitEnded", &GameManager::onLoseWaitEnded)
         .field("onCoinCredited", &GameManager::onCoinCredited)
+        .field("onHomeLeft", &GameManager::onHomeLeft)
         .operation("EnterPlaying", &GameManager::enterPlaying)
         .operation("LoadGame", &GameManager::loadGame)
         .operation("PlayGame", &GameManager::playGame)
@@ -114,6 +115,14 @@ void GameManager::initGame() {
     onBoardStarted.invoke();
 }
 
+void GameManager::playBoardOfSequence(int board, int shownLevel) {
+    sequenceLevel_ = std::max(shownLevel, 1);
+    levelIndex = std::max(board, kFirstLevel);
+    onHomeLeft.invoke();
+    // As after the home view's Play: the start-goal panel announces the board, then lets it take touches.
+    initGame();
+}
+
 }  // namespace Hexa
 
 namespace Hexa {
@@ -138,7 +147,8 @@ void GameManager::showGameWin() {
     }
     if (engine::ParticleSystem* confetti = confetiVfx.get()) confetti->play();
     startTask(showGameWinIE(++stage_));
-    if (!isTestMode) {
+    // A board of another sequence leaves the family's own progress alone: that sequence stores its own.
+    if (!isTestMode && sequenceLevel_ == 0) {
         // The last level number stays the last: the stored level never goes back.
         levelIndex = StoredCounters::saturatingAdd(levelIndex, 1);
         if (currentLuckyWheel < kLuckyWheelSteps) currentLuckyWheel += 1;
@@ -152,7 +162,8 @@ void GameManager::showGameWin() {
 
 engine::Task GameManager::showGameWinIE(int stage) {
     co_await engine::waitSeconds(BoardController::kWinSpinSeconds);
-    if (stage == stage_ && currentGameState == GAME_STATE::GAME_WIN) onWinSpinEnded.invoke();
+    if (stage != stage_ || currentGameState != GAME_STATE::GAME_WIN) co_return;
+    if (!endSequenceBoard(true)) onWinSpinEnded.invoke();
 }
 
 void GameManager::showGameLose() {
@@ -164,7 +175,14 @@ void GameManager::showGameLose() {
 
 engine::Task GameManager::showGameLoseIE(int stage) {
     co_await engine::waitSeconds(kLoseWaitSeconds);
-    if (stage == stage_ && currentGameState == GAME_STATE::GAME_OVER) onLoseWaitEnded.invoke();
+    if (stage != stage_ || currentGameState != GAME_STATE::GAME_OVER) co_return;
+    if (!endSequenceBoard(false)) onLoseWaitEnded.invoke();
+}
+
+bool GameManager::endSequenceBoard(bool won) {
+    if (sequenceLevel_ == 0) return false;
+    auto* level = gameObject().getComponentInParent<HexaLevel>();
+    return level && level->handleBoardEnded(won);
 }
 
 void GameManager::openPopup() {

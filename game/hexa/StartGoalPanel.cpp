@@ -17,7 +17,7 @@ void StartGoalPanel::describe(engine::TypeBuilder<StartGoalPanel>& t) {
 void StartGoalPanel::initView() {
     const GameManager* game = GameManager::Instance();
     if (!game) return;
-    if (engine::Text* text = levelTxt.get()) text->setText("Level " + std::to_string(game->levelIndex));
+    if (engine::Text* text = levelTxt.get()) text->setText("Level " + std::to_string(game->shownLevel()));
     const BoardGenerator* generator = game->boardGenerator.get();
     const MapDataLevelConfigSO* record = generator ? generator->levelConfig.get() : nullptr;
     if (record && !record->goals.empty())

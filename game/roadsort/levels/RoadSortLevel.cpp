@@ -59,7 +59,7 @@ bool RoadSortLevel::isTutorial(int levelIndex) {
 
 bool RoadSortLevel::shouldBeBonusLevel() const {
     const RoadSortPrefRefs* refs = RoadSortPrefRefs::Instance();
-    const int d = getDisplayLevelIndex();
+    const int d = getFamilyLevelIndex();
     if (!refs || d <= 0) return false;
     // A template that plays its own board builds no city, and so introduces no vehicle either.
     if (!getComponentInChildren<RoadLevelMapGenerator>()) return false;
@@ -276,7 +276,8 @@ void RoadSortLevel::skipUnbuiltLevel() {
 }
 
 void RoadSortLevel::loadLayout() {
-    const int d = getDisplayLevelIndex();
+    // The road family's own place: on the main road the definition names it.
+    const int d = getFamilyLevelIndex();
     if (d > 0) buildBoards(d);
     // Every road level hides the globe's light and opens with a zoom in to the board.
     if (MenuCameraLight* light = MenuCameraLight::Instance()) light->setVisible(false);
@@ -291,7 +292,9 @@ void RoadSortLevel::handleLevelCompleteContinueClick() {
 }
 
 engine::Task RoadSortLevel::doHandleLevelCompleteContinueClick() {
-    if (isTutorial(getDisplayLevelIndex() + 1)) {
+    // A road level of another sequence goes on with that sequence; only the road family's own goes to the
+    // globe.
+    if (isTutorial(getFamilyLevelIndex() + 1) || playsOutsideItsFamily()) {
         RoadFeatureManager::tryInterceptLevelAdvancement([] {
             if (GameManager* game = GameManager::Instance())
                 game->transitionToNextLevel(true, false, nullptr, nullptr);

@@ -1,4 +1,5 @@
-// The road-sorting level: turns its display index into a tutorial board, a city map or a
+// The road-sorting level: turns its place in the road family's sequence (its definition's familyLevelIndex on
+// another sequence such as the main road, else its display index) into a tutorial board, a city map or a
 // vehicle-introduction level, holds the board being played and the car entrance points, answers drawing
 // permission and road order, and turns board and entrance completion into success.
 #pragma once
@@ -60,7 +61,10 @@ class RoadSortLevel : public BoardLevel {
     // Told the board entered (none when the level leaves its last one) and each board completed.
     engine::Event<RoadSortBoard*> boardChangeListeners;
 
-    bool isBonusLevel() const override { return levelType == LevelType::Bonus; }
+    // Also before the layout is built (the HUD asks when it starts): the index that introduces a vehicle.
+    bool isBonusLevel() const override {
+        return levelType == LevelType::Bonus || (levelType == LevelType::Unknown && shouldBeBonusLevel());
+    }
     bool isTutorialLevel() const { return levelType == LevelType::Tutorial; }
     // The stored 1-based index is one of the tutorials.
     static bool isTutorial(int levelIndex);
@@ -101,7 +105,7 @@ class RoadSortLevel : public BoardLevel {
     float getRoadOffsetY() const { return roadOffsetY; }
     void setRoadOffsetY(float value) { roadOffsetY = value; }
 
-    // Builds the level's content from its display index; a build that leaves no board is retried once,
+    // Builds the level's content from its family index; a build that leaves no board is retried once,
     // then the level is skipped. A record refused at load (a tutorial, a city map, a vehicle introduction)
     // is skipped at once.
     void loadLayout();
