@@ -40,6 +40,12 @@ void HexaLevel::startLevel() {
         return;
     }
     if (playsOutsideItsFamily()) {
+        if (engine::Camera* camera = engine::Camera::main(); camera && !borrowedCamera_) {
+            borrowedCamera_ = camera;
+            cameraWasOrthographic_ = camera->orthographic;
+            cameraOrthographicSize_ = camera->orthographicSize;
+            camera->orthographic = true;
+        }
         host->playBoardOfSequence(getFamilyLevelIndex(), getDisplayLevelIndex());
         return;
     }
@@ -47,6 +53,14 @@ void HexaLevel::startLevel() {
     if (host->startsFromHome()) return;
     host->playGame();
     host->enterPlaying();
+}
+
+void HexaLevel::onDestroy() {
+    Level::onDestroy();
+    if (engine::Camera* camera = borrowedCamera_.get()) {
+        camera->orthographic = cameraWasOrthographic_;
+        camera->orthographicSize = cameraOrthographicSize_;
+    }
 }
 
 bool HexaLevel::handleBoardEnded(bool won) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/random/guid.h"
 #include "engine/render/display.h"
 #include "engine/scene/engine.h"
 #include "game/core/GameManager.h"
@@ -38,6 +39,7 @@ class MainRoadFramesTest : public ::testing::TestWithParam<FamilyFrame> {
 TEST_P(MainRoadFramesTest, TheFamilysFirstLevelOnTheRoadShowsItsBoardTextsAndControls) {
     const FamilyFrame& c = GetParam();
     settings.store().setInt("PersistedValue:LevelIndex", c.storedIndex);
+    engine::Guid::seedSource(20);  // the same hexagon pieces and generated boards every run
     engine::Engine engine;
     ASSERT_TRUE(apptest::bootFamilyScene(engine, "", true));
     engine.runSeconds(c.settleSeconds, 1.f / 60.f);

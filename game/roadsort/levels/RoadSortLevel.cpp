@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
@@ -276,6 +277,7 @@ void RoadSortLevel::skipUnbuiltLevel() {
 }
 
 void RoadSortLevel::loadLayout() {
+    borrowCamera();
     // The road family's own place: on the main road the definition names it.
     const int d = getFamilyLevelIndex();
     if (d > 0) buildBoards(d);
@@ -317,8 +319,26 @@ engine::Task RoadSortLevel::doHandleLevelCompleteContinueClick() {
 void RoadSortLevel::start() {
     BoardLevel::start();
     if (!board) board = getComponentInChildren<RoadSortBoard>();
+    borrowCamera();
     if (engine::Camera* camera = engine::Camera::main()) camera->orthographic = true;
     Common::ColorTypeHelper::resetTints();
+}
+
+void RoadSortLevel::borrowCamera() {
+    if (std::exchange(cameraBorrowChecked_, true) || !playsOutsideItsFamily()) return;
+    if (engine::Camera* camera = engine::Camera::main()) {
+        borrowedCamera_ = camera;
+        cameraWasOrthographic_ = camera->orthographic;
+        cameraOrthographicSize_ = camera->orthographicSize;
+    }
+}
+
+void RoadSortLevel::onDestroy() {
+    BoardLevel::onDestroy();
+    if (engine::Camera* camera = borrowedCamera_.get()) {
+        camera->orthographic = cameraWasOrthographic_;
+        camera->orthographicSize = cameraOrthographicSize_;
+    }
 }
 
 LevelCompleteScreen* RoadSortLevel::showLevelCompleteUi() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/camera.h"
 #include "engine/scene/event.h"
 #include "engine/scene/handle.h"
 #include "engine/task/task.h"
@@ -124,6 +125,9 @@ class RoadSortLevel : public BoardLevel {
     // The first board below the level becomes the current one; the camera turns orthographic and the
     // colour tints are cleared.
     void start() override;
+    // On another sequence (the main road) the camera's projection is given back as the level found it: the
+    // levels after it frame the scene's perspective camera.
+    void onDestroy() override;
 
   private:
     // One build attempt; the text names what was built, for the log. `refused` is set when the record to
@@ -135,6 +139,12 @@ class RoadSortLevel : public BoardLevel {
     void skipUnbuiltLevel();
     engine::Task doHandleLevelCompleteContinueClick();
     engine::TaskHandle continueTask_;
+    // Remembers the camera's projection once, before the level first changes it (its start or its layout).
+    void borrowCamera();
+    bool cameraBorrowChecked_ = false;
+    engine::Handle<engine::Camera> borrowedCamera_;  // set on another sequence only
+    bool cameraWasOrthographic_ = false;
+    float cameraOrthographicSize_ = 0.0f;
 };
 
 }  // namespace RoadSort

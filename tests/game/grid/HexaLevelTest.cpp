@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/log/log.h"
+#include "engine/render/camera.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -113,6 +114,10 @@ TEST_F(HexaLevelTest, OnAnotherSequenceTheNamedBoardIsPlayedAndItsEndEndsTheLeve
     };
     for (const Case& c : cases) {
         engine::Engine own;
+        engine::GameObject* cameraObject = engine::GameObject::create("Main Camera");
+        cameraObject->tag = "MainCamera";
+        auto* camera = cameraObject->addComponent<engine::Camera>();
+        camera->orthographicSize = 4;
         auto* definition = engine::GameObject::create("Level 19")->addComponent<LevelDefinition>();
         definition->playableGlobalLevelIndex = 19;
         definition->familyLevelIndex = c.familyLevelIndex;
@@ -128,6 +133,12 @@ TEST_F(HexaLevelTest, OnAnotherSequenceTheNamedBoardIsPlayedAndItsEndEndsTheLeve
         EXPECT_EQ(hexa->handleBoardEnded(c.won), c.handled) << c.familyLevelIndex;
         EXPECT_EQ(hexa->isFinished(), c.handled) << c.familyLevelIndex;
         EXPECT_EQ(log.count("familyLevelIndex"), c.errors) << c.familyLevelIndex;
+        // The family's orthographic camera while a board of the sequence plays; the scene's projection after.
+        EXPECT_EQ(camera->orthographic, c.handled) << c.familyLevelIndex;
+        camera->orthographicSize = 11;
+        engine::destroyImmediate(&hexa->gameObject());
+        EXPECT_FALSE(camera->orthographic) << c.familyLevelIndex;
+        EXPECT_EQ(camera->orthographicSize, c.handled ? 4.f : 11.f) << c.familyLevelIndex;
     }
 }
 
