@@ -56,7 +56,9 @@ INSTANTIATE_TEST_SUITE_P(Families, MainRoadFramesTest,
                          ::testing::Values(FamilyFrame{"chain", 1, 0.5f}, FamilyFrame{"road", 2, 1.5f},
                                            FamilyFrame{"guide", 3, 0.5f}, FamilyFrame{"posing", 5, 0.5f},
                                            FamilyFrame{"hexagon", 6, 1.5f}, FamilyFrame{"chat", 7, 1.5f},
-                                           FamilyFrame{"speech", 22, 0.5f}),
+                                           FamilyFrame{"speech", 22, 0.5f},
+                                           // A city's vehicle introduction: its HUD says "Bonus".
+                                           FamilyFrame{"road_bonus", 25, 1.5f}),
                          [](const ::testing::TestParamInfo<FamilyFrame>& info) {
                              return testsupport::testNameOf(info.param.family);
                          });
