@@ -1,9 +1,9 @@
-# Runs the bot over the main road's first six levels on a new data folder and checks the chain levels (4 to
-# 6): each is started at the stored index it should have, completed by its own chain (the bot's taps
+# Runs the bot over the main road's first seventeen levels on a new data folder and checks its chain levels
+# (1, the story's opening, and 17, its middle): each is started at the stored index it should have, completed by its own chain (the bot's taps
 # land on nothing that acts) with exactly one level-completed event, and leaves the stored index one
 # higher; none is failed or skipped.
 file(REMOVE_RECURSE ${DATA})
-execute_process(COMMAND ${APP} --levels 6 --headless --data ${DATA}
+execute_process(COMMAND ${APP} --levels 17 --headless --data ${DATA}
                 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the app exited with ${result}\n${out}\n${err}")
@@ -12,9 +12,10 @@ endif()
 include(${CMAKE_CURRENT_LIST_DIR}/check_helpers.cmake)
 
 file(READ ${DATA}/analytics.jsonl analytics)
-foreach(level RANGE 4 6)
+foreach(level 1 17)
   # The stored index a level starts at is the one the level before it left.
   expect_count("level ${level} started \\(stored index ${level}\\)" "${out}" 1 "level ${level} to start at index ${level}")
+  expect_count("level ${level} started \\(stored index ${level}\\), chain" "${out}" 1 "level ${level} to be a chain level")
   expect_count("level ${level} completed" "${out}" 1 "level ${level} to complete")
   expect_count("\"args\":\\[\"${level}\"[^}]*\"call\":\"notifyLevelCompleted\"" "${analytics}" 1
                "one level-completed event of level ${level}")
@@ -26,6 +27,6 @@ expect_count("level [0-9]+ failed" "${out}" 0 "a failed level")
 
 file(READ ${DATA}/settings.json settings)
 string(JSON index GET "${settings}" ints "PersistedValue:LevelIndex")
-if(NOT index EQUAL 7)
-  message(FATAL_ERROR "stored level index ${index} after six levels, expected 7")
+if(NOT index EQUAL 18)
+  message(FATAL_ERROR "stored level index ${index} after seventeen levels, expected 18")
 endif()

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # check_window.sh APP COMPARE WORK
-# Plays the game in its window on a private X server (Xvfb): clicks through two levels with mouse clicks
-# sent to the window through the X server (xdotool), then resizes the window to landscape and clicks through
-# a third, dumps the window's pixels at each screen (xwd) and
+# Plays the default game (the main road) in its window on a private X server (Xvfb) with the mouse, through
+# the X server (xdotool): the first level, the story's opening chain, with clicks until it ends, its complete
+# screen's continue, then the second, the first road tutorial, by a drag of its road across the board, and
+# its continue; the window is then resized to landscape and the third level opens in it. It dumps the
+# window's pixels at each screen (xwd) and
 # checks every dump against the frames the same run wrote with --capture. The sound goes to SDL's file
 # output, which must hold more than silence. Without Xvfb, xdotool or xwd,
 # or when no X server starts, it says so and exits 77 (skipped).
@@ -93,18 +95,23 @@ click_until notifyLevelCompleted 1
 shoot complete1
 click_until notifyLevelStarted 2
 shoot level2
-click_until notifyLevelCompleted 2
+# The road from where its car waits across the board to its exit, as the level bot draws it: the window's
+# pixels of the road's cells on the first tutorial's board (540 x 960), once the opening zoom has settled.
+sleep 2
+xdotool mousemove --window "$window" 185 550 mousedown 1
+for step in $(seq 1 20); do
+  xdotool mousemove --window "$window" $((185 + step * 10)) $((550 - step * 4))
+  sleep 0.05
+done
+xdotool mouseup 1
+wait_for notifyLevelCompleted 2 30
 shoot complete2
 click_until notifyLevelStarted 3
-# The player drags the window wider than tall: the screen takes its shape, and the level plays on by clicks
-# on its middle, its complete screen's continue there too.
+# The player drags the window wider than tall: the screen takes its shape, and the level opens in it.
 # (moved to the corner first, so that all of it stays on the X server's screen for the dumps)
 xdotool windowmove "$window" 0 0 windowsize "$window" 960 540 || fail "the window could not be resized"
 mid_x=480 mid_y=270
 shoot landscape3
-click_until notifyLevelCompleted 3
-shoot complete3
-click_until notifyLevelStarted 4
 
 kill "$app_pid"  # SDL turns the signal into a quit
 wait "$app_pid"
@@ -117,11 +124,11 @@ grep -q "puzzle_parade: .* frames" "$work/app.log" || fail "the app did not end 
 
 # Each dump shows a frame of the run, in the order they were taken.
 first=0
-for name in level1 complete1 level2 complete2 landscape3 complete3; do
+for name in level1 complete1 level2 complete2 landscape3; do
   matched=$("$compare" "$work/shots/$name.xwd" "$work/frames" "$first") ||
     fail "the window did not show the game's frame at $name"
   echo "$name: the window shows $matched"
   first=$((${matched#frame } + 1))
 done
-echo "window run: two levels played by clicks and a third in a landscape window, $shots window dumps match the captured frames," \
+echo "window run: the first level played by clicks, the second by a drag, the third opened in a landscape window, $shots window dumps match the captured frames," \
   "$(stat -c %s "$work/sound.raw") bytes of sound"

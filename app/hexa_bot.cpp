@@ -351,12 +351,17 @@ void HexaBot::step() {
             stepLose(*game);
         return;
     }
+    stepBoard(*game);
+}
+
+void HexaBot::stepBoard(Hexa::GameManager& game) {
     if (waitFrames_ > 0) {
         --waitFrames_;
         return;
     }
-    const Hexa::BoardController* controller = game->boardController.get();
-    const Hexa::CellHolder* holder = game->cellHolder.get();
+    const State state = game.currentGameState;
+    const Hexa::BoardController* controller = game.boardController.get();
+    const Hexa::CellHolder* holder = game.cellHolder.get();
     if (state != State::PLAYING || !controller || !holder ||
         controller->currentState != Hexa::BoardController::BOARD_STATE::IDLE ||
         controller->currentHexaColumn.get())
@@ -368,12 +373,12 @@ void HexaBot::step() {
             piece->transform().localScale().x < 0.999f)
             return;  // still appearing or gliding back
     }
-    const Move move = chooseMove(*game);
-    if (useHammer(*game, move)) return;
+    const Move move = chooseMove(game);
+    if (useHammer(game, move)) return;
     if (const Hexa::GameView* view = controller->gameView.get();
         view && view->currentState != Hexa::GameView::BOOSTER_STATE::NONE)
         return;
-    if (move.cell < 0 || !drag(*game, move)) return;
+    if (move.cell < 0 || !drag(game, move)) return;
     ++drops_;
     waitFrames_ = kDragFrames;
     print("hexa board " + std::to_string(ended_ + 1) + " drop " + std::to_string(drops_) + ": slot " +

@@ -48,6 +48,13 @@ class HexaBot {
     HexaBot(int boards, std::FILE* out);
 
     void step();
+    // The board part alone, for a run another bot leads (a hexagon board of the main road, which ends as
+    // a level of that road): startBoard once the board takes touches, then playBoard every frame.
+    void startBoard(Hexa::GameManager& game);
+    void playBoard(Hexa::GameManager& game) {
+        reportNewSteps(game);
+        stepBoard(game);
+    }
     bool done() const { return done_; }
     bool stuck() const { return stuck_; }
     int boardsEnded() const { return ended_; }
@@ -69,7 +76,8 @@ class HexaBot {
     void stepLose(Hexa::GameManager& game);
     // The control at `path` under the popup, once the popup is shown and takes taps.
     static engine::RectTransform* popupControl(const Hexa::BasePopup* popup, const char* path);
-    void startBoard(Hexa::GameManager& game);
+    // A drop (or the hammer) once the board takes touches and every holder piece stands still.
+    void stepBoard(Hexa::GameManager& game);
     void printOutcome(const Hexa::GameManager& game, bool won);
     // The hammer when the board is nearly full and no drop scores; false when it does not apply.
     bool useHammer(Hexa::GameManager& game, const Move& best);

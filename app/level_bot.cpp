@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ik/full_body_ik.h"
 #include "engine/input/input_injector.h"
 #include "engine/input/screen.h"
 #include "engine/scene/game_object.h"
@@ -10,16 +11,55 @@
 #include "engine/ui/rect_transform.h"
 #include "game/core/GameManager.h"
 #include "game/core/Level.h"
+#include "game/core/LevelCompletionCutScene.h"
+#include "game/grid/HexaLevel.h"
+#include "game/guidepoints/GuidePoint.h"
+#include "game/hexa/BoardGenerator.h"
+#include "game/hexa/HexaGameManager.h"
+#include "game/roadsort/levels/RoadSortLevel.h"
 #include "game/ui/LevelCompleteUI.h"
 #include "game/ui/LevelFailedUI.h"
 #include "game/ui/SpeechBubble.h"
 #include "game/ui/SpeechCutScene.h"
+#include "game/ui/TextSpeechBubble.h"
 #include "game/ui/UITransition.h"
 #include "game/ui/UIUtils.h"
 #include "game/util/TransformUtils.h"
 
 LevelBot::LevelBot(int levels, std::FILE* out)
     : levels_(levels), out_(out), roadDrag_([this](const std::string& line) { print(line); }) {}
+
+std::string LevelBot::familyOf(Level& level) {
+    if (dynamic_cast<RoadSort::RoadSortLevel*>(&level)) return "road sorting";
+    if (dynamic_cast<HexaLevel*>(&level)) return "hexagon";
+    engine::Transform* root = &level.transform();
+    if (TransformUtils::find<SpeechCutScene>(root, 5, true)) return "chat";
+    if (TransformUtils::find<SpeechBubble>(root, 5, true) ||
+        TransformUtils::find<TextSpeechBubble>(root, 5, true))
+        return "speech";
+    if (TransformUtils::find<LevelCompletionCutScene>(root, 5, true)) return "chain";
+    // A posed character: its guide points steer the bones of a full-body rig.
+    if (TransformUtils::find<engine::FullBodyIK>(root, 6, true)) return "posing";
+    if (TransformUtils::find<GuidePoint>(root, 6, true)) return "guide points";
+    return "tap";
+}
+
+bool LevelBot::playHexaBoard(Level& level) {
+    if (!dynamic_cast<HexaLevel*>(&level)) return false;
+    Hexa::GameManager* board = Hexa::GameManager::Instance();
+    if (!board || !board->playsBoardOfSequence()) return true;  // the board is not built yet
+    if (!hexa_) hexa_ = std::make_unique<HexaBot>(1, out_);
+    if (!hexaStarted_) {
+        const Hexa::BoardGenerator* generator = board->boardGenerator.get();
+        if (board->currentGameState != Hexa::GameManager::GAME_STATE::PLAYING || !generator ||
+            generator->bottomCellList.empty())
+            return true;
+        hexa_->startBoard(*board);
+        hexaStarted_ = true;
+    }
+    hexa_->playBoard(*board);
+    return true;
+}
 
 void LevelBot::print(const std::string& line) {
     std::fprintf(out_, "puzzle_parade: %s\n", line.c_str());
@@ -74,8 +114,11 @@ void LevelBot::step() {
         current_ = level;
         endReported_ = false;
         framesSinceTap_ = kTapInterval;
+        hexa_.reset();
+        hexaStarted_ = false;
         print("level " + std::to_string(level->getDisplayLevelIndex()) + " started (stored index " +
-              std::to_string(game->getLevelIndex()) + ")" + RoadBoardDrag::levelTypeText(*level));
+              std::to_string(game->getLevelIndex()) + "), " + familyOf(*level) +
+              RoadBoardDrag::levelTypeText(*level));
         if (indexAtContinue_ > 0 && game->getLevelIndex() < indexAtContinue_) {
             // A continue that lands elsewhere (a replay under the finger) sends the player back.
             print("level bot stuck: the continue at stored index " + std::to_string(indexAtContinue_) +
@@ -94,7 +137,7 @@ void LevelBot::step() {
         endReported_ = true;
         ++ended_;
         print("level " + std::to_string(playing->getDisplayLevelIndex()) +
-              (complete ? " completed" : " failed"));
+              (complete ? " completed" : " failed") + " (" + familyOf(*playing) + ")");
     }
     if (complete && ended_ >= levels_) {
         // The complete screen moves the stored index on when it starts.
@@ -113,6 +156,7 @@ void LevelBot::step() {
         return;
     }
     if (roadDrag_.dragging()) roadDrag_.stop();
+    if (!covered && !screen && playing && !playing->isFinished() && playHexaBoard(*playing)) return;
     if (covered || framesSinceTap_ < kTapInterval) return;
     if (complete) {
         if (complete->canAdvance()) {

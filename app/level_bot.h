@@ -4,17 +4,21 @@
 // "Continue" once that screen accepts a click (the middle of the screen where a screen has no such control).
 // In a level with a chat it taps the answer button of an answer that does not fail the level whenever a
 // choice is open, and otherwise waits for the chat. A level with guide points is played by dragging their
-// handles (GuidePointDrag), a road-sorting board by drawing its roads (RoadBoardDrag), never by a tap. It
-// prints one line when each level starts and one when it ends, and is done once the asked number of levels
+// handles (GuidePointDrag), a road-sorting board by drawing its roads (RoadBoardDrag), a hexagon board by
+// dragging the holder's pieces onto it (the hexagon bot's board play), never by a tap. The strategy follows
+// the loaded level, whatever its place on the road. It prints one line when each level starts, naming the
+// level's family, and one when it ends, and is done once the asked number of levels
 // has ended and the last complete screen has stored the progress and the analytics of that level have gone
 // out. It stops stuck, with a line saying so, when the level after a tap on continue starts at a lower stored
 // index than the complete screen left (the tap replayed the level instead).
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "app/guide_point_drag.h"
+#include "app/hexa_bot.h"
 #include "app/road_board_drag.h"
 #include "engine/math/vector2.h"
 #include "engine/scene/handle.h"
@@ -28,6 +32,10 @@ class Level;
 class LevelBot {
   public:
     LevelBot(int levels, std::FILE* out);
+
+    // The family of a loaded level, as the bot names it: "road sorting", "hexagon", "chat", "speech",
+    // "chain", "posing" (a character rig), "guide points", or "tap" for a level with none of their parts.
+    static std::string familyOf(Level& level);
 
     void step();
     bool done() const { return done_; }
@@ -47,11 +55,15 @@ class LevelBot {
     // Whether the level holds an active chat (answered when a choice is open).
     bool answerChat(Level& level);
     void print(const std::string& line);
+    // A frame of the hexagon board's play; false when the level holds no board of the road's.
+    bool playHexaBoard(Level& level);
 
     int levels_;
     std::FILE* out_;
     GuidePointDrag drag_;
     RoadBoardDrag roadDrag_;
+    std::unique_ptr<HexaBot> hexa_;  // the board play of the current hexagon level
+    bool hexaStarted_ = false;
     engine::Handle<Level> current_;
     bool endReported_ = false;
     int ended_ = 0;

@@ -5,10 +5,11 @@
 // The game boots from its content scene "Boot" (or NAME), which starts the services and loads "Game"
 // (with --game, that family's scene instead: road "RoadSort", balance "BalanceScale", hexa "Hexa");
 // --no-boot runs the bare engine. --content DIR reads the content from DIR instead of the folder found
-// by itself (engine/content/resource_path.h). --levels N plays the main road headless instead: a bot taps
-// through N levels, printing each level's start and end, and the run ends once the last one is
-// completed; --capture writes its frames too. --level-list PATH plays the level list template at that
-// resource path instead of the main road (levels/main_road). With --game hexa the hexagon bot plays N boards
+// by itself (engine/content/resource_path.h). --levels N plays the main road headless instead: a bot plays
+// N levels through touches (each with its family's strategy), printing each level's start with its family
+// and its end, and the run ends once the last one is completed; --capture writes its frames too.
+// --level-list PATH plays the level list template at that resource path instead of the main road
+// (levels/main_road). With --game hexa the hexagon bot plays N boards
 // of the stored level instead, printing each drop, clear and outcome; with --game balance the balance bot
 // solves N sort levels one after the other from the home menu, then N count levels, each by taps that follow
 // the family's autosolver, printing each level's moves and the stored level it reached. Headless, runs the

@@ -129,6 +129,29 @@ int Level::getDisplayLevelIndex() const {
     return definition ? definition->playableGlobalLevelIndex : 0;
 }
 
+bool Level::playsOutsideItsFamily() const {
+    const LevelDefinition* definition = levelDefinition.get();
+    if (!definition || definition->familyLevelIndex == 0) return false;
+    if (definition->familyLevelIndex > 0 &&
+        definition->familyLevelIndex <= LevelDefinition::kMaxFamilyLevelIndex)
+        return true;
+    if (!familyIndexReported_) {
+        familyIndexReported_ = true;
+        const engine::Transform* list = definition->transform().parent();
+        engine::Log::error("Level definition \"" + definition->gameObject().name() + "\"" +
+                               (list ? " of \"" + list->gameObject().name() + "\"" : std::string()) +
+                               ": familyLevelIndex " + std::to_string(definition->familyLevelIndex) +
+                               " is outside 0.." + std::to_string(LevelDefinition::kMaxFamilyLevelIndex) +
+                               "; the level plays its place in the sequence",
+                           this);
+    }
+    return false;
+}
+
+int Level::getFamilyLevelIndex() const {
+    return playsOutsideItsFamily() ? levelDefinition.get()->familyLevelIndex : getDisplayLevelIndex();
+}
+
 void Level::finishLevelWithFailureAfterDelay(float delay) {
     startTask(doFinishLevelWithFailureAfterDelay(delay));
 }

@@ -96,6 +96,8 @@ class Level : public engine::Behaviour {
     virtual bool shouldAvoidSendingAnalytics() { return false; }
     virtual void setLevelDefinition(LevelDefinition* definition);
     virtual bool shouldLevelBeSkipped() { return false; }
+    // A bonus level between the numbered ones (its HUD says "Bonus" rather than repeating a number).
+    virtual bool isBonusLevel() const { return false; }
     // Called once when the life cycle has completed.
     virtual void startLevel() {}
     // Called by the start-level screen's play button.
@@ -143,6 +145,12 @@ class Level : public engine::Behaviour {
     bool isSpecial() const { return false; }
     // The definition's playableGlobalLevelIndex, 0 without a definition.
     int getDisplayLevelIndex() const;
+    // The level's place in its family's own sequence: the definition's familyLevelIndex when it names one,
+    // else the display index. A value out of range is reported once (naming the definition and the field)
+    // and the display index is used.
+    int getFamilyLevelIndex() const;
+    // Whether the definition names a place in the family's own sequence (the level plays in another one).
+    bool playsOutsideItsFamily() const;
     void setTransitioningToFinish(bool b) { transitioningToFinish = b; }
     void handleFinishLineTouched() {}
     void handlePlayerDived() {}
@@ -166,5 +174,6 @@ class Level : public engine::Behaviour {
     engine::Task doFinishLevelWithSuccessAfterDelay(float delay);
 
     bool preloadingDone_ = false;
+    mutable bool familyIndexReported_ = false;
     std::vector<ListenerRef> lateJoiners_;
 };

@@ -19,6 +19,7 @@ void LevelDefinition::describe(engine::TypeBuilder<LevelDefinition>& t) {
         .field("globalLevelIndex", &LevelDefinition::globalLevelIndex)
         .field("loopIndex", &LevelDefinition::loopIndex)
         .field("playableGlobalLevelIndex", &LevelDefinition::playableGlobalLevelIndex)
+        .field("familyLevelIndex", &LevelDefinition::familyLevelIndex)
         .field("structureProvider", &LevelDefinition::structureProvider);
 }
 

@@ -40,6 +40,11 @@ class LevelDefinition : public engine::Behaviour {
     int loopIndex = 0;
     // The number shown to the player, counting playable levels across loops.
     int playableGlobalLevelIndex = 0;
+    // The level's place in its own family's sequence when it plays in another one (the main road plays the
+    // road family's third tutorial as its level 9, say); 0 when the level plays its place in this sequence.
+    // Read through Level::getFamilyLevelIndex, which refuses a value outside 0..kMaxFamilyLevelIndex.
+    int familyLevelIndex = 0;
+    static constexpr int kMaxFamilyLevelIndex = 100000;
     engine::Handle<LevelStructureProvider> structureProvider;
 
     static void describe(engine::TypeBuilder<LevelDefinition>& t);

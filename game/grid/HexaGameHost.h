@@ -15,4 +15,8 @@ class HexaGameHost : public engine::Behaviour {
     virtual bool startsFromHome() const { return false; }
     // The template the level copies for each marching character, nullptr when there is none.
     virtual const engine::GameObject* characterTemplate() const { return nullptr; }
+    // Plays the family's board `board` as one level of a sequence the family does not own (the main road):
+    // the home screen is left, the screens show `shownLevel`, the family's stored level stays as it is, and
+    // the board's end goes to HexaLevel::handleBoardEnded instead of the family's own result popups.
+    virtual void playBoardOfSequence(int board, int shownLevel) = 0;
 };

@@ -39,10 +39,37 @@ void HexaLevel::startLevel() {
                            this);
         return;
     }
+    if (playsOutsideItsFamily()) {
+        if (engine::Camera* camera = engine::Camera::main(); camera && !borrowedCamera_) {
+            borrowedCamera_ = camera;
+            cameraWasOrthographic_ = camera->orthographic;
+            cameraOrthographicSize_ = camera->orthographicSize;
+            camera->orthographic = true;
+        }
+        host->playBoardOfSequence(getFamilyLevelIndex(), getDisplayLevelIndex());
+        return;
+    }
     // The family's own home screen starts its boards.
     if (host->startsFromHome()) return;
     host->playGame();
     host->enterPlaying();
+}
+
+void HexaLevel::onDestroy() {
+    Level::onDestroy();
+    if (engine::Camera* camera = borrowedCamera_.get()) {
+        camera->orthographic = cameraWasOrthographic_;
+        camera->orthographicSize = cameraOrthographicSize_;
+    }
+}
+
+bool HexaLevel::handleBoardEnded(bool won) {
+    if (!playsOutsideItsFamily()) return false;
+    if (won)
+        finishLevelWithSuccess();
+    else
+        finishLevelWithFailure();
+    return true;
 }
 
 bool HexaLevel::hasCharacterCloserThan(engine::Vector3 at, float distance,

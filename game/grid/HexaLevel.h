@@ -1,7 +1,11 @@
 // The level that hosts the hexagon family: starting it starts the family's game manager found among the
 // level's active descendants (up to 5 levels down), then lets the board take touches (unless the family
-// starts its boards from its own home screen). It also holds the
-// marching characters the board's clears make: each is a copy of the family's character template, moved
+// starts its boards from its own home screen). On another sequence (the main road, whose definition names
+// the family's board in familyLevelIndex) it plays that one board without the home screen and ends with
+// it: a won board completes the level, a lost one fails it. The family's boards are framed by an
+// orthographic main camera (the family sizes it per board): on another sequence the level turns the
+// camera orthographic while it plays and gives the camera its projection back when it goes. It also holds
+// the marching characters the board's clears make: each is a copy of the family's character template, moved
 // off any character closer than 0.35; at most 200 live, the oldest removed first.
 #pragma once
 
@@ -10,6 +14,7 @@
 
 #include "engine/math/vector3.h"
 #include "engine/random/random.h"
+#include "engine/render/camera.h"
 #include "engine/scene/handle.h"
 #include "game/core/Level.h"
 #include "game/grid/Castle.h"
@@ -39,6 +44,9 @@ class HexaLevel : public Level {
     static void describe(engine::TypeBuilder<HexaLevel>& t);
 
     void startLevel() override;
+    // The host's board ended; on another sequence the level ends with it. False when the level leaves the
+    // board's end to the family's own screens.
+    bool handleBoardEnded(bool won);
     // The family's game manager under this level, nullptr when none.
     HexaGameHost* findGameHost() const;
     // A copy of the character template at `position` (no rotation), a child of the level, moved to a free
@@ -50,7 +58,13 @@ class HexaLevel : public Level {
     // clear); a character that moves during the frame writes its new place into its own spot.
     std::vector<CharacterSpot>& characterSpots();
 
+  protected:
+    void onDestroy() override;
+
   private:
+    engine::Handle<engine::Camera> borrowedCamera_;  // on another sequence only
+    bool cameraWasOrthographic_ = false;
+    float cameraOrthographicSize_ = 0.0f;
     std::vector<CharacterSpot> spots_;
     int64_t spotsFrame_ = -1;  // -1 after a spawn or a clear
 

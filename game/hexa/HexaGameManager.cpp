@@ -45,6 +45,7 @@ void GameManager::describe(engine::TypeBuilder<GameManager>& t) {
         .field("onWinSpinEnded", &GameManager::onWinSpinEnded)
         .field("onLoseWaitEnded", &GameManager::onLoseWaitEnded)
         .field("onCoinCredited", &GameManager::onCoinCredited)
+        .field("onHomeLeft", &GameManager::onHomeLeft)
         .operation("EnterPlaying", &GameManager::enterPlaying)
         .operation("LoadGame", &GameManager::loadGame)
         .operation("PlayGame", &GameManager::playGame)
@@ -118,6 +119,7 @@ void GameManager::initGame() {
 }
 
 int GameManager::shownLevelIndex() const {
+    if (sequenceLevel_ > 0) return sequenceLevel_;
     return currentGameState == GAME_STATE::HOME ? levelIndex : boardLevelIndex;
 }
 
@@ -131,6 +133,14 @@ void GameManager::showLevelOnHud() const {
     const GameScreen* hud = level ? level->levelUi.get() : nullptr;
     if (auto* panel = hud ? hud->gameObject().getComponentInChildren<LevelIndexPanel>(true) : nullptr)
         panel->setText(levelText());
+}
+
+void GameManager::playBoardOfSequence(int board, int shownLevel) {
+    sequenceLevel_ = std::max(shownLevel, 1);
+    levelIndex = std::max(board, kFirstLevel);
+    onHomeLeft.invoke();
+    // As after the home view's Play: the start-goal panel announces the board, then lets it take touches.
+    initGame();
 }
 
 }  // namespace Hexa
@@ -157,7 +167,8 @@ void GameManager::showGameWin() {
     }
     if (engine::ParticleSystem* confetti = confetiVfx.get()) confetti->play();
     startTask(showGameWinIE(++stage_));
-    if (!isTestMode) {
+    // A board of another sequence leaves the family's own progress alone: that sequence stores its own.
+    if (!isTestMode && sequenceLevel_ == 0) {
         // The last level number stays the last: the stored level never goes back.
         levelIndex = StoredCounters::saturatingAdd(levelIndex, 1);
         if (currentLuckyWheel < kLuckyWheelSteps) currentLuckyWheel += 1;
@@ -171,7 +182,8 @@ void GameManager::showGameWin() {
 
 engine::Task GameManager::showGameWinIE(int stage) {
     co_await engine::waitSeconds(BoardController::kWinSpinSeconds);
-    if (stage == stage_ && currentGameState == GAME_STATE::GAME_WIN) onWinSpinEnded.invoke();
+    if (stage != stage_ || currentGameState != GAME_STATE::GAME_WIN) co_return;
+    if (!endSequenceBoard(true)) onWinSpinEnded.invoke();
 }
 
 void GameManager::showGameLose() {
@@ -183,7 +195,14 @@ void GameManager::showGameLose() {
 
 engine::Task GameManager::showGameLoseIE(int stage) {
     co_await engine::waitSeconds(kLoseWaitSeconds);
-    if (stage == stage_ && currentGameState == GAME_STATE::GAME_OVER) onLoseWaitEnded.invoke();
+    if (stage != stage_ || currentGameState != GAME_STATE::GAME_OVER) co_return;
+    if (!endSequenceBoard(false)) onLoseWaitEnded.invoke();
+}
+
+bool GameManager::endSequenceBoard(bool won) {
+    if (sequenceLevel_ == 0) return false;
+    auto* level = gameObject().getComponentInParent<HexaLevel>();
+    return level && level->handleBoardEnded(won);
 }
 
 void GameManager::openPopup() {

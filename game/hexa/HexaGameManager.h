@@ -95,6 +95,9 @@ class GameManager : public HexaGameHost {
     engine::PersistentEvent<> onLoseWaitEnded;
     // Raised with each amount addCoin credits.
     engine::PersistentEvent<int> onCoinCredited;
+    // Raised when a board of another sequence starts without the home view's Play (playBoardOfSequence), so
+    // the scene can leave the home screen for the game view.
+    engine::PersistentEvent<> onHomeLeft;
 
     static void describe(engine::TypeBuilder<GameManager>& t);
 
@@ -106,8 +109,14 @@ class GameManager : public HexaGameHost {
     void enterPlaying() override { currentGameState = GAME_STATE::PLAYING; }
     const engine::GameObject* characterTemplate() const override;
     bool startsFromHome() const override { return startFromHome; }
-
-    // The level a player is shown: the board's while one is up, at home the one Play starts.
+    // Builds board `board` (at least kFirstLevel), as the home view's Play would (the start-goal panel then
+    // lets it take touches); the stored level and lucky wheel stay as they are, the screens show
+    // `shownLevel`, and the board's end goes to the HexaLevel above (a board of the main road) instead of the
+    // result popups.
+    void playBoardOfSequence(int board, int shownLevel) override;
+    bool playsBoardOfSequence() const { return sequenceLevel_ > 0; }
+    // The level a player is shown: that of the sequence whose board this is (a board of the main road),
+    // else the board's while one is up, at home the one Play starts.
     int shownLevelIndex() const;
     // "Level " and shownLevelIndex: the one text of the level for the home, game and start-goal views and
     // for the level HUD's label.
@@ -152,6 +161,8 @@ class GameManager : public HexaGameHost {
     engine::Task showGameWinIE(int stage);
     engine::Task showGameLoseIE(int stage);
     static bool addStored(int& value, int64_t change, const char* key);
+    // Hands the end of a board of another sequence to its level; false for the family's own boards.
+    bool endSequenceBoard(bool won);
 
     static inline engine::Handle<GameManager> instance_;
     int openPopups_ = 0;
@@ -159,6 +170,8 @@ class GameManager : public HexaGameHost {
     // another.
     int stage_ = 0;
     GAME_STATE stateBeforePopups_ = GAME_STATE::HOME;
+    // The level number of the other sequence whose board is played (0: the family's own levels).
+    int sequenceLevel_ = 0;
 };
 
 }  // namespace Hexa

@@ -15,6 +15,12 @@ void LevelIndexPanel::start() {
     }
     engine::Text* label = text.get();
     if (!label) return;
+    if (level->isBonusLevel()) {
+        // A bonus level has no number of its own: the level after it plays at the same one.
+        if (auto* localized = label->getComponent<engine::LocalizedText>()) localized->setEnabled(false);
+        label->setText("Bonus");
+        return;
+    }
     label->setText("Level " + std::to_string(n));
     if (auto* localized = label->getComponent<engine::LocalizedText>()) {
         localized->setArguments({std::to_string(n)});

@@ -1,5 +1,6 @@
-// Shows "Level <n>" for the current level's display number when it starts; hidden for numbers of 0 and
-// below. A localized label gets the number as its one argument.
+// Shows "Level <n>" for the current level's display number when it starts ("Bonus" for a bonus level, which
+// shares its number with the level after it); hidden for numbers of 0 and below. A localized label gets the
+// number as its one argument.
 #pragma once
 
 #include <string>

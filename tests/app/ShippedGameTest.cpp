@@ -27,6 +27,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameServices.h"
 #include "game/core/Level.h"
+#include "game/core/LevelDefinitionListStructureProvider.h"
 #include "game/core/SpawnEffectModel.h"
 #include "game/guidepoints/IKLevel.h"
 #include "game/roadsort/levels/BoostersPanel.h"
@@ -114,6 +115,12 @@ int count(const std::string& service, const std::string& call, std::vector<std::
 
 class ShippedGameTest : public ::testing::Test {
   protected:
+    void TearDown() override { LevelDefinitionListStructureProvider::setMainRoadReplacement(""); }
+    // The game flow's tests play the tap levels of the test road (level 1 completes on a tap) in place of
+    // the main road, whose levels each need their own family's play.
+    static void playTapLevels() {
+        LevelDefinitionListStructureProvider::setMainRoadReplacement("levels/test_road");
+    }
     gametest::TempSettings settings;
 };
 
@@ -201,6 +208,7 @@ TEST_F(ShippedGameTest, TheHudShowsThePartsItsFlagsTurnOn) {
 }
 
 TEST_F(ShippedGameTest, ALevelCompletionSendsItsEventsOncePerForwarder) {
+    playTapLevels();
     GameRun run;
     ASSERT_TRUE(run.runUntil(GameRun::levelReady));
     run.frames(30);
@@ -216,10 +224,11 @@ TEST_F(ShippedGameTest, ALevelCompletionSendsItsEventsOncePerForwarder) {
     EXPECT_FALSE(run.log.containsLevel(engine::LogLevel::Error, "")) << "the shipped content runs cleanly";
 }
 
-// The main road's fourth level is a chain: a chapter message, then the completion step, which finishes the
-// level, throws the confetti of the camera's spawner and brings the complete screen only after it.
+// The main road's level 17 is a chain (the story's middle): a chapter message, then the completion step,
+// which finishes the level, throws the confetti of the camera's spawner and brings the complete screen only
+// after it.
 TEST_F(ShippedGameTest, AChainLevelCelebratesBeforeItsCompleteScreen) {
-    settings.store().setInt("PersistedValue:LevelIndex", 4);
+    settings.store().setInt("PersistedValue:LevelIndex", 17);
     GameRun run;
     ASSERT_TRUE(run.runUntil(GameRun::levelReady));
     Level* level = GameRun::level();
@@ -240,8 +249,8 @@ TEST_F(ShippedGameTest, AChainLevelCelebratesBeforeItsCompleteScreen) {
     EXPECT_FALSE(completeShown()) << "the celebration comes first";
     ASSERT_TRUE(run.runUntil(completeShown, 120));
     run.frames(120);
-    EXPECT_EQ(count("PublisherSdk", "notifyLevelCompleted", {"4"}), 1);
-    EXPECT_EQ(count("PublisherSdk", "notifyLevelSkipped", {"4"}), 0);
+    EXPECT_EQ(count("PublisherSdk", "notifyLevelCompleted", {"17"}), 1);
+    EXPECT_EQ(count("PublisherSdk", "notifyLevelSkipped", {"17"}), 0);
     EXPECT_FALSE(run.log.containsLevel(engine::LogLevel::Error, "")) << "the shipped content runs cleanly";
 }
 
@@ -253,6 +262,7 @@ TEST_F(ShippedGameTest, AFullScreenAdKeepsTheLevelFromTouchesUntilThePlayerClose
     sdk.interstitial.loadTime = 1;
     sdk.interstitial.duration = 2;
     sdk.interstitial.interval = 600;
+    playTapLevels();
     GameRun run(sdk);
     engine::AdScreen::install();
     ASSERT_TRUE(run.runUntil(GameRun::levelReady));

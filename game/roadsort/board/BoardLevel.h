@@ -23,7 +23,7 @@ class BoardLevel : public Level {
     PP_TYPE_NAMED(BoardLevel, Level, "RoadSort.BoardLevel")
   public:
     // Roads retrace only a few cells on bonus levels.
-    virtual bool isBonusLevel() const { return false; }
+    bool isBonusLevel() const override { return false; }
     // Called by a board once it is completed.
     virtual void handleBoardComplete(RoadSortBoard* board) { (void)board; }
     // Whether the player may draw `part` into the grid cell; the road-sorting level refuses while its

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
@@ -59,7 +60,7 @@ bool RoadSortLevel::isTutorial(int levelIndex) {
 
 bool RoadSortLevel::shouldBeBonusLevel() const {
     const RoadSortPrefRefs* refs = RoadSortPrefRefs::Instance();
-    const int d = getDisplayLevelIndex();
+    const int d = getFamilyLevelIndex();
     if (!refs || d <= 0) return false;
     // A template that plays its own board builds no city, and so introduces no vehicle either.
     if (!getComponentInChildren<RoadLevelMapGenerator>()) return false;
@@ -276,7 +277,9 @@ void RoadSortLevel::skipUnbuiltLevel() {
 }
 
 void RoadSortLevel::loadLayout() {
-    const int d = getDisplayLevelIndex();
+    borrowCamera();
+    // The road family's own place: on the main road the definition names it.
+    const int d = getFamilyLevelIndex();
     if (d > 0) buildBoards(d);
     // Every road level hides the globe's light and opens with a zoom in to the board.
     if (MenuCameraLight* light = MenuCameraLight::Instance()) light->setVisible(false);
@@ -291,7 +294,9 @@ void RoadSortLevel::handleLevelCompleteContinueClick() {
 }
 
 engine::Task RoadSortLevel::doHandleLevelCompleteContinueClick() {
-    if (isTutorial(getDisplayLevelIndex() + 1)) {
+    // A road level of another sequence goes on with that sequence; only the road family's own goes to the
+    // globe.
+    if (isTutorial(getFamilyLevelIndex() + 1) || playsOutsideItsFamily()) {
         RoadFeatureManager::tryInterceptLevelAdvancement([] {
             if (GameManager* game = GameManager::Instance())
                 game->transitionToNextLevel(true, false, nullptr, nullptr);
@@ -314,8 +319,26 @@ engine::Task RoadSortLevel::doHandleLevelCompleteContinueClick() {
 void RoadSortLevel::start() {
     BoardLevel::start();
     if (!board) board = getComponentInChildren<RoadSortBoard>();
+    borrowCamera();
     if (engine::Camera* camera = engine::Camera::main()) camera->orthographic = true;
     Common::ColorTypeHelper::resetTints();
+}
+
+void RoadSortLevel::borrowCamera() {
+    if (std::exchange(cameraBorrowChecked_, true) || !playsOutsideItsFamily()) return;
+    if (engine::Camera* camera = engine::Camera::main()) {
+        borrowedCamera_ = camera;
+        cameraWasOrthographic_ = camera->orthographic;
+        cameraOrthographicSize_ = camera->orthographicSize;
+    }
+}
+
+void RoadSortLevel::onDestroy() {
+    BoardLevel::onDestroy();
+    if (engine::Camera* camera = borrowedCamera_.get()) {
+        camera->orthographic = cameraWasOrthographic_;
+        camera->orthographicSize = cameraOrthographicSize_;
+    }
 }
 
 LevelCompleteScreen* RoadSortLevel::showLevelCompleteUi() {

@@ -1,4 +1,5 @@
-// The road-sorting level: turns its display index into a tutorial board, a city map or a
+// The road-sorting level: turns its place in the road family's sequence (its definition's familyLevelIndex on
+// another sequence such as the main road, else its display index) into a tutorial board, a city map or a
 // vehicle-introduction level, holds the board being played and the car entrance points, answers drawing
 // permission and road order, and turns board and entrance completion into success.
 #pragma once
@@ -6,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/camera.h"
 #include "engine/scene/event.h"
 #include "engine/scene/handle.h"
 #include "engine/task/task.h"
@@ -60,7 +62,10 @@ class RoadSortLevel : public BoardLevel {
     // Told the board entered (none when the level leaves its last one) and each board completed.
     engine::Event<RoadSortBoard*> boardChangeListeners;
 
-    bool isBonusLevel() const override { return levelType == LevelType::Bonus; }
+    // Also before the layout is built (the HUD asks when it starts): the index that introduces a vehicle.
+    bool isBonusLevel() const override {
+        return levelType == LevelType::Bonus || (levelType == LevelType::Unknown && shouldBeBonusLevel());
+    }
     bool isTutorialLevel() const { return levelType == LevelType::Tutorial; }
     // The stored 1-based index is one of the tutorials.
     static bool isTutorial(int levelIndex);
@@ -101,7 +106,7 @@ class RoadSortLevel : public BoardLevel {
     float getRoadOffsetY() const { return roadOffsetY; }
     void setRoadOffsetY(float value) { roadOffsetY = value; }
 
-    // Builds the level's content from its display index; a build that leaves no board is retried once,
+    // Builds the level's content from its family index; a build that leaves no board is retried once,
     // then the level is skipped. A record refused at load (a tutorial, a city map, a vehicle introduction)
     // is skipped at once.
     void loadLayout();
@@ -120,6 +125,9 @@ class RoadSortLevel : public BoardLevel {
     // The first board below the level becomes the current one; the camera turns orthographic and the
     // colour tints are cleared.
     void start() override;
+    // On another sequence (the main road) the camera's projection is given back as the level found it: the
+    // levels after it frame the scene's perspective camera.
+    void onDestroy() override;
 
   private:
     // One build attempt; the text names what was built, for the log. `refused` is set when the record to
@@ -131,6 +139,12 @@ class RoadSortLevel : public BoardLevel {
     void skipUnbuiltLevel();
     engine::Task doHandleLevelCompleteContinueClick();
     engine::TaskHandle continueTask_;
+    // Remembers the camera's projection once, before the level first changes it (its start or its layout).
+    void borrowCamera();
+    bool cameraBorrowChecked_ = false;
+    engine::Handle<engine::Camera> borrowedCamera_;  // set on another sequence only
+    bool cameraWasOrthographic_ = false;
+    float cameraOrthographicSize_ = 0.0f;
 };
 
 }  // namespace RoadSort

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "engine/log/log.h"
+#include "engine/render/camera.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "game/core/LevelDefinition.h"
 #include "game/grid/HexaGameHost.h"
 
 namespace {
@@ -22,6 +24,11 @@ class RecordingHost : public HexaGameHost {
 
     void playGame() override { calls.push_back("playGame"); }
     void enterPlaying() override { calls.push_back("enterPlaying"); }
+    void playBoardOfSequence(int board, int shownLevel) override {
+        calls.push_back("board " + std::to_string(board) + " as level " + std::to_string(shownLevel));
+    }
+    bool startsFromHome() const override { return fromHome; }
+    bool fromHome = false;
     const engine::GameObject* characterTemplate() const override { return characterSource; }
 };
 
@@ -85,6 +92,54 @@ TEST_F(HexaLevelTest, StartingWithoutAManagerLogsOneErrorNamingTheLevelAndPlayGo
     EXPECT_TRUE(level->characters.empty());
     EXPECT_TRUE(level->finishLevelWithSuccess());
     EXPECT_TRUE(level->isFinished());
+}
+
+// On another sequence the definition names the family's board: that board is played (also when the family
+// starts its own boards from home) and the level ends with it; a place out of range is reported and the
+// family's own start stands.
+TEST_F(HexaLevelTest, OnAnotherSequenceTheNamedBoardIsPlayedAndItsEndEndsTheLevel) {
+    struct Case {
+        int familyLevelIndex;
+        bool won;
+        std::vector<std::string> calls;
+        bool handled;
+        size_t errors;
+    };
+    const std::vector<Case> cases = {
+        {4, true, {"board 4 as level 19"}, true, 0},
+        {4, false, {"board 4 as level 19"}, true, 0},
+        {0, true, {"playGame", "enterPlaying"}, false, 0},
+        {-2, true, {"playGame", "enterPlaying"}, false, 1},
+        {LevelDefinition::kMaxFamilyLevelIndex + 1, true, {"playGame", "enterPlaying"}, false, 1},
+    };
+    for (const Case& c : cases) {
+        engine::Engine own;
+        engine::GameObject* cameraObject = engine::GameObject::create("Main Camera");
+        cameraObject->tag = "MainCamera";
+        auto* camera = cameraObject->addComponent<engine::Camera>();
+        camera->orthographicSize = 4;
+        auto* definition = engine::GameObject::create("Level 19")->addComponent<LevelDefinition>();
+        definition->playableGlobalLevelIndex = 19;
+        definition->familyLevelIndex = c.familyLevelIndex;
+        auto* hexa = engine::GameObject::create("Hexa Level")->addComponent<HexaLevel>();
+        hexa->levelDefinition = definition;
+        auto* host =
+            engine::GameObject::create("GameManager", &hexa->transform())->addComponent<RecordingHost>();
+        // A board of the sequence is played even where the family's own start waits for its home screen.
+        host->fromHome = c.handled;
+        engine::LogCapture log;
+        hexa->startLevel();
+        EXPECT_EQ(host->calls, c.calls) << c.familyLevelIndex;
+        EXPECT_EQ(hexa->handleBoardEnded(c.won), c.handled) << c.familyLevelIndex;
+        EXPECT_EQ(hexa->isFinished(), c.handled) << c.familyLevelIndex;
+        EXPECT_EQ(log.count("familyLevelIndex"), c.errors) << c.familyLevelIndex;
+        // The family's orthographic camera while a board of the sequence plays; the scene's projection after.
+        EXPECT_EQ(camera->orthographic, c.handled) << c.familyLevelIndex;
+        camera->orthographicSize = 11;
+        engine::destroyImmediate(&hexa->gameObject());
+        EXPECT_FALSE(camera->orthographic) << c.familyLevelIndex;
+        EXPECT_EQ(camera->orthographicSize, c.handled ? 4.f : 11.f) << c.familyLevelIndex;
+    }
 }
 
 TEST_F(HexaLevelTest, ACharacterOnAFreeSpotKeepsTheExactPosition) {

@@ -3,6 +3,8 @@
 #include "engine/app/application.h"
 #include "engine/input/input_injector.h"
 #include "engine/settings/settings.h"
+#include "game/core/LevelDefinition.h"
+#include "game/grid/HexaLevel.h"
 #include "game/hexa/QuestRules.h"
 #include "game/util/StoredCounters.h"
 #include "tests/game/hexa/HexaBoardFixture.h"
@@ -73,6 +75,47 @@ TEST_F(HexaGameManagerTest, TestModePlaysLevelTestAndNeverAdvances) {
     EXPECT_EQ(game->levelIndex, 4);
     EXPECT_EQ(store().getInt("CurrentLevel"), 1);
     EXPECT_EQ(store().getInt("CurrentLuckyWheel"), 1);
+}
+
+// A board of the main road (its level's definition names the family's board 3 as the road's level 19): the
+// home is left, the screens show 19, the family's own stored level and wheel stay, and the board's end ends
+// the level instead of opening the family's result popups.
+TEST_F(HexaGameManagerTest, ABoardOfTheMainRoadLeavesTheFamilysProgressAndEndsItsLevel) {
+    content.write("levels/map_3", record(flowerCells()));
+    for (const bool won : {true, false}) {
+        store().setInt("FirstGame", 1);
+        store().setInt("CurrentLevel", 1);
+        store().setInt("CurrentLuckyWheel", 2);
+        auto* definition = engine::GameObject::create("Level 19")->addComponent<LevelDefinition>();
+        definition->playableGlobalLevelIndex = 19;
+        definition->familyLevelIndex = 3;
+        auto* level = engine::GameObject::create("Road Level")->addComponent<HexaLevel>();
+        level->levelDefinition = definition;
+        game->transform().setParent(&level->transform());
+        int homeLeft = 0, popups = 0;
+        std::vector<bool> ends;
+        const engine::ScopedConnection left = game->onHomeLeft.addListener([&] { ++homeLeft; });
+        const engine::ScopedConnection spin = game->onWinSpinEnded.addListener([&] { ++popups; });
+        const engine::ScopedConnection wait = game->onLoseWaitEnded.addListener([&] { ++popups; });
+        level->finishListeners.addListener([&](bool success) { ends.push_back(success); });
+        game->loadGame();
+        step(10);  // the level's life cycle reaches its start
+        EXPECT_EQ(homeLeft, 1);
+        EXPECT_EQ(game->boardLevelIndex, 3);
+        EXPECT_EQ(game->shownLevelIndex(), 19);
+        EXPECT_EQ(game->currentGameState, State::READY) << "the start-goal panel lets the board take touches";
+        if (won)
+            game->showGameWin();
+        else
+            game->showGameLose();
+        runSeconds(2.5f);
+        EXPECT_EQ(store().getInt("CurrentLevel"), 1) << won;
+        EXPECT_EQ(store().getInt("CurrentLuckyWheel"), 2) << won;
+        EXPECT_EQ(popups, 0) << won;
+        EXPECT_EQ(ends, std::vector<bool>{won});
+        game->transform().setParent(nullptr);
+        engine::destroyImmediate(&level->gameObject());
+    }
 }
 
 TEST_F(HexaGameManagerTest, CoinsAreStoredAtOnceAndTheCounterFollows) {

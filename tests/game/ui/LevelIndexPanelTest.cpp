@@ -10,13 +10,19 @@
 
 namespace {
 
+class BonusLevel : public Level {
+  public:
+    bool isBonusLevel() const override { return true; }
+};
+
 class LevelIndexPanelTest : public ::testing::Test {
   protected:
+    template <class L = Level>
     LevelIndexPanel& panelForDisplayNumber(int display) {
         auto* manager = engine::GameObject::createInactive("GameManager")->addComponent<GameManager>();
         manager->loadLevelOnStart = false;
         manager->gameObject().setActive(true);
-        auto* level = engine::GameObject::create("Level")->addComponent<Level>();
+        auto* level = engine::GameObject::create("Level")->addComponent<L>();
         auto* definition = engine::GameObject::create("Definition")->addComponent<LevelDefinition>();
         definition->playableGlobalLevelIndex = display;
         level->levelDefinition = definition;
@@ -51,6 +57,17 @@ TEST_F(LevelIndexPanelTest, ALocalizedLabelGetsTheNumberAsItsArgument) {
     panel.clearText();
     EXPECT_EQ(panel.text->text, "");
     EXPECT_TRUE(panel.gameObject().activeSelf());
+}
+
+// A bonus level shares its number with the level played after it at the same stored index: it says what it
+// is instead, also over a localized label.
+TEST_F(LevelIndexPanelTest, ABonusLevelSaysBonusInsteadOfRepeatingItsNumber) {
+    LevelIndexPanel& panel = panelForDisplayNumber<BonusLevel>(7);
+    auto* localized = panel.text->gameObject().addComponent<engine::LocalizedText>();
+    scene.frames(1);
+    EXPECT_TRUE(panel.gameObject().activeSelf());
+    EXPECT_EQ(panel.text->text, "Bonus");
+    EXPECT_FALSE(localized->enabled());
 }
 
 }  // namespace

@@ -54,10 +54,13 @@ class RoadSortLevelContentTest : public ::testing::Test {
         int hints;
     };
 
-    Built buildLevel(int displayIndex) {
+    // With familyIndex the level plays in another sequence (the main road) at that place of the road
+    // family's.
+    Built buildLevel(int displayIndex, int familyIndex = 0) {
         auto* root = engine::GameObject::create("Level " + std::to_string(displayIndex));
         auto* definition = engine::GameObject::create("Definition")->addComponent<LevelDefinition>();
         definition->playableGlobalLevelIndex = displayIndex;
+        definition->familyLevelIndex = familyIndex;
         auto* level = root->addComponent<RoadSortLevel>();
         level->levelDefinition = definition;
         engine::GameObject* maps = engine::GameObject::create("Maps", &root->transform());
@@ -115,6 +118,28 @@ TEST_F(RoadSortLevelContentTest, IndexGivesTutorialCityOrVehicleIntroduction) {
     const Built again = buildLevel(8);
     EXPECT_EQ(again.level->levelType, Type::Regular);
     EXPECT_EQ(again.level->city->name, "Harborview");
+}
+
+// On the main road the definition names the road family's place: the display index (the road's level
+// number) builds nothing of its own, and a vehicle's introduction is a bonus level from the start.
+TEST_F(RoadSortLevelContentTest, OnAnotherSequenceTheFamilysPlaceChoosesTheContent) {
+    const Built tutorial = buildLevel(25, 2);
+    EXPECT_EQ(tutorial.level->levelType, Type::Tutorial);
+    EXPECT_TRUE(log.contains("Generating map for single board: roadsort/tutorial_2"));
+    EXPECT_EQ(tutorial.level->getDisplayLevelIndex(), 25);
+    const Built city = buildLevel(26, 4);
+    EXPECT_EQ(city.level->levelType, Type::Regular);
+    ASSERT_NE(city.level->city.get(), nullptr);
+    EXPECT_EQ(city.level->city->name, "Harborview");
+
+    auto* root = engine::GameObject::create("Level 30");
+    auto* definition = engine::GameObject::create("Definition")->addComponent<LevelDefinition>();
+    definition->playableGlobalLevelIndex = 30;
+    definition->familyLevelIndex = 6;
+    auto* level = root->addComponent<RoadSortLevel>();
+    level->levelDefinition = definition;
+    engine::GameObject::create("Maps", &root->transform())->addComponent<RoadSort::RoadLevelMapGenerator>();
+    EXPECT_TRUE(level->isBonusLevel()) << "before its layout is built, as the HUD asks";
 }
 
 // The introduction stores its vehicle 2 s after its board is built, so the reload at the same index plays
@@ -331,6 +356,23 @@ class RoadSortLevelOpeningTest : public RoadSortLevelContentTest {
     engine::Camera* camera = nullptr;
     engine::Light* light = nullptr;
 };
+
+// A road level of another sequence gives the camera its projection back when it goes; one of the road
+// family's own leaves it to the next road level.
+TEST_F(RoadSortLevelOpeningTest, OnAnotherSequenceTheCameraGetsItsProjectionBack) {
+    for (const int familyIndex : {2, 0}) {
+        camera->orthographic = false;
+        camera->orthographicSize = 3.0f;
+        RoadSortLevel* level = buildLevel(2, familyIndex).level;
+        engine.runFrames(2, 1.0f / 64.0f);
+        EXPECT_TRUE(camera->orthographic) << familyIndex;
+        engine::destroyImmediate(&level->gameObject());
+        EXPECT_EQ(camera->orthographic, familyIndex == 0) << familyIndex;
+        if (familyIndex != 0) {
+            EXPECT_EQ(camera->orthographicSize, 3.0f);
+        }
+    }
+}
 
 TEST_F(RoadSortLevelOpeningTest, EveryLevelHidesTheGlobeLightAndZoomsInOverOneAndAHalfSeconds) {
     for (int d : {0, 2, 4}) {

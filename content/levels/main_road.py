@@ -1,0 +1,87 @@
+#!/usr/bin/env python3
+"""Writes levels/main_road.json beside this script: the game's level sequence, the families' own levels in
+the order a player meets them.
+
+Each family starts with the level that teaches it, its easiest levels first, and no family comes twice in a
+row: the chain and chat levels are the story beats between the puzzles; the road-sorting levels are the
+road level template at its tutorials, then its cities (a city that needs a new vehicle introduces it first,
+a bonus level at the same place); the hexagon levels are the family's boards in order. A level of a family
+with a sequence of its own names its place there (familyLevelIndex: the road family's tutorial 3, the
+hexagon family's board 5); the others are the family's level templates as they are.
+
+After the last level the road starts over from its first (the level structure's loop), the numbers going
+on. Run it after changing the order: python3 content/levels/main_road.py
+"""
+import json
+import pathlib
+
+HERE = pathlib.Path(__file__).resolve().parent
+
+
+def story(template):
+    return {"levelPrefabPath": "levels/" + template}
+
+
+def road(place):
+    return {"levelPrefabPath": "roadsort/road_level", "familyLevelIndex": place}
+
+
+def hexa(board):
+    return {"levelPrefabPath": "hexa/level", "familyLevelIndex": board}
+
+
+ROAD = [
+    story("chain_welcome"),     # the story opens
+    road(1),                    # first road tutorial: one road
+    story("guide_basket"),      # first guide point
+    road(2),
+    story("ik_wave"),           # first posed character: one hand
+    hexa(1),                    # first hexagon board
+    story("speech_chat"),       # the first chat
+    road(3),
+    story("guide_lever"),
+    hexa(2),
+    story("ik_step"),           # a foot
+    road(4),
+    story("ik_held_pull"),      # a held hand
+    hexa(3),
+    story("guide_apples"),
+    road(5),                    # the last tutorial
+    story("chain_stars"),       # the story's middle
+    story("ik_lean"),           # both hands
+    hexa(4),
+    road(6),                    # the first city
+    story("ik_chain_bend"),
+    story("speech_bubble"),     # the second chat
+    hexa(5),
+    story("guide_bell"),
+    road(7),                    # the police car's city: its introduction first
+    story("ik_head_turn"),
+    hexa(6),
+    road(8),                    # the next vehicle's city
+    story("ik_lift_together"),  # two hands at once
+    hexa(7),
+    road(9),                    # the fourth city
+    hexa(8),
+    road(10),
+    hexa(9),
+    road(11),
+    hexa(10),
+    road(12),
+    hexa(11),
+    road(13),
+    story("chain_finale"),      # the story's end before the road starts over
+]
+
+
+def main():
+    children = []
+    for number, fields in enumerate(ROAD, start=1):
+        children.append({"name": "Level %d" % number,
+                         "components": [{"type": "LevelDefinition", "fields": fields}]})
+    road_list = {"name": "MainRoad", "components": [{"type": "LevelDefinitionList"}], "children": children}
+    (HERE / "main_road.json").write_text(json.dumps(road_list, indent=2) + "\n")
+
+
+if __name__ == "__main__":
+    main()
