@@ -12,7 +12,7 @@
 #include "engine/random/random.h"
 #include "engine/scene/handle.h"
 #include "game/core/Level.h"
-#include "game/grid/Castle.h"
+#include "game/hexa/Castle.h"
 
 class HexaGameHost;
 

@@ -1,4 +1,4 @@
-#include "game/grid/HexaLevel.h"
+#include "game/hexa/HexaLevel.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "game/grid/HexaGameHost.h"
+#include "game/hexa/HexaGameHost.h"
 
 namespace {
 
