@@ -12,7 +12,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/Level.h"
 #include "game/core/LevelCompletionCutScene.h"
-#include "game/grid/HexaLevel.h"
+#include "game/hexa/HexaLevel.h"
 #include "game/guidepoints/GuidePoint.h"
 #include "game/hexa/BoardGenerator.h"
 #include "game/hexa/HexaGameManager.h"

@@ -22,13 +22,13 @@
 #include "engine/scene/transform.h"
 #include "game/RegisterAllTypes.h"
 #include "game/core/GameLayers.h"
-#include "game/grid/HexaLevel.h"
 #include "game/hexa/BottomCell.h"
 #include "game/hexa/ChainModel.h"
 #include "game/hexa/HexaCell.h"
 #include "game/hexa/HexaCharacter.h"
 #include "game/hexa/HexaCharacterBehaviors.h"
 #include "game/hexa/HexaColumn.h"
+#include "game/hexa/HexaLevel.h"
 #include "tests/game/hexa/RandomBoards.h"
 
 namespace {

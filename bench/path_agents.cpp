@@ -23,12 +23,12 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "game/core/FeatureFlags.h"
-#include "game/grid/RoadSortGrid.h"
 #include "game/roadsort/board/BoardLevel.h"
 #include "game/roadsort/board/PathAgent.h"
 #include "game/roadsort/board/PathAgentFollower.h"
 #include "game/roadsort/board/PathAgentSpawner.h"
 #include "game/roadsort/board/RoadSortBoard.h"
+#include "game/roadsort/board/RoadSortGrid.h"
 
 namespace {
 

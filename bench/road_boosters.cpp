@@ -18,7 +18,6 @@
 #include "game/core/FeatureFlags.h"
 #include "game/core/InputManager.h"
 #include "game/grid/Cell.h"
-#include "game/grid/RoadSortGrid.h"
 #include "game/roadsort/board/BoardLevel.h"
 #include "game/roadsort/board/BoardRecords.h"
 #include "game/roadsort/board/DrawablePath.h"
@@ -28,6 +27,7 @@
 #include "game/roadsort/board/PathAgentGoalManager.h"
 #include "game/roadsort/board/PathAgentGoals.h"
 #include "game/roadsort/board/RoadSortBoard.h"
+#include "game/roadsort/board/RoadSortGrid.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "game/core/FeatureFlags.h"
-#include "game/grid/RoadSortGrid.h"
 #include "game/roadsort/board/BoardLevel.h"
 #include "game/roadsort/board/DrawablePath.h"
 #include "game/roadsort/board/DrawablePathGroup.h"
 #include "game/roadsort/board/GridPathWaypoints.h"
 #include "game/roadsort/board/RoadSortBoard.h"
+#include "game/roadsort/board/RoadSortGrid.h"
 #include "game/roadsort/board/RoadSortPath.h"
 
 namespace {

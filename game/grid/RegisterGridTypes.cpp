@@ -7,26 +7,20 @@
 #include "game/grid/Board.h"
 #include "game/grid/BoardPiece.h"
 #include "game/grid/BoardView.h"
-#include "game/grid/Castle.h"
 #include "game/grid/Grid.h"
 #include "game/grid/GridPosition.h"
 #include "game/grid/GridToggle.h"
-#include "game/grid/HexaLevel.h"
 #include "game/grid/JamCharacter.h"
 #include "game/grid/JamLevel.h"
 #include "game/grid/RavadRefs.h"
-#include "game/grid/RoadSortGrid.h"
 
 namespace game {
 
 void registerGridTypes() {
     engine::registerSceneTypes();
     registerCoreTypes();
-    engine::TypeRegistry::add<Castle>();
-    engine::TypeRegistry::add<HexaLevel>();
     engine::TypeRegistry::add<Jam::Grid>();
     engine::TypeRegistry::add<PuzzleCore::TouchPoint>();
-    engine::TypeRegistry::add<RoadSortGrid>();
     engine::TypeRegistry::add<RavadRefs>();
     engine::TypeRegistry::add<Jam::GridPosition>();
     engine::TypeRegistry::add<Jam::BoardPiece>();

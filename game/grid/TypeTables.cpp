@@ -1,14 +1,10 @@
 // The type information of this module's types whose headers have no source file of their own.
 #include "game/grid/BoardPiece.h"
-#include "game/grid/HexaGameHost.h"
 #include "game/grid/JamCharacter.h"
 #include "game/grid/JamLevel.h"
 #include "game/grid/RavadRefs.h"
-#include "game/grid/RoadSortGrid.h"
 
-PP_TYPE_IMPL(HexaGameHost)
 PP_TYPE_IMPL(RavadRefs)
 PP_TYPE_IMPL(Jam::BoardPiece)
-PP_TYPE_IMPL(RoadSortGrid)
 PP_TYPE_IMPL(Jam::Character::JamCharacter)
 PP_TYPE_IMPL(Jam::Level::JamLevel)

@@ -11,7 +11,6 @@
 #include "engine/scene/transform.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/event_system.h"
-#include "game/grid/HexaLevel.h"
 #include "game/hexa/BoardGenerator.h"
 #include "game/hexa/BottomCell.h"
 #include "game/hexa/CellHolder.h"
@@ -22,6 +21,7 @@
 #include "game/hexa/HexaCell.h"
 #include "game/hexa/HexaColumn.h"
 #include "game/hexa/HexaGameManager.h"
+#include "game/hexa/HexaLevel.h"
 #include "game/hexa/PoolManager.h"
 #include "game/services/VibrationManager.h"
 

@@ -9,12 +9,12 @@
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/transform.h"
-#include "game/grid/Castle.h"
-#include "game/grid/HexaLevel.h"
 #include "game/hexa/BottomCell.h"
+#include "game/hexa/Castle.h"
 #include "game/hexa/ChainModel.h"
 #include "game/hexa/HexaColumn.h"
 #include "game/hexa/HexaGameManager.h"
+#include "game/hexa/HexaLevel.h"
 #include "game/hexa/PoolManager.h"
 
 namespace Hexa {

@@ -4,8 +4,8 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "game/grid/HexaLevel.h"
 #include "game/hexa/HexaCharacterBehaviors.h"
+#include "game/hexa/HexaLevel.h"
 
 namespace Hexa {
 

@@ -3,8 +3,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
-#include "game/grid/HexaLevel.h"
 #include "game/hexa/HexaCharacter.h"
+#include "game/hexa/HexaLevel.h"
 
 namespace Hexa {
 

@@ -6,7 +6,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
-#include "game/grid/Castle.h"
+#include "game/hexa/Castle.h"
 
 namespace Hexa {
 

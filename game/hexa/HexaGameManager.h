@@ -19,8 +19,8 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/handle.h"
 #include "engine/task/task.h"
-#include "game/grid/HexaGameHost.h"
 #include "game/hexa/ColorConfig.h"
+#include "game/hexa/HexaGameHost.h"
 #include "game/hexa/RewardConfig.h"
 
 namespace Hexa {

@@ -1,5 +1,8 @@
 #include "game/hexa/RegisterHexaTypes.h"
 
+#include "game/hexa/Castle.h"
+#include "game/hexa/HexaLevel.h"
+
 #include "engine/animation/register_types.h"
 #include "engine/audio/register_types.h"
 #include "engine/physics/register_types.h"
@@ -49,6 +52,8 @@ void registerHexaTypes() {
     engine::registerAnimationTypes();
     engine::registerUITypes();
     registerGridTypes();
+    engine::TypeRegistry::add<Castle>();
+    engine::TypeRegistry::add<HexaLevel>();
     engine::TypeRegistry::add<Hexa::BoardController>();
     engine::TypeRegistry::add<Hexa::BoardGenerator>();
     engine::TypeRegistry::add<Hexa::BottomCell>();

@@ -1,5 +1,7 @@
 #include "game/roadsort/board/RegisterRoadSortBoardTypes.h"
 
+#include "game/roadsort/board/RoadSortGrid.h"
+
 #include "engine/pathscene/register_types.h"
 #include "engine/render/register_types.h"
 #include "engine/scene/type_info.h"
@@ -60,6 +62,7 @@ void registerRoadSortBoardTypes() {
     registerGuidePointsTypes();
     engine::registerRenderTypes();
     engine::registerPathSceneTypes();
+    engine::TypeRegistry::add<RoadSortGrid>();
     engine::TypeRegistry::add<RoadSort::RoadSortBoard>();
     engine::TypeRegistry::add<RoadSort::BoostersManager>();
     engine::TypeRegistry::add<RoadSort::RoadCamera>();

@@ -5,6 +5,7 @@
 #include "game/roadsort/board/PathAgentGoal.h"
 #include "game/roadsort/board/PathAgentPickupController.h"
 #include "game/roadsort/board/PathBarrier.h"
+#include "game/roadsort/board/RoadSortGrid.h"
 #include "game/roadsort/board/RoadSortRoadView.h"
 #include "game/roadsort/board/carroad/CarEntrancePoint.h"
 #include "game/roadsort/board/carroad/PedestrianPickUpCellBehavior.h"
@@ -18,3 +19,4 @@ PP_TYPE_IMPL(RoadSort::ObservableManager)
 PP_TYPE_IMPL(RoadSort::PathAgentGoal)
 PP_TYPE_IMPL(RoadSort::RoadSortRoadView)
 PP_TYPE_IMPL(RoadSort::InterBoardPathConnection)
+PP_TYPE_IMPL(RoadSortGrid)

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/grid/RoadSortGrid.h"
 #include "game/roadsort/board/RoadSortBoard.h"
+#include "game/roadsort/board/RoadSortGrid.h"
 #include "game/util/IntVec2.h"
 
 namespace RoadSort {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/grid/Castle.h"
-#include "game/grid/HexaLevel.h"
+#include "game/hexa/Castle.h"
+#include "game/hexa/HexaLevel.h"
 #include "tests/game/hexa/HexaBoardFixture.h"
 
 namespace {

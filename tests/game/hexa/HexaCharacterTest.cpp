@@ -1,7 +1,7 @@
 #include "game/hexa/HexaCharacter.h"
 
-#include "game/grid/HexaLevel.h"
 #include "game/hexa/HexaCharacterBehaviors.h"
+#include "game/hexa/HexaLevel.h"
 #include "game/hexa/HexaPrefRefs.h"
 #include "tests/game/hexa/HexaBoardFixture.h"
 

@@ -4,7 +4,7 @@
 #include "engine/input/input_injector.h"
 #include "engine/settings/settings.h"
 #include "game/core/LevelDefinition.h"
-#include "game/grid/HexaLevel.h"
+#include "game/hexa/HexaLevel.h"
 #include "game/hexa/QuestRules.h"
 #include "game/util/StoredCounters.h"
 #include "tests/game/hexa/HexaBoardFixture.h"

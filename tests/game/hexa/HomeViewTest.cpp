@@ -1,7 +1,7 @@
 #include "game/hexa/HomeView.h"
 
 #include "engine/ui/canvas_group.h"
-#include "game/grid/HexaLevel.h"
+#include "game/hexa/HexaLevel.h"
 #include "game/hexa/LivesManager.h"
 #include "tests/game/hexa/HexaBoardFixture.h"
 

@@ -18,12 +18,12 @@
 #include "engine/scene/transform.h"
 #include "game/core/FeatureFlags.h"
 #include "game/core/InputManager.h"
-#include "game/grid/RoadSortGrid.h"
 #include "game/roadsort/board/BoardLevel.h"
 #include "game/roadsort/board/DrawablePath.h"
 #include "game/roadsort/board/DrawablePathGroup.h"
 #include "game/roadsort/board/GridPathWaypoints.h"
 #include "game/roadsort/board/RoadSortBoard.h"
+#include "game/roadsort/board/RoadSortGrid.h"
 
 class DrawableRoadTestScene {
   public:

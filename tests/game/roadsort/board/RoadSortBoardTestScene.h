@@ -4,9 +4,9 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
-#include "game/grid/RoadSortGrid.h"
 #include "game/roadsort/board/BoardLevel.h"
 #include "game/roadsort/board/RoadSortBoard.h"
+#include "game/roadsort/board/RoadSortGrid.h"
 
 class RoadSortBoardTestScene {
   public:

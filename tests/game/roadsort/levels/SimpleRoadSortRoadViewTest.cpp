@@ -7,8 +7,8 @@
 #include "engine/render/mesh.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
-#include "game/grid/RoadSortGrid.h"
 #include "game/roadsort/board/RoadDrawer.h"
+#include "game/roadsort/board/RoadSortGrid.h"
 #include "game/roadsort/levels/RoadSortLevel.h"
 
 namespace {

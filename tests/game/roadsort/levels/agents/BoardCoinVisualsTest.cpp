@@ -2,9 +2,9 @@
 
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
-#include "game/grid/RoadSortGrid.h"
 #include "game/roadsort/board/BoardCollectibleSpawner.h"
 #include "game/roadsort/board/BoardCollectibleVisualizer.h"
+#include "game/roadsort/board/RoadSortGrid.h"
 #include "game/roadsort/levels/RoadSortLevel.h"
 #include "game/roadsort/levels/RoadSortPrefRefs.h"
 #include "game/roadsort/levels/agents/AgentVisualTemplates.h"

@@ -1,4 +1,4 @@
-#include "game/grid/Castle.h"
+#include "game/hexa/Castle.h"
 
 void Castle::describe(engine::TypeBuilder<Castle>& t) {
     t.field("distanceToApproach", &Castle::distanceToApproach)

@@ -1,4 +1,4 @@
-#include "game/grid/HexaLevel.h"
+#include "game/hexa/HexaLevel.h"
 
 #include <functional>
 #include <string>
@@ -9,7 +9,7 @@
 #include "engine/scene/instantiate.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
-#include "game/grid/HexaGameHost.h"
+#include "game/hexa/HexaGameHost.h"
 
 void HexaLevel::describe(engine::TypeBuilder<HexaLevel>& t) {
     t.field("castle", &HexaLevel::castle);

@@ -1,4 +1,4 @@
-#include "game/grid/HexaLevel.h"
+#include "game/hexa/HexaLevel.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "game/core/LevelDefinition.h"
-#include "game/grid/HexaGameHost.h"
+#include "game/hexa/HexaGameHost.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/handle.h"
 #include "game/core/Level.h"
-#include "game/grid/Castle.h"
+#include "game/hexa/Castle.h"
 
 class HexaGameHost;
 
