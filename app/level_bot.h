@@ -11,6 +11,7 @@
 // index than the complete screen left (the tap replayed the level instead).
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -47,6 +48,8 @@ class LevelBot {
     // Whether the level holds an active chat (answered when a choice is open).
     bool answerChat(Level& level);
     void print(const std::string& line);
+    // Whether a screen transition is up, looked up again only once the scene changed.
+    bool transitionShown();
 
     int levels_;
     std::FILE* out_;
@@ -60,4 +63,7 @@ class LevelBot {
     int indexAtContinue_ = 0;  // the stored index when continue was last tapped (0: none since)
     bool stuck_ = false;
     bool done_ = false;
+    bool transitionShown_ = false;
+    bool transitionKnown_ = false;
+    uint64_t transitionRevision_ = 0;
 };
