@@ -98,6 +98,16 @@ bool LevelBot::answerChat(Level& level) {
     return true;
 }
 
+bool LevelBot::transitionShown() {
+    const uint64_t revision = engine::GameObject::sceneRevision();
+    if (!transitionKnown_ || transitionRevision_ != revision) {
+        transitionShown_ = engine::findObjectOfType<UITransition>() != nullptr;
+        transitionRevision_ = revision;
+        transitionKnown_ = true;
+    }
+    return transitionShown_;
+}
+
 void LevelBot::step() {
     if (done_) return;
     ++framesSinceTap_;
@@ -108,7 +118,7 @@ void LevelBot::step() {
     GameManager* game = GameManager::Instance();
     if (!game) return;
     Level* level = game->level.get();
-    const bool covered = !engine::findObjectsOfType<UITransition>().empty();
+    const bool covered = transitionShown();
 
     if (level && level != current_.get() && level->didFinishLoading && !covered) {
         current_ = level;

@@ -13,6 +13,7 @@
 // index than the complete screen left (the tap replayed the level instead).
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -57,6 +58,8 @@ class LevelBot {
     void print(const std::string& line);
     // A frame of the hexagon board's play; false when the level holds no board of the road's.
     bool playHexaBoard(Level& level);
+    // Whether a screen transition is up, looked up again only once the scene changed.
+    bool transitionShown();
 
     int levels_;
     std::FILE* out_;
@@ -72,4 +75,7 @@ class LevelBot {
     int indexAtContinue_ = 0;  // the stored index when continue was last tapped (0: none since)
     bool stuck_ = false;
     bool done_ = false;
+    bool transitionShown_ = false;
+    bool transitionKnown_ = false;
+    uint64_t transitionRevision_ = 0;
 };

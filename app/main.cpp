@@ -18,6 +18,7 @@
 // it used. In a window (when a display exists and --headless is not given) frames run in real time until the
 // window closes, or until N frames have run when --frames is given; headless, --capture DIR writes the
 // frames as PNG files. Without a display the run is headless, and a line says so and how to see the game.
+#include <malloc.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -36,11 +37,13 @@
 #include "engine/canvas_render/canvas_renderer.h"
 #include "engine/content/content_scenes.h"
 #include "engine/content/resource_path.h"
+#include "engine/haptics/haptics.h"
 #include "engine/log/log.h"
 #include "engine/random/guid.h"
 #include "engine/register_all_types.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/engine.h"
+#include "engine/services/service_log.h"
 #include "engine/settings/data_folder.h"
 #include "engine/settings/settings.h"
 #include "engine/time/time.h"
@@ -115,15 +118,72 @@ bool canWriteInto(const std::string& folder, std::string& error) {
     return true;
 }
 
+// With PP_HEAP_PROBE=N in the environment, a bot's run measures the live heap (glibc's count of the
+// blocks in use in every arena, mapped ones included) on the frame each of its levels from the N-th to the
+// last ended, and prints the growth per level: between the N-th and the last, and the slope fitted
+// through every level between (less swayed by what the level in play holds). app/tools/heap_per_level.sh
+// plays each family for 4N levels that way.
+class HeapProbe {
+  public:
+    explicit HeapProbe(const char* what, int last) : what_(what), last_(last) {
+        if (const char* v = std::getenv("PP_HEAP_PROBE")) {
+            const std::string_view text(v);
+            std::from_chars(text.data(), text.data() + text.size(), first_);
+        }
+        if (first_ < 1 || first_ >= last_) first_ = 0;
+    }
+    // Called after each frame with the levels ended so far.
+    void note(int ended) {
+        if (first_ == 0 || ended == seen_) return;
+        seen_ = ended;
+        if (ended < first_ || ended > last_) return;
+        const double live = double(liveHeap());
+        if (ended == first_) atFirst_ = live;
+        const double x = double(ended);
+        ++count_;
+        sumX_ += x;
+        sumY_ += live;
+        sumXX_ += x * x;
+        sumXY_ += x * live;
+        if (ended != last_) return;
+        const double perLevel = (live - atFirst_) / double(last_ - first_);
+        const double slope = (count_ * sumXY_ - sumX_ * sumY_) / (count_ * sumXX_ - sumX_ * sumX_);
+        std::printf(
+            "puzzle_parade: heap probe %s: %.0f bytes live after %d levels, %.0f after %d: %.0f bytes per "
+            "level (fitted over every level between: %.0f)\n",
+            what_, atFirst_, first_, live, last_, perLevel, slope);
+        // With PP_HEAP_PROBE_EXIT=1 the run ends right here without taking down the engine, so that a heap
+        // profiler's list of what was never freed is what the run held at its last level.
+        if (const char* quit = std::getenv("PP_HEAP_PROBE_EXIT"); quit && std::string_view(quit) == "1") {
+            std::fflush(stdout);
+            std::exit(0);
+        }
+    }
+
+  private:
+    static size_t liveHeap() {
+        const struct mallinfo2 m = mallinfo2();
+        return m.uordblks + m.hblkhd;
+    }
+    const char* what_;
+    int last_ = 0;
+    int first_ = 0;
+    int seen_ = 0;
+    double atFirst_ = 0;
+    double count_ = 0, sumX_ = 0, sumY_ = 0, sumXX_ = 0, sumXY_ = 0;
+};
+
 // Headless frames with the bot playing until it has ended `levels` levels; false when it got stuck.
 bool playLevels(engine::Engine& engine, int levels) {
     // Generous: a level with its screens and transitions takes a few seconds, a city of several boards
     // longer.
     const int64_t frameLimit = int64_t(levels) * 3000 + 600;
     LevelBot bot(levels, stdout);
+    HeapProbe probe("levels", levels);
     while (!bot.done() && engine::Time::frameCount() < frameLimit) {
         engine.runFrames(1, kStep);
         bot.step();
+        probe.note(bot.levelsEnded());
     }
     if (bot.done() && !bot.stuck()) return true;
     std::fprintf(stderr, "puzzle_parade: the bot ended %d of %d levels in %lld frames\n", bot.levelsEnded(),
@@ -134,10 +194,12 @@ bool playLevels(engine::Engine& engine, int levels) {
 // Headless frames with the hexagon bot playing `boards` boards; false when it got stuck.
 bool playHexaBoards(engine::Engine& engine, int boards) {
     HexaBot bot(boards, stdout);
+    HeapProbe probe("hexa boards", boards);
     const int64_t frameLimit = int64_t(boards) * HexaBot::kBoardFrameLimit + 600;
     while (!bot.done() && engine::Time::frameCount() < frameLimit) {
         engine.runFrames(1, kStep);
         bot.step();
+        probe.note(bot.boardsEnded());
     }
     if (bot.done() && !bot.stuck()) {
         std::printf("puzzle_parade: hexa bot won %d of %d boards, stored level %d\n", bot.boardsWon(), boards,
@@ -153,11 +215,15 @@ bool playHexaBoards(engine::Engine& engine, int boards) {
 // home menu; false when it got stuck.
 bool playBalanceRounds(engine::Engine& engine, int rounds) {
     BalanceBot bot(rounds, stdout);
+    HeapProbe sortProbe("balance sort levels", rounds);
+    HeapProbe countProbe("balance count levels", rounds);
     // The sort levels, then as many count levels.
     const int64_t frameLimit = int64_t(2 * rounds + 3) * BalanceBot::kRoundFrameLimit;
     while (!bot.done() && engine::Time::frameCount() < frameLimit) {
         engine.runFrames(1, kStep);
         bot.step();
+        sortProbe.note(bot.roundsEnded());
+        countProbe.note(bot.countLevelsSolved());
     }
     if (bot.done() && !bot.stuck()) {
         std::printf("puzzle_parade: balance bot solved %d of %d sort levels and %d of %d count levels\n",
@@ -320,6 +386,10 @@ int main(int argc, char** argv) {
     engine::registerAllTypes();
     game::registerAllTypes();
     engine::Engine engine;
+    // The game never reads the service or haptics calls back (the analytics file has the service calls),
+    // so none are kept in memory: a long run would otherwise hold the latest thousands.
+    engine::ServiceLog::setKeptCalls(0);
+    engine::Haptics::setKeptCalls(0);
     // The canvas drawer joins this engine's overlay passes, so it is installed once the engine exists.
     engine::CanvasRenderer::install();
     // The frame is drawn on the machine's cores unless --raster-threads pins the count; the pixels are the

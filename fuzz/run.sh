@@ -2,8 +2,9 @@
 # Runs every fuzz target of a build for a bounded time: bash fuzz/run.sh <build dir> <total seconds>
 # The seconds are shared out among the targets. Each target runs twice: first for a third of its share
 # from an empty corpus (so faults that the seeds would steer around, like numbers no sample holds, are
-# found again), then for the rest from a working corpus in the build folder seeded from the sample content
-# (content/tests). Runs never write into the source tree. Exits non-zero when a target finds a crash, a
+# found again), then for the rest from a working corpus in the build folder seeded from the target's own
+# seeds in fuzz/corpus/<name> (files of the kinds it reads) or, for a target without them, from the sample
+# content (content/tests). Runs never write into the source tree. Exits non-zero when a target finds a crash, a
 # leak or undefined behaviour (the input is kept under <build>/fuzz-artifacts).
 set -euo pipefail
 if [ $# -ne 2 ]; then
@@ -26,7 +27,12 @@ for target in "${targets[@]}"; do
   name="$(basename "$target")"
   corpus="$build/fuzz-corpus/$name"
   mkdir -p "$corpus"
-  find "$here/content/tests" -name '*.json' -exec cp -n {} "$corpus/" \;
+  seeds="$here/fuzz/corpus/${name#fuzz_}"
+  if [ -d "$seeds" ]; then
+    find "$seeds" -type f -exec cp -n {} "$corpus/" \;
+  else
+    find "$here/content/tests" -name '*.json' -exec cp -n {} "$corpus/" \;
+  fi
   dict=()
   [ -f "$here/fuzz/${name#fuzz_}.dict" ] && dict=(-dict="$here/fuzz/${name#fuzz_}.dict")
   fresh="$build/fuzz-corpus-empty/$name"

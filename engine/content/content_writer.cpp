@@ -105,7 +105,7 @@ class TreeWriter {
         ctx.reference = [this](const Object* target) { return reference(target); };
         nlohmann::json node = nlohmann::json::object();
         node["name"] = o.name();
-        if (o.tag != "Untagged") node["tag"] = o.tag;
+        if (o.tag != "Untagged") node["tag"] = o.tag.str();
         if (o.layer() != 0) node["layer"] = o.layer();
         if (!o.activeSelf()) node["active"] = false;
         putId(node, o);

@@ -11,6 +11,7 @@ namespace {
 struct HapticsState {
     HapticDevice device;
     std::vector<HapticCall> calls;
+    size_t keptCalls = Haptics::kDefaultKeptCalls;
     bool initialized = true;
     bool print = false;
 };
@@ -20,8 +21,12 @@ HapticsState& state() {
 }
 
 void record(HapticCall call) {
-    if (state().print) Log::info("Haptics: " + call.text());
-    state().calls.push_back(std::move(call));
+    HapticsState& s = state();
+    if (s.print) Log::info("Haptics: " + call.text());
+    if (s.keptCalls == 0) return;
+    if (s.calls.size() >= s.keptCalls)
+        s.calls.erase(s.calls.begin(), s.calls.end() - ptrdiff_t(s.keptCalls - 1));
+    s.calls.push_back(std::move(call));
 }
 
 }  // namespace
@@ -133,6 +138,14 @@ const std::vector<HapticCall>& Haptics::calls() {
 }
 void Haptics::clearCalls() {
     state().calls.clear();
+}
+void Haptics::setKeptCalls(size_t count) {
+    HapticsState& s = state();
+    s.keptCalls = count;
+    if (s.calls.size() > count) s.calls.erase(s.calls.begin(), s.calls.end() - ptrdiff_t(count));
+}
+size_t Haptics::keptCalls() {
+    return state().keptCalls;
 }
 void Haptics::setPrintCalls(bool on) {
     state().print = on;

@@ -1,15 +1,16 @@
 // Stand-in for the phone's haptics package: preset patterns, one-shot emphasis with amplitude and
 // frequency, stop, release and initialisation of the haptic engine, and the device capability queries.
 //
-// Nothing vibrates here. Every call is recorded in order (calls()) so tests can assert what the game
-// asked for, and the window build can print each call to the log (setPrintCalls). The capability
-// answers describe a simulated device, settable with setDevice; the default device is a capable
-// Android phone (SDK 33, advanced requirements met, amplitude control, supported version).
-// The player's vibration option is the game's business: this layer plays whatever it is asked to.
-// The record, the device and the switches belong to the current engine: a new engine starts with the
-// default device and no calls.
+// Nothing vibrates here. Every call is recorded in order (calls(), the latest keptCalls() of them: 4096
+// unless set, so a long run does not grow) so tests can assert what the game asked for, and the window build
+// can print each call to the log (setPrintCalls). The capability answers describe a simulated device,
+// settable with setDevice; the default device is a capable Android phone (SDK 33, advanced requirements met,
+// amplitude control, supported version). The player's vibration option is the game's business: this layer
+// plays whatever it is asked to. The record, the device and the switches belong to the current engine: a new
+// engine starts with the default device and no calls.
 #pragma once
 
+#include <cstddef>
 #include <exception>
 #include <string>
 #include <vector>
@@ -76,6 +77,10 @@ class Haptics {
 
     static const std::vector<HapticCall>& calls();
     static void clearCalls();
+    static constexpr size_t kDefaultKeptCalls = 4096;
+    // How many of the latest calls calls() keeps; 0 keeps none (printing goes on).
+    static void setKeptCalls(size_t count);
+    static size_t keptCalls();
     static void setPrintCalls(bool on);
 
     // Default device, engine initialised, no calls, printing off; for tests.

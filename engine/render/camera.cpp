@@ -180,11 +180,32 @@ void Camera::render() {
     RenderSystem::renderCamera(*this);
 }
 
+namespace {
+// The main camera found at a scene revision: looked up again only once the scene changed, so the many
+// calls of a frame (every path agent, every screen-point conversion) cost a compare.
+struct MainCameraCache {
+    uint64_t revision = 0;
+    bool filled = false;
+    Camera* camera = nullptr;
+};
+}  // namespace
+
 Camera* Camera::main() {
-    for (GameObject* go : GameObject::findGameObjectsWithTag("MainCamera"))
-        for (Camera* c : go->getComponents<Camera>())
-            if (c->enabled()) return c;
-    return nullptr;
+    MainCameraCache& cache = engineState<MainCameraCache>();
+    const uint64_t revision = GameObject::sceneRevision();
+    if (cache.filled && cache.revision == revision) return cache.camera;
+    Camera* found = nullptr;
+    detail::visitSceneObjects(
+        [&](GameObject& g) {
+            if (g.tag == "MainCamera")
+                found = g.findComponent<Camera>([](const Camera& c) { return c.enabled(); });
+            return !found;
+        },
+        false);
+    cache.camera = found;
+    cache.revision = revision;
+    cache.filled = true;
+    return found;
 }
 
 std::vector<Camera*> Camera::allCameras() {

@@ -88,7 +88,8 @@ class Camera : public Behaviour {
     // Draws this camera now into its target (including camera overlays, see overlay.h).
     void render();
 
-    // The first enabled camera on an active object tagged "MainCamera", or nullptr.
+    // The first enabled camera on an active object tagged "MainCamera", or nullptr. Looked up once per
+    // change of the scene (GameObject::sceneRevision), so calling it per object and frame is cheap.
     static Camera* main();
     // Enabled cameras on active objects, in creation order.
     static std::vector<Camera*> allCameras();

@@ -64,6 +64,7 @@ void Behaviour::describe(TypeBuilder<Behaviour>& t) {
 void Behaviour::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    GameObject::noteSceneChange();
     GameObject* go = ComponentLifecycle::objectOf(*this);
     if (!go || ComponentLifecycle::isDestroyed(*this) || !hasAwoken() || !go->activeInHierarchy()) return;
     if (enabled)

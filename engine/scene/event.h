@@ -105,6 +105,16 @@ class Event {
 
     // `owner`, when given, ends the connection when that object is destroyed.
     Connection connect(Listener fn, const Object* owner = nullptr) {
+        // Ended connections leave the list when it is invoked; disconnected ones also here, once the list
+        // has doubled since the last look, so an event that is seldom invoked does not grow with every
+        // listener that ever connected and disconnected. (A listener whose owner is gone stays until the
+        // next invoke, as what it holds may be waited for until then.)
+        if (entries_.size() >= pruneAt_) {
+            entries_.erase(
+                std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !*e.alive; }),
+                entries_.end());
+            pruneAt_ = std::max<size_t>(kFirstPrune, entries_.size() * 2);
+        }
         auto flag = std::make_shared<bool>(true);
         entries_.push_back(Entry{std::move(fn), owner ? owner->id() : ObjectId{}, owner != nullptr, flag});
         return Connection(flag);
@@ -149,6 +159,7 @@ class Event {
     bool empty() const { return listenerCount() == 0; }
 
   private:
+    static constexpr size_t kFirstPrune = 8;
     struct Entry {
         Listener fn;
         ObjectId owner;
@@ -163,6 +174,7 @@ class Event {
                        entries_.end());
     }
     std::vector<Entry> entries_;
+    size_t pruneAt_ = kFirstPrune;
     InvocationTracker invocations_;
 };
 

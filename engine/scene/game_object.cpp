@@ -11,6 +11,12 @@ GameObject::GameObject(std::string name, Scene* scene) : scene_(scene) {
     name_ = std::move(name);
 }
 
+Tag& Tag::operator=(std::string value) {
+    value_ = std::move(value);
+    GameObject::noteSceneChange();
+    return *this;
+}
+
 const TypeInfo& GameObject::staticType() {
     return TypeRegistry::build<GameObject>();
 }
@@ -67,6 +73,7 @@ bool GameObject::activeInHierarchy() const {
 
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;
+    noteSceneChange();
     const GameObject* parent = parentObject();
     const bool parentActive = !parent || parent->activeInHierarchy();
     activeSelf_ = active;
@@ -80,6 +87,7 @@ void GameObject::setActive(bool active) {
 void GameObject::attach(std::unique_ptr<Component> c) {
     Component& added = *c;
     added.gameObject_ = this;
+    noteSceneChange();
     if (!transform_) transform_ = dynamic_cast<Transform*>(&added);
     components_.push_back(std::move(c));
     ComponentLifecycle::added(added);

@@ -3,6 +3,7 @@
 // within a call.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +18,28 @@ namespace engine {
 
 class Scene;
 class Transform;
+
+// An object's tag. Assigning one counts as a change of the scene for the caches of lookups
+// (GameObject::sceneRevision).
+class Tag {
+  public:
+    Tag() = default;
+    explicit Tag(const char* value) : value_(value) {}
+    explicit Tag(std::string value) : value_(std::move(value)) {}
+    Tag(const Tag& other) = default;
+    Tag& operator=(const Tag& other) { return *this = other.value_; }
+    Tag& operator=(std::string value);
+    Tag& operator=(const char* value) { return *this = std::string(value); }
+
+    const std::string& str() const { return value_; }
+    operator const std::string&() const { return value_; }  // NOLINT
+    bool empty() const { return value_.empty(); }
+    friend bool operator==(const Tag& a, std::string_view b) { return a.value_ == b; }
+    friend bool operator==(const Tag& a, const Tag& b) { return a.value_ == b.value_; }
+
+  private:
+    std::string value_ = "Untagged";
+};
 
 // A component type that declares its own run-time type (PP_TYPE), so the type chain can test for it.
 template <class T>
@@ -40,7 +63,7 @@ class GameObject final : public Object {
     Transform& transform() const { return *transform_; }
     Scene* scene() const { return scene_; }
 
-    std::string tag = "Untagged";
+    Tag tag;
     bool compareTag(std::string_view t) const { return tag == t; }
     int layer() const { return layer_; }
     void setLayer(int layer);                        // 0..31; out of range is clamped with a logged error
@@ -121,7 +144,17 @@ class GameObject final : public Object {
     static GameObject* findWithTag(std::string_view tag);
     static std::vector<GameObject*> findGameObjectsWithTag(std::string_view tag);
 
+    // Increments on every change that lookups by tag, type or activity depend on: objects created,
+    // destroyed or moved in the hierarchy or between scenes, activated or deactivated, tags assigned,
+    // components added, removed, enabled or disabled, scenes loaded or removed. Caches of such lookups
+    // (the main camera, the UI ray-cast targets) look again when it moved. Process-wide, so a change in
+    // any engine counts for all; a cache itself belongs to its engine.
+    static uint64_t sceneRevision() { return sceneRevision_; }
+    // Called by the scene code at each of those changes.
+    static void noteSceneChange() { ++sceneRevision_; }
+
   private:
+    static inline uint64_t sceneRevision_ = 0;
     friend class Scene;
     friend class Transform;
     friend class ComponentLifecycle;

@@ -70,6 +70,7 @@ void ComponentLifecycle::wake(Component& c) {
 void ComponentLifecycle::enable(Component& c) {
     if (c.enabledNotified_ || c.destroyed_ || c.destroying_ || c.gameObject_->destroyed_) return;
     c.enabledNotified_ = true;
+    GameObject::noteSceneChange();
     if (c.started_)
         subscribe(c);
     else
@@ -80,6 +81,7 @@ void ComponentLifecycle::enable(Component& c) {
 void ComponentLifecycle::disable(Component& c) {
     if (!c.enabledNotified_) return;
     c.enabledNotified_ = false;
+    GameObject::noteSceneChange();
     unsubscribe(c);
     guardedCall(&c, [&] { c.onDisable(); });
 }
@@ -230,6 +232,7 @@ void ComponentLifecycle::destroyComponentNow(Component& c) {
     if (behaviour) notifyBehaviourEnding(e, *behaviour);
     unsubscribe(c);
     c.destroyed_ = true;
+    GameObject::noteSceneChange();
     ObjectLifetime::release(c);
     auto& list = go.components_;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
@@ -262,6 +265,7 @@ void ComponentLifecycle::destroyObjectNow(GameObject& root) {
         ~Depth() { --e.destroyDepth; }
     } depth{e};
     ++e.destroyDepth;
+    GameObject::noteSceneChange();
     notifyTreeEnding(e, root);
 
     // Hooks may create children under the dying tree or add components to it; those join and get their

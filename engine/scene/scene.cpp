@@ -14,12 +14,14 @@ std::vector<GameObject*> Scene::rootObjects() const {
 // --- ownership and hierarchy links ---------------------------------------------------------------
 
 void SceneAccess::adopt(Scene& s, std::unique_ptr<GameObject> go) {
+    GameObject::noteSceneChange();
     go->scene_ = &s;
     go->sceneSlot_ = s.objects_.size();
     s.objects_.push_back(std::move(go));
 }
 
 std::unique_ptr<GameObject> SceneAccess::disown(GameObject& go) {
+    GameObject::noteSceneChange();
     Scene& s = *go.scene_;
     const size_t slot = go.sceneSlot_;
     std::unique_ptr<GameObject> owned = std::move(s.objects_[slot]);
@@ -34,6 +36,7 @@ std::unique_ptr<GameObject> SceneAccess::disown(GameObject& go) {
 void SceneAccess::unlink(GameObject& go) {
     Transform& t = *go.transform_;
     ++Transform::hierarchyRevision_;
+    GameObject::noteSceneChange();
     if (t.parent_) {
         auto& siblings = t.parent_->children_;
         siblings.erase(std::find(siblings.begin(), siblings.end(), &t));
@@ -50,6 +53,7 @@ void SceneAccess::unlink(GameObject& go) {
 void SceneAccess::link(GameObject& go, Transform* parent) {
     Transform& t = *go.transform_;
     ++Transform::hierarchyRevision_;
+    GameObject::noteSceneChange();
     t.parent_ = parent;
     if (parent)
         parent->children_.push_back(&t);
@@ -197,6 +201,7 @@ void SceneManager::destroySceneObjects(Scene& s) {
 
 void SceneManager::removeScene(Scene& s) {
     s.loaded_ = false;
+    GameObject::noteSceneChange();
     auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& p) { return p.get() == &s; });
     if (it != scenes_.end()) scenes_.erase(it);
 }
@@ -231,6 +236,7 @@ void SceneManager::performLoad(const std::string& name, LoadSceneMode mode) {
     building_ = previousBuilding;
     if (!built) Log::error("Scene '" + name + "' couldn't be built: no scene of that name exists");
     target.loaded_ = true;
+    GameObject::noteSceneChange();
     if (sceneLoaded) {
         auto handler = sceneLoaded;
         guardedCall(nullptr, [&] { handler(target, mode); });

@@ -120,7 +120,10 @@ class SceneAccess {
     static void link(GameObject& go, Transform* parent);
     // Moves the object and its descendants to another scene's ownership (roots list untouched).
     static void moveTree(GameObject& go, Scene& to);
-    static void setActiveSelfQuiet(GameObject& go, bool active) { go.activeSelf_ = active; }
+    static void setActiveSelfQuiet(GameObject& go, bool active) {
+        GameObject::noteSceneChange();
+        go.activeSelf_ = active;
+    }
     static std::unique_ptr<GameObject> newObject(std::string name, Scene* scene) {
         return std::unique_ptr<GameObject>(new GameObject(std::move(name), scene));
     }

@@ -137,6 +137,7 @@ void moveTo(std::vector<T*>& list, T* item, int index) {
 
 void Transform::setSiblingIndex(int index) {
     ++hierarchyRevision_;
+    GameObject::noteSceneChange();
     if (parent_) {
         moveTo(parent_->children_, this, index);
         parent_->notifyChanged();

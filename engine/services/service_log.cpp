@@ -28,6 +28,8 @@ struct LogState {
     // The JSON-lines file, kept open between records; reopened when the data folder changes.
     int fd = -1;
     std::filesystem::path openPath;
+    size_t fileSize = 0;  // of the open file
+    size_t rotateBytes = ServiceLog::kDefaultRotateBytes;
     std::string line;
 
     void closeFile() {
@@ -113,7 +115,25 @@ bool openFile(const std::filesystem::path& path) {
     s.fd = fd;
     s.openPath = path;
     setTornTailAside(fd, path);
+    struct stat info;
+    s.fileSize = ::fstat(fd, &info) == 0 ? size_t(info.st_size) : 0;
     return true;
+}
+
+// Moves the open file to "analytics.1.jsonl" (the older ones one number up, the oldest dropped) and
+// opens a new one. A rename that fails leaves the file as it is, reported once, and appending goes on.
+bool rotate(const std::filesystem::path& path) {
+    LogState& s = state();
+    s.closeFile();
+    std::error_code ec;
+    std::filesystem::remove(ServiceLog::oldFile(ServiceLog::kKeptOldFiles), ec);
+    for (int n = ServiceLog::kKeptOldFiles - 1; n >= 1; --n) {
+        const auto from = ServiceLog::oldFile(n);
+        if (std::filesystem::exists(from, ec)) std::filesystem::rename(from, ServiceLog::oldFile(n + 1), ec);
+    }
+    std::filesystem::rename(path, ServiceLog::oldFile(1), ec);
+    if (ec) reportFailure("cannot rotate " + path.string() + ": " + ec.message());
+    return openFile(path);
 }
 
 void append(const ServiceCall& c) {
@@ -127,13 +147,19 @@ void append(const ServiceCall& c) {
         {"time", c.time}, {"frame", c.frame}, {"service", c.service}, {"call", c.call}, {"args", c.args}};
     s.line = record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     s.line += '\n';
+    if (s.fileSize > 0 && s.fileSize + s.line.size() > s.rotateBytes && !rotate(path)) {
+        reportFailure("cannot append to " + path.string());
+        return;
+    }
     // One write per line; a line the disk could not take whole is cut off again.
     struct stat before;
     const bool sized = ::fstat(s.fd, &before) == 0;
     if (!writeAll(s.fd, s.line.data(), s.line.size())) {
         if (sized && ::ftruncate(s.fd, before.st_size) != 0) s.closeFile();
         reportFailure("cannot append to " + path.string());
+        return;
     }
+    s.fileSize = sized ? size_t(before.st_size) + s.line.size() : s.fileSize + s.line.size();
 }
 
 }  // namespace
@@ -202,12 +228,23 @@ bool ServiceLog::fileEnabled() {
 std::filesystem::path ServiceLog::file() {
     return dataFolder() / "analytics.jsonl";
 }
+std::filesystem::path ServiceLog::oldFile(int n) {
+    return dataFolder() / ("analytics." + std::to_string(n) + ".jsonl");
+}
+
+void ServiceLog::setRotateBytes(size_t bytes) {
+    state().rotateBytes = std::max<size_t>(1, bytes);
+}
+size_t ServiceLog::rotateBytes() {
+    return state().rotateBytes;
+}
 
 void ServiceLog::reset() {
     LogState& s = state();
     s.closeFile();
     s.calls.clear();
     s.keptCalls = kDefaultKeptCalls;
+    s.rotateBytes = kDefaultRotateBytes;
     s.fileEnabled = true;
     s.reportedFailure = false;
 }

@@ -9,6 +9,12 @@
 // in a line cut short (a full disk, a killed run) has that tail moved to "analytics.jsonl.torn" when it is
 // opened, so every line stays one JSON record. A write that fails is reported once and recording goes on.
 //
+// The file is rotated so that a long run's log stays bounded: before a record would take it past
+// rotateBytes() (4 MiB unless set), "analytics.jsonl" becomes "analytics.1.jsonl", an older
+// "analytics.1.jsonl" becomes "analytics.2.jsonl" and so on up to kKeptOldFiles (3), the oldest being
+// dropped, and the record starts a new file. A file is rotated between records, so every old file holds
+// whole lines; a single record longer than the limit gets a file of its own.
+//
 // In memory only the latest keptCalls() records are kept (4096 unless set), so a long run does not grow.
 // The record and its switches belong to the current engine: a new engine starts with an empty record
 // and the file on.
@@ -44,6 +50,14 @@ class ServiceLog {
     static void setFileEnabled(bool on);
     static bool fileEnabled();
     static std::filesystem::path file();
+    // The n-th older file, "analytics.<n>.jsonl" (n from 1, the newest of them).
+    static std::filesystem::path oldFile(int n);
+
+    static constexpr size_t kDefaultRotateBytes = size_t(4) << 20;
+    static constexpr int kKeptOldFiles = 3;
+    // The size past which the file is rotated (at least 1 byte).
+    static void setRotateBytes(size_t bytes);
+    static size_t rotateBytes();
 
     // How many of the latest records calls() keeps; 0 keeps none.
     static void setKeptCalls(size_t count);

@@ -29,71 +29,150 @@ struct Walk {
     std::vector<RaycastResult>* out = nullptr;
 };
 
-bool hasEnabled(const GameObject& g, bool (*pred)(const Component&)) {
-    for (auto& c : g.components())
-        if (pred(*c)) return true;
-    return false;
-}
-
-// Walks a canvas tree in drawing order, collecting hits. `blocked` and the mask list carry what the
-// ancestors impose.
-void walk(const Transform& t, Walk& w, bool blocks, std::vector<const RectTransform*>& masks) {
-    const GameObject& g = t.gameObject();
-    if (!g.activeSelf()) return;
-    // Canvas groups on this object (ignoreParentGroups restarts from the group itself).
-    for (CanvasGroup* group : g.getComponents<CanvasGroup>()) {
-        if (!group->enabled()) continue;
-        blocks = group->ignoreParentGroups ? group->blocksRaycasts : (blocks && group->blocksRaycasts);
-    }
-    int savedOrder = w.sortingOrder;
-    Canvas* savedCanvas = w.canvas;
-    for (Canvas* c : g.getComponents<Canvas>())
-        if (c->enabled()) {
-            w.canvas = c;
-            if (c->overrideSorting) w.sortingOrder = c->sortingOrder;
-        }
-    const bool masking = hasEnabled(g, [](const Component& c) {
-        auto* m = dynamic_cast<const Mask*>(&c);
-        auto* r = dynamic_cast<const RectMask2D*>(&c);
-        return (m && m->enabled()) || (r && r->enabled());
-    });
-    const RectTransform* ownRect = g.getComponent<RectTransform>();
-    if (masking && ownRect) masks.push_back(ownRect);
-
-    for (Graphic* graphic : g.getComponents<Graphic>()) {
-        const int depth = w.depth++;
-        if (!blocks || !graphic->enabled() || !graphic->raycastTarget) continue;
-        Vector3 world;
-        if (!RectTransformUtility::screenPointToWorldPointInRectangle(graphic->rectTransform(), w.point,
-                                                                      w.camera, world))
-            continue;
-        if (!graphic->raycast(w.point)) continue;
-        bool clipped = false;
-        for (const RectTransform* m : masks)
-            if (!RectTransformUtility::rectangleContainsScreenPoint(*m, w.point, w.camera)) {
-                clipped = true;
-                break;
-            }
-        if (clipped) continue;
-        RaycastResult r;
-        r.gameObject = const_cast<GameObject*>(&g);
-        r.graphic = graphic;
-        r.canvas = w.canvas;
-        r.screenPosition = w.point;
-        r.worldPosition = world;
-        r.sortingOrder = w.sortingOrder;
-        r.depth = depth;
-        w.out->push_back(r);
-    }
-    for (const Transform* child : t.children())
-        walk(*child, w, blocks, masks);
-
-    if (masking && ownRect) masks.pop_back();
-    w.sortingOrder = savedOrder;
-    w.canvas = savedCanvas;
-}
-
 }  // namespace
+
+// One active object under a root canvas, in drawing order, with the ranges of its UI components.
+struct EventSystem::TargetTree {
+    struct Node {
+        GameObject* object = nullptr;
+        const RectTransform* rect = nullptr;
+        uint32_t end = 0;  // one past the last node of its subtree
+        uint32_t groups = 0, groupsEnd = 0;
+        uint32_t canvases = 0, canvasesEnd = 0;
+        uint32_t masks = 0, masksEnd = 0;
+        uint32_t graphics = 0, graphicsEnd = 0;
+    };
+    struct Root {
+        Canvas* canvas = nullptr;
+        uint32_t node = 0;
+    };
+    std::vector<Node> nodes;
+    std::vector<CanvasGroup*> groups;
+    std::vector<Canvas*> canvases;
+    std::vector<Behaviour*> masks;  // Mask and RectMask2D
+    std::vector<Graphic*> graphics;
+    std::vector<Root> roots;
+    uint64_t revision = 0;
+    bool filled = false;
+
+    void clear() {
+        nodes.clear();
+        groups.clear();
+        canvases.clear();
+        masks.clear();
+        graphics.clear();
+        roots.clear();
+    }
+
+    // Gathers the tree of `t` (skipping inactive objects and their subtrees, as the cast does).
+    void gather(const Transform& t) {
+        GameObject& g = t.gameObject();
+        if (!g.activeSelf()) return;
+        const size_t index = nodes.size();
+        nodes.emplace_back();
+        Node n;
+        n.object = &g;
+        n.groups = uint32_t(groups.size());
+        n.canvases = uint32_t(canvases.size());
+        n.masks = uint32_t(masks.size());
+        n.graphics = uint32_t(graphics.size());
+        for (auto& owned : g.components()) {
+            // (A destroyed component leaves the list at once, and its destruction moves the revision.)
+            Component* c = owned.get();
+            if (auto* group = GameObject::componentAs<CanvasGroup>(c)) groups.push_back(group);
+            if (auto* canvas = GameObject::componentAs<Canvas>(c)) canvases.push_back(canvas);
+            if (auto* mask = GameObject::componentAs<Mask>(c)) masks.push_back(mask);
+            if (auto* mask = GameObject::componentAs<RectMask2D>(c)) masks.push_back(mask);
+            if (auto* graphic = GameObject::componentAs<Graphic>(c)) graphics.push_back(graphic);
+            if (!n.rect)
+                if (auto* rect = GameObject::componentAs<RectTransform>(c)) n.rect = rect;
+        }
+        n.groupsEnd = uint32_t(groups.size());
+        n.canvasesEnd = uint32_t(canvases.size());
+        n.masksEnd = uint32_t(masks.size());
+        n.graphicsEnd = uint32_t(graphics.size());
+        for (const Transform* child : t.children())
+            gather(*child);
+        n.end = uint32_t(nodes.size());
+        nodes[index] = n;
+    }
+
+    // Walks the subtree of node `k` in drawing order, collecting hits. `blocks` and the mask list carry
+    // what the ancestors impose.
+    void walk(uint32_t k, Walk& w, bool blocks, std::vector<const RectTransform*>& masksOn) const {
+        const Node& n = nodes[k];
+        // Canvas groups on this object (ignoreParentGroups restarts from the group itself).
+        for (uint32_t i = n.groups; i < n.groupsEnd; ++i) {
+            const CanvasGroup* group = groups[i];
+            if (!group->enabled()) continue;
+            blocks = group->ignoreParentGroups ? group->blocksRaycasts : (blocks && group->blocksRaycasts);
+        }
+        const int savedOrder = w.sortingOrder;
+        Canvas* savedCanvas = w.canvas;
+        for (uint32_t i = n.canvases; i < n.canvasesEnd; ++i)
+            if (Canvas* c = canvases[i]; c->enabled()) {
+                w.canvas = c;
+                if (c->overrideSorting) w.sortingOrder = c->sortingOrder;
+            }
+        bool masking = false;
+        for (uint32_t i = n.masks; i < n.masksEnd && !masking; ++i)
+            masking = masks[i]->enabled();
+        if (masking && n.rect) masksOn.push_back(n.rect);
+
+        for (uint32_t i = n.graphics; i < n.graphicsEnd; ++i) {
+            Graphic* graphic = graphics[i];
+            const int depth = w.depth++;
+            if (!blocks || !graphic->enabled() || !graphic->raycastTarget) continue;
+            Vector3 world;
+            if (!RectTransformUtility::screenPointToWorldPointInRectangle(graphic->rectTransform(), w.point,
+                                                                          w.camera, world))
+                continue;
+            if (!graphic->raycast(w.point)) continue;
+            bool clipped = false;
+            for (const RectTransform* m : masksOn)
+                if (!RectTransformUtility::rectangleContainsScreenPoint(*m, w.point, w.camera)) {
+                    clipped = true;
+                    break;
+                }
+            if (clipped) continue;
+            RaycastResult r;
+            r.gameObject = n.object;
+            r.graphic = graphic;
+            r.canvas = w.canvas;
+            r.screenPosition = w.point;
+            r.worldPosition = world;
+            r.sortingOrder = w.sortingOrder;
+            r.depth = depth;
+            w.out->push_back(r);
+        }
+        for (uint32_t child = k + 1; child < n.end; child = nodes[child].end)
+            walk(child, w, blocks, masksOn);
+
+        if (masking && n.rect) masksOn.pop_back();
+        w.sortingOrder = savedOrder;
+        w.canvas = savedCanvas;
+    }
+};
+
+const EventSystem::TargetTree& EventSystem::targets() const {
+    if (!targets_) targets_ = std::make_shared<TargetTree>();
+    TargetTree& tree = *targets_;
+    const uint64_t revision = GameObject::sceneRevision();
+    if (tree.filled && tree.revision == revision) return tree;
+    tree.clear();
+    // Roots in a stable order: the order they were enabled (the cast sorts by sorting order).
+    for (Canvas* c : Canvas::allCanvases())
+        if (c->isActiveAndEnabled() && c->isRootCanvas()) {
+            const uint32_t node = uint32_t(tree.nodes.size());
+            tree.gather(c->transform());
+            if (tree.nodes.size() > node) tree.roots.push_back({c, node});
+        }
+    tree.revision = revision;
+    tree.filled = true;
+    return tree;
+}
+
+namespace {}  // namespace
 
 namespace {
 
@@ -121,36 +200,35 @@ EventSystem& EventSystem::current() {
 void EventSystem::raycastAll(const PointerEventData& data, std::vector<RaycastResult>& results) const {
     results.clear();
     Canvas::forceUpdateCanvases();
-    std::vector<Canvas*> canvases = Canvas::allCanvases();
-    // Roots in a stable order: sorting order, then the order they were enabled.
-    std::vector<Canvas*> roots;
-    for (Canvas* c : canvases)
-        if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
+    const TargetTree& tree = targets();
     int canvasIndex = 0;
     struct Tagged {
         RaycastResult r;
         int canvasIndex;
     };
     std::vector<Tagged> tagged;
-    for (Canvas* root : roots) {
+    std::vector<RaycastResult> hits;
+    std::vector<const RectTransform*> masks;
+    for (const TargetTree::Root& entry : tree.roots) {
+        Canvas* root = entry.canvas;
         const Camera* camera = nullptr;
         if (!root->isScreenSpace()) {
             camera = root->worldCamera.get();
             if (!camera || !RectTransformUtility::cameraBridge().screenPointToRay) continue;
         }
-        std::vector<RaycastResult> hits;
+        hits.clear();
+        masks.clear();
         Walk w;
         w.point = data.position;
         w.camera = camera;
         w.sortingOrder = root->sortingOrder;
         w.canvas = root;
         w.out = &hits;
-        std::vector<const RectTransform*> masks;
         // Groups above the root canvas count too.
         bool blocks = true;
         if (const GameObject* parent = root->gameObject().parentObject())
             blocks = CanvasGroup::blocksRaycastsFor(*parent);
-        walk(root->transform(), w, blocks, masks);
+        tree.walk(entry.node, w, blocks, masks);
         for (auto& h : hits)
             tagged.push_back({h, canvasIndex});
         ++canvasIndex;

@@ -4,7 +4,10 @@
 // Ray casts (raycastAll) visit every enabled root screen-space canvas (world-space ones when they have
 // a worldCamera and the camera bridge is set) and list every graphic hit at the point, sorted front to
 // back: the first result is the element drawn last, on top (canvas sortingOrder first, then hierarchy
-// order). The layout is refreshed first.
+// order). The layout is refreshed first. The canvases' objects and their UI components are gathered once
+// per change of the scene (objects created, destroyed, moved or (de)activated, components added,
+// removed, enabled or disabled); their fields (raycastTarget, blocksRaycasts, sorting) are read at each
+// cast.
 //
 // Dispatch runs in the Input phase (after Input builds the frame; see engine/scene/phase_order.h), each
 // handler call guarded. Per pointer:
@@ -23,7 +26,9 @@
 // Each engine has its own system, made when the first canvas wakes (or on first use).
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/input/touch.h"
@@ -61,6 +66,12 @@ class EventSystem {
     void release(PointerEventData& pd, GameObject* current, bool canceled);
     void drag(PointerEventData& pd);
     void enterExit(PointerEventData& pd, GameObject* current);
+
+    // The objects and components the ray casts visit, gathered once per change of the scene
+    // (GameObject::sceneRevision); the flags that decide a hit are read at each cast.
+    struct TargetTree;
+    const TargetTree& targets() const;
+    mutable std::shared_ptr<TargetTree> targets_;
 
     std::map<int, PointerEventData> pointers_;
     Handle<GameObject> selected_;

@@ -13,16 +13,16 @@
 #include "engine/settings/settings.h"
 #include "game/core/FeatureFlagABTests.h"
 #include "game/core/FeatureRangeAware.h"
+#include "game/core/VersionText.h"
 #include "game/util/PersistenceUtils.h"
 #include "game/util/TimeUtils.h"
 
 namespace {
 
+using game::sameVersion;
+
 std::string_view trimmed(std::string_view s) {
-    const size_t first = s.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    const size_t last = s.find_last_not_of(" \t");
-    return s.substr(first, last - first + 1);
+    return game::trimmedVersion(s);
 }
 
 // The leading decimal number of `text` read with the invariant culture, and whether it is the whole text.
@@ -37,38 +37,6 @@ LeadingNumber readLeadingNumber(std::string_view text) {
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::fixed);
     if (ec != std::errc() || s.empty()) return {};
     return {value, end == s.data() + s.size()};
-}
-
-// The parts of a dotted version ("1.10.2" -> 1, 10, 2), or nothing when any part is not a whole number.
-std::optional<std::vector<uint64_t>> versionParts(std::string_view text) {
-    const std::string_view s = trimmed(text);
-    if (s.empty()) return std::nullopt;
-    std::vector<uint64_t> parts;
-    size_t start = 0;
-    while (true) {
-        const size_t dot = std::min(s.find('.', start), s.size());
-        uint64_t part = 0;
-        const char* first = s.data() + start;
-        const char* last = s.data() + dot;
-        const auto [end, ec] = std::from_chars(first, last, part);
-        if (first == last || ec != std::errc() || end != last) return std::nullopt;
-        parts.push_back(part);
-        if (dot == s.size()) break;
-        start = dot + 1;
-    }
-    // "1.3" and "1.3.0" name the same version.
-    while (parts.size() > 1 && parts.back() == 0)
-        parts.pop_back();
-    return parts;
-}
-
-// Dotted numbers are compared part by part as integers, so "1.1" -> "1.10" is a change and "1.3" ->
-// "1.03" is not; any other text is compared as it stands.
-bool sameVersion(std::string_view before, std::string_view after) {
-    const auto a = versionParts(before);
-    const auto b = versionParts(after);
-    if (a && b) return *a == *b;
-    return trimmed(before) == trimmed(after);
 }
 
 std::optional<int> parseInt(std::string_view text) {

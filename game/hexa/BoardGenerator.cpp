@@ -100,8 +100,15 @@ MapDataLevelConfigSO* BoardGenerator::loadUsableRecord(int level, std::string* p
 }
 
 int BoardGenerator::chooseRecord(int level) {
+    // Records read only to look for the run leave the resources again (the one chosen is loaded by the
+    // caller), so a long run past the last record does not end up holding all of them.
     const auto exists = [](int n) {
-        return engine::Resources::load<MapDataLevelConfigSO>(recordPath(n)) != nullptr;
+        const std::string path = recordPath(n);
+        const bool wasLoaded = engine::Resources::isLoaded(path);
+        const bool found = engine::Resources::load<MapDataLevelConfigSO>(path) != nullptr;
+        // (One that failed stays known as failed, so its fault is reported once.)
+        if (!wasLoaded && found) engine::Resources::unload(path);
+        return found;
     };
     int first = 1;
     while (first <= kRecordSearch && !exists(first))
@@ -119,7 +126,10 @@ int BoardGenerator::chooseRecord(int level) {
         from = first;
     for (int step = 0; step < length; ++step) {
         const int n = first + wrap((long long)from - first + step, length);
+        const bool wasLoaded = engine::Resources::isLoaded(recordPath(n));
         if (loadUsableRecord(n)) return n;
+        if (!wasLoaded && engine::Resources::isLoaded(recordPath(n)))
+            engine::Resources::unload(recordPath(n));
     }
     return 0;
 }
@@ -173,6 +183,13 @@ void BoardGenerator::genMap() {
 }
 
 void BoardGenerator::buildBoard(MapDataLevelConfigSO& record) {
+    // The last board's record is read by nothing once its board is gone: it leaves the resources, so a
+    // long run keeps one record, not every one it played. (The level is read again when it comes back.)
+    if (MapDataLevelConfigSO* previous = levelConfig.get(); previous && previous != &record) {
+        const std::string previousPath = engine::Resources::pathOf(previous);
+        levelConfig = nullptr;
+        if (!previousPath.empty()) engine::Resources::unload(previousPath);
+    }
     levelConfig = &record;
     bottomCellList.clear();
     bottomCellList.reserve(record.levelData.cells.size());

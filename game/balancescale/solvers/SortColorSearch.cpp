@@ -1,6 +1,7 @@
 #include "game/balancescale/solvers/SortColorSearch.h"
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 namespace BalanceScale {
@@ -26,7 +27,9 @@ struct Best {
     }
 };
 
-class Runner {
+}  // namespace
+
+class SortColorSearch::Runner {
   public:
     Runner(const SortScalePosition& position, SortPreference preference) : preference_(preference) {
         // Colours renumbered 0 .. C-1.
@@ -60,10 +63,33 @@ class Runner {
         }
         completeFrom_.resize(n);
         incompleteFrom_.resize(n);
+        frames_.reserve(SortColorSearch::kMaxDepth + 3);
+        if (preference_.given) {
+            // Moves out of the preferred stack first, then the others in order.
+            const int preferred = preference_.stack;
+            if (preferred >= 0 && preferred < n) rootOrder_.push_back(preferred);
+            for (int from = 0; from < n; ++from)
+                if (from != preferred) rootOrder_.push_back(from);
+        }
     }
 
-    SortColorSearch::Result run() {
-        simulate(nullptr, -1);
+    // Visits up to `steps` more nodes; true once the search has ended.
+    bool run(long steps) {
+        if (finished_) return true;
+        const long target = long(iterations_) + (steps < 1 ? 1 : steps);
+        if (!started_) {
+            started_ = true;
+            enter(nullptr, -1);
+        }
+        while (!frames_.empty() && long(iterations_) < target)
+            advance();
+        finished_ = frames_.empty();
+        return finished_;
+    }
+
+    bool finished() const { return finished_; }
+
+    SortColorSearch::Result result() const {
         SortColorSearch::Result r;
         r.completeCount = completeCount_;
         r.incompleteCount = incompleteCount_;
@@ -94,7 +120,22 @@ class Runner {
         return completeCount_ > 0 && iterations_ > SortColorSearch::kStopAfterNodes;
     }
 
-    void simulate(const Candidate* move, int depth) {
+    // One node of the depth-first walk whose children are still being tried. The walk is kept as a
+    // stack of these (not as calls) so that it can stop after any node and go on in a later frame.
+    struct Frame {
+        Candidate move{};
+        bool root = false;
+        int depth = 0;
+        int moved = 0;
+        int fromAt = 0;         // position in the order of source stacks
+        int to = -1;            // the target of the last colour move tried from that source (-1: none yet)
+        bool any = false;       // a colour move was tried
+        bool tried = false;     // the last child was a colour move: the stop rule is asked on return
+        bool fallback = false;  // the fallback move was tried: nothing more
+    };
+
+    // Visits a node: a leaf is judged at once, an inner node is pushed to have its children tried.
+    void enter(const Candidate* move, int depth) {
         if (stopNow()) return;
         int moved = 0;
         if (move) {
@@ -116,16 +157,6 @@ class Runner {
         } else {
             ++iterations_;
         }
-        // Leaves the stacks as they were, also when an error passes through.
-        struct Restore {
-            Runner* self;
-            const Candidate* move;
-            int moved;
-            ~Restore() {
-                if (move) self->revert(*move, moved);
-            }
-        } restore{this, move, moved};
-
         // The candidates are walked in place: every child leaves the stacks as it found them, so the
         // tops read here hold for the whole walk. Stacks of one top colour are chained in order.
         Level& level = levels_[size_t(depth + 1)];
@@ -142,43 +173,69 @@ class Runner {
                 level.next[size_t(level.last[size_t(top)])] = i;
             level.last[size_t(top)] = i;
         }
-        const int childDepth = move ? depth + 1 : 0;
-        bool any = false;
-        // Colour moves from `from` in order; false once the search stops.
-        auto movesFrom = [&](int from) {
+        Frame f;
+        if (move) f.move = *move;
+        f.root = move == nullptr;
+        f.depth = depth;
+        f.moved = moved;
+        frames_.push_back(f);
+    }
+
+    // Leaves the node on top, putting the stacks back as they were before its move.
+    void leave() {
+        const Frame f = frames_.back();
+        frames_.pop_back();
+        if (!f.root) revert(f.move, f.moved);
+    }
+
+    // The source stack at position k of a node's order: out of the preferred stack first at the root.
+    int sourceAt(const Frame& f, int k) const {
+        if (!f.root || rootOrder_.empty()) return k;
+        return k < int(rootOrder_.size()) ? rootOrder_[size_t(k)] : int(stacks_.size());
+    }
+
+    // Tries the next child of the node on top, or leaves it when none is left.
+    void advance() {
+        Frame& f = frames_.back();
+        if (f.fallback) return leave();
+        if (f.tried) {
+            f.tried = false;
+            if (stopNow()) return leave();
+        }
+        const int n = int(stacks_.size());
+        const Level& level = levels_[size_t(f.depth + 1)];
+        const int childDepth = f.root ? 0 : f.depth + 1;
+        // Colour moves from each source in order, onto the stacks with the same top colour in order.
+        for (;;) {
+            const int from = sourceAt(f, f.fromAt);
+            if (from >= n) break;
             const int color = level.tops[size_t(from)];
-            if (color < 0) return true;
-            for (int to = level.first[size_t(color)]; to >= 0; to = level.next[size_t(to)]) {
-                if (to == from) continue;
-                any = true;
-                if (!move) root_ = {from, to};
-                const Candidate c{from, to, false};
-                simulate(&c, childDepth);
-                if (stopNow()) return false;
+            int to = color < 0 ? -1 : f.to < 0 ? level.first[size_t(color)] : level.next[size_t(f.to)];
+            if (to == from) to = level.next[size_t(to)];
+            if (to < 0) {
+                ++f.fromAt;
+                f.to = -1;
+                continue;
             }
-            return true;
-        };
-        if (!move && preference_.given) {
-            // Moves out of the preferred stack first, then the others in order.
-            const int preferred = preference_.stack;
-            if (preferred >= 0 && preferred < n && !movesFrom(preferred)) return;
-            for (int from = 0; from < n; ++from)
-                if (from != preferred && !movesFrom(from)) return;
-        } else {
-            for (int from = 0; from < n; ++from)
-                if (!movesFrom(from)) return;
+            f.to = to;
+            f.any = true;
+            f.tried = true;
+            if (f.root) root_ = {from, to};
+            const Candidate c{from, to, false};
+            return enter(&c, childDepth);  // `f` may move with the stack from here on
         }
         // Two fallback moves never follow each other.
-        if (any || (move && move->isToEmpty)) return;
+        if (f.any || (!f.root && f.move.isToEmpty)) return leave();
         int empty = -1, multi = -1;
         for (int i = 0; i < n && (empty < 0 || multi < 0); ++i) {
             if (empty < 0 && stacks_[size_t(i)].empty()) empty = i;
             if (multi < 0 && multi_[size_t(i)]) multi = i;
         }
-        if (empty < 0 || multi < 0) return;
-        if (!move) root_ = {multi, empty};
+        if (empty < 0 || multi < 0) return leave();
+        f.fallback = true;
+        if (f.root) root_ = {multi, empty};
         const Candidate c{multi, empty, true};
-        simulate(&c, childDepth);
+        enter(&c, childDepth);
     }
 
     // Moves the top run (it arrives top weight first); returns how many weights moved. The run counts
@@ -248,15 +305,36 @@ class Runner {
     int completeCount_ = 0;
     int incompleteCount_ = 0;
     bool capped_ = false;
+    bool started_ = false;
+    bool finished_ = false;
+    std::vector<Frame> frames_;
+    std::vector<int> rootOrder_;  // the root's order of source stacks with a preference
     Best complete_, incomplete_;
     std::vector<Best> completeFrom_, incompleteFrom_;
 };
 
-}  // namespace
+SortColorSearch::SortColorSearch(const SortScalePosition& position, SortPreference preference)
+    : runner_(std::make_unique<Runner>(position, preference)) {}
+
+SortColorSearch::~SortColorSearch() = default;
+
+bool SortColorSearch::run(long steps) {
+    return runner_->run(steps);
+}
+
+bool SortColorSearch::finished() const {
+    return runner_->finished();
+}
+
+SortColorSearch::Result SortColorSearch::result() const {
+    return runner_->result();
+}
 
 SortColorSearch::Result SortColorSearch::run(const SortScalePosition& position, SortPreference preference) {
     Runner runner(position, preference);
-    return runner.run();
+    while (!runner.run(SortColorSearch::kNodeCap)) {
+    }
+    return runner.result();
 }
 
 }  // namespace BalanceScale

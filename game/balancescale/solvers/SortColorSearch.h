@@ -2,8 +2,11 @@
 // onto a stack topped by the same colour, or, when nothing else moves, one move of the first multi-coloured
 // stack onto the first empty one) until no stack holds two colours. It answers with the first move of the
 // shortest sequence found. Sequences that undo each other are explored like any other: the depth limit,
-// the stop rule and the node cap bound the work, so one search fits in a frame.
+// the stop rule and the node cap bound the work. The walk can stop after any node and go on later
+// (run(steps)), so that its owner spreads it over frames; the answer is the same however it is sliced.
 #pragma once
+
+#include <memory>
 
 #include "game/balancescale/solvers/SortScalePosition.h"
 
@@ -37,7 +40,23 @@ class SortColorSearch {
         bool foundAny() const { return completeCount + incompleteCount > 0; }
     };
 
+    SortColorSearch(const SortScalePosition& position, SortPreference preference);
+    ~SortColorSearch();
+    SortColorSearch(const SortColorSearch&) = delete;
+    SortColorSearch& operator=(const SortColorSearch&) = delete;
+
+    // Visits up to `steps` more nodes (at least one); true once the search has ended.
+    bool run(long steps);
+    bool finished() const;
+    // What the search found so far; the answer once finished.
+    Result result() const;
+
+    // The whole search at once.
     static Result run(const SortScalePosition& position, SortPreference preference);
+
+  private:
+    class Runner;
+    std::unique_ptr<Runner> runner_;
 };
 
 }  // namespace BalanceScale

@@ -55,6 +55,20 @@ SortPreference preferenceFor(const engine::Handle<Weight>& preferred,
 
 }  // namespace
 
+bool SortScaleAutosolver::stillSearched(const SortScalePosition& position,
+                                        const std::vector<engine::Handle<WeightStack>>& stacks) {
+    // The answer is for the position searched; one changed meanwhile gets none.
+    ScaleController* now = scaleController.get();
+    std::vector<WeightStack*> nowStacks;
+    if (!now || !samePosition(readPosition(*now, &nowStacks), position) ||
+        !std::equal(stacks.begin(), stacks.end(), nowStacks.begin(), nowStacks.end(),
+                    [](const engine::Handle<WeightStack>& h, WeightStack* s) { return h.get() == s; })) {
+        engine::Log::info("The scales changed during the search; no move", this);
+        return false;
+    }
+    return true;
+}
+
 void SortScaleAutosolver::describe(engine::TypeBuilder<SortScaleAutosolver>& t) {
     t.field("scaleController", &SortScaleAutosolver::scaleController)
         .field("maxIterationsPerFrame", &SortScaleAutosolver::maxIterationsPerFrame);
@@ -127,7 +141,18 @@ engine::Task SortScaleAutosolver::doGetBestMove(engine::Handle<Weight> preferred
     const std::vector<engine::Handle<WeightStack>> stacks(stackPointers.begin(), stackPointers.end());
     const SortPreference preference = preferenceFor(preferredWeight, stackPointers);
 
-    lastColorSearch = SortColorSearch::run(position, preference);
+    // Both searches are spread over frames, `maxIterationsPerFrame` + 1 nodes or steps a frame.
+    const long budget = long(std::max(0, maxIterationsPerFrame)) + 1;
+    bool sliced = false;
+    {
+        SortColorSearch colorSearch(position, preference);
+        while (!colorSearch.run(budget)) {
+            sliced = true;
+            ++totalIterationCount;
+            co_await engine::nextFrame();
+        }
+        lastColorSearch = colorSearch.result();
+    }
     const SortColorSearch::Result& found = lastColorSearch;
     iterationIndex = found.iterations;
     if (found.completeCount == 0) engine::Log::info("Couldn't find solutions, returning incomplete", this);
@@ -137,7 +162,7 @@ engine::Task SortScaleAutosolver::doGetBestMove(engine::Handle<Weight> preferred
                           " Iterations: " + std::to_string(found.iterations),
                       this);
     if (found.foundAny()) {
-        if (found.move.valid()) {
+        if (found.move.valid() && (!sliced || stillSearched(position, stacks))) {
             from = stacks[size_t(found.move.from)];
             to = stacks[size_t(found.move.to)];
         }
@@ -147,7 +172,7 @@ engine::Task SortScaleAutosolver::doGetBestMove(engine::Handle<Weight> preferred
     // Every stack holds one colour and nothing moves: look for a balancing assignment.
     SortPermutationSearch search(position, preference);
     iterationIndex = 0;
-    const long budget = long(std::max(0, maxIterationsPerFrame)) + 1;
+    totalIterationCount = 0;
     while (!search.run(budget)) {
         ++totalIterationCount;
         engine::Log::info("iteration " + std::to_string(totalIterationCount), this);
@@ -159,15 +184,7 @@ engine::Task SortScaleAutosolver::doGetBestMove(engine::Handle<Weight> preferred
     lastPermutationsKept = search.permutationsKept();
     const SortMove move = search.result();
     if (!move.valid()) co_return;
-    // The answer is for the position searched; one changed meanwhile gets none.
-    ScaleController* now = scaleController.get();
-    std::vector<WeightStack*> nowStacks;
-    if (!now || !samePosition(readPosition(*now, &nowStacks), position) ||
-        !std::equal(stacks.begin(), stacks.end(), nowStacks.begin(), nowStacks.end(),
-                    [](const engine::Handle<WeightStack>& h, WeightStack* s) { return h.get() == s; })) {
-        engine::Log::info("The scales changed during the search; no move", this);
-        co_return;
-    }
+    if (!stillSearched(position, stacks)) co_return;
     from = stacks[size_t(move.from)];
     to = stacks[size_t(move.to)];
 }

@@ -1,9 +1,10 @@
 // The sort puzzle's next good move: which stack to take the top colour run from and where to put it. It
 // reads the controller's scales into plain values and searches those, never the scene: first for colour
-// moves (SortColorSearch, within the frame it starts), and when the stacks are already one colour each
-// and nothing moves, for a balancing assignment of whole stacks to positions (SortPermutationSearch,
-// spread over frames, `maxIterationsPerFrame` + 1 steps a frame). The answer stays in `from` and `to`,
-// both none when there is no move. A request while a search runs is ignored.
+// moves (SortColorSearch), and when the stacks are already one colour each and nothing moves, for a
+// balancing assignment of whole stacks to positions (SortPermutationSearch). Both searches are spread over
+// frames, `maxIterationsPerFrame` + 1 nodes or steps a frame; an answer found over several frames is
+// dropped when the scales changed meanwhile. The answer stays in `from` and `to`, both none when there is
+// no move. A request while a search runs is ignored.
 #pragma once
 
 #include <memory>
@@ -31,7 +32,7 @@ class SortScaleAutosolver : public engine::Behaviour {
     int maxIterationsPerFrame = kDefaultMaxIterationsPerFrame;
     // Nodes visited by the colour search, or balancing steps since the last frame wait.
     int iterationIndex = 0;
-    // Frame waits of the balancing search.
+    // Frame waits of the colour search, then of the balancing search when it runs.
     int totalIterationCount = 0;
     engine::Handle<WeightStack> from;
     engine::Handle<WeightStack> to;
@@ -57,6 +58,9 @@ class SortScaleAutosolver : public engine::Behaviour {
                                           std::vector<WeightStack*>* stacks);
 
   private:
+    // Whether the controller still holds `position` in the same stacks (logged when not).
+    bool stillSearched(const SortScalePosition& position,
+                       const std::vector<engine::Handle<WeightStack>>& stacks);
     // Shared with a running search's guard, which clears it however the search ends.
     std::shared_ptr<bool> searching_ = std::make_shared<bool>(false);
 };

@@ -91,6 +91,21 @@ TEST_F(HapticsTest, CapabilityQueriesDescribeTheSimulatedDevice) {
     EXPECT_TRUE(Haptics::calls().empty());  // queries are not calls
 }
 
+TEST_F(HapticsTest, OnlyTheLatestCallsAreKept) {
+    EXPECT_EQ(Haptics::keptCalls(), Haptics::kDefaultKeptCalls);
+    for (size_t i = 0; i < Haptics::kDefaultKeptCalls + 10; ++i)
+        Haptics::playPreset(int(i % 3));
+    ASSERT_EQ(Haptics::calls().size(), Haptics::kDefaultKeptCalls) << "a long run does not grow";
+    EXPECT_EQ(int(Haptics::calls().back().preset), int((Haptics::kDefaultKeptCalls + 9) % 3));
+    Haptics::setKeptCalls(2);
+    Haptics::stop();
+    EXPECT_EQ(texts().size(), 2u);
+    EXPECT_EQ(texts().back(), "Stop()");
+    Haptics::setKeptCalls(0);
+    Haptics::stop();
+    EXPECT_TRUE(Haptics::calls().empty());
+}
+
 TEST_F(HapticsTest, PrintingSendsEachCallToTheLog) {
     LogCapture log;
     Haptics::playPreset(HapticPreset::Success);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "render_fixture.h"
 
@@ -123,6 +124,54 @@ TEST_F(CameraTest, MainIsTheFirstEnabledCameraTaggedMainCamera) {
     EXPECT_EQ(Camera::allCamerasCount(), 1);
     first->setEnabled(true);
     EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{untagged, first}));
+}
+
+TEST_F(CameraTest, MainFollowsEveryChangeOfTheSceneAfterItWasLookedUp) {
+    // Each step changes the scene after the main camera was looked up (and kept) and names the camera
+    // that must be main then.
+    Camera* a = addCamera({0, 0, 0}, {0, 0, 1}, "A");
+    Camera* b = addCamera({0, 0, 0}, {0, 0, 1}, "B");
+    GameObject* holder = GameObject::create("Holder");
+    GameObject* parked = GameObject::create("Parked");
+    parked->setActive(false);
+    Camera* added = nullptr;
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::function<Camera*()> expected;
+    };
+    const Step steps[] = {
+        {"none tagged", [] {}, [] { return nullptr; }},
+        {"tagged after the look-up", [&] { b->gameObject().tag = "MainCamera"; }, [&] { return b; }},
+        {"an earlier one tagged", [&] { a->gameObject().tag = "MainCamera"; }, [&] { return a; }},
+        {"moved behind the other", [&] { a->transform().setAsLastSibling(); }, [&] { return b; }},
+        {"moved under an inactive parent", [&] { b->transform().setParent(&parked->transform()); },
+         [&] { return a; }},
+        {"its parent activated", [&] { parked->setActive(true); }, [&] { return b; }},
+        {"untagged", [&] { b->gameObject().tag = "Untagged"; }, [&] { return a; }},
+        {"its component destroyed", [&] { destroyImmediate(a); }, [] { return nullptr; }},
+        {"a camera added to a tagged object",
+         [&] {
+             holder->tag = "MainCamera";
+             added = holder->addComponent<Camera>();
+         },
+         [&] { return added; }},
+        {"disabled", [&] { added->setEnabled(false); }, [] { return nullptr; }},
+        {"enabled", [&] { added->setEnabled(true); }, [&] { return added; }},
+        {"destroyed at the end of the frame",
+         [&] {
+             destroy(holder);
+             EXPECT_EQ(Camera::main(), added) << "still found during the frame";
+             engine.step(1.f / 60.f);
+         },
+         [] { return nullptr; }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        (void)Camera::main();
+        step.change();
+        EXPECT_EQ(Camera::main(), step.expected());
+    }
 }
 
 TEST_F(CameraTest, RenderDrawsADisabledCameraIntoItsTargetAndCurrentIsSetMeanwhile) {

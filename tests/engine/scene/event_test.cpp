@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "scene_fixture.h"
 
@@ -62,6 +64,25 @@ TEST(Event, AListenersExceptionPropagatesToTheInvokerAndTheEventStaysUsable) {
     EXPECT_EQ(calls, 1);
     e.invoke(2);
     EXPECT_EQ(calls, 3);
+}
+
+TEST(Event, DisconnectedListenersOfAnEventNeverInvokedAreLetGoAsOthersConnect) {
+    Event<> seldom;
+    auto held = std::make_shared<int>(0);
+    Connection first = seldom.connect([held] {});
+    first.disconnect();
+    EXPECT_EQ(held.use_count(), 2) << "still in the list";
+    std::vector<Connection> more;
+    for (int i = 0; i < 64; ++i) {
+        more.push_back(seldom.connect([] {}));
+        more.back().disconnect();
+    }
+    EXPECT_EQ(held.use_count(), 1) << "the disconnected listener and what it held are gone";
+    int calls = 0;
+    seldom.connect([&] { ++calls; });
+    seldom.invoke();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(seldom.listenerCount(), 1u);
 }
 
 TEST(Event, ScopedConnectionDisconnectsWhenItGoesAway) {

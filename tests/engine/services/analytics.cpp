@@ -193,6 +193,46 @@ TEST_F(AnalyticsTest, OnlyTheLatestCallsAreKeptInMemoryWhileTheFileGetsThemAll) 
     EXPECT_EQ(ServiceLog::calls().size(), 4096u);
 }
 
+TEST_F(AnalyticsTest, TheFileIsRotatedBetweenRecordsKeepingABoundedNumberOfWholeOldFiles) {
+    EXPECT_EQ(ServiceLog::rotateBytes(), size_t(4) << 20);
+    ServiceLog::setRotateBytes(400);
+    // A record from an earlier run stays with the file it is in.
+    EventAnalytics::addDesignEvent("earlier");
+    ServiceLog::reset();
+    ServiceLog::setRotateBytes(400);
+    const int records = 60;
+    for (int i = 0; i < records; ++i)
+        EventAnalytics::addDesignEvent("e" + std::to_string(i));
+    // Newest last: the old files from the oldest kept, then the current one.
+    std::vector<std::string> events;
+    for (int n = ServiceLog::kKeptOldFiles; n >= 0; --n) {
+        const std::filesystem::path path = n == 0 ? ServiceLog::file() : ServiceLog::oldFile(n);
+        SCOPED_TRACE(path.string());
+        ASSERT_TRUE(std::filesystem::exists(path));
+        EXPECT_LE(std::filesystem::file_size(path), 400u);
+        std::ifstream in(path, std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        ASSERT_FALSE(text.empty());
+        EXPECT_EQ(text.back(), '\n') << "an old file ends with a whole record";
+        for (const std::string& line : fileLines(path))
+            events.push_back(nlohmann::json::parse(line)["args"][0].get<std::string>());
+    }
+    EXPECT_FALSE(std::filesystem::exists(ServiceLog::oldFile(ServiceLog::kKeptOldFiles + 1)));
+    ASSERT_FALSE(events.empty());
+    ASSERT_LT(events.size(), size_t(records)) << "the oldest records were dropped";
+    // What is kept is the latest records, in order, with none missing between them.
+    for (size_t k = 0; k < events.size(); ++k)
+        EXPECT_EQ(events[k], "e" + std::to_string(records - int(events.size()) + int(k)));
+
+    // A record longer than the limit gets a file of its own.
+    const std::string huge(600, 'x');
+    EventAnalytics::addDesignEvent(huge);
+    EventAnalytics::addDesignEvent("after");
+    ASSERT_EQ(fileLines(ServiceLog::oldFile(1)).size(), 1u);
+    EXPECT_NE(fileLines(ServiceLog::oldFile(1))[0].find(huge), std::string::npos);
+    EXPECT_EQ(fileLines(ServiceLog::file()).size(), 1u);
+}
+
 // The descriptors of this process that are open on `path`.
 int openDescriptorsOn(const std::filesystem::path& path) {
     int count = 0;

@@ -114,6 +114,36 @@ TEST_F(EventSystemTest, WhatIsNotHit) {
     }
 }
 
+TEST_F(EventSystemTest, RaycastsSeeEveryChangeOfTheSceneAfterTheTargetsWereGathered) {
+    Image& back = image("Back", nullptr, {0, 0}, {400, 400});
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(hitNames({500, 1000}), Names{"Back"});
+    Image& front = image("Front", nullptr, {0, 0}, {100, 100});
+    EXPECT_EQ(hitNames({500, 1000}), (Names{"Front", "Back"})) << "created after the first cast";
+    front.transform().setSiblingIndex(0);
+    EXPECT_EQ(hitNames({500, 1000}), (Names{"Back", "Front"})) << "moved before its sibling";
+    front.transform().setParent(&back.transform(), false);
+    EXPECT_EQ(hitNames({500, 1000}), (Names{"Front", "Back"})) << "moved under it";
+    GameObject* overlay = GameObject::create("Overlay");
+    overlay->addComponent<Canvas>()->sortingOrder = 3;
+    image("OnTop", overlay, {0, 0}, {50, 50});
+    EXPECT_EQ(hitNames({500, 1000}), (Names{"OnTop", "Front", "Back"})) << "a new canvas";
+    overlay->getComponent<Canvas>()->setEnabled(false);
+    EXPECT_EQ(hitNames({500, 1000}), (Names{"Front", "Back"})) << "its canvas disabled";
+    overlay->getComponent<Canvas>()->setEnabled(true);
+    front.gameObject().addComponent<Image>();
+    EXPECT_EQ(hitNames({500, 1000}), (Names{"OnTop", "Front", "Front", "Back"})) << "a graphic added";
+    destroy(overlay);
+    EXPECT_EQ(hitNames({500, 1000}), (Names{"OnTop", "Front", "Front", "Back"}))
+        << "found until the end of the frame";
+    frame();
+    EXPECT_EQ(hitNames({500, 1000}), (Names{"Front", "Front", "Back"})) << "destroyed";
+    destroyImmediate(front.gameObject().getComponents<Image>().back());
+    EXPECT_EQ(hitNames({500, 1000}), (Names{"Front", "Back"})) << "a graphic removed";
+    destroyImmediate(&back.gameObject());
+    EXPECT_EQ(hitNames({500, 1000}), Names{});
+}
+
 TEST_F(EventSystemTest, GroupThatIgnoresParentsLetsRaycastsThrough) {
     RectTransform& outer = element("Outer", nullptr, {0, 0}, {50, 50});
     outer.gameObject().addComponent<CanvasGroup>()->blocksRaycasts = false;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/resources.h"
 #include "game/hexa/Castle.h"
 #include "game/hexa/HexaLevel.h"
 #include "tests/game/hexa/HexaBoardFixture.h"
@@ -288,6 +289,35 @@ TEST_F(BoardGeneratorTest, WithoutAnyRecordNothingIsBuilt) {
     buildLevel(1);
     EXPECT_TRUE(generator->bottomCellList.empty());
     EXPECT_TRUE(log.containsLevel(engine::LogLevel::Error, "levels/map_1"));
+}
+
+TEST_F(BoardGeneratorTest, OnlyTheRecordOfTheBoardInPlayStaysLoaded) {
+    for (int level = 1; level <= 3; ++level)
+        content.write("levels/map_" + std::to_string(level), record(flowerCells(), 10 * level));
+    const std::string first = Hexa::BoardGenerator::recordPath(1);
+    const std::string second = Hexa::BoardGenerator::recordPath(2);
+    buildLevel(1);
+    EXPECT_TRUE(engine::Resources::isLoaded(first));
+    generator->clearMap();
+    buildLevel(1);
+    EXPECT_TRUE(engine::Resources::isLoaded(first)) << "the same board played again keeps its record";
+    EXPECT_EQ(generator->goalNumber, 10);
+    generator->clearMap();
+    buildLevel(2);
+    EXPECT_FALSE(engine::Resources::isLoaded(first)) << "the last board's record left";
+    EXPECT_TRUE(engine::Resources::isLoaded(second));
+    EXPECT_EQ(generator->goalNumber, 20);
+    generator->clearMap();
+    buildLevel(1);
+    EXPECT_EQ(generator->goalNumber, 10) << "a record that left is read again";
+    EXPECT_FALSE(engine::Resources::isLoaded(second));
+    // Past the last record the boards repeat: the records read to find the run leave again.
+    generator->clearMap();
+    buildLevel(5);
+    EXPECT_EQ(generator->goalNumber, 20) << "level 5 plays the run's second board";
+    EXPECT_FALSE(engine::Resources::isLoaded(first));
+    EXPECT_FALSE(engine::Resources::isLoaded(Hexa::BoardGenerator::recordPath(3)));
+    EXPECT_TRUE(engine::Resources::isLoaded(second));
 }
 
 TEST_F(BoardGeneratorTest, ClearingTheMapGivesEveryCellAndStackBack) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/random/random.h"
+
 #include "tests/game/balancescale/solvers/SortPositionBuilder.h"
 #include "tests/game/balancescale/solvers/SortStateChecker.h"
 
@@ -108,6 +112,59 @@ TEST(SortColorSearchTest, TheNodeCapEndsASearchWithNoSortedStateInReach) {
     EXPECT_EQ(r.iterations, SortColorSearch::kNodeCap);
     EXPECT_FALSE(r.foundAny()) << "as if the search had ended without a sequence";
     EXPECT_FALSE(r.move.valid());
+}
+
+void expectSameResult(const SortColorSearch::Result& a, const SortColorSearch::Result& b, const char* what) {
+    EXPECT_EQ(a.move, b.move) << what;
+    EXPECT_EQ(a.completeCount, b.completeCount) << what;
+    EXPECT_EQ(a.incompleteCount, b.incompleteCount) << what;
+    EXPECT_EQ(a.iterations, b.iterations) << what;
+    EXPECT_EQ(a.depth, b.depth) << what;
+    EXPECT_EQ(a.capped, b.capped) << what;
+}
+
+TEST(SortColorSearchTest, ASlicedSearchVisitsAtMostItsBudgetEachSliceAndAnswersAsTheWholeSearch) {
+    struct Case {
+        const char* name;
+        SortScalePosition position;
+        SortPreference preference;
+    };
+    std::vector<Case> cases = {
+        {"a chain of 22 colours", chain(22), SortPreference::none()},
+        {"nothing completes", chain(23), SortPreference::none()},
+        {"the node cap",
+         positionOf({scaleOf({"a1i1", "b1i1", "c1i1", "d1i1"}, {"e1i1", "f1i1", "g1i1", "h1i1"})}),
+         SortPreference::none()},
+        {"a preferred stack", positionOf({scaleOf({"a1b1", "b1"}, {"c1d1", "d1"})}),
+         SortPreference::onStack(2)},
+        {"a fallback", positionOf({scaleOf({"a1b1", "c1a1"}, {"", ""})}), SortPreference::none()},
+    };
+    engine::Random random(20261231);
+    for (int i = 0; i < 60; ++i) {
+        SortScalePosition p = balance_test::randomPosition(random);
+        const int n = int(p.flatStacks().size());
+        cases.push_back({"random", p, SortPreference::none()});
+        cases.push_back({"random, preferred", std::move(p), SortPreference::onStack(random.next(n))});
+    }
+    for (const Case& c : cases) {
+        const SortColorSearch::Result whole = SortColorSearch::run(c.position, c.preference);
+        for (long budget : {1L, 7L, 1001L}) {
+            SortColorSearch search(c.position, c.preference);
+            int slices = 0;
+            int before = 0;
+            bool done = false;
+            while (!done) {
+                done = search.run(budget);
+                ++slices;
+                const int visited = search.result().iterations - before;
+                ASSERT_LE(visited, budget) << c.name << ": slice " << slices;
+                before = search.result().iterations;
+            }
+            EXPECT_TRUE(search.finished());
+            expectSameResult(search.result(), whole, c.name);
+            EXPECT_GE(long(slices), whole.iterations / budget) << c.name;
+        }
+    }
 }
 
 TEST(SortColorSearchTest, TheSearchLeavesItsInputUntouched) {

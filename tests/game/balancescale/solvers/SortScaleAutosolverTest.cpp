@@ -7,6 +7,7 @@
 #include "engine/log/log.h"
 #include "game/balancescale/LevelConfigurator.h"
 #include "game/balancescale/SortScaleController.h"
+#include "game/balancescale/solvers/SortColorSearch.h"
 #include "tests/game/balancescale/ControllerFixture.h"
 #include "tests/support/service_stand_ins.h"
 
@@ -180,6 +181,41 @@ TEST_F(SortAutosolverTest, AFocusedWeightWhoseStackStartsNothingGetsNoMove) {
     EXPECT_EQ(solver->to.get(), nullptr);
     solver->startTask(solver->doGetBestMove(nullptr));
     EXPECT_NE(solver->from.get(), nullptr);
+}
+
+TEST_F(SortAutosolverTest, TheColourSearchIsSpreadOverFramesAndAnswersAsInOne) {
+    // Two colours on four stacks with an empty one: the colour search visits dozens of nodes.
+    build({2, 3, 4}, {5, 0}, {0, 1, 0, 1, 0});
+    put(stacks[0], 1, colorNumber(1));
+    put(stacks[1], 1, colorNumber(0));
+    put(stacks[2], 1, colorNumber(1));
+    engine.runFrames(2);
+    std::vector<WeightStack*> order;
+    const BalanceScale::SortScalePosition position = SortScaleAutosolver::readPosition(*controller, &order);
+    const BalanceScale::SortColorSearch::Result whole =
+        BalanceScale::SortColorSearch::run(position, BalanceScale::SortPreference::none());
+    ASSERT_TRUE(whole.move.valid());
+    ASSERT_GT(whole.iterations, 8);
+    for (const bool moveMeanwhile : {false, true}) {
+        SCOPED_TRACE(moveMeanwhile ? "a move during the search" : "the scales unchanged");
+        solver->maxIterationsPerFrame = 2;  // three nodes a frame
+        engine::LogCapture log;
+        solver->startTask(solver->doGetBestMove(nullptr));
+        ASSERT_TRUE(solver->isSearching()) << "the colour search waits for frames";
+        if (moveMeanwhile) move(*stacks[3], *stacks[4], *stacks[3]->peekWeight());
+        const int frames = framesUntilIdle();
+        EXPECT_GE(frames, (whole.iterations - 1) / 3);
+        EXPECT_EQ(solver->totalIterationCount, frames);
+        EXPECT_EQ(solver->lastColorSearch.iterations, whole.iterations);
+        EXPECT_EQ(solver->lastColorSearch.move, whole.move);
+        if (moveMeanwhile) {
+            EXPECT_EQ(solver->from.get(), nullptr);
+            EXPECT_TRUE(log.contains("The scales changed during the search; no move"));
+        } else {
+            EXPECT_EQ(solver->from.get(), order[size_t(whole.move.from)]);
+            EXPECT_EQ(solver->to.get(), order[size_t(whole.move.to)]);
+        }
+    }
 }
 
 TEST_F(SortAutosolverTest, TheScalesAreReadPlateByPlateWithColoursEqualWithinTheTolerance) {
