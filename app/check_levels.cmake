@@ -1,6 +1,7 @@
 # Runs the app's --levels run twice on one data folder and checks the stored level index and the analytics
 # log: each run moves the index 5 on, and every level played was reported started and completed exactly
 # once by each forwarder (the publisher's SDK, the event analytics service, the mobile analytics service).
+include(${CMAKE_CURRENT_LIST_DIR}/check_helpers.cmake)
 file(REMOVE_RECURSE ${DATA})
 
 function(run_levels expected_index)
@@ -28,35 +29,7 @@ run_levels(6)
 run_levels(11)
 
 # "service call arg0 arg1 ..." for every record of the analytics log.
-file(STRINGS ${DATA}/analytics.jsonl records)
-set(calls "")
-foreach(record IN LISTS records)
-  string(JSON service GET "${record}" service)
-  string(JSON call GET "${record}" call)
-  string(JSON arg_count LENGTH "${record}" args)
-  set(text "${service} ${call}")
-  if(arg_count GREATER 0)
-    math(EXPR last "${arg_count} - 1")
-    foreach(k RANGE ${last})
-      string(JSON arg GET "${record}" args ${k})
-      string(APPEND text " ${arg}")
-    endforeach()
-  endif()
-  string(STRIP "${text}" text)
-  list(APPEND calls "${text}")
-endforeach()
-
-function(expect_once text)
-  set(found 0)
-  foreach(c IN LISTS calls)
-    if(c STREQUAL text)
-      math(EXPR found "${found} + 1")
-    endif()
-  endforeach()
-  if(NOT found EQUAL 1)
-    message(FATAL_ERROR "expected \"${text}\" once in the analytics log, found it ${found} times")
-  endif()
-endfunction()
+read_analytics_calls(${DATA}/analytics.jsonl)
 
 foreach(level RANGE 1 10)
   expect_once("PublisherSdk notifyLevelStarted ${level}")
