@@ -420,6 +420,20 @@ int64_t Rasterizer::fillSpans(const ScreenVertex& v0, const ScreenVertex& v1, co
             u = pu.start + pu.dy * rowOffset;
             v = pv.start + pv.dy * rowOffset;
         }
+        // One pixel to the right: the attributes step by repeated addition, which the frames depend on.
+        const auto stepAcross = [&] {
+            z += pz.dx;
+            if constexpr (Smooth) {
+                r += pr.dx;
+                g += pg.dx;
+                b += pb.dx;
+                a += pa.dx;
+            }
+            if constexpr (Textured) {
+                u += pu.dx;
+                v += pv.dx;
+            }
+        };
         const size_t rowIndex = size_t(py) * size_t(width) + size_t(px0);
         const int count = int(k1 - k0 + 1);
         if (flatSpan) {
@@ -434,19 +448,8 @@ int64_t Rasterizer::fillSpans(const ScreenVertex& v0, const ScreenVertex& v1, co
             written += count;
             continue;
         }
-        for (int64_t k = 0; k < k0; ++k) {
-            z += pz.dx;
-            if constexpr (Smooth) {
-                r += pr.dx;
-                g += pg.dx;
-                b += pb.dx;
-                a += pa.dx;
-            }
-            if constexpr (Textured) {
-                u += pu.dx;
-                v += pv.dx;
-            }
-        }
+        for (int64_t k = 0; k < k0; ++k)
+            stepAcross();
         Color32* out = colour + rowIndex;
         float* zs = depth + rowIndex;
         for (int64_t k = k0; k <= k1; ++k) {
@@ -479,17 +482,7 @@ int64_t Rasterizer::fillSpans(const ScreenVertex& v0, const ScreenVertex& v1, co
                     ++written;
                 }
             }
-            z += pz.dx;
-            if constexpr (Smooth) {
-                r += pr.dx;
-                g += pg.dx;
-                b += pb.dx;
-                a += pa.dx;
-            }
-            if constexpr (Textured) {
-                u += pu.dx;
-                v += pv.dx;
-            }
+            stepAcross();
         }
     }
     return written;
