@@ -75,16 +75,7 @@ TEST(BalanceSceneTest, TheLaunchShowsNoBlankSceneBeforeTheHomeMenu) {
     gametest::TempSettings settings;
     {
         engine::Engine engine;
-        testsupport::resetServiceStandIns();
-        engine::Screen::setSize(540, 960);
-        engine::CanvasRenderer::install();
-        engine::Display::setWantFrames(true);
-        engine::installContentScenes(engine.scenes());
-        engine::registerAllTypes();
-        game::registerAllTypes();
-        registerGameServices();
-        Common::GameLoader::setFamilyScene("BalanceScale");
-        ASSERT_TRUE(engine.scenes().loadScene("Boot"));
+        ASSERT_TRUE(apptest::startFamilyScene(engine, "BalanceScale", true));
         int sceneFrames = 0, blankFrames = 0;
         for (int frame = 0; frame < 180; ++frame) {
             engine.step(1.f / 60.f);

@@ -17,7 +17,9 @@
 
 namespace apptest {
 
-inline bool bootFamilyScene(engine::Engine& engine, const char* familyScene, bool withFrames) {
+// Loads the boot scene with the family's scene to follow, and runs no frame (for tests that watch the first
+// frames); the family scene stays asked for until the caller clears it.
+inline bool startFamilyScene(engine::Engine& engine, const char* familyScene, bool withFrames) {
     testsupport::resetServiceStandIns();  // the engine's stand-ins and resources start clean with it
     engine::Screen::setSize(540, 960);
     if (withFrames) {
@@ -29,7 +31,11 @@ inline bool bootFamilyScene(engine::Engine& engine, const char* familyScene, boo
     game::registerAllTypes();
     registerGameServices();
     Common::GameLoader::setFamilyScene(familyScene);
-    const bool loaded = engine.scenes().loadScene("Boot");
+    return engine.scenes().loadScene("Boot");
+}
+
+inline bool bootFamilyScene(engine::Engine& engine, const char* familyScene, bool withFrames) {
+    const bool loaded = startFamilyScene(engine, familyScene, withFrames);
     if (loaded) engine.runSeconds(3, 1.f / 60.f);
     Common::GameLoader::setFamilyScene("");
     return loaded;
