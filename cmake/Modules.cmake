@@ -1,12 +1,18 @@
-# Each folder of engine/ and game/ is one static library, so a module builds and tests on its own.
+# Each folder of engine/ and game/ is one static library, so a module builds on its own.
 #   pp_module(<prefix> <name> [DEPS lib...] [LIBS external...] [TEST_DEPS lib...])
-# makes library <prefix>_<name> from the folder's .cpp files, and when tests/<prefix>/<path> holds
-# .cpp files, a GoogleTest executable test_<prefix>_<name> registered with CTest (TEST_DEPS: what the
-# tests use beyond the module, such as a module built on this one).
+# makes library <prefix>_<name> from the folder's .cpp files. The tests of tests/<prefix>/<path> go into
+# the test executable of the module's layer folder (one GoogleTest executable registered with CTest per
+# folder of the layer order, which links fewer and smaller programs than one per module): test_engine for
+# every module of engine/, test_game_<top> for the modules of a top folder of game/ and its sub-folders
+# (game/grid, game/grid/paths and game/grid/roadmesh all go into test_game_grid). TEST_DEPS: what the
+# module's tests use beyond the module, such as a module built on this one. pp_module_tests() adds a
+# module's tests from its sub-folders; pp_module_test_executable() names the executable of a module.
+# With PP_TESTS_PER_MODULE=ON each module's tests build into test_<prefix>_<name> of their own instead
+# (a small build of a few modules' tests, as the ThreadSanitizer step of scripts/test.sh makes).
 # A module with types that content finds by name declares its registration function in the folder's
 # register_types.h (engine) or Register<Name>Types.h (game): `void register<Name>Types();` in namespace
-# <prefix>. Before its tests run, a test executable calls the registration of its module and TEST_DEPS,
-# or of the nearest modules with types they depend on (tests/support/test_main.cpp).
+# <prefix>. Before its tests run, a test executable calls the registration of every module it tests and
+# their TEST_DEPS, or of the nearest modules with types they depend on (tests/support/test_main.cpp).
 function(pp_module prefix name)
   cmake_parse_arguments(M "" "" "DEPS;LIBS;TEST_DEPS" ${ARGN})
   set(target ${prefix}_${name})
@@ -27,10 +33,53 @@ function(pp_module prefix name)
     target_link_libraries(${target} INTERFACE ${M_DEPS} ${M_LIBS})
   endif()
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  if(PP_TESTS_PER_MODULE)
+    set(executable test_${target})
+    set(output ${CMAKE_CURRENT_BINARY_DIR})
+  else()
+    if(rel MATCHES "^engine(/|$)")
+      set(folder engine)
+    elseif(rel MATCHES "^([^/]+/[^/]+)")
+      set(folder ${CMAKE_MATCH_1})
+    else()
+      message(FATAL_ERROR "${target}: a module outside a layer folder: ${rel}")
+    endif()
+    string(REPLACE "/" "_" executable "test_${folder}")
+    set(output ${CMAKE_BINARY_DIR}/${folder})
+  endif()
+  set_property(TARGET ${target} PROPERTY PP_TEST_EXECUTABLE ${executable})
+  set_property(TARGET ${target} PROPERTY PP_TEST_DEPS ${M_TEST_DEPS})
+  set_property(TARGET ${target} PROPERTY PP_TEST_OUTPUT_DIRECTORY ${output})
   file(GLOB tests CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${rel}/*.cpp)
   if(tests)
-    pp_test_executable(test_${target} ${tests} REGISTERS ${target} ${M_TEST_DEPS})
+    pp_module_tests(${target} ${tests})
   endif()
+endfunction()
+
+# Adds <source>... to the tests of <module> (made by pp_module), in the test executable of its layer
+# folder, which is made with the first module's tests: it then links the module and its TEST_DEPS and
+# registers their types.
+#   pp_module_tests(<module> <source>...)
+function(pp_module_tests module)
+  get_property(executable TARGET ${module} PROPERTY PP_TEST_EXECUTABLE)
+  if(NOT TARGET ${executable})
+    pp_test_executable(${executable} REGISTERS "")
+    get_property(output TARGET ${module} PROPERTY PP_TEST_OUTPUT_DIRECTORY)
+    set_property(TARGET ${executable} PROPERTY RUNTIME_OUTPUT_DIRECTORY ${output})
+  endif()
+  target_sources(${executable} PRIVATE ${ARGN})
+  get_property(registers TARGET ${executable} PROPERTY PP_REGISTERS)
+  if(NOT module IN_LIST registers)
+    get_property(test_deps TARGET ${module} PROPERTY PP_TEST_DEPS)
+    target_link_libraries(${executable} PRIVATE ${module} ${test_deps})
+    set_property(TARGET ${executable} APPEND PROPERTY PP_REGISTERS ${module} ${test_deps})
+  endif()
+endfunction()
+
+# Sets <out> to the name of the test executable that holds the tests of <module>.
+function(pp_module_test_executable module out)
+  get_property(executable TARGET ${module} PROPERTY PP_TEST_EXECUTABLE)
+  set(${out} ${executable} PARENT_SCOPE)
 endfunction()
 
 # Adds every sub-folder that has a CMakeLists.txt, in name order.

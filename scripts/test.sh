@@ -39,9 +39,10 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 du -sh build/sanitize && df -h build
 
 # The threaded modules under ThreadSanitizer: the settings store's writer thread and the rasteriser's
-# worker threads (the UI overlay draws on them too), a small build of their tests only.
+# worker threads (the UI overlay draws on them too), a small build of their tests only (one test
+# executable per module, so the rest of the engine's tests stay unbuilt).
 cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPP_WERROR=ON -DPP_TSAN=ON -DPP_BENCH=OFF \
-  $debug_info
+  -DPP_TESTS_PER_MODULE=ON $debug_info
 cmake --build build/tsan -j "$jobs" --target test_engine_settings test_engine_render test_engine_canvas_render
 TSAN_OPTIONS="halt_on_error=1 die_after_fork=0" build/tsan/engine/settings/test_engine_settings
 TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build/tsan -j "$jobs" --output-on-failure --timeout 600 \

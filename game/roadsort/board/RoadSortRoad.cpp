@@ -1,5 +1,7 @@
 #include "game/roadsort/board/RoadSortRoad.h"
 
+#include <utility>
+
 #include "engine/bezier/bezier_path.h"
 #include "game/roadsort/board/BoardPathUtils.h"
 #include "game/util/PrefabUtils.h"
@@ -27,8 +29,8 @@ void RoadSortRoad::describe(engine::TypeBuilder<RoadSortRoad>& t) {
         .field("extendEnd", &RoadSortRoad::extendEnd);
 }
 
-void RoadSortRoad::setDefaultViewMaker(ViewMaker maker) {
-    defaultViewMaker() = std::move(maker);
+RoadSortRoad::ViewMaker RoadSortRoad::setDefaultViewMaker(ViewMaker maker) {
+    return std::exchange(defaultViewMaker(), std::move(maker));
 }
 
 void RoadSortRoad::createView(std::optional<std::span<const engine::Vector3>> points) {

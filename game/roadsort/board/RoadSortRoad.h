@@ -49,8 +49,9 @@ class RoadSortRoad : public engine::Behaviour, public Generatable {
     void createView(std::optional<std::span<const engine::Vector3>> points = std::nullopt);
     void generate() override { createView(); }
 
-    // Adds the default style to an object; none leaves roads without a default.
-    static void setDefaultViewMaker(ViewMaker maker);
+    // Adds the default style to an object; none leaves roads without a default. Returns the one it
+    // replaces.
+    static ViewMaker setDefaultViewMaker(ViewMaker maker);
 };
 
 }  // namespace RoadSort

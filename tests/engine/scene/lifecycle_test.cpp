@@ -278,6 +278,9 @@ TEST(Hooks, PerFrameHooksRunInPhaseOrderWithOneFixedStepPerFixedDelta) {
 TEST(Hooks, EngineTeardownRunsDisableAndDestroyHooks) {
     trace().clear();
     LogCapture log;
+    // Objects outside any engine (the renderers' shared default materials, made by earlier tests of the
+    // process) stay; every object of the engine goes with it.
+    const size_t before = Object::liveCount();
     {
         Engine engine;
         addRecorder(GameObject::create("A"), "A");
@@ -285,7 +288,7 @@ TEST(Hooks, EngineTeardownRunsDisableAndDestroyHooks) {
         trace().clear();
     }
     EXPECT_EQ(trace().str(), "A.onDisable A.onDestroy");
-    EXPECT_EQ(Object::liveCount(), 0u);
+    EXPECT_EQ(Object::liveCount(), before);
 }
 
 TEST_F(SceneTest, DestroyHooksThatDestroyOrAddMoreAreCarriedOutSafely) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "engine/pathscene/path_creator.h"
@@ -33,12 +34,14 @@ class RoadDrawerTest : public ::testing::Test, public RoadSortBoardTestScene {
     RoadDrawerTest() {
         drawer = engine::GameObject::create("Drawer", &level->transform())->addComponent<RoadDrawer>();
         drawer->board = board;
-        RoadSortRoad::setDefaultViewMaker(
+        installedViewMaker = RoadSortRoad::setDefaultViewMaker(
             [](engine::GameObject& object) { return object.addComponent<CountingView>(); });
     }
-    ~RoadDrawerTest() override { RoadSortRoad::setDefaultViewMaker(nullptr); }
+    // The default style of the registration (the road-sorting levels') comes back for later tests.
+    ~RoadDrawerTest() override { RoadSortRoad::setDefaultViewMaker(std::move(installedViewMaker)); }
 
     RoadDrawer* drawer = nullptr;
+    RoadSortRoad::ViewMaker installedViewMaker;
 };
 
 TEST_F(RoadDrawerTest, TheFirstDrawMakesOneRoadAndLaterDrawsReuseIt) {
