@@ -298,6 +298,7 @@ void SortLevelConfigurator::doRegenerateLevel(int weightStackCount, int colorCou
     scaleController = group;
     weights->group = group;
     weights->generate(&draw);
+    if (group) group->arrangeScalesForScreen();
     if (BalanceScaleLevel* owner = level.get())
         if (BalanceScaleLevelUI* ui = owner->getUi())
             ui->registerHintButtonFunctionality([this] { handleHintButton(); }, 0);

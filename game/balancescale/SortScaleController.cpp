@@ -1,7 +1,9 @@
 #include "game/balancescale/SortScaleController.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/transform.h"
@@ -227,7 +229,16 @@ void SortScaleController::frameTallestStack(CameraMultiTargetDefinition& camera)
     if (!anyFramed) return;
     framedTop += camera.paddingUp;
     framedBottom -= camera.paddingDown;
+    const float tallestTop = reachableTop(framedTop);
+    // When the height decides the framing, the band covers its share of the padded height.
+    const float neededHeight = (tallestTop - framedBottom) / (1 - kHudTopBandShare);
+    const float raise = neededHeight - (framedTop - framedBottom);
+    if (raise <= 0) return;
+    camera.paddingUp += raise;
+    camera.assignToCamera();
+}
 
+float SortScaleController::reachableTop(float floor) const {
     std::vector<std::pair<engine::Color, int>> perColor;
     float weightHeight = 0;
     for (WeightStack* stack : getWeightStacks())
@@ -248,19 +259,63 @@ void SortScaleController::frameTallestStack(CameraMultiTargetDefinition& camera)
     if (flags && flags->weightCards.enabled()) weightHeight += WeightStack::kCardGap;
 
     // One weight more for a plate lifted by its tilting scale.
-    float tallestTop = framedTop;
+    float tallestTop = floor;
     for (WeightStack* stack : getWeightStacks()) {
         if (stack->isPhantom) continue;
         const int reachable = int(stack->getWeights().size()) + commonest + 1;
         tallestTop =
             std::max(tallestTop, stack->getStackBottomPosition().y + weightHeight * float(reachable));
     }
-    // When the height decides the framing, the band covers its share of the padded height.
-    const float neededHeight = (tallestTop - framedBottom) / (1 - kHudTopBandShare);
-    const float raise = neededHeight - (framedTop - framedBottom);
-    if (raise <= 0) return;
-    camera.paddingUp += raise;
-    camera.assignToCamera();
+    return tallestTop;
+}
+
+bool SortScaleController::arrangeScalesForScreen(float aspect) {
+    const std::vector<Scale*> all = getScales();
+    if (all.size() < 2 || !(aspect > 0)) return false;
+    const CameraMultiTargetDefinition* camera =
+        TransformUtils::find<CameraMultiTargetDefinition>(&transform(), 5, false);
+    const float sides = camera ? camera->paddingLeft + camera->paddingRight : 0;
+    const float above = camera ? camera->paddingUp : 0;
+    const float below = camera ? camera->paddingDown : 0;
+
+    // Widths from the plates' outer anchors: of the line as it stands, and of the widest scale alone.
+    float lineMin = 0, lineMax = 0, widest = 0;
+    bool anyPlate = false;
+    for (Scale* scale : all) {
+        const float centre = scale->transform().position().x;
+        float reach = 0;
+        for (bool left : {true, false})
+            if (ScalePlate* plate = scale->getPlate(left))
+                for (const engine::Transform* anchor : {plate->leftAnchor.get(), plate->rightAnchor.get()})
+                    if (anchor) {
+                        const float x = anchor->position().x;
+                        lineMin = anyPlate ? std::min(lineMin, x) : x;
+                        lineMax = anyPlate ? std::max(lineMax, x) : x;
+                        anyPlate = true;
+                        reach = std::max(reach, std::abs(x - centre));
+                    }
+        widest = std::max(widest, 2 * reach);
+    }
+    if (!anyPlate) return false;
+
+    // The scales of the line stand where the group does; the heights count from there.
+    const float base = transform().position().y;
+    const float reach = std::max(reachableTop(base + above), base + above) - base;
+    const float lineHeight = (reach + below) / (1 - kHudTopBandShare);
+    const float rowSpacing = reach + kRowClearance;
+    const float rowsHeight = lineHeight + rowSpacing * float(all.size() - 1);
+    // How large a framing of that width and height shows: the smaller of its two fits.
+    auto shownSize = [aspect](float width, float height) { return std::min(aspect / width, 1 / height); };
+    if (shownSize(widest + sides, rowsHeight) <= shownSize(lineMax - lineMin + sides, lineHeight))
+        return false;
+    for (size_t i = 0; i < all.size(); ++i)
+        all[i]->transform().setLocalPosition({0, rowSpacing * float(all.size() - 1 - i), 0});
+    return true;
+}
+
+bool SortScaleController::arrangeScalesForScreen() {
+    const engine::Camera* main = engine::Camera::main();
+    return main && arrangeScalesForScreen(main->aspect());
 }
 
 void SortScaleController::addCameraPadding(const Padding& padding) {

@@ -25,6 +25,9 @@ class SortScaleController : public ScaleController {
     // The share of the screen's height, from its top, that the HUD's top buttons may cover on the
     // screens the game runs on (the most at 3:4); the framing keeps every stack below it.
     static constexpr float kHudTopBandShare = 0.18f;
+    // In rows, a scale stands this far above the top of the tallest stack play can build on the scale
+    // below it: its post reaches 2 units down and a plate of its, tilted the most, 2.33.
+    static constexpr float kRowClearance = 2.5f;
 
     struct WeightMovedAction {
         engine::Handle<WeightStack> from;
@@ -66,6 +69,17 @@ class SortScaleController : public ScaleController {
     // Raises the framing's top so that the tallest stack play can build stays in view below the HUD's
     // top band: one the level starts with, plus every weight of the commonest colour.
     void frameTallestStack(CameraMultiTargetDefinition& camera) const;
+    // The highest point that stack reaches, and no lower than `floor`.
+    float reachableTop(float floor) const;
+    // With two or more scales, stands them in rows, each scale above the next and the last where the
+    // group stands, when the screen of this aspect (width / height) then shows them larger than side by
+    // side: in a narrow screen a line of scales fills its width and leaves most of its height empty. The
+    // rows lie far enough apart that the tallest stack play can build stays below the scale above. Call
+    // it once the weights stand on their stacks and before the chains are made (the level's start);
+    // true when the scales now stand in rows.
+    bool arrangeScalesForScreen(float aspect);
+    // The same for the main camera's aspect (nothing without a main camera).
+    bool arrangeScalesForScreen();
     // Widens the framing of the camera definition below the controller (nothing without one).
     void addCameraPadding(const Padding& padding);
 };

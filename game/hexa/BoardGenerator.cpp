@@ -8,16 +8,30 @@
 #include "engine/content/resources.h"
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "game/hexa/BottomCell.h"
 #include "game/hexa/Castle.h"
+#include "game/hexa/CellHolder.h"
 #include "game/hexa/ChainModel.h"
 #include "game/hexa/HexaColumn.h"
 #include "game/hexa/HexaGameManager.h"
 #include "game/hexa/HexaLevel.h"
 #include "game/hexa/PoolManager.h"
+#include "game/util/TransformUtils.h"
 
 namespace Hexa {
+
+namespace {
+
+// Where the scene placed the main camera, kept on the camera while a landscape layout has moved it.
+class SceneCameraPlace : public engine::Behaviour {
+    PP_TYPE_INLINE(SceneCameraPlace, engine::Behaviour)
+  public:
+    engine::Vector3 position;
+};
+
+}  // namespace
 
 void BoardGenerator::describe(engine::TypeBuilder<BoardGenerator>& t) {
     t.field("cellSpacing", &BoardGenerator::cellSpacing)
@@ -218,11 +232,92 @@ void BoardGenerator::buildBoard(MapDataLevelConfigSO& record) {
 
 void BoardGenerator::setCam() {
     const bool tall = heighOfMap == kTallBoardHeight;
-    if (engine::Camera* camera = engine::Camera::main())
-        camera->orthographicSize = tall ? kTallCameraSize : kCameraSize;
-    if (engine::Transform* holder = cellHolder.get())
-        holder->setLocalPosition({0, 0, tall ? kTallHolderDepth : kHolderDepth});
+    engine::Camera* camera = engine::Camera::main();
+    const auto* level = gameObject().getComponentInParent<HexaLevel>();
+    // On another sequence the camera belongs to that sequence's rig, which frames the level's own corners.
+    const bool beside = camera && camera->aspect() > 1 && !(level && level->playsOutsideItsFamily());
+    engine::Transform* holder = cellHolder.get();
+    if (CellHolder* slots = holder ? holder->gameObject().getComponent<CellHolder>() : nullptr)
+        slots->setInColumn(beside);
+    laidOutBeside_ = false;
+    if (!beside) endLayoutBeside(camera);
+    if (camera) camera->orthographicSize = tall ? kTallCameraSize : kCameraSize;
+    if (holder) holder->setLocalPosition({0, 0, tall ? kTallHolderDepth : kHolderDepth});
     placeCastle();
+    if (beside) layOutBeside(*camera, holder);
+}
+
+void BoardGenerator::layOutBeside(engine::Camera& camera, engine::Transform* holder) {
+    laidOutBeside_ = true;
+    if (!camera.getComponent<SceneCameraPlace>())
+        camera.gameObject().addComponent<SceneCameraPlace>()->position = camera.transform().position();
+    float nearZ = 0, farZ = 0, rightX = 0;
+    bool any = false;
+    for (const auto& handle : bottomCellList)
+        if (const BottomCell* cell = handle.get()) {
+            const engine::Vector3 p = cell->transform().localPosition();
+            nearZ = any ? std::min(nearZ, p.z) : p.z;
+            farZ = any ? std::max(farZ, p.z) : p.z;
+            rightX = any ? std::max(rightX, p.x) : p.x;
+            any = true;
+        }
+    if (holder)
+        holder->setLocalPosition({rightX + kCellRadius + kHolderBesideBoard, 0, (nearZ + farZ) * 0.5f});
+
+    // What is framed, as world points: the board's cells with their stacks' height, the holder's slots
+    // and the castle.
+    std::vector<engine::Vector3> points;
+    auto addBox = [&](engine::Vector3 centre, float radius, float height) {
+        for (float dx : {-radius, radius})
+            for (float dz : {-radius, radius})
+                for (float dy : {0.f, height})
+                    points.push_back(centre + engine::Vector3{dx, dy, dz});
+    };
+    for (const auto& handle : bottomCellList)
+        if (const BottomCell* cell = handle.get())
+            addBox(cell->transform().position(), kCellRadius, kStackAllowance);
+    if (holder)
+        for (int slot = 0; slot < CellHolder::kSlots; ++slot)
+            addBox(holder->transformPoint(CellHolder::columnSlotPosition(slot)), kCellRadius,
+                   kStackAllowance);
+    const auto* level = gameObject().getComponentInParent<HexaLevel>();
+    if (const Castle* castle = level ? level->castle.get() : nullptr) {
+        const engine::Bounds bounds = TransformUtils::getBoundsFromAllMeshRenderers(castle->transform());
+        if (bounds.size().magnitude() > 0) {
+            const engine::Vector3 lo = bounds.min();
+            addBox({bounds.center.x, lo.y, bounds.center.z}, std::max(bounds.extents.x, bounds.extents.z),
+                   bounds.size().y);
+        }
+    }
+    if (points.empty()) return;
+
+    // Their span across the view and up it, from the camera.
+    const engine::Vector3 from = camera.transform().position();
+    const engine::Vector3 right = camera.transform().right(), up = camera.transform().up();
+    float left = 0, rightmost = 0, bottom = 0, top = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const float x = engine::Vector3::dot(points[i] - from, right);
+        const float y = engine::Vector3::dot(points[i] - from, up);
+        left = i ? std::min(left, x) : x;
+        rightmost = i ? std::max(rightmost, x) : x;
+        bottom = i ? std::min(bottom, y) : y;
+        top = i ? std::max(top, y) : y;
+    }
+    const float band = 1 - kLandscapeTopBand - kLandscapeBottomBand;
+    const float size = std::max((top - bottom) / (2 * band),
+                                (rightmost - left) / (2 * camera.aspect() * kLandscapeWidthShare));
+    camera.orthographicSize = size;
+    // The band's middle lies this far above the screen's middle, in view units.
+    const float bandMiddle = (kLandscapeBottomBand + band * 0.5f - 0.5f) * 2 * size;
+    camera.transform().setPosition(from + right * ((left + rightmost) * 0.5f) +
+                                   up * ((bottom + top) * 0.5f - bandMiddle));
+}
+
+void BoardGenerator::endLayoutBeside(engine::Camera* camera) {
+    SceneCameraPlace* home = camera ? camera->getComponent<SceneCameraPlace>() : nullptr;
+    if (!home) return;
+    camera->transform().setPosition(home->position);
+    engine::destroyImmediate(home);
 }
 
 float BoardGenerator::farEdge() const {

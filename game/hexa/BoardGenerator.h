@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "engine/content/asset_ref.h"
+#include "engine/render/camera.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "game/hexa/MapDataLevelConfigSO.h"
@@ -54,6 +55,18 @@ class BoardGenerator : public engine::Behaviour {
     static constexpr float kTallHolderDepth = -9.25f;
     static constexpr float kHolderDepth = -7.5f;
     static constexpr float kCastleBeyondFarEdge = 3.2f;
+    // A landscape screen of the family's own scene lays the board out in its height: the holder's slots in
+    // a column beside the board, this far right of its edge, and the camera sized and moved so that
+    // the board, its tallest stacks, the holder and the castle fill the band between the HUD's top and
+    // bottom bars (their shares of the screen's height in landscape, where the HUD's canvas is 960 units
+    // high) and most of the screen's width.
+    static constexpr float kHolderBesideBoard = 2.2f;
+    static constexpr float kLandscapeTopBand = 0.22f;
+    static constexpr float kLandscapeBottomBand = 0.23f;
+    static constexpr float kLandscapeWidthShare = 0.9f;
+    // Allowances around the cells and pieces framed: their radius and a stack's height.
+    static constexpr float kCellRadius = 0.6f;
+    static constexpr float kStackAllowance = 2.0f;
 
     float cellSpacing = 0;
     float xtileDistance = 0.866f;
@@ -100,9 +113,18 @@ class BoardGenerator : public engine::Behaviour {
     // The largest local z of the built board's cells (0 without cells).
     float farEdge() const;
 
+    // True while the board is laid out for a landscape screen (see kHolderBesideBoard).
+    bool isLaidOutBeside() const { return laidOutBeside_; }
+
   private:
     void setCam();
     void placeCastle();
+    // The landscape layout; the camera goes back to where the scene placed it when the layout ends (a
+    // marker on the camera keeps that place across boards and levels).
+    void layOutBeside(engine::Camera& camera, engine::Transform* holder);
+    static void endLayoutBeside(engine::Camera* camera);
+
+    bool laidOutBeside_ = false;
 };
 
 }  // namespace Hexa

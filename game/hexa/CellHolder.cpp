@@ -1,6 +1,7 @@
 #include "game/hexa/CellHolder.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
@@ -81,6 +82,22 @@ std::vector<ColumnData> CellHolder::copiedGroups(const HexaColumn& placed) {
     return out;
 }
 
+void CellHolder::setInColumn(bool column) {
+    if (column == inColumn) return;
+    for (const auto& handle : hexaColumnList) {
+        HexaColumn* piece = handle.get();
+        if (!piece || piece->cellHoder.get() != this) continue;
+        // The slot a piece belongs to, from where it rests in the old layout.
+        const engine::Vector3 rest = piece->positionInHoler;
+        const float along = inColumn ? 1 - rest.z / kColumnSlotSpacing : rest.x / kSlotSpacing + 1;
+        const int slot = std::clamp(int(std::lround(along)), 0, kSlots - 1);
+        const engine::Vector3 moved = column ? columnSlotPosition(slot) : slotPosition(slot);
+        if (piece->transform().parent() == &transform()) piece->transform().setLocalPosition(moved);
+        piece->positionInHoler = moved;
+    }
+    inColumn = column;
+}
+
 void CellHolder::makePiece(int slot, const std::vector<ColumnData>& groups) {
     GameManager* game = GameManager::Instance();
     PoolManager* pool = game ? game->poolManager.get() : nullptr;
@@ -88,9 +105,9 @@ void CellHolder::makePiece(int slot, const std::vector<ColumnData>& groups) {
     if (!piece) return;
     piece->initColumn();
     piece->transform().setParent(&transform(), false);
-    piece->transform().setLocalPosition(slotPosition(slot));
+    piece->transform().setLocalPosition(slotLocalPosition(slot));
     piece->cellHoder = this;
-    piece->positionInHoler = slotPosition(slot);
+    piece->positionInHoler = slotLocalPosition(slot);
     HexaColumnData data;
     data.columnDataList = normalize(groups);
     piece->createColumn(std::move(data));

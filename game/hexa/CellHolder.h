@@ -55,6 +55,20 @@ class CellHolder : public engine::Behaviour {
     static float probabilityFor(DIFFICULT_LEVEL difficulty);
     // The local position of a slot: ((slot - 1) x 3, 0, 0).
     static engine::Vector3 slotPosition(int slot) { return {(float(slot) - 1) * kSlotSpacing, 0, 0}; }
+    // The same in a column beside the board, the first slot farthest from the player and the slots closer
+    // together, as tall as a board: (0, 0, (1 - slot) x 2.2).
+    static constexpr float kColumnSlotSpacing = 2.2f;
+    static engine::Vector3 columnSlotPosition(int slot) {
+        return {0, 0, (1 - float(slot)) * kColumnSlotSpacing};
+    }
+    // Where a slot lies in the holder's current layout.
+    engine::Vector3 slotLocalPosition(int slot) const {
+        return inColumn ? columnSlotPosition(slot) : slotPosition(slot);
+    }
+    // Lays the slots out in a row (false) or a column (true); the pieces in the holder move to their
+    // slots' new places.
+    void setInColumn(bool column);
+    bool isInColumn() const { return inColumn; }
     // Merges neighbouring groups of one colour.
     static std::vector<ColumnData> normalize(const std::vector<ColumnData>& groups);
 
@@ -74,6 +88,7 @@ class CellHolder : public engine::Behaviour {
     engine::Task columnAppear(engine::Handle<HexaColumn> column, int queueDelay);
     engine::Task activeShuffle();
 
+    bool inColumn = false;
     std::vector<engine::TaskHandle> appearTasks_;
     engine::TaskHandle cooldownTask_;
 };

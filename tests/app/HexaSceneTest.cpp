@@ -387,6 +387,95 @@ TEST_F(HexaSceneFlowTest, TheCastleAndTheMarchStandBelowTheTopBars) {
     }
 }
 
+// On a landscape screen the board fills the band between the HUD's top and bottom bars: the holder's
+// pieces stand in a column beside it instead of below it, and the board, the pieces and the castle stay
+// between the bars. Portrait keeps the holder's row below the board.
+TEST_F(HexaSceneFlowTest, ALandscapeScreenPutsTheHolderBesideTheBoardAndTheBoardFillsTheHeight) {
+    const auto* level = game->gameObject().getComponentInParent<HexaLevel>();
+    ASSERT_TRUE(level && level->castle);
+    const engine::Transform* ui = game->transform().parent()->find("HexaUI");
+    struct ScreenBox {
+        float left = 1e9f, bottom = 1e9f, right = -1e9f, top = -1e9f;
+        void add(engine::Vector3 p) {
+            left = std::min(left, p.x), right = std::max(right, p.x);
+            bottom = std::min(bottom, p.y), top = std::max(top, p.y);
+        }
+    };
+    const auto boxOf = [](const engine::Transform& object) {
+        const engine::Bounds b = TransformUtils::getBoundsFromAllMeshRenderers(object);
+        ScreenBox box;
+        for (float x : {b.min().x, b.max().x})
+            for (float y : {b.min().y, b.max().y})
+                for (float z : {b.min().z, b.max().z})
+                    box.add(engine::Camera::main()->worldToScreenPoint({x, y, z}));
+        return box;
+    };
+    struct Shape {
+        int width, height;
+    };
+    for (const Shape shape : {Shape{960, 540}, Shape{1920, 1080}, Shape{540, 960}}) {
+        engine::Screen::setSize(shape.width, shape.height);
+        const bool landscape = shape.width > shape.height;
+        for (int board : {1, 3, 6, 9}) {
+            SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height) + ", level " +
+                         std::to_string(board));
+            game->levelIndex = board;
+            ASSERT_TRUE(press(*game, "HomeView/PlayButton"));
+            run(2.5f);
+            ASSERT_TRUE(engine::Camera::main());
+            ScreenBox cells;
+            for (const auto& cell : game->boardGenerator->bottomCellList)
+                if (cell) {
+                    const ScreenBox one = boxOf(cell->transform());
+                    cells.add({one.left, one.bottom, 0});
+                    cells.add({one.right, one.top, 0});
+                }
+            ScreenBox pieces;
+            int shown = 0;
+            for (const auto& piece : game->cellHolder->hexaColumnList)
+                if (piece && piece->gameObject().activeInHierarchy()) {
+                    const ScreenBox one = boxOf(piece->transform());
+                    pieces.add({one.left, one.bottom, 0});
+                    pieces.add({one.right, one.top, 0});
+                    ++shown;
+                }
+            ASSERT_EQ(shown, 3) << "three pieces in the holder";
+            const ScreenBox castle = boxOf(level->castle->transform());
+            if (!landscape) {
+                EXPECT_LT(pieces.top, cells.bottom) << "the holder's row below the board";
+                game->backToHome();
+                run(0.5f);
+                continue;
+            }
+            EXPECT_GT(pieces.left, cells.right) << "the holder beside the board, on its right";
+            EXPECT_GT(pieces.top, cells.bottom) << "the holder as high up as the board";
+            const auto barEdge = [ui](const char* path, bool top) {
+                float edge = top ? -1e9f : 1e9f;
+                for (const engine::Vector3& c :
+                     engine::RectTransform::of(ui->find(path)->gameObject()).worldCorners())
+                    edge = top ? std::max(edge, c.y) : std::min(edge, c.y);
+                return edge;
+            };
+            const float barBottom = barEdge("CoinView/Coins", false);
+            const float barTop = barEdge("GameView/Goal", true);
+            for (const ScreenBox& part : {cells, pieces, castle}) {
+                EXPECT_GT(part.bottom, barTop) << "above the bottom bar";
+                EXPECT_LT(part.top, barBottom) << "below the top bar";
+                EXPECT_GT(part.left, 0.f);
+                EXPECT_LT(part.right, float(shape.width));
+            }
+            // The board, its castle and the holder take most of the band between the bars.
+            const float band = barBottom - barTop;
+            EXPECT_GT(std::max(castle.top, pieces.top) - std::min(cells.bottom, pieces.bottom), 0.75f * band)
+                << "the band is " << band << " px high";
+            EXPECT_GT(cells.right - cells.left, 0.28f * float(shape.height))
+                << "the board is " << cells.right - cells.left << " px wide";
+            game->backToHome();
+            run(0.5f);
+        }
+    }
+}
+
 // No ad is ready in the app: the double claim shows the not-ready bubble at its button and pays nothing.
 TEST_F(HexaSceneFlowTest, TheDoubleClaimWithNoAdShowsTheNotReadyBubble) {
     ASSERT_TRUE(press(*game, "HomeView/PlayButton"));

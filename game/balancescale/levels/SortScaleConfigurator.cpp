@@ -132,6 +132,7 @@ bool SortScaleConfigurator::generate() {
                 palette ? palette->getColor(asset->colorIndexOffset + w.colorIndex) : engine::Color::black();
             createWeights(color, w.weight, stacks[i], asset->weightScale, &transform());
         }
+    group->arrangeScalesForScreen();
     return true;
 }
 
