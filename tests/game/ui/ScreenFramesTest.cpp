@@ -111,6 +111,40 @@ TEST_F(ScreenFramesTest, EachScreenMatchesItsReferenceFrame) {
         EXPECT_NE(line.level, engine::LogLevel::Error) << line.text << " (" << line.contextName << ")";
 }
 
+// The complete and failed screens cover the level: once faded in, their background is one colour from
+// the top to the bottom of the screen's left margin, over the level's sky and its yellow panel alike, and
+// across the row where the level's "Tap anywhere..." text lies below the Continue button.
+TEST_F(ScreenFramesTest, TheCompleteAndFailedScreensHideTheLevelUnderThem) {
+    auto expectCovered = [this](const char* screen) {
+        const engine::FrameBuffer& fb = frame();
+        const engine::Color32 background = fb.pixel(10, 150);
+        for (int y = 150; y < fb.height() - 20; y += 10) {
+            const engine::Color32 p = fb.pixel(10, y);
+            ASSERT_TRUE(p.r == background.r && p.g == background.g && p.b == background.b)
+                << screen << ": the level shows through at (10, " << y << ")";
+        }
+        for (int x = 10; x < fb.width() - 10; x += 5) {
+            const engine::Color32 p = fb.pixel(x, 585);
+            ASSERT_TRUE(p.r == background.r && p.g == background.g && p.b == background.b)
+                << screen << ": the level's text shows through at (" << x << ", 585)";
+        }
+    };
+    scene.start(1);
+    scene.seconds(0.5f);
+    tapMiddle();
+    ASSERT_NE(dynamic_cast<LevelCompleteUI*>(scene.screen()), nullptr);
+    scene.seconds(0.5f);
+    expectCovered("complete");
+
+    tapMiddle();
+    ASSERT_TRUE(scene.runUntilStarted());
+    scene.seconds(0.5f);
+    tapMiddle();
+    ASSERT_NE(dynamic_cast<LevelFailedUI*>(scene.screen()), nullptr);
+    scene.seconds(0.5f);
+    expectCovered("failed");
+}
+
 TEST_F(ScreenFramesTest, TheHudsButtonsRestartTheLevelAndOpenTheSettings) {
     scene.start(1);
     scene.seconds(0.5f);
