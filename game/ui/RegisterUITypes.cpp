@@ -69,6 +69,7 @@
 #include "game/ui/StoryCompleteLevelUI.h"
 #include "game/ui/StoryMilestoneBar.h"
 #include "game/ui/StoryMilestoneItem.h"
+#include "game/ui/SwitchToggle.h"
 #include "game/ui/TextChoiceSelectionUI.h"
 #include "game/ui/TextSpeechBubble.h"
 #include "game/ui/TextSpeechBubbleSprite.h"
@@ -85,6 +86,7 @@
 #include "game/ui/UIModalTextDialog.h"
 #include "game/ui/UIReward.h"
 #include "game/ui/UISelectionBoxButtonText.h"
+#include "game/ui/UISettingsPanel.h"
 #include "game/ui/UIStart.h"
 #include "game/ui/UITransition.h"
 #include "game/ui/UITransitionWithMessage.h"
@@ -151,6 +153,8 @@ void registerUITypes() {
     engine::TypeRegistry::add<SelfieSpeechBubble>();
     engine::TypeRegistry::add<SetSpeechBubbleText>();
     engine::TypeRegistry::add<SettingsDialogUI>();
+    engine::TypeRegistry::add<SwitchToggle>();
+    engine::TypeRegistry::add<UISettingsPanel>();
     engine::TypeRegistry::add<ShowRedAlertUI>();
     engine::TypeRegistry::add<SimpleIconMessagePanel>();
     engine::TypeRegistry::add<SpeechBubble>();
