@@ -213,7 +213,7 @@ TEST_F(ScreenFramesTest, TheSettingsSwitchesChangeSoundMusicAndVibration) {
     EXPECT_TRUE(panel->soundToggle->isOn());
     EXPECT_TRUE(panel->musicToggle->isOn());
     EXPECT_TRUE(panel->vibrationToggle->isOn());
-    EXPECT_TRUE(matches("settings"));
+    EXPECT_TRUE(matches("settings_on"));
 
     tapOn("Sound");
     EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 0) << "muted";
