@@ -24,6 +24,7 @@
 #include "game/ui/FastMovingTransitionCloud.h"
 #include "game/ui/GameplayActionButton.h"
 #include "game/ui/IKGameplayUI.h"
+#include "game/ui/LandscapeLayout.h"
 #include "game/ui/LanguageButton.h"
 #include "game/ui/LanguageIconButton.h"
 #include "game/ui/LanguageModel.h"
@@ -154,6 +155,7 @@ void registerUITypes() {
     engine::TypeRegistry::add<SetSpeechBubbleText>();
     engine::TypeRegistry::add<SettingsDialogUI>();
     engine::TypeRegistry::add<SwitchToggle>();
+    engine::TypeRegistry::add<LandscapeLayout>();
     engine::TypeRegistry::add<UISettingsPanel>();
     engine::TypeRegistry::add<ShowRedAlertUI>();
     engine::TypeRegistry::add<SimpleIconMessagePanel>();
