@@ -83,6 +83,17 @@ void LevelBot::tapAt(engine::Vector2 screenPoint) {
     framesSinceTap_ = 0;
 }
 
+namespace {
+
+// The middle of an element of a screen-space canvas, in screen pixels (the element's pivot may lie on its
+// edge, where a tap can miss it).
+engine::Vector2 middleOf(const engine::RectTransform& rect) {
+    const auto corners = rect.worldCorners();
+    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+}
+
+}  // namespace
+
 bool LevelBot::answerChat(Level& level) {
     SpeechCutScene* chat = TransformUtils::find<SpeechCutScene>(&level.transform(), 5, false);
     if (!chat) return false;
@@ -92,7 +103,7 @@ bool LevelBot::answerChat(Level& level) {
         engine::Button* button =
             choice == 0 ? chat->topSelectionButton.get() : chat->bottomSelectionButton.get();
         if (!answer || answer->failWhenSelected || !button) continue;
-        tapAt(UIUtils::getScreenPosition(engine::RectTransform::of(button->gameObject())));
+        tapAt(middleOf(engine::RectTransform::of(button->gameObject())));
         return true;
     }
     return true;

@@ -22,7 +22,8 @@ GOAL = [1.0, 0.78, 0.2, 1]
 WALL = [0.55, 0.45, 0.4, 1]
 
 # World positions of the rig's bones in its rest pose (the character faces the camera, its left at +x).
-# Elbows and knees are bent a little so every limb has a plane to bend in.
+# Elbows and knees are bent a little so every limb has a plane to bend in: the elbows out to the sides, the
+# knees towards the camera (-z), so a bending leg shortens in the front view instead of kinking sideways.
 BONES = {
     "Pelvis": ("Character", (0, 1.0, 0)),
     "Spine": ("Pelvis", (0, 1.35, 0)),
@@ -34,10 +35,10 @@ BONES = {
     "RightForearm": ("RightUpperArm", (-0.34, 1.27, 0)),
     "RightHand": ("RightForearm", (-0.3, 0.95, 0)),
     "LeftThigh": ("Pelvis", (0.15, 0.95, 0)),
-    "LeftCalf": ("LeftThigh", (0.18, 0.5, 0)),
+    "LeftCalf": ("LeftThigh", (0.15, 0.5, -0.04)),
     "LeftFoot": ("LeftCalf", (0.15, 0.05, 0)),
     "RightThigh": ("Pelvis", (-0.15, 0.95, 0)),
-    "RightCalf": ("RightThigh", (-0.18, 0.5, 0)),
+    "RightCalf": ("RightThigh", (-0.15, 0.5, -0.04)),
     "RightFoot": ("RightCalf", (-0.15, 0.05, 0)),
 }
 REFERENCES = {
@@ -48,9 +49,10 @@ REFERENCES = {
     "head": "Head",
 }
 # What each bone shows: (width, length hanging down from the bone, colour); the next bone down the limb
-# sits at that length in the rest pose.
+# sits at that length in the rest pose (the pelvis reaches up to the spine's joint, so a bent spine shows
+# no second piece of torso).
 LOOKS = {
-    "Pelvis": (0.46, -0.4, SHIRT),
+    "Pelvis": (0.46, -0.35, SHIRT),
     "Spine": (0.5, -0.3, SHIRT),
     "Head": (0.36, -0.36, SKIN),
     "LeftUpperArm": (0.14, 0.34, SHIRT),
@@ -141,10 +143,13 @@ def character(guided=None):
             effectors.append({"position": list(BONES[name][1]), "positionWeight": 1})
         else:
             effectors.append({})
+    # No limb moves its first bone out of its socket to reach further (reach 0): the bones are rigid
+    # blocks, so a shoulder or hip that moved would show the limb torn off the body.
+    chains = [{"reach": 0} for _ in range(4)]
     return {"name": "Character", "components": [
         transform((0, 0, 0), component_id=CHARACTER_IK + 1),
         {"type": "FullBodyIK", "id": CHARACTER_IK, "fields": {
-            "references": refs, "solver": {"effectors": effectors}}}],
+            "references": refs, "solver": {"effectors": effectors, "chains": chains}}}],
         "children": [bone_tree("Pelvis")]}
 
 

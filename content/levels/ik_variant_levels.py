@@ -38,10 +38,10 @@ def control_point(children=()):
             "children": list(children)}
 
 
-def marker(name, at, look=GOAL, size=0.2):
+def marker(name, at, look=GOAL, size=0.2, order=2):
     """The level's one goal marker (its transform is TARGET)."""
     return {"name": name, "components": [transform(at, component_id=TARGET)],
-            "children": [world_shape("Look", (size, size), look, 2)]}
+            "children": [world_shape("Look", (size, size), look, order)]}
 
 
 def level(name, title, corners, puzzle, progress_ref):
@@ -160,7 +160,9 @@ def head_turn():
         {"name": "Head Target", "active": False, "components": [
             transform(BONES["Head"][1]),
             {"type": "HeadEffector", "id": 520, "fields": {"ik": {"ref": CHARACTER_IK}}}]},
-        marker("Look Here", (0.38, 1.67, 0)),
+        # Within a gentle bend of the spine (about 30 degrees), drawn over the shoulder it sits by: a star
+        # beyond the head's reach had the whole torso swing over.
+        marker("Look Here", (0.19, 1.67, 0), size=0.16, order=5),
         {"name": "Plane", "components": [transform((0, 0, 0)), {"type": "TouchPlane"}], "children": [
             {"name": "Head Guide", "components": [
                 transform((0, 0, 0)),

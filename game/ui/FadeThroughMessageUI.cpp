@@ -63,4 +63,28 @@ void FadeThroughMessageUI::showSubtitle() {
     }
 }
 
+void FadeThroughMessageUI::hideAndDestroy(float duration) {
+    inputEnabled = false;
+    isFading = true;
+    const float textsSeconds = duration * kTextsShareOfHide;
+    if (engine::Text* title = text.get()) {
+        engine::Tweens::kill(title);
+        fadeAllImages(&title->transform(), 0, textsSeconds);
+    }
+    if (engine::Text* label = subtitleText.get()) {
+        engine::Tweens::kill(label);
+        fadeAllImages(&label->transform(), 0, textsSeconds);
+    }
+    if (engine::Image* divider = dividerLineImage.get())
+        fadeAllImages(&divider->transform(), 0, textsSeconds);
+    startTask(doFadeBackdropAndDestroy(textsSeconds, duration - textsSeconds));
+}
+
+engine::Task FadeThroughMessageUI::doFadeBackdropAndDestroy(float delay, float duration) {
+    co_await engine::waitSeconds(delay);
+    fadeOutAllImages(duration);
+    co_await engine::waitSeconds(duration);
+    engine::destroy(&gameObject());
+}
+
 PP_TYPE_IMPL(FadeThroughMessageUI)

@@ -2,7 +2,9 @@
 // destroys itself with the standard fade-out. It fades in over 0.5 s when it starts, or is fully visible
 // at once with opaqueStart. A subtitle comes in after the title: the divider line grows, then the subtitle
 // fades in; without one neither shows. Its creator sets message, subtitle and duration before it starts;
-// an empty message hides the title.
+// an empty message hides the title. Leaving, the title, divider and subtitle fade out over the first half
+// of the fade-out and the backdrop over the second, so the card's texts are gone before the level under
+// the card shows through (they never print over the level's own texts).
 #pragma once
 
 #include <string>
@@ -23,6 +25,8 @@ class FadeThroughMessageUI : public UIManager {
     static constexpr float kSubtitleDelaySeconds = 0.25f;
     static constexpr float kDividerGrowSeconds = 0.5f;
     static constexpr float kSubtitleFadeSeconds = 0.5f;
+    // The share of the fade-out in which the texts fade; the backdrop fades in the rest.
+    static constexpr float kTextsShareOfHide = 0.5f;
 
     std::string message;
     std::string subtitle;
@@ -34,10 +38,14 @@ class FadeThroughMessageUI : public UIManager {
 
     static void describe(engine::TypeBuilder<FadeThroughMessageUI>& t);
 
+    using UIManager::hideAndDestroy;
+    void hideAndDestroy(float duration) override;
+
   protected:
     void awake() override;
     void start() override;
 
   private:
     void showSubtitle();
+    engine::Task doFadeBackdropAndDestroy(float delay, float duration);
 };

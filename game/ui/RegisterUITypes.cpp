@@ -24,6 +24,7 @@
 #include "game/ui/FastMovingTransitionCloud.h"
 #include "game/ui/GameplayActionButton.h"
 #include "game/ui/IKGameplayUI.h"
+#include "game/ui/LandscapeLayout.h"
 #include "game/ui/LanguageButton.h"
 #include "game/ui/LanguageIconButton.h"
 #include "game/ui/LanguageModel.h"
@@ -69,6 +70,7 @@
 #include "game/ui/StoryCompleteLevelUI.h"
 #include "game/ui/StoryMilestoneBar.h"
 #include "game/ui/StoryMilestoneItem.h"
+#include "game/ui/SwitchToggle.h"
 #include "game/ui/TextChoiceSelectionUI.h"
 #include "game/ui/TextSpeechBubble.h"
 #include "game/ui/TextSpeechBubbleSprite.h"
@@ -85,6 +87,7 @@
 #include "game/ui/UIModalTextDialog.h"
 #include "game/ui/UIReward.h"
 #include "game/ui/UISelectionBoxButtonText.h"
+#include "game/ui/UISettingsPanel.h"
 #include "game/ui/UIStart.h"
 #include "game/ui/UITransition.h"
 #include "game/ui/UITransitionWithMessage.h"
@@ -151,6 +154,9 @@ void registerUITypes() {
     engine::TypeRegistry::add<SelfieSpeechBubble>();
     engine::TypeRegistry::add<SetSpeechBubbleText>();
     engine::TypeRegistry::add<SettingsDialogUI>();
+    engine::TypeRegistry::add<SwitchToggle>();
+    engine::TypeRegistry::add<LandscapeLayout>();
+    engine::TypeRegistry::add<UISettingsPanel>();
     engine::TypeRegistry::add<ShowRedAlertUI>();
     engine::TypeRegistry::add<SimpleIconMessagePanel>();
     engine::TypeRegistry::add<SpeechBubble>();

@@ -37,6 +37,22 @@ SpeechBubble* entryAt(const std::vector<engine::Handle<SpeechBubble>>& list, int
     return list[size_t(index)].get();
 }
 
+// Puts the typing indicator where the message will show. Beside it under the same parent, the message's
+// anchors, pivot and anchored position place it: the message is still hidden, and a hidden element's world
+// position is not kept up with its canvas (it was left where the canvas stood when the level loaded).
+void placeAt(SpeechBubble& typing, SpeechBubble& message) {
+    engine::RectTransform* rect = typing.getRectTransform();
+    engine::RectTransform* target = message.getRectTransform();
+    if (!rect) return;
+    if (target && typing.transform().parent() == message.transform().parent()) {
+        rect->setAnchors(target->anchorMin(), target->anchorMax());
+        rect->setPivot(target->pivot());
+        rect->setAnchoredPosition(target->anchoredPosition());
+        return;
+    }
+    rect->transform().setPosition(message.transform().position());
+}
+
 void setButtonLabel(engine::Button* button, SpeechBubble* entry) {
     if (!button || !entry) return;
     engine::Text* label = TransformUtils::find<engine::Text>(&button->transform(), 5, false);
@@ -86,8 +102,7 @@ engine::Task SpeechCutScene::doAdvanceHisSpeech() {
     }
     SpeechBubble* typing = hisTypingSpeechBubble.get();
     if (typing) {
-        if (engine::RectTransform* rect = typing->getRectTransform())
-            rect->transform().setPosition(message->transform().position());
+        placeAt(*typing, *message);
         setActive(typing, true);
     }
     co_await engine::waitSeconds(kTypingSeconds);

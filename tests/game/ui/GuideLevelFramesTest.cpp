@@ -123,3 +123,47 @@ TEST_F(GuideLevelFramesTest, ATouchStartingOnAHudButtonTouchesNoGuidePoint) {
 }
 
 }  // namespace
+
+namespace {
+
+// The apple level's two apples start apart, each on the floor beside the character, neither on top of the
+// other nor on the character (they once lay one over the other on its head), and the apples' start frame
+// shows them there.
+TEST_F(GuideLevelFramesTest, TheApplesStartApartBesideTheCharacter) {
+    scene.start(3);
+    Level* level = scene.loaded();
+    ASSERT_NE(level, nullptr);
+    scene.seconds(0.5f);
+    struct Box {
+        float left, bottom, right, top;
+    };
+    const engine::Camera* camera = CameraMultiTarget::Instance()->getComponent<engine::Camera>();
+    // Screen pixels: the stage stands behind the apples' plane.
+    auto boxOf = [level, camera](const char* parent, const char* name) {
+        auto* holder = TransformUtils::find<engine::Transform>(&level->transform(), parent, 6);
+        EXPECT_NE(holder, nullptr) << parent;
+        auto* rect = holder ? TransformUtils::find<engine::RectTransform>(holder, name, 4) : nullptr;
+        EXPECT_NE(rect, nullptr) << parent << "/" << name;
+        if (!rect) return Box{0, 0, 0, 0};
+        const auto w = rect->worldCorners();
+        const engine::Vector3 a = camera->worldToScreenPoint(w[0]), b = camera->worldToScreenPoint(w[2]);
+        return Box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    };
+    auto overlap = [](const Box& a, const Box& b) {
+        return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+    };
+    const Box blue = boxOf("Blue Apple", "Shape");
+    const Box red = boxOf("Red Apple", "Shape");
+    EXPECT_FALSE(overlap(blue, red)) << "the apples lie apart";
+    for (const char* part : {"Head", "Body", "Legs"}) {
+        const Box body = boxOf("Stage", part);
+        EXPECT_FALSE(overlap(blue, body)) << "the blue apple on the " << part;
+        EXPECT_FALSE(overlap(red, body)) << "the red apple on the " << part;
+    }
+    const Box floor = boxOf("Stage", "Floor");
+    EXPECT_NEAR(blue.bottom, floor.top, 4) << "on the floor";
+    EXPECT_NEAR(red.bottom, floor.top, 4) << "on the floor";
+    EXPECT_TRUE(matches("guide_apples_start"));
+}
+
+}  // namespace

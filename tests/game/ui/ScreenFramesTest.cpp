@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "engine/audio/audio_listener.h"
 #include "engine/canvas_render/canvas_renderer.h"
 #include "engine/input/input_injector.h"
 #include "engine/input/screen.h"
@@ -14,9 +15,16 @@
 #include "engine/localization/localized_text.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/ui/rect_transform.h"
+#include "game/core/FeatureFlags.h"
 #include "game/core/InputManager.h"
+#include "game/services/AudioManager.h"
+#include "game/services/VibrationManager.h"
 #include "game/services/camera/CameraMultiTarget.h"
 #include "game/ui/SettingsDialogUI.h"
+#include "game/ui/SwitchToggle.h"
+#include "game/ui/UISettingsPanel.h"
+#include "game/util/TransformUtils.h"
 #include "tests/engine/render/render_fixture.h"
 #include "tests/game/support/RoadScene.h"
 
@@ -58,6 +66,17 @@ class ScreenFramesTest : public ::testing::Test {
         scene.frames(3);
     }
     void tapMiddle() { tap({270, 480}); }
+    // Taps the middle of the open settings dialog's element of that name; for an option's row, its switch.
+    void tapOn(const std::string& name) {
+        auto dialogs = engine::findObjectsOfType<SettingsDialogUI>();
+        ASSERT_EQ(dialogs.size(), 1u);
+        auto* element = TransformUtils::find<engine::RectTransform>(&dialogs.front()->transform(), name, 5);
+        ASSERT_NE(element, nullptr) << name;
+        if (auto* control = TransformUtils::find<engine::RectTransform>(&element->transform(), "Switch", 1))
+            element = control;
+        const auto corners = element->worldCorners();  // the dialog's canvas draws at screen pixels
+        tap({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+    }
     const engine::FrameBuffer& frame() { return engine::Display::screen(); }
     ::testing::AssertionResult matches(const std::string& name) {
         return engine::testing::matchesGoldenFile(frame(), referenceFrame(name), "screen_" + name);
@@ -111,6 +130,40 @@ TEST_F(ScreenFramesTest, EachScreenMatchesItsReferenceFrame) {
         EXPECT_NE(line.level, engine::LogLevel::Error) << line.text << " (" << line.contextName << ")";
 }
 
+// The complete and failed screens cover the level: once faded in, their background is one colour from
+// the top to the bottom of the screen's left margin, over the level's sky and its yellow panel alike, and
+// across the row where the level's "Tap anywhere..." text lies below the Continue button.
+TEST_F(ScreenFramesTest, TheCompleteAndFailedScreensHideTheLevelUnderThem) {
+    auto expectCovered = [this](const char* screen) {
+        const engine::FrameBuffer& fb = frame();
+        const engine::Color32 background = fb.pixel(10, 150);
+        for (int y = 150; y < fb.height() - 20; y += 10) {
+            const engine::Color32 p = fb.pixel(10, y);
+            ASSERT_TRUE(p.r == background.r && p.g == background.g && p.b == background.b)
+                << screen << ": the level shows through at (10, " << y << ")";
+        }
+        for (int x = 10; x < fb.width() - 10; x += 5) {
+            const engine::Color32 p = fb.pixel(x, 585);
+            ASSERT_TRUE(p.r == background.r && p.g == background.g && p.b == background.b)
+                << screen << ": the level's text shows through at (" << x << ", 585)";
+        }
+    };
+    scene.start(1);
+    scene.seconds(0.5f);
+    tapMiddle();
+    ASSERT_NE(dynamic_cast<LevelCompleteUI*>(scene.screen()), nullptr);
+    scene.seconds(0.5f);
+    expectCovered("complete");
+
+    tapMiddle();
+    ASSERT_TRUE(scene.runUntilStarted());
+    scene.seconds(0.5f);
+    tapMiddle();
+    ASSERT_NE(dynamic_cast<LevelFailedUI*>(scene.screen()), nullptr);
+    scene.seconds(0.5f);
+    expectCovered("failed");
+}
+
 TEST_F(ScreenFramesTest, TheHudsButtonsRestartTheLevelAndOpenTheSettings) {
     scene.start(1);
     scene.seconds(0.5f);
@@ -122,7 +175,7 @@ TEST_F(ScreenFramesTest, TheHudsButtonsRestartTheLevelAndOpenTheSettings) {
     EXPECT_FALSE(first->isFinished()) << "the tap was the button's, not the level's";
     scene.seconds(0.5f);
     EXPECT_TRUE(matches("settings"));
-    tap({270, 400});  // close
+    tapOn("Close");
     scene.seconds(0.5f);
     EXPECT_TRUE(engine::findObjectsOfType<SettingsDialogUI>().empty());
     EXPECT_FALSE(first->isFinished());
@@ -136,6 +189,66 @@ TEST_F(ScreenFramesTest, TheHudsButtonsRestartTheLevelAndOpenTheSettings) {
     scene.frames(1);
     const std::vector<std::string> events = scene.takeEvents();
     EXPECT_NE(std::find(events.begin(), events.end(), "first restarted 1"), events.end());
+}
+
+// The settings dialog's switches: each shows the current option, a tap flips it and the option follows
+// (sound mutes the listener; music and vibration are their stored feature flags, which the haptics and the
+// music read), the dialog holds the game's pause while it is open, and opened again it shows the options
+// as they were left.
+TEST_F(ScreenFramesTest, TheSettingsSwitchesChangeSoundMusicAndVibration) {
+    engine::GameObject* services = engine::GameObject::createInactive("Services");
+    FeatureFlags* flags = services->addComponent<FeatureFlags>();
+    services->addComponent<AudioManager>();
+    services->setActive(true);
+    ASSERT_TRUE(flags->music.enabled());
+    ASSERT_TRUE(flags->vibration.enabled());
+    scene.start(1);
+    scene.seconds(0.5f);
+    tap({72, 890});  // settings
+    scene.seconds(0.5f);
+    auto panels = engine::findObjectsOfType<UISettingsPanel>();
+    ASSERT_EQ(panels.size(), 1u);
+    UISettingsPanel* panel = panels.front();
+    EXPECT_TRUE(scene.manager->paused.isEnabled()) << "the game pauses under the dialog";
+    EXPECT_TRUE(panel->soundToggle->isOn());
+    EXPECT_TRUE(panel->musicToggle->isOn());
+    EXPECT_TRUE(panel->vibrationToggle->isOn());
+    EXPECT_TRUE(matches("settings_on"));
+
+    tapOn("Sound");
+    EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 0) << "muted";
+    tapOn("Music");
+    EXPECT_FALSE(flags->music.enabled());
+    tapOn("Vibration");
+    EXPECT_FALSE(flags->vibration.enabled());
+    EXPECT_FALSE(VibrationManager::isVibrationEnabled());
+    scene.seconds(0.5f);
+    EXPECT_FALSE(panel->soundToggle->isOn());
+    EXPECT_FALSE(panel->musicToggle->isOn());
+    EXPECT_FALSE(panel->vibrationToggle->isOn());
+    EXPECT_TRUE(matches("settings_off"));
+    EXPECT_FALSE(scene.loaded()->isFinished()) << "the taps were the dialog's";
+
+    tapOn("Close");
+    scene.seconds(0.5f);
+    EXPECT_TRUE(engine::findObjectsOfType<UISettingsPanel>().empty());
+    EXPECT_FALSE(scene.manager->paused.isEnabled()) << "closing gives the pause back";
+    tap({72, 890});
+    scene.seconds(0.5f);
+    panels = engine::findObjectsOfType<UISettingsPanel>();
+    ASSERT_EQ(panels.size(), 1u);
+    EXPECT_FALSE(panels.front()->soundToggle->isOn());
+    EXPECT_FALSE(panels.front()->musicToggle->isOn());
+    EXPECT_FALSE(panels.front()->vibrationToggle->isOn());
+    tapOn("Vibration");
+    EXPECT_TRUE(flags->vibration.enabled());
+
+    // What was stored is what a new start reads.
+    engine::GameObject* next = engine::GameObject::createInactive("Next run");
+    FeatureFlags* stored = next->addComponent<FeatureFlags>();
+    next->setActive(true);
+    EXPECT_FALSE(stored->music.enabled());
+    EXPECT_TRUE(stored->vibration.enabled());
 }
 
 TEST_F(ScreenFramesTest, TheTransitionCoversAndUncoversTheScreen) {

@@ -77,6 +77,42 @@ TEST_F(SpeechCutSceneTest, ATurnTypesShowsHisMessageOffersHerAnswersAndMovesOn) 
     EXPECT_EQ(errors(), 0u);
 }
 
+// The typing indicator shows where his message of the turn appears, also when the chat's canvas changed
+// size while the messages were hidden (a level is laid out before its canvas has the screen's size).
+TEST_F(SpeechCutSceneTest, TheTypingIndicatorShowsWhereHisMessageOfTheTurnAppears) {
+    chat = &scene.chat({"Hi!", "Dinner?", "Tulips?"}, {"Hello", "Go away", "Sure", "No", "Yes", "No"});
+    auto place = [](SpeechBubble& bubble, engine::Vector2 at, float width) {
+        engine::RectTransform& rect = engine::RectTransform::of(bubble.gameObject());
+        rect.setAnchors({0, 1}, {0, 1});
+        rect.setPivot({0, 1});
+        rect.setSizeDelta({width, 60});
+        rect.setAnchoredPosition(at);
+    };
+    place(*chat->hisTypingSpeechBubble, {24, -190}, 110);
+    for (int k = 0; k < 3; ++k)
+        place(*his(k), {24, -190 - 140.f * float(k)}, 360);
+    engine::Screen::setSize(1080, 1920);
+    chat->gameObject().setActive(true);
+    scene.frames(1);
+    auto topLeft = [](SpeechBubble& bubble) {
+        return engine::RectTransform::of(bubble.gameObject()).worldCorners()[1];
+    };
+    for (int turn = 0; turn < 3; ++turn) {
+        ASSERT_TRUE(shown(chat->hisTypingSpeechBubble)) << "turn " << turn;
+        const engine::Vector3 typing = topLeft(*chat->hisTypingSpeechBubble);
+        const engine::Vector3 message = topLeft(*his(turn));
+        EXPECT_NEAR(typing.x, message.x, 0.01f) << "turn " << turn;
+        EXPECT_NEAR(typing.y, message.y, 0.01f) << "turn " << turn;
+        EXPECT_NEAR(typing.y, 1920 - 190 - 140.f * float(turn), 0.01f) << "turn " << turn;
+        throughTyping();
+        if (turn < 2) {
+            chat->handleTopButtonClicked();
+            scene.seconds(SpeechCutScene::kAnswerSeconds);
+            scene.frames(1);
+        }
+    }
+}
+
 TEST_F(SpeechCutSceneTest, OnlyTheFirstClickOfAnOpenChoiceCounts) {
     start({"Hi", "And?", "Bye"}, {"Hello", "Go away", "Fine", "No"});
     throughTyping();
