@@ -11,9 +11,11 @@
 #include "engine/input/input_injector.h"
 #include "engine/input/screen.h"
 #include "engine/log/log.h"
+#include "engine/math/bounds.h"
 #include "engine/register_all_types.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
@@ -25,10 +27,13 @@
 #include "game/core/InputManager.h"
 #include "game/core/LevelDefinition.h"
 #include "game/roadsort/board/PathAgentSpawner.h"
+#include "game/roadsort/board/PathAgentVisual.h"
+#include "game/roadsort/board/PathAgentVisualizer.h"
 #include "game/roadsort/board/RoadBoardCameraController.h"
 #include "game/roadsort/board/RoadCamera.h"
 #include "game/roadsort/board/RoadSortBoard.h"
 #include "game/roadsort/levels/RoadSortLevel.h"
+#include "game/roadsort/levels/RoadSortTestBoards.h"
 #include "game/roadsort/levels/RoadSortTestLevels.h"
 #include "game/services/RegisterGameServices.h"
 #include "game/ui/LevelUI.h"
@@ -257,6 +262,74 @@ TEST_F(RoadSortSceneTest, CarsDriveTheTestBoardsDrawnRoads) {
         for (RoadSort::PathAgent* car : spawner->getAgents())
             if (spawner->agentVisualizer && spawner->agentVisualizer->getVisualizedAgent(car)) ++visuals;
     EXPECT_GE(visuals, 1) << "and are seen";
+}
+
+// The road test boards' roads start and end on the board, where cars rise out of a tunnel and dive back
+// in: the board has a body under its surface that holds every car while it is below the surface, so
+// none shows under the board's edge.
+TEST_F(RoadSortSceneTest, CarsBelowATestBoardsSurfaceStayInsideItsBody) {
+    engine::Engine engine;
+    ASSERT_TRUE(apptest::bootFamilyScene(engine, "RoadSort", false));
+    GameManager* manager = GameManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    auto* definition = engine::GameObject::create("Test Board Level")->addComponent<LevelDefinition>();
+    definition->levelPrefabPath = RoadSort::testBoardLevelPath(1);
+    definition->playableGlobalLevelIndex = 1;
+    manager->startTask(manager->reloadLevel(definition));
+    RoadSort::RoadSortBoard* board = nullptr;
+    for (int frame = 0; frame < 600 && !board; ++frame) {
+        engine.runFrames(1, 1.f / 60.f);
+        auto* level = manager->level ? dynamic_cast<RoadSort::RoadSortLevel*>(manager->level.get()) : nullptr;
+        if (level && level->levelDefinition.get() == definition) board = level->board.get();
+    }
+    ASSERT_NE(board, nullptr);
+    const engine::Transform* surface = board->transform().find("Surface");
+    const engine::Transform* body = board->transform().find("Body");
+    ASSERT_NE(surface, nullptr);
+    ASSERT_NE(body, nullptr) << "the board has a body under its surface";
+    const float top = surface->position().y;
+    const engine::Bounds held = body->gameObject().getComponent<engine::MeshRenderer>()->bounds();
+    EXPECT_LE(held.max().y, top + 1e-3f);
+    const std::vector<RoadSort::CarSpawner*> spawners =
+        manager->level->getComponentsInChildren<RoadSort::CarSpawner>();
+    ASSERT_FALSE(spawners.empty());
+    int below = 0;
+    bool solved = false;
+    for (int frame = 0; frame < 60 * 8; ++frame) {
+        // Once the cars are out, the solved roads take them to their ends, where they dive in.
+        if (frame == 60 && !solved) {
+            board->autosolve();
+            solved = true;
+        }
+        for (RoadSort::CarSpawner* spawner : spawners)
+            for (RoadSort::PathAgent* car : spawner->getAgents()) {
+                RoadSort::PathAgentVisual* visual =
+                    spawner->agentVisualizer ? spawner->agentVisualizer->getVisualizedAgent(car) : nullptr;
+                if (!visual) continue;
+                visual->gameObject().visitUntil(
+                    [&](engine::GameObject& go) {
+                        const auto* renderer = go.getComponent<engine::MeshRenderer>();
+                        if (!renderer || !renderer->enabled()) return true;
+                        const engine::Bounds b = renderer->bounds();
+                        // Resting on a road its outline hull reaches a little under the surface.
+                        if (b.min().y >= top - 0.1f) return true;
+                        ++below;
+                        // The outline hull may graze the body's side by a few hundredths.
+                        constexpr float kGraze = 0.05f;
+                        const std::string where = go.name() + " frame " + std::to_string(frame);
+                        EXPECT_GE(b.min().x, held.min().x - kGraze) << where;
+                        EXPECT_LE(b.max().x, held.max().x + kGraze) << where;
+                        EXPECT_GE(b.min().z, held.min().z - kGraze) << where;
+                        EXPECT_LE(b.max().z, held.max().z + kGraze) << where;
+                        EXPECT_GE(b.min().y, held.min().y - kGraze) << where;
+                        return !::testing::Test::HasFailure();
+                    },
+                    false);
+            }
+        if (::testing::Test::HasFailure()) break;
+        engine.runFrames(1, 1.f / 60.f);
+    }
+    EXPECT_GT(below, 0) << "cars were seen below the surface";
 }
 
 // What the player sees: the board's surface over its cells, the three drawn roads in their colours and the
