@@ -353,3 +353,80 @@ TEST_F(RoadSortSceneTest, TheFirstTutorialMatchesItsReferenceFrame) {
 }
 
 }  // namespace
+namespace {
+
+// A city of several boards, played board by board: once the camera has settled on a board, all of it is
+// on screen and clear of the HUD's top bar, in portrait and landscape alike.
+class RoadCityFramingTest : public ::testing::TestWithParam<std::pair<int, int>> {
+  protected:
+    void SetUp() override { engine::testing::resetRenderState(); }
+    void TearDown() override {
+        engine::testing::resetRenderState();
+        testsupport::resetServiceStandIns();
+    }
+    gametest::TempSettings settings;
+};
+
+TEST_P(RoadCityFramingTest, EachBoardOfACityIsFramedOnScreenBelowTheHud) {
+    const auto [width, height] = GetParam();
+    // Level 8 is Millbrook's boards of 6 to 8 cells; its pick-up truck is already known, so the city
+    // itself plays.
+    settings.store().setInt("PersistedValue:RoadSortLevelIndex", 8);
+    settings.store().setInt("PersistedValue:RoadSort.UnlockedCarBodies", 1);
+    settings.store().setString("PersistedValue:RoadSort.UnlockedCarBodies0", "PickUpTruck");
+    engine::Engine engine;
+    ASSERT_TRUE(apptest::startFamilyScene(engine, "RoadSort", false));
+    engine::Screen::setSize(width, height);
+    engine.runSeconds(3, 1.f / 60.f);
+    Common::GameLoader::setFamilyScene("");
+    GameManager* manager = GameManager::Instance();
+    auto* level = manager ? dynamic_cast<RoadSort::RoadSortLevel*>(manager->level.get()) : nullptr;
+    ASSERT_TRUE(level && level->board);
+    const size_t boards = level->getComponentsInChildren<RoadSort::RoadSortBoard>().size();
+    ASSERT_GE(boards, 3u);
+    int largest = 0;
+    for (size_t played = 0; played < boards && level->board; ++played) {
+        RoadSort::RoadSortBoard* board = level->board.get();
+        largest = std::max(largest, board->boardWidth);
+        engine.runSeconds(2, 1.f / 60.f);
+        const engine::Camera* camera = engine::Camera::main();
+        ASSERT_NE(camera, nullptr);
+        float hud = float(height);
+        for (const engine::Button* button : engine::findObjectsOfType<engine::Button>()) {
+            if (!button->gameObject().activeInHierarchy()) continue;
+            const auto c = engine::RectTransform::of(button->gameObject()).worldCorners();
+            if (c[0].y > float(height) / 2) hud = std::min(hud, c[0].y);
+        }
+        ASSERT_LT(hud, float(height)) << "the HUD's top bar was found";
+        // The board's outer corners: its corner cells' centres, half a cell out.
+        const std::vector<engine::Vector3> centres = board->getObservablePoints();
+        ASSERT_EQ(centres.size(), 2u);
+        for (int cx = 0; cx < 2; ++cx)
+            for (int cz = 0; cz < 2; ++cz) {
+                const engine::Vector3 corner{cx ? centres[1].x + 0.5f : centres[0].x - 0.5f, centres[0].y,
+                                             cz ? centres[1].z + 0.5f : centres[0].z - 0.5f};
+                const engine::Vector3 p = camera->worldToScreenPoint(corner);
+                const std::string where = "board " + std::to_string(played) + " of " +
+                                          std::to_string(board->boardWidth) + " cells, corner at " +
+                                          std::to_string(int(p.x)) + ", " + std::to_string(int(p.y));
+                EXPECT_GE(p.x, 0.0f) << where;
+                EXPECT_LE(p.x, float(width)) << where;
+                EXPECT_GE(p.y, 0.0f) << where;
+                EXPECT_LE(p.y, hud) << where << ": under the HUD's bar at " << hud;
+            }
+        board->autosolve();
+        for (int frame = 0; frame < 60 * 20 && level->board.get() == board && !level->isFinished(); ++frame)
+            engine.runFrames(1, 1.f / 60.f);
+        if (level->isFinished()) break;
+    }
+    EXPECT_GE(largest, 8) << "the city's largest board was framed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RoadCityFramingTest,
+                         ::testing::Values(std::pair{540, 960}, std::pair{1080, 1920}, std::pair{960, 540}),
+                         [](const ::testing::TestParamInfo<std::pair<int, int>>& info) {
+                             return std::to_string(info.param.first) + "x" +
+                                    std::to_string(info.param.second);
+                         });
+
+}  // namespace
