@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/font/fonts.h"
@@ -47,7 +48,29 @@ struct Command {
     char32_t character = 0;              // BitmapGlyph
     uint32_t first = 0, count = 0;       // Triangles: vertices; Glyphs: placed glyphs
     uint32_t firstIndex = 0, indexCount = 0;  // Triangles
+    float outline = 0;                        // Glyphs: the rim's width in pixels (0: none)
+    Color outlineColor;                       // Glyphs
 };
+
+// Where a rim `width` pixels wide draws a glyph's copies: a ring of sixteen steps at that distance, and
+// for wider rims a ring of eight at half of it, so the rim has no holes at its glyphs' corners.
+int outlineOffsets(float width, std::array<std::pair<int, int>, 24>& out) {
+    int count = 0;
+    auto ring = [&](float radius, int steps) {
+        for (int k = 0; k < steps; ++k) {
+            const float angle = 6.2831853f * float(k) / float(steps);
+            const std::pair<int, int> at{int(std::lround(radius * std::cos(angle))),
+                                         int(std::lround(radius * std::sin(angle)))};
+            if ((at.first != 0 || at.second != 0) &&
+                std::find(out.begin(), out.begin() + count, at) == out.begin() + count)
+                out[size_t(count++)] = at;
+        }
+    };
+    const float radius = std::min(width, 32.0f);
+    ring(std::max(radius, 1.0f), 16);
+    if (radius >= 3) ring(radius * 0.5f, 8);
+    return count;
+}
 
 // The calls of one pass, with their vertices, indices and lines; kept between frames for their capacity.
 struct Recording {
@@ -338,8 +361,9 @@ void drawImage(Recording& target, const Image& image, const Quad& q, Color color
 
 // The bitmap font's way: each glyph fitted into its character's box keeping its aspect, centred on the
 // line.
-void drawBitmapText(Recording& target, const TextLayout& layout, const Transform& t, const Mapper& m,
+void drawBitmapText(Recording& target, const TextGraphic& text, const TextLayout& layout, const Mapper& m,
                     Color color, const PixelRect& clip) {
+    const Transform& t = text.transform();
     for (const TextCharacter& c : layout.characters) {
         if (!c.visible) continue;
         Quad q;
@@ -359,9 +383,21 @@ void drawBitmapText(Recording& target, const TextLayout& layout, const Transform
         Command g;
         g.kind = Command::Kind::BitmapGlyph;
         g.clip = clip;
-        g.color = color;
         g.character = c.character;
         g.rect = {x0, y1 - 0.5f * (h - cellH), w, cellH};
+        if (text.outlineWidth > 0 && layout.lineHeight > 0) {
+            std::array<std::pair<int, int>, 24> offsets;
+            const int count = outlineOffsets(text.outlineWidth * h / layout.lineHeight, offsets);
+            Command rim = g;
+            rim.color = text.outlineColor;
+            rim.color.a *= color.a;
+            for (int k = 0; k < count; ++k) {
+                rim.rect.x = g.rect.x + float(offsets[size_t(k)].first);
+                rim.rect.y = g.rect.y + float(offsets[size_t(k)].second);
+                target.commands.push_back(rim);
+            }
+        }
+        g.color = color;
         target.commands.push_back(g);
     }
 }
@@ -424,6 +460,11 @@ void drawFontText(Recording& target, FontFace& face, const TextGraphic& text, co
         c.clip = clip;
         c.color = color;
         c.box = box;
+        if (text.outlineWidth > 0) {
+            c.outline = text.outlineWidth * (box.top - box.bottom) / layout.lineHeight;
+            c.outlineColor = text.outlineColor;
+            c.outlineColor.a *= color.a;
+        }
         c.first = uint32_t(lineIndex);  // the line, until it is placed
         target.commands.push_back(c);
     }
@@ -442,7 +483,7 @@ void drawText(Recording& target, const TextGraphic& text, const Mapper& m, Color
     if (FontFace* face = Fonts::face(text.font))
         drawFontText(target, *face, text, layout, m, color, clip);
     else
-        drawBitmapText(target, layout, text.transform(), m, color, clip);
+        drawBitmapText(target, text, layout, m, color, clip);
 }
 
 bool inCullingMask(int mask, const GameObject& go) {
@@ -518,7 +559,8 @@ int64_t boundsArea(const Recording& rec, const Command& c) {
             x0 = c.rect.x, y0 = c.rect.y - c.rect.height, x1 = c.rect.x + c.rect.width, y1 = c.rect.y;
             break;
         case Command::Kind::Glyphs:
-            x0 = c.box.left, y0 = c.box.bottom, x1 = c.box.right, y1 = c.box.top;
+            x0 = c.box.left - c.outline, y0 = c.box.bottom - c.outline;
+            x1 = c.box.right + c.outline, y1 = c.box.top + c.outline;
             break;
         case Command::Kind::Triangles: {
             if (c.count == 0) return 0;
@@ -622,6 +664,17 @@ void play(FrameBuffer& target, const Recording& rec, const Command& c, const Pix
                                   rec.indices.data() + c.firstIndex, c.indexCount, c.texture, c.clip, rows);
             break;
         case Command::Kind::Glyphs: {
+            if (c.outline > 0) {
+                std::array<std::pair<int, int>, 24> offsets;
+                const int count = outlineOffsets(c.outline, offsets);
+                const Color32 rim = Color32::fromColor(c.outlineColor);
+                for (uint32_t i = c.first; i < c.first + c.count; ++i) {
+                    const font_lines::PlacedGlyph& g = rec.glyphs[i];
+                    for (int k = 0; k < count; ++k)
+                        font_lines::drawGlyph(target, *g.glyph, g.penX + offsets[size_t(k)].first,
+                                              g.baselineY + offsets[size_t(k)].second, rim, clip);
+                }
+            }
             const Color32 colour = Color32::fromColor(c.color);
             for (uint32_t i = c.first; i < c.first + c.count; ++i) {
                 const font_lines::PlacedGlyph& g = rec.glyphs[i];

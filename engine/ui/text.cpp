@@ -25,6 +25,8 @@ void TextGraphic::describe(TypeBuilder<TextGraphic>& t) {
         .field("maxVisibleCharacters", &TextGraphic::maxVisibleCharacters)
         .field("firstVisibleCharacter", &TextGraphic::firstVisibleCharacter)
         .field("font", &TextGraphic::font)
+        .field("outlineWidth", &TextGraphic::outlineWidth)
+        .field("outlineColor", &TextGraphic::outlineColor)
         .operation("setText", &TextGraphic::setText);
 }
 

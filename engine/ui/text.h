@@ -86,6 +86,12 @@ class TextGraphic : public Graphic {
     // Characters before this index are hidden (a typewriter taking the text away from its start).
     int firstVisibleCharacter = 0;
     std::string font;  // font name, for the renderer
+    // A rim of outlineColor this wide (canvas units) drawn around every glyph, under the glyphs, so the
+    // label reads over light and dark backgrounds alike; 0 draws none. Its alpha is multiplied by the
+    // label's final alpha; the rim is the glyphs drawn at offsets around them, so a partly transparent
+    // rim shows darker where the copies overlap.
+    float outlineWidth = 0;
+    Color outlineColor = Color::black();
 
     void setText(std::string t) { text = std::move(t); }
     // The text without rich-text tags (when supported).

@@ -11,9 +11,11 @@
 #include "engine/input/input_injector.h"
 #include "engine/input/screen.h"
 #include "engine/log/log.h"
+#include "engine/math/bounds.h"
 #include "engine/register_all_types.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
@@ -25,10 +27,13 @@
 #include "game/core/InputManager.h"
 #include "game/core/LevelDefinition.h"
 #include "game/roadsort/board/PathAgentSpawner.h"
+#include "game/roadsort/board/PathAgentVisual.h"
+#include "game/roadsort/board/PathAgentVisualizer.h"
 #include "game/roadsort/board/RoadBoardCameraController.h"
 #include "game/roadsort/board/RoadCamera.h"
 #include "game/roadsort/board/RoadSortBoard.h"
 #include "game/roadsort/levels/RoadSortLevel.h"
+#include "game/roadsort/levels/RoadSortTestBoards.h"
 #include "game/roadsort/levels/RoadSortTestLevels.h"
 #include "game/services/RegisterGameServices.h"
 #include "game/ui/LevelUI.h"
@@ -259,6 +264,74 @@ TEST_F(RoadSortSceneTest, CarsDriveTheTestBoardsDrawnRoads) {
     EXPECT_GE(visuals, 1) << "and are seen";
 }
 
+// The road test boards' roads start and end on the board, where cars rise out of a tunnel and dive back
+// in: the board has a body under its surface that holds every car while it is below the surface, so
+// none shows under the board's edge.
+TEST_F(RoadSortSceneTest, CarsBelowATestBoardsSurfaceStayInsideItsBody) {
+    engine::Engine engine;
+    ASSERT_TRUE(apptest::bootFamilyScene(engine, "RoadSort", false));
+    GameManager* manager = GameManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    auto* definition = engine::GameObject::create("Test Board Level")->addComponent<LevelDefinition>();
+    definition->levelPrefabPath = RoadSort::testBoardLevelPath(1);
+    definition->playableGlobalLevelIndex = 1;
+    manager->startTask(manager->reloadLevel(definition));
+    RoadSort::RoadSortBoard* board = nullptr;
+    for (int frame = 0; frame < 600 && !board; ++frame) {
+        engine.runFrames(1, 1.f / 60.f);
+        auto* level = manager->level ? dynamic_cast<RoadSort::RoadSortLevel*>(manager->level.get()) : nullptr;
+        if (level && level->levelDefinition.get() == definition) board = level->board.get();
+    }
+    ASSERT_NE(board, nullptr);
+    const engine::Transform* surface = board->transform().find("Surface");
+    const engine::Transform* body = board->transform().find("Body");
+    ASSERT_NE(surface, nullptr);
+    ASSERT_NE(body, nullptr) << "the board has a body under its surface";
+    const float top = surface->position().y;
+    const engine::Bounds held = body->gameObject().getComponent<engine::MeshRenderer>()->bounds();
+    EXPECT_LE(held.max().y, top + 1e-3f);
+    const std::vector<RoadSort::CarSpawner*> spawners =
+        manager->level->getComponentsInChildren<RoadSort::CarSpawner>();
+    ASSERT_FALSE(spawners.empty());
+    int below = 0;
+    bool solved = false;
+    for (int frame = 0; frame < 60 * 8; ++frame) {
+        // Once the cars are out, the solved roads take them to their ends, where they dive in.
+        if (frame == 60 && !solved) {
+            board->autosolve();
+            solved = true;
+        }
+        for (RoadSort::CarSpawner* spawner : spawners)
+            for (RoadSort::PathAgent* car : spawner->getAgents()) {
+                RoadSort::PathAgentVisual* visual =
+                    spawner->agentVisualizer ? spawner->agentVisualizer->getVisualizedAgent(car) : nullptr;
+                if (!visual) continue;
+                visual->gameObject().visitUntil(
+                    [&](engine::GameObject& go) {
+                        const auto* renderer = go.getComponent<engine::MeshRenderer>();
+                        if (!renderer || !renderer->enabled()) return true;
+                        const engine::Bounds b = renderer->bounds();
+                        // Resting on a road its outline hull reaches a little under the surface.
+                        if (b.min().y >= top - 0.1f) return true;
+                        ++below;
+                        // The outline hull may graze the body's side by a few hundredths.
+                        constexpr float kGraze = 0.05f;
+                        const std::string where = go.name() + " frame " + std::to_string(frame);
+                        EXPECT_GE(b.min().x, held.min().x - kGraze) << where;
+                        EXPECT_LE(b.max().x, held.max().x + kGraze) << where;
+                        EXPECT_GE(b.min().z, held.min().z - kGraze) << where;
+                        EXPECT_LE(b.max().z, held.max().z + kGraze) << where;
+                        EXPECT_GE(b.min().y, held.min().y - kGraze) << where;
+                        return !::testing::Test::HasFailure();
+                    },
+                    false);
+            }
+        if (::testing::Test::HasFailure()) break;
+        engine.runFrames(1, 1.f / 60.f);
+    }
+    EXPECT_GT(below, 0) << "cars were seen below the surface";
+}
+
 // What the player sees: the board's surface over its cells, the three drawn roads in their colours and the
 // cars driving them, under the game's HUD, compared with a stored reference frame (regenerate it with
 // PP_UPDATE_GOLDEN=1, then look at it).
@@ -278,5 +351,82 @@ TEST_F(RoadSortSceneTest, TheFirstTutorialMatchesItsReferenceFrame) {
         engine::Display::screen(), std::string(PP_SOURCE_DIR) + "/tests/app/golden/road_tutorial.png",
         "road_tutorial"));
 }
+
+}  // namespace
+namespace {
+
+// A city of several boards, played board by board: once the camera has settled on a board, all of it is
+// on screen and clear of the HUD's top bar, in portrait and landscape alike.
+class RoadCityFramingTest : public ::testing::TestWithParam<std::pair<int, int>> {
+  protected:
+    void SetUp() override { engine::testing::resetRenderState(); }
+    void TearDown() override {
+        engine::testing::resetRenderState();
+        testsupport::resetServiceStandIns();
+    }
+    gametest::TempSettings settings;
+};
+
+TEST_P(RoadCityFramingTest, EachBoardOfACityIsFramedOnScreenBelowTheHud) {
+    const auto [width, height] = GetParam();
+    // Level 8 is Millbrook's boards of 6 to 8 cells; its pick-up truck is already known, so the city
+    // itself plays.
+    settings.store().setInt("PersistedValue:RoadSortLevelIndex", 8);
+    settings.store().setInt("PersistedValue:RoadSort.UnlockedCarBodies", 1);
+    settings.store().setString("PersistedValue:RoadSort.UnlockedCarBodies0", "PickUpTruck");
+    engine::Engine engine;
+    ASSERT_TRUE(apptest::startFamilyScene(engine, "RoadSort", false));
+    engine::Screen::setSize(width, height);
+    engine.runSeconds(3, 1.f / 60.f);
+    Common::GameLoader::setFamilyScene("");
+    GameManager* manager = GameManager::Instance();
+    auto* level = manager ? dynamic_cast<RoadSort::RoadSortLevel*>(manager->level.get()) : nullptr;
+    ASSERT_TRUE(level && level->board);
+    const size_t boards = level->getComponentsInChildren<RoadSort::RoadSortBoard>().size();
+    ASSERT_GE(boards, 3u);
+    int largest = 0;
+    for (size_t played = 0; played < boards && level->board; ++played) {
+        RoadSort::RoadSortBoard* board = level->board.get();
+        largest = std::max(largest, board->boardWidth);
+        engine.runSeconds(2, 1.f / 60.f);
+        const engine::Camera* camera = engine::Camera::main();
+        ASSERT_NE(camera, nullptr);
+        float hud = float(height);
+        for (const engine::Button* button : engine::findObjectsOfType<engine::Button>()) {
+            if (!button->gameObject().activeInHierarchy()) continue;
+            const auto c = engine::RectTransform::of(button->gameObject()).worldCorners();
+            if (c[0].y > float(height) / 2) hud = std::min(hud, c[0].y);
+        }
+        ASSERT_LT(hud, float(height)) << "the HUD's top bar was found";
+        // The board's outer corners: its corner cells' centres, half a cell out.
+        const std::vector<engine::Vector3> centres = board->getObservablePoints();
+        ASSERT_EQ(centres.size(), 2u);
+        for (int cx = 0; cx < 2; ++cx)
+            for (int cz = 0; cz < 2; ++cz) {
+                const engine::Vector3 corner{cx ? centres[1].x + 0.5f : centres[0].x - 0.5f, centres[0].y,
+                                             cz ? centres[1].z + 0.5f : centres[0].z - 0.5f};
+                const engine::Vector3 p = camera->worldToScreenPoint(corner);
+                const std::string where = "board " + std::to_string(played) + " of " +
+                                          std::to_string(board->boardWidth) + " cells, corner at " +
+                                          std::to_string(int(p.x)) + ", " + std::to_string(int(p.y));
+                EXPECT_GE(p.x, 0.0f) << where;
+                EXPECT_LE(p.x, float(width)) << where;
+                EXPECT_GE(p.y, 0.0f) << where;
+                EXPECT_LE(p.y, hud) << where << ": under the HUD's bar at " << hud;
+            }
+        board->autosolve();
+        for (int frame = 0; frame < 60 * 20 && level->board.get() == board && !level->isFinished(); ++frame)
+            engine.runFrames(1, 1.f / 60.f);
+        if (level->isFinished()) break;
+    }
+    EXPECT_GE(largest, 8) << "the city's largest board was framed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RoadCityFramingTest,
+                         ::testing::Values(std::pair{540, 960}, std::pair{1080, 1920}, std::pair{960, 540}),
+                         [](const ::testing::TestParamInfo<std::pair<int, int>>& info) {
+                             return std::to_string(info.param.first) + "x" +
+                                    std::to_string(info.param.second);
+                         });
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "game/roadsort/board/RoadCamera.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/math/mathf.h"
 #include "game/core/GameManager.h"
 #include "game/roadsort/board/BoardLevel.h"
+#include "game/roadsort/board/RoadBoardCameraController.h"
 #include "game/roadsort/board/RoadSortBoard.h"
 
 namespace RoadSort {
@@ -22,7 +24,29 @@ float widthFitDivisor(float aspect) {
     return std::min(aspect, 1.0f);
 }
 
+// The share of a landscape screen's height, at its top, that the level HUD's bar takes, with some air
+// below it. The framing keeps the board's far corner out of it (and, centred, its near corner as far
+// from the bottom edge).
+constexpr float kTopBandFraction = 0.14f;
+
+// Half the height on screen of a board of the given cells seen at the boards' pitch and yaw (an
+// orthographic view squeezes the board's depth by the sine of the pitch).
+float boardHalfDepthOnScreen(float width, float height) {
+    const float yaw = RoadBoardCameraController::kBoardYaw * engine::mathf::Deg2Rad;
+    const float pitch = RoadBoardCameraController::kBoardPitch * engine::mathf::Deg2Rad;
+    return 0.5f * (width * std::abs(std::sin(yaw)) + height * std::abs(std::cos(yaw))) * std::sin(pitch);
+}
+
 }  // namespace
+
+float RoadCamera::orthoSizeFor(const RoadSortBoard& board, float aspect) {
+    const float widthFit = (float(board.boardWidth) * 1.1f + 3.0f) * 0.5f / widthFitDivisor(aspect);
+    if (aspect <= 1.0f) return widthFit;
+    // Wider than tall, the board's depth may not fit where its width does.
+    const float depthFit = boardHalfDepthOnScreen(float(board.boardWidth), float(board.boardHeight)) /
+                           (1.0f - 2.0f * kTopBandFraction);
+    return std::max(widthFit, depthFit);
+}
 
 void RoadCamera::update() {
     engine::Camera* cam = camera.get();
@@ -30,7 +54,13 @@ void RoadCamera::update() {
     const float aspect = cam->aspect();
     if (!(aspect > 0.0f) || aspect == fittedAspect_) return;
     // The window was resized: the same framing at the new shape.
-    cam->orthographicSize *= widthFitDivisor(fittedAspect_) / widthFitDivisor(aspect);
+    const GameManager* manager = GameManager::Instance();
+    const auto* level = manager ? dynamic_cast<const BoardLevel*>(manager->getLoadedLevel()) : nullptr;
+    const RoadSortBoard* board = level ? level->getBoard() : nullptr;
+    if (board && board->boardWidth > 0 && board->boardHeight > 0)
+        cam->orthographicSize *= orthoSizeFor(*board, aspect) / orthoSizeFor(*board, fittedAspect_);
+    else
+        cam->orthographicSize *= widthFitDivisor(fittedAspect_) / widthFitDivisor(aspect);
     fittedAspect_ = aspect;
 }
 
@@ -38,7 +68,7 @@ float RoadCamera::getOrthoSizeForBoard(const RoadSortBoard* board) const {
     if (!board || !camera) return kAbsentBoardSize;
     const float aspect = camera->aspect();
     if (!(aspect > 0.0f)) return kAbsentBoardSize;
-    return (float(board->boardWidth) * 1.1f + 3.0f) * 0.5f / widthFitDivisor(aspect);
+    return orthoSizeFor(*board, aspect);
 }
 
 float RoadCamera::getPlayableOrthoSize() const {

@@ -1,7 +1,7 @@
 // The orthographic projection of road-sorting boards on the main camera: the size that fits a board's
 // width (plus 10 % and 3 units) to the screen, and no less than that width in height on a landscape
-// screen, and the tween of that size. When the screen changes shape (a resized window) the size follows,
-// keeping the framing.
+// screen, where the board's depth must also fit below the HUD's top bar; and the tween of that size. When the
+// screen changes shape (a resized window) the size follows, keeping the framing.
 #pragma once
 
 #include "engine/render/camera.h"
@@ -27,6 +27,8 @@ class RoadCamera : public engine::Behaviour {
 
     // The absent-board size without a board or without a camera to take the aspect from.
     float getOrthoSizeForBoard(const RoadSortBoard* board) const;
+    // The size for `board` on a screen of that aspect (width over height, above 0).
+    static float orthoSizeFor(const RoadSortBoard& board, float aspect);
     // The size of the board of the loaded level; the absent-board size outside a road-sorting level.
     float getPlayableOrthoSize() const;
     // Switches to orthographic and tweens the size to `size` (plus the playable size with

@@ -292,6 +292,8 @@ bool NumberlinkLevelGenerator::placeColor(int color, std::vector<char>& exclude,
             exclude[i] = blockedMask_[i];
         if (!found || !end) continue;
         if (!pedestrian) {
+            // A road needs two ends: a start in the corner the required end takes tries the next one.
+            if (*end == s) continue;
             std::vector<IntVec2> path = tryPlacePath(s, *end, color, exclude);
             if (path.empty()) continue;
             placedEnds.push_back({path.front(), path.back()});

@@ -121,6 +121,8 @@ engine::Task RoadBoardCompletionSequence::complete(BoardCelebration& c) {
             camera->setOrthoSize(kTutorialOrthoSize);
         c.assignCamera();
     } else if (c.specialAgent) {
+        // The camera closes in on the car: the headline would sit on it.
+        c.removeHeadline();
         c.follow(&c.specialAgent->gameObject());
         if (RoadBoardCameraController* camera = c.cameraController.get())
             camera->setOrthoSize(kFollowOrthoSize);

@@ -44,6 +44,12 @@ namespace {
 constexpr float kPlaneToCell = 0.1f;
 // Just below the roads, whose bands are swept through the cell centres.
 constexpr float kSurfaceDepth = -0.08f;
+// The board's body under its surface, deep enough to hold a car rising out of its tunnel at a road's
+// start (it starts PathAgentSpawner::kTunnelDepth below its height, nose up) or diving in at its end, so
+// no car shows under the board's edge.
+constexpr float kBodyDepth = CarSpawner::kTunnelDepth + 1.0f;
+// Just under the surface, so the two never fight over the same depth.
+constexpr float kBodyGap = 0.01f;
 // The tiles that mark where each road starts and ends.
 constexpr float kEndTileSize = 0.8f;
 constexpr float kEndTileHeight = 0.04f;
@@ -88,6 +94,10 @@ RoadSortBoard* makeBoard(RoadSortLevel& level, RoadSortGrid* grid, IntVec2 size)
                                            flatMaterial("Road Board", {0.55f, 0.78f, 0.42f, 1.0f}));
     surface->transform().setLocalPosition({0.0f, kSurfaceDepth, 0.0f});
     surface->transform().setLocalScale({kPlaneToCell, 1.0f, kPlaneToCell});
+    engine::GameObject* body = addShape(&board->transform(), "Body", engine::PrimitiveType::Cube,
+                                        flatMaterial("Road Board Body", {0.36f, 0.55f, 0.3f, 1.0f}));
+    body->transform().setLocalPosition({0.0f, kSurfaceDepth - kBodyGap - kBodyDepth / 2.0f, 0.0f});
+    body->transform().setLocalScale({1.0f, kBodyDepth, 1.0f});
     board->generate();
     // The roads register on the grid's cells at once, so the grid and the board cannot wait for Loaded.
     grid->forceInitialize();

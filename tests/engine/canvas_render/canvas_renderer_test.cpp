@@ -195,6 +195,44 @@ TEST_F(CanvasRendererTest, TheLinesOfALabelShareOneSize) {
     EXPECT_EQ(first, second);
 }
 
+// An outlined label draws a rim of its outline colour around its glyphs, under them, as wide as asked
+// (a canvas unit is a pixel here), with the font and with the bitmap font alike; without a width none.
+TEST_F(CanvasRendererTest, AnOutlinedLabelHasARimOfItsOutlineColourUnderItsGlyphs) {
+    const auto empty = std::filesystem::temp_directory_path() / "pp_canvas_outline_no_fonts";
+    std::filesystem::create_directories(empty);
+    for (const bool bitmap : {false, true}) {
+        if (bitmap) Fonts::setSearchFolders({empty});
+        const char* name = bitmap ? "bitmap font" : "font";
+        Text& text = label(name, {0, 0}, {40, 40}, "H", 24, TextAnchor::MiddleCenter);
+        text.setColor(Color::white());
+        frame();
+        const PixelRect plain = ink();
+        ASSERT_FALSE(plain.empty()) << name;
+        text.outlineWidth = 3;
+        text.outlineColor = Color{0, 0, 1, 1};
+        frame();
+        const PixelRect rimmed = ink();
+        EXPECT_NEAR(rimmed.x, plain.x - 3, 1) << name;
+        EXPECT_NEAR(rimmed.xMax(), plain.xMax() + 3, 1) << name;
+        EXPECT_NEAR(rimmed.y, plain.y - 3, 1) << name;
+        EXPECT_NEAR(rimmed.yMax(), plain.yMax() + 3, 1) << name;
+        int rim = 0, glyph = 0, mixed = 0;
+        for (int y = rimmed.y; y < rimmed.yMax(); ++y)
+            for (int x = rimmed.x; x < rimmed.xMax(); ++x) {
+                const Color32 p = pixel(x, y);
+                rim += p == Color32{0, 0, 255, 255};
+                glyph += p == Color32{255, 255, 255, 255};
+                mixed += p.r == p.g && p.g == p.b && p.r > 0 && p.r < 255;
+            }
+        EXPECT_GT(rim, 40) << name << ": the rim is opaque outline colour";
+        EXPECT_GT(glyph, 20) << name << ": the glyph is drawn over its rim";
+        EXPECT_EQ(mixed, 0) << name << ": no glyph edge blends into the black behind the rim";
+        engine::destroy(&text.gameObject());
+        frame();
+    }
+    std::filesystem::remove_all(empty);
+}
+
 TEST_F(CanvasRendererTest, WithoutAFontFileTextDrawsWithTheBitmapFontAndSaysSoOnce) {
     const auto empty = std::filesystem::temp_directory_path() / "pp_canvas_no_fonts";
     std::filesystem::create_directories(empty);

@@ -46,7 +46,8 @@ TEST_F(RoadCameraTest, ASixWideBoardOnAPortraitScreenFitsItsWidthPlusMargins) {
 }
 
 TEST_F(RoadCameraTest, WiderThanTallScreensKeepASquareOfTheFittedWidthInView) {
-    // The six-wide board's fitted width is 6 * 1.1 + 3 = 9.6 units.
+    // The six-wide board's fitted width is 6 * 1.1 + 3 = 9.6 units; five deep, its depth fits in that.
+    scene.board->boardHeight = 5;
     struct Case {
         float aspect;
         float size;
@@ -58,7 +59,24 @@ TEST_F(RoadCameraTest, WiderThanTallScreensKeepASquareOfTheFittedWidthInView) {
     }
 }
 
+TEST_F(RoadCameraTest, OnAWideScreenADeepBoardFitsItsDepthBelowTheHudBar) {
+    // Six wide and ten deep, seen at a pitch of 64.5 and a yaw of 24.1 degrees, the board is
+    // (6 sin 24.1 + 10 cos 24.1) sin 64.5 = 10.45 units high on screen: more than the 9.6 units its width
+    // asks for. It fits in the screen's height without the HUD bar's 14 % at the top and as much at the
+    // bottom.
+    scene.board->boardHeight = 10;
+    const float depthOnScreen = 10.4502f;
+    scene.camera->setAspect(16.0f / 9.0f);
+    const float size = roadCamera->getOrthoSizeForBoard(scene.board);
+    EXPECT_NEAR(size * 2.0f * (1.0f - 2.0f * 0.14f), depthOnScreen, 1e-3f);
+    EXPECT_GT(size, 4.8f);
+    // On a portrait screen the width decides, as before.
+    scene.camera->setAspect(0.5625f);
+    EXPECT_NEAR(roadCamera->getOrthoSizeForBoard(scene.board), 8.5333f, 1e-3f);
+}
+
 TEST_F(RoadCameraTest, AResizedScreenKeepsTheBoardFramed) {
+    scene.board->boardHeight = 5;
     roadCamera->setOrthoSizeForBoard(scene.board);
     scene.frames(35);
     ASSERT_NEAR(scene.camera->orthographicSize, 8.5333f, 1e-3f);

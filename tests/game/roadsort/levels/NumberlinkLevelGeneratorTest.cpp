@@ -106,6 +106,34 @@ TEST_F(NumberlinkLevelGeneratorTest, SeededRunsPassTheChecker) {
     EXPECT_GT(pedestriansSeen, 0);
 }
 
+// A city's first board starts its first road in a corner and ends it at the cell that leads on to the
+// next board, which may be a corner too: the road never starts where it must end.
+TEST_F(NumberlinkLevelGeneratorTest, FirstRoadStartingInACornerNeverStartsAtItsRequiredEnd) {
+    for (const bool pedestrians : {true, false}) {
+        for (const IntVec2 corner : {IntVec2{0, 0}, IntVec2{5, 0}, IntVec2{0, 5}, IntVec2{5, 5}}) {
+            generator->width = 6;
+            generator->height = 6;
+            generator->generatePedestrians = pedestrians;
+            generator->setRequiredFirstLineEndpoints(std::nullopt, corner);
+            generator->setGeneratedFirstColorCellAtEdge(true, false);
+            int firstColorPlaced = 0;
+            constexpr int kSeeds = 200;
+            for (int seed = 0; seed < kSeeds; ++seed) {
+                const BoardLayoutDefinition layout = run(uint64_t(seed) * 31u + 7u);
+                const std::string where =
+                    corner.toString() + (pedestrians ? " pedestrians" : "") + " seed " + std::to_string(seed);
+                ASSERT_EQ(RoadSortTesting::checkNumberlinkLayout(layout, expectations()), "") << where;
+                if (generator->placedColors.empty() || generator->placedColors[0] != 1) continue;
+                ++firstColorPlaced;
+                const std::vector<IntVec2>& first = layout.paths[0].cells;
+                ASSERT_NE(first.front(), first.back()) << where;
+                EXPECT_EQ(first.back(), corner) << where;
+            }
+            EXPECT_GT(firstColorPlaced, kSeeds * 9 / 10) << corner.toString();
+        }
+    }
+}
+
 TEST_F(NumberlinkLevelGeneratorTest, RequiredEndsJoinPathZeroUnlengthenedEvenWhenAdjacent) {
     struct Case {
         IntVec2 start;

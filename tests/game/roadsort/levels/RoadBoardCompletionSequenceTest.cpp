@@ -187,6 +187,7 @@ TEST_F(RoadBoardCompletionSequenceTest, ThreeBoardsHandOverThenCompleteAndTourBa
     buildMap(3);
     // The single car drives from board to board: it joins each next board's spawner on arrival.
     RoadSort::PathAgent* car = addCar(0);
+    engine::Handle<RoadSort::PerfectTextEffect> headline;
     for (size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE("board " + std::to_string(i));
         sequences[i]->handleGoalCompleted(true);
@@ -200,6 +201,7 @@ TEST_F(RoadBoardCompletionSequenceTest, ThreeBoardsHandOverThenCompleteAndTourBa
         seconds(1.0f);
         EXPECT_EQ(typed(effects[0]->title.get()), U"Perfect!");
         EXPECT_EQ(typed(effects[0]->subtitle.get()), U"Roads sorted");
+        headline = effects[0];
         seconds(1.0f);  // the 2 s hold is over
         if (i == 2) break;
 
@@ -222,9 +224,16 @@ TEST_F(RoadBoardCompletionSequenceTest, ThreeBoardsHandOverThenCompleteAndTourBa
         seconds(6.0f);  // the headline has gone
     }
 
+    // The last board's camera closes in on its car: the headline goes as it turns, so the text never
+    // lands on the car.
+    seconds(kFrame);
+    ASSERT_EQ(definition->cameraGameObjects.size(), 1u);
+    EXPECT_EQ(definition->cameraGameObjects[0].get(), &car->gameObject());
+    EXPECT_FALSE(headline) << "the headline stays off the followed car";
+
     // The last board finished the level after following its car for 1 s.
     EXPECT_FALSE(level->isFinished());
-    seconds(1.0f + kFrame);
+    seconds(1.0f);
     EXPECT_TRUE(level->isFinished());
     EXPECT_EQ(fillCount(), 1) << "a spent booster is given back";
     EXPECT_EQ(steps->calls, (std::vector<std::string>{"start 0", "complete 0", "start 1", "complete 1",

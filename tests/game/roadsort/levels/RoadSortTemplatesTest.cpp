@@ -73,6 +73,16 @@ TEST_F(RoadSortTemplatesTest, TheHeadlineTypesItsTitleAndSubtitleThenGoes) {
     auto* effect = root->getComponent<RoadSort::PerfectTextEffect>();
     ASSERT_NE(effect, nullptr);
     ASSERT_TRUE(effect->title && effect->subtitle);
+    // The light headline rides over pale boards, white cars and yellow roads: a dark rim keeps it
+    // readable on any of them.
+    auto luminance = [](engine::Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+    for (engine::Text* label : {effect->title.get(), effect->subtitle.get()}) {
+        EXPECT_GE(label->outlineWidth, 2.0f) << label->gameObject().name();
+        EXPECT_LT(luminance(label->outlineColor), 0.2f) << label->gameObject().name();
+        EXPECT_GT(luminance(label->color()) - luminance(label->outlineColor), 0.6f)
+            << label->gameObject().name();
+        EXPECT_GE(label->outlineColor.a, 0.9f) << label->gameObject().name();
+    }
     // Taken while the effect lives: it destroys itself.
     const engine::Handle<RoadSort::PerfectTextEffect> alive(effect);
     effect->showText("Perfect!", "Roads sorted");
