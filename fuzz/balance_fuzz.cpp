@@ -1,10 +1,11 @@
 // Feeds arbitrary bytes to the balance family as one content file and runs the code that builds levels
-// from what loads: a hand-made sort level (BalanceScale.SortScaleConfig) is checked, read into the sort
-// puzzle's values and searched by the hint's colour search and, for a bounded number of steps, its
-// balancing search; a list of sort levels (BalanceScale.SortScaleConfigSet) has each of its levels
-// checked; an object template carrying a BalanceScale.CountScaleLevelGenerator has its authored numbers
-// checked and, when levels can be made from them, count levels made at several indexes as the count
-// configurator makes them. Anything may be reported; nothing may crash, leak, hang or hit undefined
+// from what loads: a hand-made sort level (BalanceScale.SortScaleConfig) is built into a level's scales
+// and weights by the sort configurator (the family's templates made in code), a few frames run, and the
+// record is read into the sort puzzle's values and searched by the hint's colour search and, for a
+// bounded number of steps, its balancing search; a list of sort levels (BalanceScale.SortScaleConfigSet) has
+// each of its levels checked; an object template carrying a BalanceScale.CountScaleLevelGenerator has its
+// authored numbers checked and, when levels can be made from them, count levels made at several indexes as
+// the count configurator makes them. Anything may be reported; nothing may crash, leak, hang or hit undefined
 // behaviour.
 #include <stdlib.h>
 
@@ -23,11 +24,15 @@
 #include "engine/random/random.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
+#include "game/balancescale/BalanceScaleLevel.h"
+#include "game/balancescale/BalanceScalePrefRefs.h"
+#include "game/balancescale/BalanceScaleTemplates.h"
 #include "game/balancescale/LevelConfigurator.h"
 #include "game/balancescale/RegisterBalanceScaleTypes.h"
 #include "game/balancescale/SortScaleConfig.h"
 #include "game/balancescale/levels/CountLevelGeneration.h"
 #include "game/balancescale/levels/CountScaleLevelGenerator.h"
+#include "game/balancescale/levels/SortScaleConfigurator.h"
 #include "game/balancescale/solvers/SortColorSearch.h"
 #include "game/balancescale/solvers/SortPermutationSearch.h"
 
@@ -56,6 +61,8 @@ struct Harness {
                  fs::copy_options::recursive, ec);
         fs::create_directories(root / "fuzz", ec);
         ContentRoot::set(root);
+        BalanceScale::BalanceScaleTemplates::registerFactories();
+        GameObject::create("Registry")->addComponent<BalanceScale::BalanceScalePrefRefs>();
     }
     void put(const uint8_t* data, size_t size) const {
         std::ofstream out(root / "fuzz/input.json", std::ios::binary | std::ios::trunc);
@@ -82,6 +89,18 @@ BalanceScale::SortScalePosition positionOf(const SortScaleConfig& config) {
         position.scales.push_back(scale);
     }
     return position;
+}
+
+// As the sort level configurator builds a hand-made level: scales, plates and weights under a level.
+void buildSortLevel(Engine& engine, SortScaleConfig& config) {
+    GameObject* levelObject = GameObject::create("Level");
+    levelObject->addComponent<BalanceScale::BalanceScaleLevel>();
+    auto* configurator = GameObject::create("Configurator", &levelObject->transform())
+                             ->addComponent<BalanceScale::SortScaleConfigurator>();
+    configurator->config = AssetRef<SortScaleConfig>(&config);
+    (void)configurator->generate();
+    engine.runFrames(3, 1.f / 60.f);
+    destroyImmediate(levelObject);
 }
 
 void searchSortLevel(const SortScaleConfig& config) {
@@ -118,6 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     h.put(data, size);
     Object* loaded = Resources::loadObject("fuzz/input");
     if (auto* sort = dynamic_cast<SortScaleConfig*>(loaded)) {
+        buildSortLevel(h.engine, *sort);
         searchSortLevel(*sort);
     } else if (auto* set = dynamic_cast<BalanceScale::SortScaleConfigSet*>(loaded)) {
         for (const AssetRef<SortScaleConfig>& ref : set->configs)
