@@ -377,9 +377,12 @@ bool Resources::unload(std::string_view path) {
     return wasLoaded;
 }
 
-size_t Resources::unloadUnused() {
-    auto& s = ResourcesState::get();
-    // Scenes that are no longer loaded stop holding what they referred to.
+namespace {
+
+// The paths in use: pinned from outside the resources (AssetRefs, pin tokens, loaded scenes), loading, or
+// reachable from such a resource through dependencies. Scenes that are no longer loaded stop holding
+// what they referred to.
+std::set<std::string, std::less<>> usedPaths(ResourcesState& s) {
     if (Engine* engine = Engine::tryCurrent()) {
         std::set<int> loaded;
         for (Scene* scene : engine->scenes().allScenes())
@@ -389,36 +392,60 @@ size_t Resources::unloadUnused() {
     } else {
         s.scenePins.clear();
     }
+    std::unordered_map<const void*, long> internal;
+    std::unordered_map<const void*, std::string> byPin;
+    for (auto& [path, e] : s.entries) {
+        byPin[e.pin.get()] = path;
+        for (auto& d : e.dependencies)
+            ++internal[d.get()];
+    }
+    std::set<std::string, std::less<>> used;
+    std::vector<std::string> stack;
+    for (auto& [path, e] : s.entries) {
+        const bool alive = e.object.get() != nullptr;
+        const long outside = e.pin.use_count() - 1 - internal[e.pin.get()];
+        if ((e.state == Entry::State::Loading) || (alive && outside > 0)) stack.push_back(path);
+    }
+    while (!stack.empty()) {
+        std::string path = std::move(stack.back());
+        stack.pop_back();
+        if (!used.insert(path).second) continue;
+        for (auto& d : s.entries[path].dependencies)
+            if (auto b = byPin.find(d.get()); b != byPin.end() && !used.count(b->second))
+                stack.push_back(b->second);
+    }
+    return used;
+}
+
+// The path and every path its dependencies reach.
+std::set<std::string, std::less<>> reachableFrom(ResourcesState& s, std::string_view root) {
+    std::unordered_map<const void*, std::string> byPin;
+    for (auto& [path, e] : s.entries)
+        byPin[e.pin.get()] = path;
+    std::set<std::string, std::less<>> reached;
+    std::vector<std::string> stack{std::string(root)};
+    while (!stack.empty()) {
+        std::string path = std::move(stack.back());
+        stack.pop_back();
+        auto it = s.entries.find(path);
+        if (it == s.entries.end() || !reached.insert(path).second) continue;
+        for (auto& d : it->second.dependencies)
+            if (auto b = byPin.find(d.get()); b != byPin.end() && !reached.count(b->second))
+                stack.push_back(b->second);
+    }
+    return reached;
+}
+
+// Frees the entries among `candidates` (every entry when none are given) that are not in use, until
+// nothing more is freed (freeing one resource drops the pins its own fields held); how many were loaded.
+size_t freeUnused(ResourcesState& s, const std::set<std::string, std::less<>>* candidates) {
     size_t freed = 0;
-    // Freeing one resource drops the pins its own fields held, so repeat until nothing changes.
     for (bool changed = true; changed;) {
         changed = false;
-        std::unordered_map<const void*, long> internal;
-        std::unordered_map<const void*, std::string> byPin;
-        for (auto& [path, e] : s.entries) {
-            byPin[e.pin.get()] = path;
-            for (auto& d : e.dependencies)
-                ++internal[d.get()];
-        }
-        // Used: pinned from outside the resources, or reachable from such a resource through dependencies.
-        std::set<std::string, std::less<>> used;
-        std::vector<std::string> stack;
-        for (auto& [path, e] : s.entries) {
-            const bool alive = e.object.get() != nullptr;
-            const long outside = e.pin.use_count() - 1 - internal[e.pin.get()];
-            if ((e.state == Entry::State::Loading) || (alive && outside > 0)) stack.push_back(path);
-        }
-        while (!stack.empty()) {
-            std::string path = std::move(stack.back());
-            stack.pop_back();
-            if (!used.insert(path).second) continue;
-            for (auto& d : s.entries[path].dependencies)
-                if (auto b = byPin.find(d.get()); b != byPin.end() && !used.count(b->second))
-                    stack.push_back(b->second);
-        }
+        const std::set<std::string, std::less<>> used = usedPaths(s);
         std::vector<Entry> unusedEntries;
         for (auto it = s.entries.begin(); it != s.entries.end();) {
-            if (used.count(it->first)) {
+            if (used.count(it->first) || (candidates && !candidates->count(it->first))) {
                 ++it;
                 continue;
             }
@@ -431,6 +458,19 @@ size_t Resources::unloadUnused() {
             ResourcesState::release(e);
     }
     return freed;
+}
+
+}  // namespace
+
+size_t Resources::unloadUnused() {
+    return freeUnused(ResourcesState::get(), nullptr);
+}
+
+size_t Resources::unloadIfUnused(std::string_view path) {
+    auto& s = ResourcesState::get();
+    if (!s.entries.count(path)) return 0;
+    const std::set<std::string, std::less<>> candidates = reachableFrom(s, path);
+    return freeUnused(s, &candidates);
 }
 
 void Resources::unloadAll() {

@@ -97,6 +97,9 @@ class Resources {
     static bool unload(std::string_view path);
     // Frees every resource that nothing pins; returns how many.
     static size_t unloadUnused();
+    // Frees the resource at `path` and those it refers to, each only when nothing else pins it (as
+    // unloadUnused decides, over these resources alone); returns how many were freed.
+    static size_t unloadIfUnused(std::string_view path);
     // Frees everything (tests, shutdown). Factories stay registered.
     static void unloadAll();
     static size_t loadedCount();

@@ -47,7 +47,7 @@ TweenHandle punchAnchorPos(RectTransform* r, Vector2 punch, float d, int vibrato
 
 TweenHandle shakeAnchorPos(RectTransform* r, float d, float strength, int vibrato, float randomness,
                            bool snap, bool fadeOut) {
-    return shakeAnchorPos(r, d, Vector2(strength, strength), vibrato, randomness, snap, fadeOut);
+    return shakeAnchorPos(r, d, Vector2{strength, strength}, vibrato, randomness, snap, fadeOut);
 }
 TweenHandle shakeAnchorPos(RectTransform* r, float d, Vector2 strength, int vibrato, float randomness,
                            bool snap, bool fadeOut) {

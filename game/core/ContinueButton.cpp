@@ -33,7 +33,7 @@ void ContinueButton::rollout() {
 
 void ContinueButton::onDisable() {
     // The next showing slides in from the side again.
-    if (originalAnchoredPosition != engine::Vector2(0, 0))
+    if (originalAnchoredPosition != engine::Vector2{0, 0})
         engine::RectTransform::of(gameObject()).setAnchoredPosition(originalAnchoredPosition);
 }
 

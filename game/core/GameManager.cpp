@@ -190,6 +190,7 @@ engine::Task GameManager::doLoadLevel(LevelDefinition* optionalLevelDefinition, 
         reportIfNothingToTap(*instance, definition);
         level = instance;
         if (definition) definition->handleLevelInstanceCreated(instance);
+        releaseLevelTemplatesBesides(definition);
         if (nextLoadedLevelIsReplayed) {
             nextLoadedLevelIsReplayed = false;
             instance->gameObject().addComponent<ReplayedLevel>();
@@ -318,6 +319,26 @@ engine::Task GameManager::reloadLevel(int optionalLevelIndex) {
     GameManager* game = self.get();
     if (!game) co_return;
     co_await game->doLoadLevel(nullptr, optionalLevelIndex, true);
+}
+
+void GameManager::releaseLevelTemplatesBesides(LevelDefinition* playing) {
+    const int index = getLevelIndex();
+    const LevelDefinition* next =
+        index < std::numeric_limits<int>::max() ? getLevelDefinitionForIndex(index + 1) : nullptr;
+    std::vector<engine::Handle<LevelDefinition>> kept;
+    for (const engine::Handle<LevelDefinition>& handle : playedLevelDefinitions_) {
+        LevelDefinition* played = handle.get();
+        if (!played || played == playing) continue;
+        // Kept for the next level, and released once a later level plays.
+        if (next && (played == next || played->levelPrefabPath == next->levelPrefabPath)) {
+            kept.push_back(handle);
+            continue;
+        }
+        // The playing level's own hold keeps a template it shares.
+        played->releaseLevelPrefab();
+    }
+    if (playing) kept.emplace_back(playing);
+    playedLevelDefinitions_ = std::move(kept);
 }
 
 void GameManager::unloadLevel() {

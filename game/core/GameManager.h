@@ -19,6 +19,9 @@
 // each search that skips sends one critical error event ("Game reset due to bug!"). When no level can
 // load, NoPlayableLevelScreen is shown and the stored index is kept.
 // A loaded level in which nothing can be tapped is reported once.
+// Once a level's instance is made, the templates of the levels played before it are released
+// (LevelDefinition::releaseLevelPrefab), but for one the next level uses too, so a long run keeps only the
+// templates in play: the playing level's, the next one's, and what they refer to.
 //
 // Level events go out through LevelEventReporter to every collected forwarder in order, each call guarded,
 // unless the suppression rule (shouldAvoidSendingAnalytics) holds; the forwarders deliver them one frame
@@ -255,7 +258,13 @@ class GameManager : public engine::Behaviour {
     // Logs, once per template, a level in which no touch can act.
     void reportIfNothingToTap(Level& instance, LevelDefinition* definition);
 
+    // Releases the templates of the levels played before `playing`, but for one the next level uses too.
+    void releaseLevelTemplatesBesides(LevelDefinition* playing);
+
     std::vector<std::string> untappableLevelsReported_;
+    // The definitions of the levels played whose templates may still be cached: the playing one's, and
+    // one kept for the next level.
+    std::vector<engine::Handle<LevelDefinition>> playedLevelDefinitions_;
 
     static inline engine::Handle<GameManager> instance_;
 };

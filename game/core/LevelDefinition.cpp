@@ -26,8 +26,16 @@ void LevelDefinition::describe(engine::TypeBuilder<LevelDefinition>& t) {
 void LevelDefinition::cache(engine::GameObject* root) {
     Level* prefab = root ? root->getComponent<Level>() : nullptr;
     cachedLevelPrefab = prefab;
-    // Pinned, so that the template stays loaded for the rest of the run.
+    // Pinned, so that the template stays loaded until the definition releases it.
     cachePin_ = prefab ? engine::Resources::pin(engine::Resources::pathOf(root)) : nullptr;
+}
+
+size_t LevelDefinition::releaseLevelPrefab() {
+    Level* prefab = cachedLevelPrefab.get();
+    const std::string path = prefab ? engine::Resources::pathOf(&prefab->gameObject()) : std::string();
+    cachedLevelPrefab = nullptr;
+    cachePin_ = nullptr;
+    return path.empty() ? 0 : engine::Resources::unloadIfUnused(path);
 }
 
 Level* LevelDefinition::getLevelPrefab() {

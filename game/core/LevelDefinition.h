@@ -73,6 +73,10 @@ class LevelDefinition : public engine::Behaviour {
     engine::Task preloadLevel();
     // Sets the template's levelIndex to localLevelIndex.
     void initializeLevelPrefab(Level* prefab);
+    // Forgets the cached template and frees it, with what only it referred to, unless something else still
+    // holds it (another definition's cache of the same template, an AssetRef to it, a loaded resource that
+    // refers to it); the next getLevelPrefab loads it again. Returns how many resources were freed.
+    size_t releaseLevelPrefab();
     void hideLoadingScreen() {}
 
   private:

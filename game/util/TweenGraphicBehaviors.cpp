@@ -52,7 +52,7 @@ engine::TweenHandle TweenRectTransformMove::getTween() {
     if (anchor) {
         engine::TweenHandle tween = engine::Tweens::to(
             rt, [rt] { return rt->anchoredPosition(); },
-            [rt](engine::Vector2 v) { rt->setAnchoredPosition(v); }, engine::Vector2(position.x, position.y),
+            [rt](engine::Vector2 v) { rt->setAnchoredPosition(v); }, engine::Vector2{position.x, position.y},
             duration);
         if (from) tween.setFrom();
         tween.setRelative(relative);

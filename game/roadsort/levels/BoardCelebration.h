@@ -20,7 +20,7 @@ namespace RoadSort {
 
 class PerfectTextEffect;
 class RoadSortLevel;
-struct RoadLevelGenerator;
+class RoadLevelGenerator;
 
 struct BoardCelebration {
     // The effect rises this far over the board's centre.

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "engine/log/log.h"
 #include "engine/random/random.h"
@@ -218,7 +219,7 @@ bool NumberlinkLevelGenerator::placeColor(int color, std::vector<char>& exclude,
                                           std::vector<std::vector<IntVec2>>& paths,
                                           std::vector<BoardLayoutDefinition::Pedestrian>& pedestrians) {
     const int b = allowShortPaths ? kShortPathRounds : 0;
-    const int minDistance = color > numPairs + b ? 2 : 3;
+    const int minDistance = color > pairCount() + b ? 2 : 3;
     const bool first = color == 1;
     std::vector<IntVec2>& starts = startsScratch_;
     starts.clear();
@@ -487,6 +488,10 @@ bool NumberlinkLevelGenerator::isGridFull() const {
     return std::find(grid.begin(), grid.end(), 0) == grid.end();
 }
 
+int NumberlinkLevelGenerator::pairCount() const {
+    return std::clamp(numPairs, 0, kMaxPairs);
+}
+
 BoardLayoutDefinition NumberlinkLevelGenerator::generateLevel() {
     BoardLayoutDefinition layout;
     layout.boardSize = {width, height};
@@ -496,6 +501,20 @@ BoardLayoutDefinition NumberlinkLevelGenerator::generateLevel() {
         grid.clear();
         return layout;
     }
+    if (width > BoardLayoutDefinition::kMaxBoardSide || height > BoardLayoutDefinition::kMaxBoardSide) {
+        engine::Log::error(name() + ": NumberlinkLevelGenerator: a board of " + std::to_string(width) + "x" +
+                               std::to_string(height) + " cells is larger than " +
+                               std::to_string(BoardLayoutDefinition::kMaxBoardSide) +
+                               " a side; no paths are laid out",
+                           this);
+        grid.clear();
+        return layout;
+    }
+    if ((numPairs < 0 || numPairs > kMaxPairs) && !std::exchange(reportedPairs_, true))
+        engine::Log::error(name() + ": NumberlinkLevelGenerator: numPairs " + std::to_string(numPairs) +
+                               " is out of range (0 to " + std::to_string(kMaxPairs) + "); " +
+                               std::to_string(pairCount()) + " are laid out",
+                           this);
     grid.assign(size_t(width) * size_t(height), 0);
     blockedMask_.assign(grid.size(), 0);
     for (IntVec2 cell : blockedCells)
@@ -504,7 +523,7 @@ BoardLayoutDefinition NumberlinkLevelGenerator::generateLevel() {
     std::vector<std::vector<IntVec2>> paths;
     const int b = allowShortPaths ? kShortPathRounds : 0;
     int remaining = pedestrianCount;
-    for (int color = 1; color <= numPairs + 2 * b; ++color)
+    for (int color = 1; color <= pairCount() + 2 * b; ++color)
         placeColor(color, exclude, remaining, paths, layout.pedestrians);
 
     const bool keepFirst = requireFirstColorCellStart.has_value() || requireFirstColorCellEnd.has_value();

@@ -17,7 +17,14 @@ namespace RoadSort {
 class NumberlinkLevelGenerator : public engine::Behaviour {
     PP_TYPE_NAMED(NumberlinkLevelGenerator, engine::Behaviour, "RoadSort.NumberlinkLevelGenerator")
   public:
-    // Overwritten with the board size before each board.
+    // The most pairs asked for: a board of BoardLayoutDefinition::kMaxBoardSide cells a side holds no more,
+    // since each path takes two cells at least. A larger numPairs is read as this, a negative one as 0 (and
+    // reported once).
+    static constexpr int kMaxPairs =
+        BoardLayoutDefinition::kMaxBoardSide * BoardLayoutDefinition::kMaxBoardSide / 2;
+
+    // Overwritten with the board size before each board. A side above BoardLayoutDefinition::kMaxBoardSide
+    // gives an empty layout (reported).
     int width = 5;
     int height = 5;
     int numPairs = 4;
@@ -97,7 +104,10 @@ class NumberlinkLevelGenerator : public engine::Behaviour {
     void logGrid() const;
     bool searchDepthFirst(IntVec2 current, IntVec2 target, int color, const std::vector<IntVec2>& disallowed,
                           bool randomDirections, size_t minCells, std::vector<IntVec2>& path);
+    // numPairs within 0..kMaxPairs.
+    int pairCount() const;
     std::vector<char> blockedMask_;
+    bool reportedPairs_ = false;
     // Buffers reused between searches and attempts.
     struct BfsNode {
         int index;  // on the bordered board of the search

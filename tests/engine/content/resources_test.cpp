@@ -193,6 +193,27 @@ TEST_F(ResourcesTest, UnloadUnusedFreesWhatNothingPins) {
     EXPECT_EQ(Resources::loadedCount(), 0u);
 }
 
+// Only the named resource and what it refers to are candidates; each goes only when nothing else holds it.
+TEST_F(ResourcesTest, UnloadIfUnusedFreesOneResourceAndWhatOnlyItHeld) {
+    writeFile("configs/apart", R"({"type": "Config", "fields": {"title": "Apart"}})");
+    ASSERT_NE(Resources::load<Config>("configs/apart"), nullptr);  // unpinned, but not a candidate
+    ASSERT_NE(Resources::load<Config>("configs/hard"), nullptr);   // hard -> easy -> wheel
+    AssetRef<Config> easy("configs/easy");
+    ASSERT_NE(easy.get(), nullptr);
+    EXPECT_EQ(Resources::unloadIfUnused("configs/hard"), 1u);
+    EXPECT_FALSE(Resources::isLoaded("configs/hard"));
+    EXPECT_TRUE(Resources::isLoaded("configs/easy")) << "held by an AssetRef";
+    EXPECT_TRUE(Resources::isLoaded("templates/wheel")) << "held by easy";
+    engine::ResourcePin pinned = Resources::pin("configs/easy");
+    easy.reset();
+    EXPECT_EQ(Resources::unloadIfUnused("configs/easy"), 0u) << "held by a pin";
+    pinned.reset();
+    EXPECT_EQ(Resources::unloadIfUnused("configs/easy"), 2u) << "easy, then the wheel only it held";
+    EXPECT_EQ(Resources::unloadIfUnused("configs/easy"), 0u) << "not loaded";
+    EXPECT_TRUE(Resources::isLoaded("configs/apart"));
+    EXPECT_EQ(Resources::loadedCount(), 1u);
+}
+
 TEST_F(ResourcesTest, ResourcesThatReferToEachOtherAreFreedTogether) {
     writeFile(
         "cycle/a",

@@ -243,6 +243,58 @@ TEST_F(GameManagerStartTest, ALevelIsMadeFromTheDefinitionAtTheStoredIndexAndRel
         << "no completion screen or event: the handler reloads";
 }
 
+// Over a run of many levels the loaded templates stay bounded: once a level is made, the template of the
+// level played before goes, unless the playing or the next level uses the same one.
+TEST_F(GameManagerStartTest, TheTemplatesOfFinishedLevelsAreReleasedAndTheLoadedCountStaysBounded) {
+    constexpr int kLevels = 16;
+    std::vector<int> builds(kLevels + 1, 0);
+    std::vector<std::unique_ptr<gametest::ScopedTemplate>> templates;
+    // Levels 5 and 6 (and 10, 11 and 12) play one template each; level 15 plays level 13's again.
+    auto templateOf = [](int k) { return k == 6 ? 5 : k == 11 || k == 12 ? 10 : k == 15 ? 13 : k; };
+    for (int k = 1; k <= kLevels; ++k)
+        templates.push_back(std::make_unique<gametest::ScopedTemplate>(
+            "tests/core/run_level_" + std::to_string(k), [&builds, k](engine::GameObject& root) {
+                ++builds[size_t(k)];
+                root.addComponent<CountingLevel>();
+                root.addComponent<ReloadLevelCompletionHandler>();
+            }));
+    auto* structure = engine::GameObject::create("Structure")->addComponent<TestStructure>();
+    for (int k = 1; k <= kLevels; ++k) {
+        auto* definition = engine::GameObject::create("Definition")->addComponent<LevelDefinition>();
+        definition->levelPrefabPath = templates[size_t(templateOf(k) - 1)]->path();
+        definition->localLevelIndex = k;
+        structure->levels.push_back(definition);
+    }
+    manager->levelStructure = structure;
+    managerObject->setActive(true);
+    frames(12);
+
+    std::vector<size_t> loaded;
+    for (int k = 1; k <= kLevels; ++k) {
+        SCOPED_TRACE("level " + std::to_string(k));
+        Level* playing = manager->level.get();
+        ASSERT_NE(playing, nullptr);
+        ASSERT_EQ(playing->levelDefinition.get(), structure->levels[size_t(k - 1)]);
+        loaded.push_back(engine::Resources::loadedCount());
+        EXPECT_TRUE(engine::Resources::isLoaded(templates[size_t(templateOf(k) - 1)]->path()));
+        if (k >= 3 && templateOf(k - 2) != templateOf(k)) {
+            EXPECT_FALSE(engine::Resources::isLoaded(templates[size_t(templateOf(k - 2) - 1)]->path()))
+                << "the template of the level two back";
+        }
+        if (k == kLevels) break;
+        structure->stored = k + 1;
+        ASSERT_TRUE(playing->finishLevelWithSuccess());
+        engine.runSeconds(1, kFrame);
+    }
+    // The count after the second level (the screens' templates and the playing level's) holds for the whole
+    // run, but for one more while a template is kept for the next level (at level 14).
+    for (size_t k = 1; k < loaded.size(); ++k)
+        EXPECT_LE(loaded[k], loaded[1] + (k + 1 == 14 ? 1 : 0)) << "level " << k + 1;
+    for (int k = 1; k <= kLevels; ++k)
+        EXPECT_EQ(builds[size_t(k)], templateOf(k) == k ? 1 : 0)
+            << "a template that the playing or the next level uses too is kept, so it loads once";
+}
+
 TEST_F(GameManagerStartTest, DelayedActionsAndUserDimensionsWaitOnGameTimeAndTheServices) {
     manager->loadLevelOnStart = false;
     managerObject->setActive(true);

@@ -166,6 +166,50 @@ TEST_F(NumberlinkLevelGeneratorTest, OneCellBoardGivesNoPaths) {
     EXPECT_EQ(layout.boardSize, (IntVec2{1, 1}));
 }
 
+// Authored numbers out of range are reported once and bounded: a pair count past what a board can hold
+// lays out what kMaxPairs lays out (it once looped for every pair asked, and overflowed with short paths),
+// and a board larger than a board may be gets no paths and no grid.
+TEST_F(NumberlinkLevelGeneratorTest, AuthoredNumbersOutOfRangeAreReportedAndBounded) {
+    engine::Log::setEnabled(true);
+    struct Case {
+        const char* what;
+        int width, height, numPairs;
+        bool shortPaths;
+        int sameAsPairs;  // the pair count whose layout it must give; -1: no paths
+        const char* error;
+    };
+    const int max = NumberlinkLevelGenerator::kMaxPairs;
+    const Case cases[] = {
+        {"pairs 2^31-1", 6, 6, 2147483647, false, max, "numPairs 2147483647 is out of range (0 to 128)"},
+        {"pairs 2^31-1, short paths", 6, 6, 2147483647, true, max, "numPairs 2147483647 is out of range"},
+        {"pairs -5", 6, 6, -5, false, 0, "numPairs -5 is out of range"},
+        {"17 wide", 17, 4, 4, false, -1, "a board of 17x4 cells is larger than 16 a side"},
+        {"a billion a side", 1000000000, 1000000000, 4, false, -1, "larger than 16 a side"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::LogCapture log;
+        generator->width = c.width;
+        generator->height = c.height;
+        generator->allowShortPaths = c.shortPaths;
+        std::vector<BoardLayoutDefinition::Path> expected;
+        if (c.sameAsPairs >= 0) {
+            generator->numPairs = c.sameAsPairs;
+            expected = run(9).paths;
+        }
+        generator->numPairs = c.numPairs;
+        const BoardLayoutDefinition layout = run(9);
+        EXPECT_EQ(log.count(c.error), 1u);
+        ASSERT_EQ(layout.paths.size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i)
+            EXPECT_EQ(layout.paths[i].cells, expected[i].cells);
+        if (c.sameAsPairs < 0) {
+            EXPECT_TRUE(generator->grid.empty());
+        }
+        generator = engine::GameObject::create("Generator")->addComponent<NumberlinkLevelGenerator>();
+    }
+}
+
 TEST_F(NumberlinkLevelGeneratorTest, NoPedestriansWithoutACount) {
     generator->pedestrianCount = 0;
     for (int seed = 0; seed < 20; ++seed)
