@@ -1,4 +1,6 @@
 #include "game/core/RegisterCoreTypes.h"
+#include "game/core/EnableComponentIfSztuczka.h"
+#include "game/core/ManageEnabledBasedOnVicinity.h"
 
 #include "engine/audio/register_types.h"
 #include "engine/render/register_types.h"
@@ -198,6 +200,8 @@ void registerCoreTypes() {
     engine::TypeRegistry::add<TriggerEventOnLevelFailCount>();
     engine::TypeRegistry::add<UnlockableItemLevel>();
     engine::TypeRegistry::add<UnlockableItemModel>();
+    engine::TypeRegistry::add<EnableComponentIfSztuczka>();
+    engine::TypeRegistry::add<ManageEnabledBasedOnVicinity>();
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "game/core/ColorTypePalette.h"
 #include "game/core/ColorTypeRegistry.h"
 #include "game/core/CustomLevel.h"
+#include "game/core/EnableComponentIfSztuczka.h"
 #include "game/core/EventWhileEnabled.h"
 #include "game/core/FeatureFlagDefaults.h"
 #include "game/core/ForceWasContinueButtonUsed.h"
@@ -76,3 +77,4 @@ PP_TYPE_IMPL(LevelWithLongInitialization)
 PP_TYPE_IMPL(ObjectionableContent)
 PP_TYPE_IMPL(LevelPreloadingAwareBehavior)
 PP_TYPE_IMPL(LevelLoadedAwareBehavior)
+PP_TYPE_IMPL(EnableComponentIfSztuczka)

@@ -1,4 +1,14 @@
 #include "game/util/RegisterUtilTypes.h"
+#include "game/util/CollisionSwitch.h"
+#include "game/util/DestroySelfWhenBelowY.h"
+#include "game/util/DisableObjectsByProgress.h"
+#include "game/util/EnableComponentOnCount.h"
+#include "game/util/EnableComponentWhenClose.h"
+#include "game/util/EnableGameObjectWhenClose.h"
+#include "game/util/EnableIfAnotherEnabled.h"
+#include "game/util/EnableIfGameObjectsEnabled.h"
+#include "game/util/EnableObjectOnCollision.h"
+#include "game/util/KeepComponentEnabledWhenColliding.h"
 
 #include "engine/physics/register_types.h"
 #include "engine/render/register_types.h"
@@ -167,6 +177,20 @@ void registerUtilTypes() {
     engine::TypeRegistry::add<SetParticleTimeScale>();
     engine::TypeRegistry::add<TransitionParticleEffectIntensity>();
     engine::TypeRegistry::add<WiggleButton>();
+    engine::TypeRegistry::add<EnableIfAnotherEnabled>();
+    engine::TypeRegistry::add<EnableIfAnotherDisabled>();
+    engine::TypeRegistry::add<EnableIfGameObjectsEnabled>();
+    engine::TypeRegistry::add<EnableIfGameObjectsDisabled>();
+    engine::TypeRegistry::add<EnableComponentOnCount>();
+    engine::TypeRegistry::add<DisableObjectsByProgress>();
+    engine::TypeRegistry::add<EnableComponentWhenClose>();
+    engine::TypeRegistry::add<DisableComponentWhenClose>();
+    engine::TypeRegistry::add<EnableGameObjectWhenClose>();
+    engine::TypeRegistry::add<DestroySelfWhenBelowY>();
+    engine::TypeRegistry::add<KeepComponentEnabledWhenColliding>();
+    engine::TypeRegistry::add<EnableObjectOnCollision>();
+    engine::TypeRegistry::add<CollisionSwitch>();
+    engine::TypeRegistry::add<CollisionTriggerSwitch>();
 }
 
 }  // namespace game

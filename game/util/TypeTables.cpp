@@ -6,15 +6,22 @@
 #include "game/util/CommonEffectSpawner.h"
 #include "game/util/DestroyGameObject.h"
 #include "game/util/DestroySelfAfterDelay.h"
+#include "game/util/DestroySelfWhenBelowY.h"
 #include "game/util/DisableComponent.h"
 #include "game/util/DisableGameObject.h"
 #include "game/util/DisableObject.h"
+#include "game/util/DisableObjectsByProgress.h"
 #include "game/util/DoNotDestroyObject.h"
 #include "game/util/EffectModel.h"
 #include "game/util/EmptyComponent.h"
 #include "game/util/EnableChildObjectByName.h"
+#include "game/util/EnableComponentOnCount.h"
+#include "game/util/EnableComponentWhenClose.h"
 #include "game/util/EnableGameObject.h"
 #include "game/util/EnableGameObjectOnFrameUpdate.h"
+#include "game/util/EnableGameObjectWhenClose.h"
+#include "game/util/EnableIfAnotherEnabled.h"
+#include "game/util/EnableIfGameObjectsEnabled.h"
 #include "game/util/EnableOnFrameUpdate.h"
 #include "game/util/EnableRandomComponent.h"
 #include "game/util/GenerateInGrid.h"
@@ -89,3 +96,13 @@ PP_TYPE_IMPL(TossACoin)
 PP_TYPE_IMPL(SeasonalEnableComponent)
 PP_TYPE_IMPL(SpecificTransformProvider)
 PP_TYPE_IMPL(DestroySelfAfterDelay)
+PP_TYPE_IMPL(EnableIfAnotherEnabled)
+PP_TYPE_IMPL(EnableIfAnotherDisabled)
+PP_TYPE_IMPL(EnableIfGameObjectsEnabled)
+PP_TYPE_IMPL(EnableIfGameObjectsDisabled)
+PP_TYPE_IMPL(EnableComponentOnCount)
+PP_TYPE_IMPL(DisableObjectsByProgress)
+PP_TYPE_IMPL(EnableComponentWhenClose)
+PP_TYPE_IMPL(DisableComponentWhenClose)
+PP_TYPE_IMPL(EnableGameObjectWhenClose)
+PP_TYPE_IMPL(DestroySelfWhenBelowY)
