@@ -57,12 +57,18 @@
 #include "game/util/RemoveDisabledObjects.h"
 #include "game/util/ReplaceObjectsUsingPrefabsWithSameName.h"
 #include "game/util/SeasonalEnableComponent.h"
+#include "game/util/SequenceToggle.h"
 #include "game/util/SetButtonInteractable.h"
 #include "game/util/SetColliderEnabled.h"
 #include "game/util/SetPersistedFlag.h"
 #include "game/util/SortChildrenByVicinity.h"
 #include "game/util/SpecificTransformProvider.h"
+#include "game/util/SyncEnabledState.h"
+#include "game/util/SyncEnabledStateWithCollision.h"
+#include "game/util/ToggleAtRandomRate.h"
+#include "game/util/ToggleBooleanAtRate.h"
 #include "game/util/ToggleEnabledStateOnFrameUpdate.h"
+#include "game/util/ToggleGameObjectsAtRate.h"
 #include "game/util/TossACoin.h"
 #include "game/util/TransformProvider.h"
 #include "game/util/TransientFlagTrigger.h"
@@ -191,6 +197,14 @@ void registerUtilTypes() {
     engine::TypeRegistry::add<EnableObjectOnCollision>();
     engine::TypeRegistry::add<CollisionSwitch>();
     engine::TypeRegistry::add<CollisionTriggerSwitch>();
+    engine::TypeRegistry::add<ToggleBooleanAtRate>();
+    engine::TypeRegistry::add<ToggleComponentAtRandomRate>();
+    engine::TypeRegistry::add<ToggleGameObjectAtRandomRate>();
+    engine::TypeRegistry::add<ToggleGameObjectsAtRate>();
+    engine::TypeRegistry::add<SequenceToggle>();
+    engine::TypeRegistry::add<SyncComponentEnabledState>();
+    engine::TypeRegistry::add<SyncGameObjectEnabledState>();
+    engine::TypeRegistry::add<SyncEnabledStateWithCollision>();
 }
 
 }  // namespace game

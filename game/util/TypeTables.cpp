@@ -35,7 +35,11 @@
 #include "game/util/SetColliderEnabled.h"
 #include "game/util/SetPersistedFlag.h"
 #include "game/util/SpecificTransformProvider.h"
+#include "game/util/SyncEnabledState.h"
+#include "game/util/ToggleAtRandomRate.h"
+#include "game/util/ToggleBooleanAtRate.h"
 #include "game/util/ToggleEnabledStateOnFrameUpdate.h"
+#include "game/util/ToggleGameObjectsAtRate.h"
 #include "game/util/TossACoin.h"
 #include "game/util/TransformProvider.h"
 #include "game/util/TriggerEventOnCount.h"
@@ -106,3 +110,9 @@ PP_TYPE_IMPL(EnableComponentWhenClose)
 PP_TYPE_IMPL(DisableComponentWhenClose)
 PP_TYPE_IMPL(EnableGameObjectWhenClose)
 PP_TYPE_IMPL(DestroySelfWhenBelowY)
+PP_TYPE_IMPL(ToggleBooleanAtRate)
+PP_TYPE_IMPL(ToggleComponentAtRandomRate)
+PP_TYPE_IMPL(ToggleGameObjectAtRandomRate)
+PP_TYPE_IMPL(ToggleGameObjectsAtRate)
+PP_TYPE_IMPL(SyncComponentEnabledState)
+PP_TYPE_IMPL(SyncGameObjectEnabledState)
