@@ -90,7 +90,10 @@
 #include "game/core/SwapSpriteOnFeatureFlag.h"
 #include "game/core/ToggleObjectForFeature.h"
 #include "game/core/TransformCutScene.h"
+#include "game/core/TriggerEventContinuallyOnProgressChange.h"
 #include "game/core/TriggerEventOnLevelFailCount.h"
+#include "game/core/TriggerEventOnProgressChange.h"
+#include "game/core/TriggerEventOnSuddentProgressChange.h"
 #include "game/core/UnlockableItemLevel.h"
 #include "game/core/UnlockableItemModel.h"
 #include "game/util/PrefabUtils.h"
@@ -202,6 +205,9 @@ void registerCoreTypes() {
     engine::TypeRegistry::add<UnlockableItemModel>();
     engine::TypeRegistry::add<EnableComponentIfSztuczka>();
     engine::TypeRegistry::add<ManageEnabledBasedOnVicinity>();
+    engine::TypeRegistry::add<TriggerEventOnProgressChange>();
+    engine::TypeRegistry::add<TriggerEventContinuallyOnProgressChange>();
+    engine::TypeRegistry::add<TriggerEventOnSuddentProgressChange>();
 }
 
 }  // namespace game

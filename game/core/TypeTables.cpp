@@ -35,7 +35,9 @@
 #include "game/core/SideRolloutButton.h"
 #include "game/core/StarManager.h"
 #include "game/core/TransformCutScene.h"
+#include "game/core/TriggerEventContinuallyOnProgressChange.h"
 #include "game/core/TriggerEventOnLevelFailCount.h"
+#include "game/core/TriggerEventOnProgressChange.h"
 #include "game/core/UnlockableItemLevel.h"
 #include "game/core/UnlockableItemModel.h"
 
@@ -78,3 +80,5 @@ PP_TYPE_IMPL(ObjectionableContent)
 PP_TYPE_IMPL(LevelPreloadingAwareBehavior)
 PP_TYPE_IMPL(LevelLoadedAwareBehavior)
 PP_TYPE_IMPL(EnableComponentIfSztuczka)
+PP_TYPE_IMPL(TriggerEventOnProgressChange)
+PP_TYPE_IMPL(TriggerEventContinuallyOnProgressChange)

@@ -81,11 +81,15 @@
 #include "game/util/TriggerEventOnDistanceExceeded.h"
 #include "game/util/TriggerEventOnRaycastCollisionBetweenTwoPoints.h"
 #include "game/util/TriggerEventOnRaycastCollisionFromScreen.h"
+#include "game/util/TriggerEventVector3.h"
 #include "game/util/TriggerEventWhenAllComponentsDisabled.h"
 #include "game/util/TriggerEventWhenAllObjectsInactive.h"
 #include "game/util/TriggerEventWhenComponentsEnabled.h"
 #include "game/util/TriggerEventWhenDistanceClose.h"
 #include "game/util/TriggerEventWhenObjectsActive.h"
+#include "game/util/TriggerEventWithEaseValue.h"
+#include "game/util/TriggerEventWithGradientColor.h"
+#include "game/util/TriggerEventWithOscillatedValue.h"
 #include "game/util/TweenAwareBehavior.h"
 #include "game/util/TweenBehavior.h"
 #include "game/util/TweenGraphicBehaviors.h"
@@ -205,6 +209,10 @@ void registerUtilTypes() {
     engine::TypeRegistry::add<SyncComponentEnabledState>();
     engine::TypeRegistry::add<SyncGameObjectEnabledState>();
     engine::TypeRegistry::add<SyncEnabledStateWithCollision>();
+    engine::TypeRegistry::add<TriggerEventWithEaseValue>();
+    engine::TypeRegistry::add<TriggerEventWithOscillatedValue>();
+    engine::TypeRegistry::add<TriggerEventWithGradientColor>();
+    engine::TypeRegistry::add<TriggerEventVector3>();
 }
 
 }  // namespace game

@@ -47,11 +47,13 @@
 #include "game/util/TriggerEventOnDestroy.h"
 #include "game/util/TriggerEventOnDisable.h"
 #include "game/util/TriggerEventOnDistanceExceeded.h"
+#include "game/util/TriggerEventVector3.h"
 #include "game/util/TriggerEventWhenAllComponentsDisabled.h"
 #include "game/util/TriggerEventWhenAllObjectsInactive.h"
 #include "game/util/TriggerEventWhenComponentsEnabled.h"
 #include "game/util/TriggerEventWhenDistanceClose.h"
 #include "game/util/TriggerEventWhenObjectsActive.h"
+#include "game/util/TriggerEventWithGradientColor.h"
 #include "game/util/TweenBehavior.h"
 #include "game/util/WiggleButton.h"
 
@@ -116,3 +118,5 @@ PP_TYPE_IMPL(ToggleGameObjectAtRandomRate)
 PP_TYPE_IMPL(ToggleGameObjectsAtRate)
 PP_TYPE_IMPL(SyncComponentEnabledState)
 PP_TYPE_IMPL(SyncGameObjectEnabledState)
+PP_TYPE_IMPL(TriggerEventWithGradientColor)
+PP_TYPE_IMPL(TriggerEventVector3)
