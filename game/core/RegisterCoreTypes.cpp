@@ -1,4 +1,6 @@
 #include "game/core/RegisterCoreTypes.h"
+#include "game/core/AdvanceCutScene.h"
+#include "game/core/AdvanceCutSceneTrigger.h"
 #include "game/core/EnableComponentIfSztuczka.h"
 #include "game/core/ManageEnabledBasedOnVicinity.h"
 
@@ -79,6 +81,7 @@
 #include "game/core/ReloadLevelCompletionHandler.h"
 #include "game/core/ReplayedLevel.h"
 #include "game/core/SetCancelOverlapingGuidePoints.h"
+#include "game/core/SetNextCutScene.h"
 #include "game/core/ShowContinueButtonWithDelay.h"
 #include "game/core/SideRolloutButton.h"
 #include "game/core/SingleBonusLevelStructureProvider.h"
@@ -88,6 +91,7 @@
 #include "game/core/StarManager.h"
 #include "game/core/StarPanel.h"
 #include "game/core/SwapSpriteOnFeatureFlag.h"
+#include "game/core/TimedProgressProvider.h"
 #include "game/core/ToggleObjectForFeature.h"
 #include "game/core/TransformCutScene.h"
 #include "game/core/TriggerEventContinuallyOnProgressChange.h"
@@ -208,6 +212,11 @@ void registerCoreTypes() {
     engine::TypeRegistry::add<TriggerEventOnProgressChange>();
     engine::TypeRegistry::add<TriggerEventContinuallyOnProgressChange>();
     engine::TypeRegistry::add<TriggerEventOnSuddentProgressChange>();
+    engine::TypeRegistry::add<AdvanceCutScene>();
+    engine::TypeRegistry::add<AdvanceCutSceneTrigger>();
+    engine::TypeRegistry::add<SetNextCutScene>();
+    engine::TypeRegistry::add<AssignNextCutScene>();
+    engine::TypeRegistry::add<TimedProgressProvider>();
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // The type information of this module's types whose headers have no source file of their own.
 #include "game/core/AdLevelDefinition.h"
 #include "game/core/AdSettings.h"
+#include "game/core/AdvanceCutSceneTrigger.h"
 #include "game/core/ColorTypePalette.h"
 #include "game/core/ColorTypeRegistry.h"
 #include "game/core/CustomLevel.h"
@@ -34,6 +35,7 @@
 #include "game/core/ReplayedLevel.h"
 #include "game/core/SideRolloutButton.h"
 #include "game/core/StarManager.h"
+#include "game/core/TimedProgressProvider.h"
 #include "game/core/TransformCutScene.h"
 #include "game/core/TriggerEventContinuallyOnProgressChange.h"
 #include "game/core/TriggerEventOnLevelFailCount.h"
@@ -82,3 +84,5 @@ PP_TYPE_IMPL(LevelLoadedAwareBehavior)
 PP_TYPE_IMPL(EnableComponentIfSztuczka)
 PP_TYPE_IMPL(TriggerEventOnProgressChange)
 PP_TYPE_IMPL(TriggerEventContinuallyOnProgressChange)
+PP_TYPE_IMPL(AdvanceCutSceneTrigger)
+PP_TYPE_IMPL(TimedProgressProvider)
