@@ -2,7 +2,9 @@
 // distance that never meets its threshold, SyncComponentEnabledState comparing and copying a flag,
 // TriggerEventContinuallyOnProgressChange reading a provider that does not move), stepped by every
 // frame's Update, against a bare loop that makes the same distances, flag copies and progress reads on
-// plain data. Aim: at most 2x the bare loop.
+// plain data. Aim: at most 2x the bare loop. Where the time goes: the Update walk alone costs about as
+// much per member as the whole bare loop, and each handle a member reads resolves through the object
+// table, so the members' reads of their targets make up most of the rest.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
