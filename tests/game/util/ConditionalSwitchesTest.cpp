@@ -14,6 +14,8 @@
 #include "game/util/EnableComponentOnCount.h"
 #include "game/util/EnableComponentWhenClose.h"
 #include "game/util/EnableIfGameObjectsEnabled.h"
+#include "game/util/EnableObjectOnCollision.h"
+#include "game/util/KeepComponentEnabledWhenColliding.h"
 #include "tests/game/util/SwitchTestSupport.h"
 
 namespace {
@@ -242,6 +244,52 @@ TEST_F(CollisionSwitchTest, ATouchingColliderDisabledOrDestroyedGivesItsHoldBack
         engine::destroyImmediate(&first->gameObject());
         engine::destroyImmediate(switchObject);
     }
+}
+
+TEST_F(CollisionSwitchTest, KeepComponentEnabledFollowsTheContactsOfEachPeriod) {
+    for (bool reverse : {false, true}) {
+        SCOPED_TRACE(reverse ? "reverse" : "plain");
+        engine::GameObject* object = engine::GameObject::createInactive("Keeper");
+        object->addComponent<engine::BoxCollider>()->setIsTrigger(true);
+        object->addComponent<engine::Rigidbody>()->setIsKinematic(true);
+        auto* keeper = object->addComponent<KeepComponentEnabledWhenColliding>();
+        keeper->reverse = reverse;
+        auto* target = engine::GameObject::create("Target")->addComponent<switchtest::CountingTarget>();
+        target->setEnabled(reverse);
+        keeper->componentToEnable = target;
+        engine::BoxCollider* block = box("Block");
+        object->setActive(true);
+        steps(30);  // 0.6 s: one period with a lasting contact
+        EXPECT_EQ(target->enabled(), !reverse);
+        block->setEnabled(false);
+        steps(60);  // the period under way still saw it; the next one sees none
+        EXPECT_EQ(target->enabled(), reverse);
+        engine::destroyImmediate(object);
+        engine::destroyImmediate(&block->gameObject());
+    }
+}
+
+TEST_F(CollisionSwitchTest, EnableObjectOnCollisionActivatesItsObjectsAtTheFirstEntryOnly) {
+    engine::GameObject* object = engine::GameObject::createInactive("Enabler");
+    object->addComponent<engine::BoxCollider>()->setIsTrigger(true);
+    object->addComponent<engine::Rigidbody>()->setIsKinematic(true);
+    auto* enabler = object->addComponent<EnableObjectOnCollision>();
+    engine::GameObject* first = engine::GameObject::create("First");
+    engine::GameObject* second = engine::GameObject::create("Second");
+    first->setActive(false);
+    second->setActive(false);
+    enabler->toEnable = {first, second};
+    object->setActive(true);
+    engine::BoxCollider* block = box("Block");
+    steps(3);
+    EXPECT_TRUE(first->activeSelf());
+    EXPECT_TRUE(second->activeSelf());
+    first->setActive(false);
+    block->setEnabled(false);
+    steps(2);
+    block->setEnabled(true);
+    steps(3);
+    EXPECT_FALSE(first->activeSelf()) << "it fires once";
 }
 
 }  // namespace
