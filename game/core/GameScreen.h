@@ -52,6 +52,12 @@ class LevelCompleteScreen {
     virtual void setShowAdOnStart(bool show) = 0;
 };
 
+// The level-failed screen.
+class LevelFailedScreen {
+  public:
+    virtual ~LevelFailedScreen() = default;
+};
+
 // A modal dialog, hidden by the game manager (GameManager::hideModal, hideModalById).
 class ModalDialog {
   public:

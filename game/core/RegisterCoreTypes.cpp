@@ -1,4 +1,8 @@
 #include "game/core/RegisterCoreTypes.h"
+#include "game/core/AdvanceCutScene.h"
+#include "game/core/AdvanceCutSceneTrigger.h"
+#include "game/core/EnableComponentIfSztuczka.h"
+#include "game/core/ManageEnabledBasedOnVicinity.h"
 
 #include "engine/audio/register_types.h"
 #include "engine/render/register_types.h"
@@ -77,6 +81,7 @@
 #include "game/core/ReloadLevelCompletionHandler.h"
 #include "game/core/ReplayedLevel.h"
 #include "game/core/SetCancelOverlapingGuidePoints.h"
+#include "game/core/SetNextCutScene.h"
 #include "game/core/ShowContinueButtonWithDelay.h"
 #include "game/core/SideRolloutButton.h"
 #include "game/core/SingleBonusLevelStructureProvider.h"
@@ -86,9 +91,13 @@
 #include "game/core/StarManager.h"
 #include "game/core/StarPanel.h"
 #include "game/core/SwapSpriteOnFeatureFlag.h"
+#include "game/core/TimedProgressProvider.h"
 #include "game/core/ToggleObjectForFeature.h"
 #include "game/core/TransformCutScene.h"
+#include "game/core/TriggerEventContinuallyOnProgressChange.h"
 #include "game/core/TriggerEventOnLevelFailCount.h"
+#include "game/core/TriggerEventOnProgressChange.h"
+#include "game/core/TriggerEventOnSuddentProgressChange.h"
 #include "game/core/UnlockableItemLevel.h"
 #include "game/core/UnlockableItemModel.h"
 #include "game/util/PrefabUtils.h"
@@ -198,6 +207,16 @@ void registerCoreTypes() {
     engine::TypeRegistry::add<TriggerEventOnLevelFailCount>();
     engine::TypeRegistry::add<UnlockableItemLevel>();
     engine::TypeRegistry::add<UnlockableItemModel>();
+    engine::TypeRegistry::add<EnableComponentIfSztuczka>();
+    engine::TypeRegistry::add<ManageEnabledBasedOnVicinity>();
+    engine::TypeRegistry::add<TriggerEventOnProgressChange>();
+    engine::TypeRegistry::add<TriggerEventContinuallyOnProgressChange>();
+    engine::TypeRegistry::add<TriggerEventOnSuddentProgressChange>();
+    engine::TypeRegistry::add<AdvanceCutScene>();
+    engine::TypeRegistry::add<AdvanceCutSceneTrigger>();
+    engine::TypeRegistry::add<SetNextCutScene>();
+    engine::TypeRegistry::add<AssignNextCutScene>();
+    engine::TypeRegistry::add<TimedProgressProvider>();
 }
 
 }  // namespace game

@@ -1,9 +1,11 @@
 // The type information of this module's types whose headers have no source file of their own.
 #include "game/core/AdLevelDefinition.h"
 #include "game/core/AdSettings.h"
+#include "game/core/AdvanceCutSceneTrigger.h"
 #include "game/core/ColorTypePalette.h"
 #include "game/core/ColorTypeRegistry.h"
 #include "game/core/CustomLevel.h"
+#include "game/core/EnableComponentIfSztuczka.h"
 #include "game/core/EventWhileEnabled.h"
 #include "game/core/FeatureFlagDefaults.h"
 #include "game/core/ForceWasContinueButtonUsed.h"
@@ -33,8 +35,11 @@
 #include "game/core/ReplayedLevel.h"
 #include "game/core/SideRolloutButton.h"
 #include "game/core/StarManager.h"
+#include "game/core/TimedProgressProvider.h"
 #include "game/core/TransformCutScene.h"
+#include "game/core/TriggerEventContinuallyOnProgressChange.h"
 #include "game/core/TriggerEventOnLevelFailCount.h"
+#include "game/core/TriggerEventOnProgressChange.h"
 #include "game/core/UnlockableItemLevel.h"
 #include "game/core/UnlockableItemModel.h"
 
@@ -76,3 +81,8 @@ PP_TYPE_IMPL(LevelWithLongInitialization)
 PP_TYPE_IMPL(ObjectionableContent)
 PP_TYPE_IMPL(LevelPreloadingAwareBehavior)
 PP_TYPE_IMPL(LevelLoadedAwareBehavior)
+PP_TYPE_IMPL(EnableComponentIfSztuczka)
+PP_TYPE_IMPL(TriggerEventOnProgressChange)
+PP_TYPE_IMPL(TriggerEventContinuallyOnProgressChange)
+PP_TYPE_IMPL(AdvanceCutSceneTrigger)
+PP_TYPE_IMPL(TimedProgressProvider)

@@ -1,4 +1,5 @@
 #include "game/guidepoints/RegisterGuidePointsTypes.h"
+#include "game/guidepoints/AutocompleteGuidePoint.h"
 
 #include "engine/register_all_types.h"
 #include "engine/scene/type_info.h"
@@ -130,6 +131,7 @@ void registerGuidePointsTypes() {
     engine::TypeRegistry::add<EnableGuidePointOutline>();
     engine::TypeRegistry::add<GuidePointGradientCustomizer>();
     engine::TypeRegistry::add<ScaleGuidePointSprite>();
+    engine::TypeRegistry::add<AutocompleteGuidePoint>();
     // Cut-scene chains live in the character-puzzle levels.
     CutScene::setChainLevelType(&engine::typeOf<IKLevel>());
 }

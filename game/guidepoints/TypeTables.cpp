@@ -2,6 +2,7 @@
 #include "game/guidepoints/ActiveGameObjectConditionProgressProvider.h"
 #include "game/guidepoints/AndProgressTrigger.h"
 #include "game/guidepoints/AnimationSpeedProgressProvider.h"
+#include "game/guidepoints/AutocompleteGuidePoint.h"
 #include "game/guidepoints/AutocompletedGuidePointsProgressProvider.h"
 #include "game/guidepoints/BoundingBoxProgressProvider.h"
 #include "game/guidepoints/CollisionTriggerProgressProvider.h"
@@ -47,3 +48,4 @@ PP_TYPE_IMPL(EnabledObjectProgressCondition)
 PP_TYPE_IMPL(SetTouchPlaneMovementScale)
 PP_TYPE_IMPL(GuidePointGradientCustomizer)
 PP_TYPE_IMPL(ScaleGuidePointSprite)
+PP_TYPE_IMPL(AutocompleteGuidePoint)

@@ -1,10 +1,12 @@
 #include "game/kit/RegisterKitTypes.h"
+#include "game/kit/FailLevel.h"
 
 #include "engine/register_all_types.h"
 #include "engine/scene/type_info.h"
 #include "game/core/RegisterCoreTypes.h"
 #include "game/kit/DeveloperBuildOnly.h"
 #include "game/kit/DrawLineRendererBetween.h"
+#include "game/kit/ShowInterstitialAd.h"
 #include "game/kit/SpawnPunchEffectOnCollision.h"
 #include "game/services/RegisterServiceTypes.h"
 #include "game/services/camera/RegisterCameraTypes.h"
@@ -21,6 +23,8 @@ void registerKitTypes() {
     engine::TypeRegistry::add<DeveloperBuildOnly>();
     engine::TypeRegistry::add<DrawLineRendererBetween>();
     engine::TypeRegistry::add<SpawnPunchEffectOnCollision>();
+    engine::TypeRegistry::add<FailLevel>();
+    engine::TypeRegistry::add<ShowInterstitialAd>();
 }
 
 }  // namespace game

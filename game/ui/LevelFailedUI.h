@@ -5,9 +5,10 @@
 
 #include "engine/scene/handle.h"
 #include "engine/ui/button.h"
+#include "game/core/GameScreen.h"
 #include "game/ui/UIManager.h"
 
-class LevelFailedUI : public UIManager {
+class LevelFailedUI : public UIManager, public LevelFailedScreen {
     PP_TYPE(LevelFailedUI, UIManager)
   public:
     engine::Handle<engine::Button> skipButton;

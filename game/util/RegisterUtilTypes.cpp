@@ -1,4 +1,14 @@
 #include "game/util/RegisterUtilTypes.h"
+#include "game/util/CollisionSwitch.h"
+#include "game/util/DestroySelfWhenBelowY.h"
+#include "game/util/DisableObjectsByProgress.h"
+#include "game/util/EnableComponentOnCount.h"
+#include "game/util/EnableComponentWhenClose.h"
+#include "game/util/EnableGameObjectWhenClose.h"
+#include "game/util/EnableIfAnotherEnabled.h"
+#include "game/util/EnableIfGameObjectsEnabled.h"
+#include "game/util/EnableObjectOnCollision.h"
+#include "game/util/KeepComponentEnabledWhenColliding.h"
 
 #include "engine/physics/register_types.h"
 #include "engine/render/register_types.h"
@@ -47,12 +57,18 @@
 #include "game/util/RemoveDisabledObjects.h"
 #include "game/util/ReplaceObjectsUsingPrefabsWithSameName.h"
 #include "game/util/SeasonalEnableComponent.h"
+#include "game/util/SequenceToggle.h"
 #include "game/util/SetButtonInteractable.h"
 #include "game/util/SetColliderEnabled.h"
 #include "game/util/SetPersistedFlag.h"
 #include "game/util/SortChildrenByVicinity.h"
 #include "game/util/SpecificTransformProvider.h"
+#include "game/util/SyncEnabledState.h"
+#include "game/util/SyncEnabledStateWithCollision.h"
+#include "game/util/ToggleAtRandomRate.h"
+#include "game/util/ToggleBooleanAtRate.h"
 #include "game/util/ToggleEnabledStateOnFrameUpdate.h"
+#include "game/util/ToggleGameObjectsAtRate.h"
 #include "game/util/TossACoin.h"
 #include "game/util/TransformProvider.h"
 #include "game/util/TransientFlagTrigger.h"
@@ -65,11 +81,15 @@
 #include "game/util/TriggerEventOnDistanceExceeded.h"
 #include "game/util/TriggerEventOnRaycastCollisionBetweenTwoPoints.h"
 #include "game/util/TriggerEventOnRaycastCollisionFromScreen.h"
+#include "game/util/TriggerEventVector3.h"
 #include "game/util/TriggerEventWhenAllComponentsDisabled.h"
 #include "game/util/TriggerEventWhenAllObjectsInactive.h"
 #include "game/util/TriggerEventWhenComponentsEnabled.h"
 #include "game/util/TriggerEventWhenDistanceClose.h"
 #include "game/util/TriggerEventWhenObjectsActive.h"
+#include "game/util/TriggerEventWithEaseValue.h"
+#include "game/util/TriggerEventWithGradientColor.h"
+#include "game/util/TriggerEventWithOscillatedValue.h"
 #include "game/util/TweenAwareBehavior.h"
 #include "game/util/TweenBehavior.h"
 #include "game/util/TweenGraphicBehaviors.h"
@@ -167,6 +187,32 @@ void registerUtilTypes() {
     engine::TypeRegistry::add<SetParticleTimeScale>();
     engine::TypeRegistry::add<TransitionParticleEffectIntensity>();
     engine::TypeRegistry::add<WiggleButton>();
+    engine::TypeRegistry::add<EnableIfAnotherEnabled>();
+    engine::TypeRegistry::add<EnableIfAnotherDisabled>();
+    engine::TypeRegistry::add<EnableIfGameObjectsEnabled>();
+    engine::TypeRegistry::add<EnableIfGameObjectsDisabled>();
+    engine::TypeRegistry::add<EnableComponentOnCount>();
+    engine::TypeRegistry::add<DisableObjectsByProgress>();
+    engine::TypeRegistry::add<EnableComponentWhenClose>();
+    engine::TypeRegistry::add<DisableComponentWhenClose>();
+    engine::TypeRegistry::add<EnableGameObjectWhenClose>();
+    engine::TypeRegistry::add<DestroySelfWhenBelowY>();
+    engine::TypeRegistry::add<KeepComponentEnabledWhenColliding>();
+    engine::TypeRegistry::add<EnableObjectOnCollision>();
+    engine::TypeRegistry::add<CollisionSwitch>();
+    engine::TypeRegistry::add<CollisionTriggerSwitch>();
+    engine::TypeRegistry::add<ToggleBooleanAtRate>();
+    engine::TypeRegistry::add<ToggleComponentAtRandomRate>();
+    engine::TypeRegistry::add<ToggleGameObjectAtRandomRate>();
+    engine::TypeRegistry::add<ToggleGameObjectsAtRate>();
+    engine::TypeRegistry::add<SequenceToggle>();
+    engine::TypeRegistry::add<SyncComponentEnabledState>();
+    engine::TypeRegistry::add<SyncGameObjectEnabledState>();
+    engine::TypeRegistry::add<SyncEnabledStateWithCollision>();
+    engine::TypeRegistry::add<TriggerEventWithEaseValue>();
+    engine::TypeRegistry::add<TriggerEventWithOscillatedValue>();
+    engine::TypeRegistry::add<TriggerEventWithGradientColor>();
+    engine::TypeRegistry::add<TriggerEventVector3>();
 }
 
 }  // namespace game

@@ -6,15 +6,22 @@
 #include "game/util/CommonEffectSpawner.h"
 #include "game/util/DestroyGameObject.h"
 #include "game/util/DestroySelfAfterDelay.h"
+#include "game/util/DestroySelfWhenBelowY.h"
 #include "game/util/DisableComponent.h"
 #include "game/util/DisableGameObject.h"
 #include "game/util/DisableObject.h"
+#include "game/util/DisableObjectsByProgress.h"
 #include "game/util/DoNotDestroyObject.h"
 #include "game/util/EffectModel.h"
 #include "game/util/EmptyComponent.h"
 #include "game/util/EnableChildObjectByName.h"
+#include "game/util/EnableComponentOnCount.h"
+#include "game/util/EnableComponentWhenClose.h"
 #include "game/util/EnableGameObject.h"
 #include "game/util/EnableGameObjectOnFrameUpdate.h"
+#include "game/util/EnableGameObjectWhenClose.h"
+#include "game/util/EnableIfAnotherEnabled.h"
+#include "game/util/EnableIfGameObjectsEnabled.h"
 #include "game/util/EnableOnFrameUpdate.h"
 #include "game/util/EnableRandomComponent.h"
 #include "game/util/GenerateInGrid.h"
@@ -28,7 +35,11 @@
 #include "game/util/SetColliderEnabled.h"
 #include "game/util/SetPersistedFlag.h"
 #include "game/util/SpecificTransformProvider.h"
+#include "game/util/SyncEnabledState.h"
+#include "game/util/ToggleAtRandomRate.h"
+#include "game/util/ToggleBooleanAtRate.h"
 #include "game/util/ToggleEnabledStateOnFrameUpdate.h"
+#include "game/util/ToggleGameObjectsAtRate.h"
 #include "game/util/TossACoin.h"
 #include "game/util/TransformProvider.h"
 #include "game/util/TriggerEventOnCount.h"
@@ -36,11 +47,13 @@
 #include "game/util/TriggerEventOnDestroy.h"
 #include "game/util/TriggerEventOnDisable.h"
 #include "game/util/TriggerEventOnDistanceExceeded.h"
+#include "game/util/TriggerEventVector3.h"
 #include "game/util/TriggerEventWhenAllComponentsDisabled.h"
 #include "game/util/TriggerEventWhenAllObjectsInactive.h"
 #include "game/util/TriggerEventWhenComponentsEnabled.h"
 #include "game/util/TriggerEventWhenDistanceClose.h"
 #include "game/util/TriggerEventWhenObjectsActive.h"
+#include "game/util/TriggerEventWithGradientColor.h"
 #include "game/util/TweenBehavior.h"
 #include "game/util/WiggleButton.h"
 
@@ -89,3 +102,21 @@ PP_TYPE_IMPL(TossACoin)
 PP_TYPE_IMPL(SeasonalEnableComponent)
 PP_TYPE_IMPL(SpecificTransformProvider)
 PP_TYPE_IMPL(DestroySelfAfterDelay)
+PP_TYPE_IMPL(EnableIfAnotherEnabled)
+PP_TYPE_IMPL(EnableIfAnotherDisabled)
+PP_TYPE_IMPL(EnableIfGameObjectsEnabled)
+PP_TYPE_IMPL(EnableIfGameObjectsDisabled)
+PP_TYPE_IMPL(EnableComponentOnCount)
+PP_TYPE_IMPL(DisableObjectsByProgress)
+PP_TYPE_IMPL(EnableComponentWhenClose)
+PP_TYPE_IMPL(DisableComponentWhenClose)
+PP_TYPE_IMPL(EnableGameObjectWhenClose)
+PP_TYPE_IMPL(DestroySelfWhenBelowY)
+PP_TYPE_IMPL(ToggleBooleanAtRate)
+PP_TYPE_IMPL(ToggleComponentAtRandomRate)
+PP_TYPE_IMPL(ToggleGameObjectAtRandomRate)
+PP_TYPE_IMPL(ToggleGameObjectsAtRate)
+PP_TYPE_IMPL(SyncComponentEnabledState)
+PP_TYPE_IMPL(SyncGameObjectEnabledState)
+PP_TYPE_IMPL(TriggerEventWithGradientColor)
+PP_TYPE_IMPL(TriggerEventVector3)
