@@ -32,7 +32,6 @@
 #include "game/core/PrefabPlaceholderModel.h"
 #include "game/core/ReplayedLevel.h"
 #include "game/core/SideRolloutButton.h"
-#include "game/core/StarManager.h"
 #include "game/core/TransformCutScene.h"
 #include "game/core/TriggerEventOnLevelFailCount.h"
 #include "game/core/UnlockableItemLevel.h"
@@ -50,7 +49,6 @@ PP_TYPE_IMPL(LevelPostStartAwareBehavior)
 PP_TYPE_IMPL(ManagedObject)
 PP_TYPE_IMPL(LevelCompletionHandler)
 PP_TYPE_IMPL(PrefRefs)
-PP_TYPE_IMPL(StarManager)
 PP_TYPE_IMPL(ReplayedLevel)
 PP_TYPE_IMPL(CustomLevel)
 PP_TYPE_IMPL(AdLevelDefinition)
