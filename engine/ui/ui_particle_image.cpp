@@ -55,7 +55,8 @@ int UIParticleImage::particleCount() const {
     if (!playing_) return 0;
     int emitted = 0;
     const int total = totalParticles();
-    while (emitted < total && particleEmitTime(emitted) <= time_) ++emitted;
+    while (emitted < total && particleEmitTime(emitted) <= time_)
+        ++emitted;
     return emitted - particlesFinished_;
 }
 

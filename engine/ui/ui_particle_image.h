@@ -2,10 +2,11 @@
 // burstCount particles at play time, each living between startLifetimeMin and startLifetimeMax seconds
 // of game time, then emissionRate particles a second while the emitter runs for `duration` (the k-th of
 // them leaves at k / emissionRate s; floor(emissionRate * duration) in all). Particle k of the n of a play
-// lives min + (max - min) * k / (n - 1), so the lives are spread evenly and the same on every run. As each particle's life ends onParticleFinished
-// fires once for it, in the order they end. With playOnEnable (default) it plays each time it is enabled
-// (activating the object plays it). Without loop, once duration + maxStartLifetime() has passed it stops
-// and fires onFinished; with loop it starts over with a fresh burst. Disabling stops it silently.
+// lives min + (max - min) * k / (n - 1), so the lives are spread evenly and the same on every run. As each
+// particle's life ends onParticleFinished fires once for it, in the order they end. With playOnEnable
+// (default) it plays each time it is enabled (activating the object plays it). Without loop, once duration +
+// maxStartLifetime() has passed it stops and fires onFinished; with loop it starts over with a fresh burst.
+// Disabling stops it silently.
 #pragma once
 
 #include "engine/content/persistent_event.h"

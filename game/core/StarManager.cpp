@@ -13,11 +13,11 @@ PersistedInt* StarManager::stored() {
     PersistedInt* value = starCount.get();
     if (!value && !reportedMissing_) {
         reportedMissing_ = true;
-        engine::Log::error(
-            "StarManager \"" + gameObject().name() + "\": field \"starCount\" names no PersistedInt asset" +
-                (starCount.empty() ? std::string() : " (\"" + starCount.path() + "\")") +
-                "; stars are not kept",
-            this);
+        engine::Log::error("StarManager \"" + gameObject().name() +
+                               "\": field \"starCount\" names no PersistedInt asset" +
+                               (starCount.empty() ? std::string() : " (\"" + starCount.path() + "\")") +
+                               "; stars are not kept",
+                           this);
     }
     return value;
 }

@@ -146,8 +146,9 @@ void StarPanel::setVisible(bool v) {
         rt->setAnchoredPosition(from);
     }
     moveTween_ = engine::Tweens::to(
-        this, [rt] { return rt->anchoredPosition(); }, [rt](engine::Vector2 p) { rt->setAnchoredPosition(p); },
-        v ? originalPosition_ : hidden, kSlideSeconds);
+        this, [rt] { return rt->anchoredPosition(); },
+        [rt](engine::Vector2 p) { rt->setAnchoredPosition(p); }, v ? originalPosition_ : hidden,
+        kSlideSeconds);
     setAlpha(v ? 1.0f : 0.0f, kSlideSeconds);
 }
 

@@ -9,8 +9,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_particle_image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_particle_image.h"
 #include "game/core/StarManager.h"
 #include "tests/game/support/TempContent.h"
 #include "tests/game/support/TempSettings.h"
@@ -25,7 +25,8 @@ constexpr const char* kStoredKey = "PersistedValue:Stars";
 class StarPanelTest : public ::testing::Test {
   protected:
     StarPanelTest() {
-        content.write(kStarsAsset, R"({"type": "PersistedInt", "fields": {"key": "Stars", "defaultValue": 0}})");
+        content.write(kStarsAsset,
+                      R"({"type": "PersistedInt", "fields": {"key": "Stars", "defaultValue": 0}})");
         stars = engine::GameObject::create("Stars")->addComponent<StarManager>();
         stars->starCount = engine::AssetRef<PersistedInt>(std::string(kStarsAsset));
         auto* cameraObject = engine::GameObject::create("Main Camera");
