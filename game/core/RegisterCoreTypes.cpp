@@ -77,6 +77,7 @@
 #include "game/core/ReloadLevelCompletionHandler.h"
 #include "game/core/ReplayedLevel.h"
 #include "game/core/SetCancelOverlapingGuidePoints.h"
+#include "game/core/ShadingManager.h"
 #include "game/core/ShowContinueButtonWithDelay.h"
 #include "game/core/SideRolloutButton.h"
 #include "game/core/SingleBonusLevelStructureProvider.h"
@@ -191,6 +192,8 @@ void registerCoreTypes() {
     engine::TypeRegistry::add<SpawnEffectModel>();
     engine::TypeRegistry::add<SpecialLevelDefinition>();
     engine::TypeRegistry::add<StarPanel>();
+    engine::TypeRegistry::add<ShadingManager>();
+    engine::TypeRegistry::add<ForceShading>();
     engine::TypeRegistry::add<StarManager>();
     engine::TypeRegistry::add<SwapSpriteOnFeatureFlag>();
     engine::TypeRegistry::add<ToggleObjectForFeature>();
