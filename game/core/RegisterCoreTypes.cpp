@@ -21,6 +21,7 @@
 #include "game/core/CutSceneContainer.h"
 #include "game/core/DoWhileEnabled.h"
 #include "game/core/DynamicLevelStructureManager.h"
+#include "game/core/EnvironmentTag.h"
 #include "game/core/EventWhileEnabled.h"
 #include "game/core/FeatureFlagABTests.h"
 #include "game/core/FeatureFlagDefaults.h"
@@ -30,6 +31,7 @@
 #include "game/core/GameLoader.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameStartHandler.h"
+#include "game/core/GizmoPlaceholder.h"
 #include "game/core/InputManager.h"
 #include "game/core/Level.h"
 #include "game/core/LevelCompletionAction.h"
@@ -67,9 +69,11 @@
 #include "game/core/PersistedInt.h"
 #include "game/core/PersistedString.h"
 #include "game/core/PersistedStringList.h"
+#include "game/core/PlaceholderConfig.h"
 #include "game/core/PlayParticlesWhileEnabled.h"
 #include "game/core/PlayTweenWhileEnabled.h"
 #include "game/core/PrefRefs.h"
+#include "game/core/PrefabPlaceholderCustomization.h"
 #include "game/core/PrefabPlaceholderModel.h"
 #include "game/core/PrefabRefs.h"
 #include "game/core/ProgressManager.h"
@@ -152,7 +156,12 @@ void registerCoreTypes() {
     engine::TypeRegistry::add<LevelGenerateChildPlaceholdersAwareBehavior>();
     engine::TypeRegistry::add<LevelLifecycleAwareBehavior>();
     engine::TypeRegistry::add<LevelLoadedAwareBehavior>();
+    engine::TypeRegistry::add<GizmoPlaceholder>();
     engine::TypeRegistry::add<LevelLoadingPlaceholder>();
+    engine::TypeRegistry::add<PlaceholderConfig>();
+    engine::TypeRegistry::add<PrefabPlaceholderCustomization>();
+    engine::TypeRegistry::add<EnvironmentTag>();
+    engine::TypeRegistry::add<FeelingTag>();
     engine::TypeRegistry::add<LevelModifier>();
     engine::TypeRegistry::add<LevelOrderConfigurator>();
     engine::TypeRegistry::add<LevelPostStartAwareBehavior>();

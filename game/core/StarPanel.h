@@ -14,7 +14,7 @@
 #include "engine/tween/tween.h"
 
 namespace engine {
-class Image;
+class Graphic;
 class RectTransform;
 class Text;
 class UIParticleImage;
@@ -41,7 +41,7 @@ class StarPanel : public engine::Behaviour {
     static constexpr int kFadeDepth = 5;
 
     // The star icon (not touched by code) and the count.
-    engine::Handle<engine::Image> icon;
+    engine::Handle<engine::Graphic> icon;
     engine::Handle<engine::Text> text;
     // The coin burst; optional.
     engine::Handle<engine::UIParticleImage> coinParticleImage;
