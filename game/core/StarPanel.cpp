@@ -71,7 +71,8 @@ void StarPanel::flyCoins(engine::UIParticleImage& emitter) {
 
 void StarPanel::animateCoinsFromWorldPosition(engine::Vector3 position, int starCount) {
     if (engine::UIParticleImage* emitter = coinParticleImage.get()) {
-        if (const engine::Canvas* canvas = getComponentInParent<engine::Canvas>())
+        // The panel itself may still be hidden (inactive) when the first coins fly.
+        if (const engine::Canvas* canvas = getComponentInParent<engine::Canvas>(true))
             placeOverWorldPoint(*emitter, *canvas, position);
         const int coins = kCoinsPerStar * std::clamp(starCount, 0, 1000);
         emitter->burstCount = coins;

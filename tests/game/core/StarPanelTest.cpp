@@ -159,4 +159,20 @@ TEST_F(StarPanelTest, TheCountShownFollowsAChangeMadeElsewhereWithinASecond) {
     EXPECT_EQ(label->text, "40");
 }
 
+TEST_F(StarPanelTest, AHiddenPanelIsActivatedTransparentByTheFirstArrivalAndItsBurstStillStartsOverThePoint) {
+    panel->coinParticleImage = emitter;
+    panel->gameObject().setActive(false);
+    panel->animateCoinsFromWorldPosition({1, 2, 0}, 1);
+    EXPECT_TRUE(panel->gameObject().activeSelf());
+    EXPECT_TRUE(panel->isShown());
+    EXPECT_NEAR(label->color().a, 0, 1e-3f) << "fades in from transparent";
+    const engine::Vector3 first = emitter->transform().position();
+    emitter->transform().setPosition({0, 0, 0});
+    panel->animateCoinsFromWorldPosition({1, 2, 0}, 1);
+    EXPECT_NEAR(engine::Vector3::distance(emitter->transform().position(), first), 0, 1e-3f);
+    EXPECT_GT(first.magnitude(), 1.0f);
+    frames(20);
+    EXPECT_NEAR(label->color().a, 1, 1e-3f);
+}
+
 }  // namespace
