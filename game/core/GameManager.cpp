@@ -24,6 +24,7 @@
 #include "game/core/NoPlayableLevelScreen.h"
 #include "game/core/PrefabRefs.h"
 #include "game/core/ReplayedLevel.h"
+#include "game/core/ShadingManager.h"
 #include "game/core/SpecialLevelDefinition.h"
 #include "game/util/ReleaseFlag.h"
 #include "game/util/TransformUtils.h"
@@ -214,6 +215,7 @@ engine::Task GameManager::doLoadLevel(LevelDefinition* optionalLevelDefinition, 
 
     showGameplayUi();
     issueLevelStartedAnalyticsEvent();
+    if (ShadingManager* shading = ShadingManager::Instance()) shading->handleLevelLoaded(level.get());
     if (Level* loaded = level.get()) co_await loaded->preload();
 }
 

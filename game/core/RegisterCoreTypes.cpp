@@ -25,6 +25,7 @@
 #include "game/core/CutSceneContainer.h"
 #include "game/core/DoWhileEnabled.h"
 #include "game/core/DynamicLevelStructureManager.h"
+#include "game/core/EnvironmentTag.h"
 #include "game/core/EventWhileEnabled.h"
 #include "game/core/FeatureFlagABTests.h"
 #include "game/core/FeatureFlagDefaults.h"
@@ -34,6 +35,7 @@
 #include "game/core/GameLoader.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameStartHandler.h"
+#include "game/core/GizmoPlaceholder.h"
 #include "game/core/InputManager.h"
 #include "game/core/Level.h"
 #include "game/core/LevelCompletionAction.h"
@@ -71,9 +73,11 @@
 #include "game/core/PersistedInt.h"
 #include "game/core/PersistedString.h"
 #include "game/core/PersistedStringList.h"
+#include "game/core/PlaceholderConfig.h"
 #include "game/core/PlayParticlesWhileEnabled.h"
 #include "game/core/PlayTweenWhileEnabled.h"
 #include "game/core/PrefRefs.h"
+#include "game/core/PrefabPlaceholderCustomization.h"
 #include "game/core/PrefabPlaceholderModel.h"
 #include "game/core/PrefabRefs.h"
 #include "game/core/ProgressManager.h"
@@ -82,6 +86,7 @@
 #include "game/core/ReplayedLevel.h"
 #include "game/core/SetCancelOverlapingGuidePoints.h"
 #include "game/core/SetNextCutScene.h"
+#include "game/core/ShadingManager.h"
 #include "game/core/ShowContinueButtonWithDelay.h"
 #include "game/core/SideRolloutButton.h"
 #include "game/core/SingleBonusLevelStructureProvider.h"
@@ -160,7 +165,12 @@ void registerCoreTypes() {
     engine::TypeRegistry::add<LevelGenerateChildPlaceholdersAwareBehavior>();
     engine::TypeRegistry::add<LevelLifecycleAwareBehavior>();
     engine::TypeRegistry::add<LevelLoadedAwareBehavior>();
+    engine::TypeRegistry::add<GizmoPlaceholder>();
     engine::TypeRegistry::add<LevelLoadingPlaceholder>();
+    engine::TypeRegistry::add<PlaceholderConfig>();
+    engine::TypeRegistry::add<PrefabPlaceholderCustomization>();
+    engine::TypeRegistry::add<EnvironmentTag>();
+    engine::TypeRegistry::add<FeelingTag>();
     engine::TypeRegistry::add<LevelModifier>();
     engine::TypeRegistry::add<LevelOrderConfigurator>();
     engine::TypeRegistry::add<LevelPostStartAwareBehavior>();
@@ -200,6 +210,8 @@ void registerCoreTypes() {
     engine::TypeRegistry::add<SpawnEffectModel>();
     engine::TypeRegistry::add<SpecialLevelDefinition>();
     engine::TypeRegistry::add<StarPanel>();
+    engine::TypeRegistry::add<ShadingManager>();
+    engine::TypeRegistry::add<ForceShading>();
     engine::TypeRegistry::add<StarManager>();
     engine::TypeRegistry::add<SwapSpriteOnFeatureFlag>();
     engine::TypeRegistry::add<ToggleObjectForFeature>();

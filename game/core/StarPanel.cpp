@@ -1,21 +1,27 @@
 #include "game/core/StarPanel.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "engine/math/mathf.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_particle_image.h"
 #include "game/core/StarManager.h"
 #include "game/util/RandomUtils.h"
-
-#include <algorithm>
+#include "game/util/TransformUtils.h"
 
 void StarPanel::describe(engine::TypeBuilder<StarPanel>& t) {
-    t.field("coinParticleImage", &StarPanel::coinParticleImage);
+    t.field("icon", &StarPanel::icon)
+        .field("text", &StarPanel::text)
+        .field("coinParticleImage", &StarPanel::coinParticleImage);
 }
 
 namespace {
@@ -40,7 +46,7 @@ void StarPanel::flyCoins(engine::UIParticleImage& emitter) {
     if (!layer) return;
     const engine::Vector3 from = emitter.transform().position();
     const engine::Vector3 to = transform().position();
-    const int count = std::max(emitter.burstCount, 0);
+    const int count = std::clamp(emitter.burstCount, 0, emitter.totalParticles());
     for (int i = 0; i < count; ++i) {
         engine::GameObject* coin = engine::GameObject::create("Coin", layer);
         engine::RectTransform& rect = engine::RectTransform::of(*coin);
@@ -65,20 +71,100 @@ void StarPanel::flyCoins(engine::UIParticleImage& emitter) {
 
 void StarPanel::animateCoinsFromWorldPosition(engine::Vector3 position, int starCount) {
     if (engine::UIParticleImage* emitter = coinParticleImage.get()) {
-        if (const engine::Canvas* canvas = getComponentInParent<engine::Canvas>())
+        // The panel itself may still be hidden (inactive) when the first coins fly.
+        if (const engine::Canvas* canvas = getComponentInParent<engine::Canvas>(true))
             placeOverWorldPoint(*emitter, *canvas, position);
-        emitter->burstCount = kCoinsPerStar * starCount;
+        const int coins = kCoinsPerStar * std::clamp(starCount, 0, 1000);
+        emitter->burstCount = coins;
+        emitter->setEmissionRate(float(coins));
         emitter->gameObject().setActive(true);
         emitter->play();
         flyCoins(*emitter);
     }
     // One star, whatever the burst's density.
-    const float flight = RandomUtils::getRange(kMinCoinFlight, kMaxCoinFlight);
-    invoke(
-        [] {
-            if (StarManager* stars = StarManager::Instance()) stars->addStars(1);
-        },
-        flight);
+    addStarAfterDelay(RandomUtils::getRange(kMinCoinFlight, kMaxCoinFlight));
+}
+
+void StarPanel::awake() {
+    rt_ = &engine::RectTransform::of(gameObject());
+    originalPosition_ = rt_->anchoredPosition();
+}
+
+void StarPanel::start() {
+    refreshText();
+    startTask(monitorCount());
+}
+
+engine::Task StarPanel::monitorCount() {
+    while (true) {
+        co_await engine::waitSeconds(kRefreshSeconds);
+        if (!isActiveAndEnabled()) co_return;
+        refreshText();
+    }
+}
+
+void StarPanel::refreshText() {
+    engine::Text* label = text.get();
+    StarManager* stars = StarManager::Instance();
+    if (label && stars) label->setText(std::to_string(stars->getStarCount()));
+}
+
+void StarPanel::addStarAfterDelay(float delay) {
+    if (!gameObject().activeSelf()) {
+        gameObject().setActive(true);
+        setAlpha(0, 0);
+    }
+    setVisible(true);
+    startTask(doAddStarAfterDelay(delay));
+    hideCoroutine_.stop();
+    hideCoroutine_ = startTask(hideAfterDelay());
+}
+
+engine::Task StarPanel::hideAfterDelay() {
+    co_await engine::waitSeconds(kHideDelay);
+    setVisible(false);
+}
+
+engine::Task StarPanel::doAddStarAfterDelay(float delay) {
+    co_await engine::waitSeconds(delay);
+    if (StarManager* stars = StarManager::Instance()) stars->incrementStarCount();
+    refreshText();
+    scaleTween_.kill();
+    transform().setLocalScale(engine::Vector3::one() * kPopScale);
+    scaleTween_ = engine::tween::scale(&transform(), 1.0f, kPopSeconds).setEase(engine::Ease::OutBack);
+}
+
+void StarPanel::setVisible(bool v) {
+    if (v == visible_) return;
+    visible_ = v;
+    engine::RectTransform* rt = rt_;
+    const engine::Vector2 hidden{originalPosition_.x, -originalPosition_.y};
+    // A panel caught sliding out slides back from where it is; otherwise it comes in from above the edge.
+    const bool wasSliding = moveTween_.isActive();
+    moveTween_.kill();
+    if (v) {
+        const engine::Vector2 from = wasSliding ? rt->anchoredPosition() : hidden;
+        rt->setAnchoredPosition(from);
+    }
+    moveTween_ = engine::Tweens::to(
+        this, [rt] { return rt->anchoredPosition(); },
+        [rt](engine::Vector2 p) { rt->setAnchoredPosition(p); }, v ? originalPosition_ : hidden,
+        kSlideSeconds);
+    setAlpha(v ? 1.0f : 0.0f, kSlideSeconds);
+}
+
+void StarPanel::setAlpha(float value, float duration) {
+    std::vector<engine::Graphic*> graphics;
+    TransformUtils::findAll<engine::Graphic>(&transform(), graphics, kFadeDepth, false);
+    for (engine::Graphic* graphic : graphics) {
+        if (engine::mathf::approximately(duration, 0)) {
+            graphic->setAlpha(value);
+            continue;
+        }
+        engine::Tweens::toAlpha(
+            graphic, [graphic] { return graphic->color(); },
+            [graphic](engine::Color c) { graphic->setColor(c); }, value, duration);
+    }
 }
 
 PP_TYPE_IMPL(StarPanel)

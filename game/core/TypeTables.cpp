@@ -6,16 +6,17 @@
 #include "game/core/ColorTypeRegistry.h"
 #include "game/core/CustomLevel.h"
 #include "game/core/EnableComponentIfSztuczka.h"
+#include "game/core/EnvironmentTag.h"
 #include "game/core/EventWhileEnabled.h"
 #include "game/core/FeatureFlagDefaults.h"
 #include "game/core/ForceWasContinueButtonUsed.h"
 #include "game/core/GameScreen.h"
 #include "game/core/GameStartHandler.h"
+#include "game/core/GizmoPlaceholder.h"
 #include "game/core/LevelCompletionAction.h"
 #include "game/core/LevelCompletionHandler.h"
 #include "game/core/LevelGenerateChildPlaceholdersAwareBehavior.h"
 #include "game/core/LevelLoadedAwareBehavior.h"
-#include "game/core/LevelLoadingPlaceholder.h"
 #include "game/core/LevelModifier.h"
 #include "game/core/LevelPostStartAwareBehavior.h"
 #include "game/core/LevelPreloadingAwareBehavior.h"
@@ -28,13 +29,14 @@
 #include "game/core/MoveLevelWhenSztuczka.h"
 #include "game/core/NoOpLevelCompletionHandler.h"
 #include "game/core/ObjectionableContent.h"
+#include "game/core/PlaceholderConfig.h"
 #include "game/core/PlayParticlesWhileEnabled.h"
 #include "game/core/PlayTweenWhileEnabled.h"
 #include "game/core/PrefRefs.h"
+#include "game/core/PrefabPlaceholderCustomization.h"
 #include "game/core/PrefabPlaceholderModel.h"
 #include "game/core/ReplayedLevel.h"
 #include "game/core/SideRolloutButton.h"
-#include "game/core/StarManager.h"
 #include "game/core/TimedProgressProvider.h"
 #include "game/core/TransformCutScene.h"
 #include "game/core/TriggerEventContinuallyOnProgressChange.h"
@@ -43,6 +45,11 @@
 #include "game/core/UnlockableItemLevel.h"
 #include "game/core/UnlockableItemModel.h"
 
+PP_TYPE_IMPL(EnvironmentTag)
+PP_TYPE_IMPL(FeelingTag)
+PP_TYPE_IMPL(GizmoPlaceholder)
+PP_TYPE_IMPL(PlaceholderConfig)
+PP_TYPE_IMPL(PrefabPlaceholderCustomization)
 PP_TYPE_IMPL(UnlockableItemModel)
 PP_TYPE_IMPL(TransformCutScene)
 PP_TYPE_IMPL(GameScreen)
@@ -55,12 +62,10 @@ PP_TYPE_IMPL(LevelPostStartAwareBehavior)
 PP_TYPE_IMPL(ManagedObject)
 PP_TYPE_IMPL(LevelCompletionHandler)
 PP_TYPE_IMPL(PrefRefs)
-PP_TYPE_IMPL(StarManager)
 PP_TYPE_IMPL(ReplayedLevel)
 PP_TYPE_IMPL(CustomLevel)
 PP_TYPE_IMPL(AdLevelDefinition)
 PP_TYPE_IMPL(Common::ColorTypePalette)
-PP_TYPE_IMPL(LevelLoadingPlaceholder)
 PP_TYPE_IMPL(UnlockableItemLevel)
 PP_TYPE_IMPL(LevelGenerateChildPlaceholdersAwareBehavior)
 PP_TYPE_IMPL(SideRolloutButton)

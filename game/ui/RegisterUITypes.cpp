@@ -40,6 +40,7 @@
 #include "game/ui/LevelThumbnail.h"
 #include "game/ui/LevelTitleText.h"
 #include "game/ui/LevelUI.h"
+#include "game/ui/LoadingAnimation.h"
 #include "game/ui/LocalizedStringComponent.h"
 #include "game/ui/MessageFeedback.h"
 #include "game/ui/MessageFeedbackText.h"
@@ -48,6 +49,8 @@
 #include "game/ui/PremiumStoryGift.h"
 #include "game/ui/ProgressBarSpeechBubble.h"
 #include "game/ui/ProgressBarSpeechBubbleSprite.h"
+#include "game/ui/RagdollProgressBar.h"
+#include "game/ui/RagdollProgressBarStar.h"
 #include "game/ui/RandomTextMessagesUI.h"
 #include "game/ui/RedAlertEffectUI.h"
 #include "game/ui/RemoveExclamationMarksFromLocalizedText.h"
@@ -133,6 +136,9 @@ void registerUITypes() {
     engine::TypeRegistry::add<LevelFailedUI>();
     engine::TypeRegistry::add<LevelIndexPanel>();
     engine::TypeRegistry::add<LevelMessageText>();
+    engine::TypeRegistry::add<LoadingAnimation>();
+    engine::TypeRegistry::add<RagdollProgressBar>();
+    engine::TypeRegistry::add<RagdollProgressBarStar>();
     engine::TypeRegistry::add<LevelSelectionButton>();
     engine::TypeRegistry::add<LevelSelectionUI>();
     engine::TypeRegistry::add<LevelThumbnail>();

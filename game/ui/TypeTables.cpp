@@ -4,6 +4,7 @@
 #include "game/ui/ExclamationMarkSprite.h"
 #include "game/ui/LevelDefinitionTitle.h"
 #include "game/ui/LevelThumbnail.h"
+#include "game/ui/LoadingAnimation.h"
 #include "game/ui/LocalizedStringComponent.h"
 #include "game/ui/MessageFeedback.h"
 #include "game/ui/PremiumStoryGift.h"
@@ -17,6 +18,7 @@
 #include "game/ui/UIComplete.h"
 #include "game/ui/Validatable.h"
 
+PP_TYPE_IMPL(LoadingAnimation)
 PP_TYPE_IMPL(MessageFeedback)
 PP_TYPE_IMPL(UIComplete)
 PP_TYPE_IMPL(TextChoiceSelectionUI)

@@ -233,5 +233,35 @@ TEST_F(ControlsTest, ParticleImageWithOneParticleReportsItAtTheLongestLife) {
     EXPECT_EQ(ended, 1);
 }
 
+TEST_F(ControlsTest, ParticleImageEmitsAtItsRateAfterTheBurstWhileItRuns) {
+    GameObject* holder = GameObject::createInactive("Coins", &canvasObject->transform());
+    auto* p = holder->addComponent<UIParticleImage>();
+    p->duration = 1;
+    p->startLifetimeMin = 0.5f;
+    p->startLifetimeMax = 0.5f;
+    p->burstCount = 2;
+    p->setEmissionRate(4);  // two at once, then one every 0.25 s: 6 in all
+    int ended = 0;
+    p->onParticleFinished.addListener([&] { ++ended; });
+    EXPECT_EQ(p->totalParticles(), 6);
+    EXPECT_FLOAT_EQ(p->particleEmitTime(1), 0);
+    EXPECT_FLOAT_EQ(p->particleEmitTime(2), 0.25f);
+    EXPECT_FLOAT_EQ(p->particleEmitTime(5), 1);
+    holder->setActive(true);
+    EXPECT_EQ(p->particleCount(), 2) << "only the burst at play time";
+    engine.runFrames(2, 0.25f);  // 0.5 s: the burst ends, two more are out
+    EXPECT_EQ(ended, 2);
+    EXPECT_EQ(p->particleCount(), 2);
+    engine.runFrames(4, 0.25f);  // 1.5 s: the last one, out at 1 s, ends
+    EXPECT_EQ(ended, 6);
+    EXPECT_FALSE(p->isPlaying());
+    // A rate without a duration, or below zero, emits nothing more.
+    p->duration = 0;
+    EXPECT_EQ(p->totalParticles(), 2);
+    p->duration = 1;
+    p->setEmissionRate(-3);
+    EXPECT_EQ(p->totalParticles(), 2);
+}
+
 }  // namespace
 }  // namespace engine

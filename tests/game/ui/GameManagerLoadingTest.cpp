@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "engine/content/resource_path.h"
+#include "engine/render/renderer.h"
 #include "engine/services/service_log.h"
 #include "engine/ui/text.h"
 #include "game/core/GameManager.h"
 #include "game/core/NoPlayableLevelScreen.h"
 #include "game/core/ReplayedLevel.h"
+#include "game/core/ShadingManager.h"
+#include "game/util/TransformUtils.h"
 #include "tests/game/support/RoadScene.h"
 #include "tests/game/support/TempContent.h"
 
@@ -416,6 +419,43 @@ TEST(GameManagerLoadingTest, TransitionAndDropsTheScreenOnlyWhenAsked) {
         EXPECT_EQ(screen.get() == nullptr, hideUi) << hideUi;
         EXPECT_NE(scene.loaded(), nullptr) << "the level stays";
     }
+}
+
+// Notes, when it starts (the level's first frame), whether its renderer already draws in the toon style.
+class ShaderProbe : public engine::Behaviour {
+    PP_TYPE_INLINE(ShaderProbe, engine::Behaviour)
+  public:
+    bool toonAtStart = false;
+
+  protected:
+    void start() override {
+        const auto* renderer = gameObject().getComponent<engine::MeshRenderer>();
+        toonAtStart = renderer && renderer->sharedMaterials()[0]->shader().name() == "Toon";
+    }
+};
+
+TEST(GameManagerLoadingTest, ALoadedLevelIsRestyledBeforeItsFirstFrame) {
+    RoadScene scene(1);
+    gametest::ScopedTemplate wooden{"tests/road/wooden", [](engine::GameObject& root) {
+                                        root.addComponent<Level>();
+                                        engine::GameObject* prop =
+                                            engine::GameObject::create("Prop", &root.transform());
+                                        prop->addComponent<engine::MeshRenderer>()->setSharedMaterial(
+                                            engine::Material::create("Standard", "Wood"));
+                                        prop->addComponent<ShaderProbe>();
+                                    }};
+    auto* shading = engine::GameObject::create("ShadingManager")->addComponent<ShadingManager>();
+    ShadingManager::Group group;
+    group.standardMaterials.push_back(engine::Material::create("Standard", "Wood"));
+    group.toonMaterials.push_back(engine::Material::create("Toon", "Wood"));
+    shading->groups.push_back(group);
+    scene.levelPaths[0] = wooden.path();
+    scene.start(1);
+    ASSERT_NE(scene.loaded(), nullptr);
+    const auto* probe = TransformUtils::find<ShaderProbe>(&scene.loaded()->transform());
+    ASSERT_TRUE(probe);
+    EXPECT_TRUE(probe->toonAtStart);
+    EXPECT_TRUE(shading->mustBeToon);
 }
 
 }  // namespace

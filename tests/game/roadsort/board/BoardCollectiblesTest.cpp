@@ -10,6 +10,8 @@
 #include "game/ui/LevelUI.h"
 #include "game/util/RandomUtils.h"
 #include "tests/game/roadsort/board/PathAgentTestScene.h"
+#include "tests/game/support/TempContent.h"
+#include "tests/game/support/TempSettings.h"
 
 namespace {
 
@@ -20,7 +22,9 @@ using RoadSort::PathAgent;
 class BoardCollectiblesTest : public ::testing::Test {
   protected:
     BoardCollectiblesTest() {
+        content.write("progress/stars", R"({"type": "PersistedInt", "fields": {"key": "Stars"}})");
         stars = engine::GameObject::create("Stars")->addComponent<StarManager>();
+        stars->starCount = engine::AssetRef<PersistedInt>(std::string("progress/stars"));
         auto* ui = engine::GameObject::create("UI", &scene.level->transform())->addComponent<LevelUI>();
         ui->starPanel = engine::GameObject::create("Star Panel", &ui->transform())->addComponent<StarPanel>();
         scene.level->levelUi = ui;
@@ -43,6 +47,8 @@ class BoardCollectiblesTest : public ::testing::Test {
         return visual;
     }
 
+    gametest::TempContent content;
+    gametest::TempSettings settings;
     PathAgentTestScene scene;
     StarManager* stars = nullptr;
     BoardCollectibleSpawner* spawner = nullptr;
@@ -67,9 +73,9 @@ TEST_F(BoardCollectiblesTest, ACoinGoesToTheAgentThatEntersItsCellAndAStarFollow
     scene.frames(1);
     EXPECT_FALSE(visual) << "the visual flew off";
     scene.frames(28);
-    EXPECT_EQ(stars->starCount, 0) << "not before half a second";
+    EXPECT_EQ(stars->getStarCount(), 0) << "not before half a second";
     scene.frames(18);
-    EXPECT_EQ(stars->starCount, 1) << "one star by three quarters of a second";
+    EXPECT_EQ(stars->getStarCount(), 1) << "one star by three quarters of a second";
 }
 
 TEST_F(BoardCollectiblesTest, ACopiedBoardsCoinVisualsFollowTheCopiedCoins) {
