@@ -7,21 +7,27 @@
 #include "engine/scene/type_info.h"
 
 namespace engine {
-namespace {
 
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-};
-
-struct Registry {
-    std::vector<Slot> slots = std::vector<Slot>(1);  // slot 0 is never used
+struct ObjectRegistry {
+    std::vector<Object::Slot> slots = std::vector<Object::Slot>(1);  // slot 0 is never used
     std::vector<uint32_t> free;
     size_t live = 0;
+
+    ObjectRegistry() { publish(); }
+    ~ObjectRegistry() {
+        Object::slots_ = nullptr;
+        Object::slotCount_ = 0;
+    }
+    void publish() const {
+        Object::slots_ = slots.data();
+        Object::slotCount_ = slots.size();
+    }
 };
 
-Registry& registry() {
-    static Registry r;
+namespace {
+
+ObjectRegistry& registry() {
+    static ObjectRegistry r;
     return r;
 }
 
@@ -42,6 +48,7 @@ Object::Object() {
     } else {
         index = uint32_t(r.slots.size());
         r.slots.emplace_back();
+        r.publish();
     }
     r.slots[index].object = this;
     id_ = ObjectId{index, r.slots[index].generation};
@@ -59,13 +66,6 @@ const TypeInfo& Object::type() const {
     return staticType();
 }
 
-Object* Object::resolve(ObjectId id) {
-    auto& r = registry();
-    if (id.index == 0 || id.index >= r.slots.size()) return nullptr;
-    const Slot& s = r.slots[id.index];
-    return s.generation == id.generation ? s.object : nullptr;
-}
-
 size_t Object::liveCount() {
     return registry().live;
 }
@@ -73,7 +73,7 @@ size_t Object::liveCount() {
 void ObjectLifetime::release(Object& o) {
     if (!o.id_) return;
     auto& r = registry();
-    Slot& s = r.slots[o.id_.index];
+    Object::Slot& s = r.slots[o.id_.index];
     if (s.generation == o.id_.generation && s.object == &o) {
         s.object = nullptr;
         // Generation 0 is skipped so a default id never matches.

@@ -51,8 +51,13 @@ class Object {
     // cached state derived from them can be refreshed.
     virtual void onFieldsChanged() {}
 
-    // Resolves an id to its live object, or nullptr once it has been destroyed.
-    static Object* resolve(ObjectId id);
+    // Resolves an id to its live object, or nullptr once it has been destroyed. Inline, as every handle
+    // asks it on every access: a bounds test and a generation test on the slot table.
+    static Object* resolve(ObjectId id) {
+        if (id.index == 0 || id.index >= slotCount_) return nullptr;
+        const Slot& s = slots_[id.index];
+        return s.generation == id.generation ? s.object : nullptr;
+    }
     static bool isAlive(ObjectId id) { return resolve(id) != nullptr; }
     // Number of live objects (for tests and leak checks).
     static size_t liveCount();
@@ -63,6 +68,15 @@ class Object {
 
   private:
     friend class ObjectLifetime;
+    friend struct ObjectRegistry;
+    struct Slot {
+        Object* object = nullptr;
+        uint32_t generation = 1;
+    };
+    // The registry's slot table (object.cpp), published here for resolve() whenever it moves.
+    static inline const Slot* slots_ = nullptr;
+    static inline size_t slotCount_ = 0;
+
     ObjectId id_;
     bool destroyRequested_ = false;
 };

@@ -208,8 +208,7 @@ void Transform::setLocalEulerAngles(const Vector3& e) {
     setLocalRotation(Quaternion::euler(e));
 }
 
-Vector3 Transform::position() const {
-    if (!parent_) return localPosition_;
+Vector3 Transform::positionUnderParent() const {
     if (!worldDirty_) return worldCache_.position();
     if (positionDirty_) {
         // The translation column of worldMatrix(), summed term by term as the matrix product sums it,

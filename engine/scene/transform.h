@@ -47,7 +47,12 @@ class Transform : public Component {
     Vector3 localEulerAngles() const;
     void setLocalEulerAngles(const Vector3& e);
 
-    Vector3 position() const;
+    // Inline for a root and for a child whose position was worked out since its last move.
+    Vector3 position() const {
+        if (!parent_) return localPosition_;
+        if (worldDirty_ && !positionDirty_) return positionCache_;
+        return positionUnderParent();
+    }
     void setPosition(const Vector3& p);
     Quaternion rotation() const;
     void setRotation(const Quaternion& q);
@@ -112,6 +117,7 @@ class Transform : public Component {
     ChangeListener listenerFn_ = nullptr;
     const Matrix4x4& worldMatrix() const;
     const Matrix4x4& inverseWorldMatrix() const;
+    Vector3 positionUnderParent() const;
     // Sets the local values that give this world pose under the current parent.
     void setWorldPose(const Vector3& position, const Quaternion& rotation, const Vector3& lossyScale);
     Transform* parent_ = nullptr;

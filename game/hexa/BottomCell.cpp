@@ -2,6 +2,7 @@
 
 #include "engine/log/log.h"
 #include "engine/math/quaternion.h"
+#include "engine/math/same_bits.h"
 #include "engine/scene/transform.h"
 #include "game/hexa/HexaColumn.h"
 #include "game/hexa/HexaGameManager.h"
@@ -78,10 +79,17 @@ void BottomCell::getNearCells(bool syncTransforms) {
     if (!own || own->topColorID == -1 || !own->hasCells()) return;
     if (syncTransforms) engine::Physics::syncTransforms();
     const engine::Vector3 origin = transform().position();
+    const engine::Vector3 forward = transform().forward();
+    if (!hasRayDirections_ || !engine::sameBits(forward, rayForward_)) {
+        for (int i = 0; i < 6; ++i)
+            rayDirections_[size_t(i)] =
+                (engine::Quaternion::angleAxis(float(i) * 60.f, engine::Vector3::up()) * forward)
+                    .normalized();
+        rayForward_ = forward;
+        hasRayDirections_ = true;
+    }
     for (int i = 0; i < 6; ++i) {
-        const engine::Vector3 direction =
-            (engine::Quaternion::angleAxis(float(i) * 60.f, engine::Vector3::up()) * transform().forward())
-                .normalized();
+        const engine::Vector3 direction = rayDirections_[size_t(i)];
         engine::RaycastHit hit;
         if (!engine::Physics::raycast(origin, direction, hit, kNeighbourRayLength, bottomMask)) continue;
         engine::GameObject* object = hit.gameObject();

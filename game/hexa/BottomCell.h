@@ -3,6 +3,7 @@
 // forward direction in steps of 60 degrees.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -54,6 +55,11 @@ class BottomCell : public engine::Behaviour {
 
   private:
     void setLook(const std::shared_ptr<engine::Material>& material, float lift);
+
+    // The six ray directions of the last refresh, kept while the cell's forward keeps its bits.
+    engine::Vector3 rayForward_;
+    std::array<engine::Vector3, 6> rayDirections_{};
+    bool hasRayDirections_ = false;
 };
 
 }  // namespace Hexa

@@ -23,19 +23,19 @@ bool HexaCharacterBehavior::blockedAhead() {
     HexaLevel* level = owner ? owner->level.get() : nullptr;
     if (!level) return false;
     const std::vector<CharacterSpot>& spots = level->characterSpots();
-    const engine::Vector3 here = transform().position();
-    bool blocked = false, foundSelf = false;
-    for (size_t k = 0; k < spots.size() && !(blocked && foundSelf); ++k) {
-        if (spots[k].object == &gameObject()) {
-            spot_ = k;
-            foundSelf = true;
-            continue;
-        }
-        const engine::Vector3& there = spots[k].position;
-        if (!blocked && there.z > here.z && engine::Vector3::distance(here, there) < kCloseAhead)
-            blocked = true;
+    // Its own spot: where it was last time while the level's list keeps its order, else looked for.
+    const engine::GameObject* self = &gameObject();
+    size_t own = HexaLevel::kNoSpot;
+    if (spot_ < spots.size() && spots[spot_].object == self) {
+        own = spot_;
+    } else {
+        for (size_t k = 0; k < spots.size(); ++k)
+            if (spots[k].object == self) {
+                own = spot_ = k;
+                break;
+            }
     }
-    return blocked;
+    return level->anySpotAhead(own, transform().position(), kCloseAhead);
 }
 
 void HexaCharacterBehavior::stepAhead(float speed) {
@@ -43,9 +43,9 @@ void HexaCharacterBehavior::stepAhead(float speed) {
                           engine::Space::World);
     HexaCharacterBehaviorManager* owner = manager.get();
     if (HexaLevel* level = owner ? owner->level.get() : nullptr) {
-        std::vector<CharacterSpot>& spots = level->characterSpots();
+        const std::vector<CharacterSpot>& spots = level->characterSpots();
         if (spot_ < spots.size() && spots[spot_].object == &gameObject())
-            spots[spot_].position = transform().position();
+            level->moveSpot(spot_, transform().position());
     }
 }
 

@@ -57,6 +57,14 @@ class HexaLevel : public Level {
     // The live characters and where they stand, gathered once a frame (and again after a spawn or a
     // clear); a character that moves during the frame writes its new place into its own spot.
     std::vector<CharacterSpot>& characterSpots();
+    // Whether a spot of characterSpots() other than spot `self` (kNoSpot for none) lies ahead of `here`
+    // (a greater z) and closer than `distance`.
+    bool anySpotAhead(size_t self, engine::Vector3 here, float distance);
+    // Moves spot `index` of characterSpots() to `position`.
+    void moveSpot(size_t index, engine::Vector3 position);
+    static constexpr size_t kNoSpot = size_t(-1);
+    // The side of the square cells the spots are filed under, so a search looks at its neighbours only.
+    static constexpr float kSpotCell = 0.5f;
 
   protected:
     void onDestroy() override;
@@ -67,6 +75,17 @@ class HexaLevel : public Level {
     float cameraOrthographicSize_ = 0.0f;
     std::vector<CharacterSpot> spots_;
     int64_t spotsFrame_ = -1;  // -1 after a spawn or a clear
+    // The spots filed by cell: a list per hashed cell, linked through spotNext_ and spotPrev_ (-1 ends a
+    // list). Spots too far out for whole cells (or not numbers) are filed in the list kFarBucket, which
+    // every search walks.
+    static constexpr size_t kSpotBuckets = 1024;
+    static constexpr uint32_t kFarBucket = uint32_t(kSpotBuckets);
+    std::vector<int> bucketHead_;
+    std::vector<int> spotNext_, spotPrev_;
+    std::vector<uint32_t> spotBucket_;
+
+    void fileSpot(size_t index);
+    void unfileSpot(size_t index);
 
     bool hasCharacterCloserThan(engine::Vector3 at, float distance, const engine::GameObject* self) const;
 };

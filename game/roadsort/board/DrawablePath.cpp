@@ -338,18 +338,40 @@ void DrawablePath::backtrackAnotherPathInTheWay(DrawablePath* other, IntVec2 cel
 }
 
 void DrawablePath::handleCellChangedDuringTouch() {
-    // Copied: restoring a road may run this part's rules again.
-    const std::vector<BacktrackedPath> cut = backtrackedPathsDuringTouch;
-    for (const BacktrackedPath& b : cut) {
+    // A cut road keeps its cells up to the first one this part holds now.
+    const auto keptCount = [this](const BacktrackedPath& b) {
+        const std::vector<IntVec2>& own = cells();
+        size_t k = 0;
+        while (k < b.originalCells.size() &&
+               std::find(own.begin(), own.end(), b.originalCells[k]) == own.end())
+            ++k;
+        return k;
+    };
+    const auto restore = [&](const BacktrackedPath& b) {
         DrawablePath* o = b.path.get();
+        if (!o) return;
+        const size_t k = keptCount(b);
+        const auto& now = o->cells();
+        if (k == 0 || (now.size() == k && std::equal(now.begin(), now.end(), b.originalCells.begin())))
+            return;
+        o->setPath({b.originalCells.begin(), b.originalCells.begin() + std::ptrdiff_t(k)});
+    };
+    // Most moves restore nothing: the roads are looked at in place up to the first that changes. From
+    // there on the list is copied, since restoring a road may run this part's rules again.
+    size_t first = 0;
+    for (; first < backtrackedPathsDuringTouch.size(); ++first) {
+        const BacktrackedPath& b = backtrackedPathsDuringTouch[first];
+        const DrawablePath* o = b.path.get();
         if (!o) continue;
-        std::vector<IntVec2> kept;
-        for (IntVec2 c : b.originalCells) {
-            if (contains(c)) break;
-            kept.push_back(c);
-        }
-        if (!kept.empty() && kept != o->cells()) o->setPath(std::move(kept));
+        const size_t k = keptCount(b);
+        const auto& now = o->cells();
+        if (k > 0 && !(now.size() == k && std::equal(now.begin(), now.end(), b.originalCells.begin()))) break;
     }
+    if (first == backtrackedPathsDuringTouch.size()) return;
+    const std::vector<BacktrackedPath> cut(backtrackedPathsDuringTouch.begin() + std::ptrdiff_t(first),
+                                           backtrackedPathsDuringTouch.end());
+    for (const BacktrackedPath& b : cut)
+        restore(b);
 }
 
 void DrawablePath::addCell(IntVec2 cell) {

@@ -123,43 +123,65 @@ std::optional<PositionAndRotation> CameraMultiTarget::targetPositionAndRotation(
     return framingPose(c, framing(), list, false);
 }
 
+namespace {
+
+CameraMultiTarget::Framing framingOf(const CameraMultiTargetDefinition& d) {
+    return {d.pitch, d.yaw, d.roll, d.paddingLeft, d.paddingRight, d.paddingUp, d.paddingDown};
+}
+
+}  // namespace
+
 std::optional<PositionAndRotation> CameraMultiTarget::targetPositionAndRotation(
     const engine::Camera& c, const CameraMultiTargetDefinition& d) {
-    const Framing f{d.pitch, d.yaw, d.roll, d.paddingLeft, d.paddingRight, d.paddingUp, d.paddingDown};
-    return framingPose(c, f, d.cameraGameObjects, true);
+    return framingPose(c, framingOf(d), d.cameraGameObjects, true);
 }
 
 std::optional<PositionAndRotation> CameraMultiTarget::framingPose(
     const engine::Camera& c, const Framing& f, const std::vector<engine::Handle<engine::GameObject>>& list,
     bool missingFails) {
+    FramingCache cache;
+    return framingPose(c, f, list, missingFails, cache);
+}
+
+std::optional<PositionAndRotation> CameraMultiTarget::framingPose(
+    const engine::Camera& c, const Framing& f, const std::vector<engine::Handle<engine::GameObject>>& list,
+    bool missingFails, FramingCache& cache) {
     if (list.empty()) return std::nullopt;
     // tan of the horizontal half angle atan(tan(vHalf) * aspect) is tan(vHalf) * aspect.
-    const float tanV = std::tan(c.fieldOfView * engine::mathf::Deg2Rad * 0.5f);
+    const float tanV = cache.tanHalfFov.get(
+        c.fieldOfView, [](float fov) { return std::tan(fov * engine::mathf::Deg2Rad * 0.5f); });
     const float tanH = tanV * c.aspect();
-    const engine::Quaternion r = engine::Quaternion::euler(f.pitch, f.yaw, f.roll);
-    const engine::Quaternion rInv = engine::Quaternion::inverse(r);
-    // Into the view's own space as a matrix: where the world axes go under the inverse rotation.
-    const Vector3 ax = rInv * Vector3::right(), ay = rInv * Vector3::up(), az = rInv * Vector3::forward();
+    const FramingBasis& basis = cache.basis.get(Vector3{f.pitch, f.yaw, f.roll}, [](Vector3 angles) {
+        const engine::Quaternion r = engine::Quaternion::euler(angles.x, angles.y, angles.z);
+        const engine::Quaternion rInv = engine::Quaternion::inverse(r);
+        // Into the view's own space as a matrix: where the world axes go under the inverse rotation.
+        return FramingBasis{r, rInv * Vector3::right(), rInv * Vector3::up(), rInv * Vector3::forward()};
+    });
+    const engine::Quaternion r = basis.rotation;
+    const Vector3 ax = basis.ax, ay = basis.ay, az = basis.az;
 
     EdgeExtent leftRight{tanH};
     EdgeExtent topBottom{tanV};
     float farthest = -kInfinity;
     // The positions are gathered a chunk at a time before the arithmetic, so the running extremes stay in
     // registers instead of being saved around every lookup call.
+    // Left uninitialised: only the entries just written are read.
     constexpr size_t kChunk = 64;
-    Vector3 chunk[kChunk];
+    float xs[kChunk], ys[kChunk], zs[kChunk];
     for (size_t first = 0; first < list.size(); first += kChunk) {
         const size_t count = std::min(kChunk, list.size() - first);
         for (size_t i = 0; i < count; ++i) {
+            Vector3 w = Vector3::zero();
             if (const engine::GameObject* o = list[first + i].get())
-                chunk[i] = o->transform().position();
+                w = o->transform().position();
             else if (missingFails)
                 throw engine::MissingReferenceError("a camera target of the definition has been destroyed");
-            else
-                chunk[i] = Vector3::zero();
+            xs[i] = w.x;
+            ys[i] = w.y;
+            zs[i] = w.z;
         }
         for (size_t i = 0; i < count; ++i) {
-            const Vector3 w = chunk[i];
+            const Vector3 w{xs[i], ys[i], zs[i]};
             const Vector3 p = ax * w.x + ay * w.y + az * w.z;
             farthest = std::max(farthest, p.z);
             leftRight.add(p.x, p.z);
@@ -196,26 +218,25 @@ void CameraMultiTarget::updateCamera(float deltaTime) {
     try {
         engine::Camera& cam = camera.require();
         engine::Transform& moved = objectToOrient.require();
-        std::optional<PositionAndRotation> goal = targetPositionAndRotation(cam, targets);
+        std::optional<PositionAndRotation> goal = framingPose(cam, framing(), targets, false, ownFraming_);
         if (!goal) return;
         float fov = normalizeFieldOfView(fieldOfView);
         if (const CameraMultiTargetDefinition* fade = fadeTo.get()) {
             // A fade definition without objects has no framing to fade to.
-            if (const std::optional<PositionAndRotation> other = targetPositionAndRotation(cam, *fade)) {
+            if (const std::optional<PositionAndRotation> other =
+                    framingPose(cam, framingOf(*fade), fade->cameraGameObjects, true, fadeFraming_)) {
                 const float t = engine::mathf::clamp01(fadeTime);
                 goal->rotation = engine::Quaternion::lerpUnclamped(goal->rotation, other->rotation, t);
                 goal->position = goal->position + (other->position - goal->position) * t;
                 fov = fov + (normalizeFieldOfView(fade->fieldOfView) - fov) * t;
             }
         }
-        const float smoothTime = getSmoothTime();
-        Vector3 positionVelocity;
-        const Vector3 position = Vector3::smoothDamp(moved.position(), goal->position, positionVelocity,
-                                                     smoothTime, maxPositionDampSpeed, deltaTime);
-        Vector3 rotationVelocity;
-        const engine::Quaternion rotation =
-            smoothDampQuaternion(moved.rotation(), goal->rotation, rotationVelocity,
-                                 smoothTime * kRotationSmoothFactor, maxRotationDampSpeed, deltaTime);
+        const SmoothingInput in{moved.position(), moved.rotation(),     goal->position,       goal->rotation,
+                                getSmoothTime(),  maxPositionDampSpeed, maxRotationDampSpeed, deltaTime};
+        const PositionAndRotation& step =
+            smoothing_.get(in, [this](const SmoothingInput& i) { return smoothingStep(i); });
+        const Vector3 position = step.position;
+        const engine::Quaternion rotation = step.rotation;
         moved.setPosition(position);
         moved.setRotation(rotation);
         if (!lockFov) cam.fieldOfView = fov;
@@ -223,6 +244,19 @@ void CameraMultiTarget::updateCamera(float deltaTime) {
         engine::Log::error(std::string("Error updating CameraMultiTarget ") + e.what(), this);
         targets.clear();
     }
+}
+
+PositionAndRotation CameraMultiTarget::smoothingStep(const SmoothingInput& in) {
+    Vector3 positionVelocity;
+    const Vector3 position = Vector3::smoothDamp(in.position, in.goalPosition, positionVelocity,
+                                                 in.smoothTime, in.maxPositionDampSpeed, in.deltaTime);
+    // smoothDampQuaternion, with the goal's angles kept while the goal does not turn.
+    Vector3 rotationVelocity;
+    const Vector3 angles = smoothDampAngles(
+        in.rotation.eulerAngles(),
+        goalAngles_.get(in.goalRotation, [](engine::Quaternion q) { return q.eulerAngles(); }),
+        rotationVelocity, in.smoothTime * kRotationSmoothFactor, in.maxRotationDampSpeed, in.deltaTime);
+    return {position, engine::Quaternion::euler(angles)};
 }
 
 float CameraMultiTarget::normalizeFieldOfView(float fov) const {
@@ -268,15 +302,20 @@ engine::Quaternion CameraMultiTarget::smoothDampQuaternion(engine::Quaternion cu
                                                            engine::Quaternion target,
                                                            Vector3& currentVelocity, float smoothTime,
                                                            float maxRotationDampSpeed, float deltaTime) {
-    const Vector3 from = current.eulerAngles();
-    const Vector3 to = target.eulerAngles();
+    return engine::Quaternion::euler(smoothDampAngles(current.eulerAngles(), target.eulerAngles(),
+                                                      currentVelocity, smoothTime, maxRotationDampSpeed,
+                                                      deltaTime));
+}
+
+Vector3 CameraMultiTarget::smoothDampAngles(Vector3 from, Vector3 to, Vector3& currentVelocity,
+                                            float smoothTime, float maxRotationDampSpeed, float deltaTime) {
     Vector3 angles;
     for (int axis = 0; axis < 3; ++axis) {
         const float delta = engine::mathf::deltaAngle(from[axis], to[axis]);
         angles[axis] = engine::mathf::smoothDamp(from[axis], from[axis] + delta, currentVelocity[axis],
                                                  smoothTime, maxRotationDampSpeed, deltaTime);
     }
-    return engine::Quaternion::euler(angles);
+    return angles;
 }
 
 PP_TYPE_IMPL(CameraMultiTarget)

@@ -16,6 +16,7 @@
 // camera stays where it is until targets are given again.
 #pragma once
 
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <span>
@@ -162,7 +163,67 @@ class CameraMultiTarget : public engine::Behaviour {
     void lateUpdate() override;
 
   private:
+    // The answer of a pure function kept with the bits of its argument: a camera standing still gives the
+    // same angles, rotations and fields of view step after step, so their trigonometry is done once.
+    template <class In, class Out>
+    struct Memo {
+        static_assert(sizeof(In) % sizeof(float) == 0);
+        static bool sameBits(const In& a, const In& b) {
+            unsigned wa[sizeof(In) / sizeof(float)], wb[sizeof(In) / sizeof(float)];
+            std::memcpy(wa, &a, sizeof(In));
+            std::memcpy(wb, &b, sizeof(In));
+            unsigned differ = 0;
+            for (size_t i = 0; i < sizeof(In) / sizeof(float); ++i)
+                differ |= wa[i] ^ wb[i];
+            return differ == 0;
+        }
+        In key{};
+        Out value{};
+        bool valid = false;
+        template <class F>
+        const Out& get(const In& in, F&& compute) {
+            if (!valid || !sameBits(key, in)) {
+                value = compute(in);
+                key = in;
+                valid = true;
+            }
+            return value;
+        }
+    };
+    // What one framing derives from its angles and the camera's field of view.
+    struct FramingBasis {
+        engine::Quaternion rotation;
+        engine::Vector3 ax, ay, az;  // the world axes turned into the view's own space
+    };
+    struct FramingCache {
+        Memo<engine::Vector3, FramingBasis> basis;  // keyed by pitch, yaw, roll
+        Memo<float, float> tanHalfFov;              // keyed by the vertical field of view
+    };
+    static std::optional<PositionAndRotation> framingPose(
+        const engine::Camera& c, const Framing& framing,
+        const std::vector<engine::Handle<engine::GameObject>>& list, bool missingFails, FramingCache& cache);
+
+    // The damped step of smoothDampQuaternion on the Euler angles of both rotations.
+    static engine::Vector3 smoothDampAngles(engine::Vector3 from, engine::Vector3 to,
+                                            engine::Vector3& currentVelocity, float smoothTime,
+                                            float maxRotationDampSpeed, float deltaTime);
+
     engine::Task doUpdateAtEndOfFrame();
+
+    // One smoothing step is a function of these alone (it starts from rest every time).
+    struct SmoothingInput {
+        engine::Vector3 position;
+        engine::Quaternion rotation;
+        engine::Vector3 goalPosition;
+        engine::Quaternion goalRotation;
+        float smoothTime, maxPositionDampSpeed, maxRotationDampSpeed, deltaTime;
+    };
+    PositionAndRotation smoothingStep(const SmoothingInput& in);
+
+    FramingCache ownFraming_;
+    FramingCache fadeFraming_;
+    Memo<SmoothingInput, PositionAndRotation> smoothing_;
+    Memo<engine::Quaternion, engine::Vector3> goalAngles_;  // the goal's rotation in Euler angles
 
     static inline engine::Handle<CameraMultiTarget> instance_;
 };

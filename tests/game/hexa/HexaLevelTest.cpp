@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "engine/log/log.h"
+#include "engine/random/random.h"
 #include "engine/render/camera.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
@@ -167,6 +169,58 @@ TEST_F(HexaLevelTest, CharactersAtOneSpotAreScatteredWithinThreeQuartersOfAUnitA
         EXPECT_LE(std::abs(p.z - spot.z), HexaLevel::kScatter) << k;
         EXPECT_EQ(p.y, spot.y) << k;
     }
+}
+
+// The filed search against every spot looked at in turn: dense columns, cell edges, spots far out and
+// not numbers, and spots moved between searches.
+TEST_F(HexaLevelTest, TheSearchAheadAgreesWithLookingAtEverySpot) {
+    engine::Random random(3);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    std::vector<engine::Vector3> places;
+    for (int k = 0; k < 300; ++k)
+        places.push_back({float(k % 10) * 0.6f, 1, float(k / 10) * 0.4f});
+    for (int k = 0; k < 60; ++k)  // on and around cell edges
+        places.push_back({float(k % 6) * 0.5f - 0.0001f * float(k % 3), 0, float(k / 6) * 0.25f});
+    places.push_back({20000.0f, 0, 20000.0f});
+    places.push_back({20000.2f, 0, 20000.1f});
+    places.push_back({1e30f, 0, 0});
+    places.push_back({nan, 0, 1});
+    places.push_back({0.3f, 0, nan});
+    for (const engine::Vector3& p : places) {
+        engine::GameObject* o = engine::GameObject::create("Character", &level->transform());
+        o->transform().setPosition(p);
+        level->characters.emplace_back(o);
+    }
+    run(1);
+    const std::vector<CharacterSpot>& spots = level->characterSpots();
+    ASSERT_EQ(spots.size(), places.size());
+    const auto scan = [&](size_t self, engine::Vector3 here, float distance) {
+        for (size_t k = 0; k < spots.size(); ++k)
+            if (k != self && spots[k].position.z > here.z &&
+                engine::Vector3::distance(here, spots[k].position) < distance)
+                return true;
+        return false;
+    };
+    int blocked = 0;
+    for (int round = 0; round < 4; ++round) {
+        for (size_t k = 0; k < spots.size(); ++k)
+            for (const float distance : {0.5f, 0.35f, 1.2f}) {
+                const engine::Vector3 here = spots[k].position;
+                const bool expected = scan(k, here, distance);
+                EXPECT_EQ(level->anySpotAhead(k, here, distance), expected) << k << " " << distance;
+                EXPECT_EQ(level->anySpotAhead(HexaLevel::kNoSpot, here, distance),
+                          scan(HexaLevel::kNoSpot, here, distance));
+                blocked += expected ? 1 : 0;
+            }
+        // Some spots walk on, some jump far, one leaves the numbers.
+        for (size_t k = 0; k < spots.size(); k += 3) {
+            const engine::Vector3 p = spots[k].position;
+            level->moveSpot(k, {p.x + random.nextFloat() * 0.3f, p.y, p.z + random.nextFloat() * 0.7f});
+        }
+        level->moveSpot(size_t(round), {20000.1f, 0, 19999.9f + float(round)});
+        level->moveSpot(size_t(10 + round), {nan, 0, 2});
+    }
+    EXPECT_GT(blocked, 100);  // the cases include blocked ones
 }
 
 }  // namespace

@@ -57,6 +57,74 @@ TEST_F(CameraRigTest, TheFramingPoseCentresTheTargetsAndPullsBackUntilTheyFit) {
     }
 }
 
+// A step worked out afresh from the public pieces, for a rig that keeps what a still camera repeats.
+PositionAndRotation freshStep(const CameraMultiTarget& rig, const engine::Camera& camera,
+                              const engine::Transform& moved, float deltaTime) {
+    PositionAndRotation goal = *CameraMultiTarget::framingPose(camera, rig.framing(), rig.targets, false);
+    if (const CameraMultiTargetDefinition* fade = rig.fadeTo.get()) {
+        const PositionAndRotation other = *CameraMultiTarget::targetPositionAndRotation(camera, *fade);
+        const float t = engine::mathf::clamp01(rig.fadeTime);
+        goal.rotation = Quaternion::lerpUnclamped(goal.rotation, other.rotation, t);
+        goal.position = goal.position + (other.position - goal.position) * t;
+    }
+    Vector3 velocity, angularVelocity;
+    return {Vector3::smoothDamp(moved.position(), goal.position, velocity, rig.getSmoothTime(),
+                                rig.maxPositionDampSpeed, deltaTime),
+            CameraMultiTarget::smoothDampQuaternion(
+                moved.rotation(), goal.rotation, angularVelocity,
+                rig.getSmoothTime() * CameraMultiTarget::kRotationSmoothFactor, rig.maxRotationDampSpeed,
+                deltaTime)};
+}
+
+TEST_F(CameraRigTest, EveryStepEqualsOneWorkedOutAfreshWhateverChangesBetweenSteps) {
+    engine::GameObject* a = target({-3, 1, 12});
+    rig->targets = {a, target({4, -2, 15})};
+    rig->pitch = 20;
+    rig->yaw = 15;
+    CameraMultiTargetDefinition* fade = definition();
+    fade->yaw = 40;
+    fade->cameraGameObjects = {target({0, 0, 30})};
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"nothing", [] {}},
+        {"pitch", [&] { rig->pitch = 35; }},
+        {"roll", [&] { rig->roll = -10; }},
+        {"field of view", [&] { camera->fieldOfView = 45; }},
+        {"a target moves",
+         [&] {
+             a->transform().setPosition({-6, 1, 12});
+         }},
+        {"the camera is moved",
+         [&] {
+             cameraTransform().setPosition({1, 2, 3});
+         }},
+        {"the camera is turned", [&] { cameraTransform().setRotation(Quaternion::euler(0, 90, 0)); }},
+        {"smooth time", [&] { rig->moveSmoothTime = 0.4f; }},
+        {"a fade",
+         [&] {
+             rig->fadeTo = fade;
+             rig->fadeTime = 0.5f;
+         }},
+        {"the fade's angles", [&] { fade->pitch = 10; }},
+        {"no fade", [&] { rig->fadeTo = nullptr; }},
+        {"a lower speed limit", [&] { rig->maxPositionDampSpeed = 0.5f; }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        // Still targets: a few hundred steps bring the camera to rest, where each step repeats the last.
+        for (int k = 0; k < 400; ++k) {
+            const PositionAndRotation expected = freshStep(*rig, *camera, cameraTransform(), kStep);
+            rig->updateCamera(kStep);
+            const Vector3 p = cameraTransform().position();
+            const Quaternion q = cameraTransform().rotation();
+            ASSERT_TRUE(p.x == expected.position.x && p.y == expected.position.y &&
+                        p.z == expected.position.z)
+                << what << " step " << k;
+            const Quaternion e = expected.rotation.normalized();
+            ASSERT_TRUE(q.x == e.x && q.y == e.y && q.z == e.z && q.w == e.w) << what << " step " << k;
+        }
+    }
+}
+
 TEST_F(CameraRigTest, AnEmptyTargetListHasNoFramingPose) {
     EXPECT_FALSE(rig->targetPositionAndRotation());
     EXPECT_FALSE(CameraMultiTarget::framingPose(*camera, rig->framing(), {}, false));
