@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/task/task.h"
@@ -161,6 +163,24 @@ TEST_F(DistanceConstraintsTest, MaintainRotationHoldsItsTargetWhateverTurnedItEa
         engine.step(0.02f);
         EXPECT_LT(Quaternion::angle(held->rotation(), Quaternion::euler(0, 90, 0)), 0.05f);
     }
+}
+
+TEST_F(DistanceConstraintsTest, TheLightTakesTheCameraRigsYawAndKeepsItsPitchAndRoll) {
+    engine::GameObject* camera = engine::GameObject::create("Main Camera");
+    camera->tag = "MainCamera";
+    camera->addComponent<engine::Camera>();
+    auto* rig = camera->addComponent<CameraMultiTarget>();
+    rig->yaw = 40;
+    engine::GameObject* lightObject = engine::GameObject::create("Light");
+    lightObject->transform().setRotation(Quaternion::euler(30, 0, 10));
+    auto* facing = engine::GameObject::create("Facing")->addComponent<KeepLightFacingAwayFromCamera>();
+    facing->light = lightObject->addComponent<engine::Light>();
+    engine.step(0.02f);
+    EXPECT_EQ(facing->cameraMultiTarget.get(), rig);
+    expectNear(lightObject->transform().eulerAngles(), {30, 40, 10});
+    rig->yaw = 200;
+    engine.step(0.02f);
+    expectNear(lightObject->transform().eulerAngles(), {30, 200, 10});
 }
 
 }  // namespace

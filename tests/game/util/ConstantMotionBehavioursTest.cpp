@@ -89,6 +89,23 @@ TEST_F(ConstantMotionTest, MoveConstantlyAroundPathRunsToTheEndAndBackOnePathUni
     expectNear(runner->position(), {0, 0, 0});
 }
 
+TEST_F(ConstantMotionTest, AlongThePathSmoothingCapsTheStepPerSecondAndWithoutItTheObjectSitsOnThePoint) {
+    auto* holder = object("Path", {})->gameObject().addComponent<engine::PathCreator>();
+    holder->setBezierPath(engine::BezierPath({Vector3{0, 0, 0}, Vector3{10, 0, 0}}));
+    for (bool smooth : {true, false}) {
+        SCOPED_TRACE(smooth);
+        engine::Transform* runner = object("Runner", {0, 0, 0});
+        auto* mover = object("Mover", {})->gameObject().addComponent<MoveConstantlyAlongPath>();
+        mover->targetToSnap = runner;
+        mover->pathCreator = holder;
+        mover->smooth = smooth;
+        mover->movementDelta = 0.5f;  // 25 units per second at 0.02 s a frame
+        engine.runFrames(4, 0.02f);
+        expectNear(runner->position(), {smooth ? 4 * 0.02f : 2.0f, 0, 0});
+        engine::destroyImmediate(&mover->gameObject());
+    }
+}
+
 TEST_F(ConstantMotionTest, CircleMoverSwingsToAnAngleKeepingItsHeightAndStaysPutWithoutARadius) {
     for (float radius : {3.0f, 0.0f}) {
         SCOPED_TRACE(radius);
@@ -119,7 +136,7 @@ TEST_F(ConstantMotionTest, CircleMoverAdvancesItsArcLengthPerFrameFromTheTargets
     circle->movementDelta = 0.3f;  // 0.1 radians per frame
     circle->smooth = false;
     circle->setEnabled(false);
-    circle->setEnabled(true);  // takes the target's angle
+    circle->setEnabled(true);   // takes the target's angle
     engine.runFrames(2, 0.5f);  // per frame, whatever the frame's length
     const float angle = engine::mathf::PI / 2 + 0.2f;
     expectNear(rider->position(), {1 + 3 * std::sin(angle), 0, 1 + 3 * std::cos(angle)});

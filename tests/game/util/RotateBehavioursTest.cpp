@@ -204,6 +204,29 @@ TEST_F(RotateBehavioursTest, FacingKeepsTheAxesWhoseFlagIsSet) {
     EXPECT_GT(Quaternion::angle(turner->rotation(), Quaternion::identity()), 30.0f) << "it pitches up";
 }
 
+TEST_F(RotateBehavioursTest, RotateToInLocalSpaceGivesTheObjectsLocalRotationTheReferencesWorldRotation) {
+    engine::Transform* referenceParent = object("ReferenceParent");
+    referenceParent->setRotation(Quaternion::euler(0, 45, 0));
+    engine::Transform* reference = object("Reference", {}, referenceParent);
+    reference->setLocalRotation(Quaternion::euler(20, 0, 0));
+    engine::Transform* turnedParent = object("TurnedParent");
+    turnedParent->setRotation(Quaternion::euler(0, 0, 30));
+    engine::Transform* turned = object("Turned", {}, turnedParent);
+
+    engine::GameObject* host = engine::GameObject::createInactive("RotateTo");
+    auto* rotateTo = host->addComponent<RotateTo>();
+    rotateTo->rotatedObject = turned;
+    rotateTo->optionalTarget = reference;
+    rotateTo->localSpace = true;
+    rotateTo->duration = 0.2f;
+    host->setActive(true);
+    engine.runSeconds(0.3f, 0.02f);
+    expectSameRotation(turned->localRotation(), reference->rotation());
+    EXPECT_EQ(rotateTo->tweens.size(), 1u);
+    rotateTo->killTween();
+    EXPECT_TRUE(rotateTo->tweens.empty());
+}
+
 TEST_F(RotateBehavioursTest, TransferOrientationToParentLeavesTheChildsWorldPoseUnchanged) {
     engine::Transform* parent = object("Parent", {1, 2, 3});
     parent->setRotation(Quaternion::euler(0, 30, 0));
