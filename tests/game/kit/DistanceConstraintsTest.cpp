@@ -77,7 +77,7 @@ TEST_F(DistanceConstraintsTest, TheMinimumDistanceCorrectsTheObjectItsSettingsCh
 
 TEST_F(DistanceConstraintsTest, EnabledAgainAndAgainTheEndOfFrameConstraintRunsOneTask) {
     KeepMinimumDistanceBetweenObject* keep = minimumPair(UpdateType::EndOfFrame);
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < 5; ++k) {  // five enables with the end-of-frame moment
         keep->setEnabled(false);
         keep->setEnabled(true);
     }
