@@ -62,6 +62,7 @@
 #include "game/core/ListBasedLevelStructureManager.h"
 #include "game/core/LoadingLevelStructureProvider.h"
 #include "game/core/ManagedObject.h"
+#include "game/core/MoveConstantly.h"
 #include "game/core/MoveLevelWhenSztuczka.h"
 #include "game/core/MultiBonusLevelStructureProvider.h"
 #include "game/core/NoOpLevelCompletionHandler.h"
@@ -185,6 +186,7 @@ void registerCoreTypes() {
     engine::TypeRegistry::add<LoadingLevelStructureProvider>();
     engine::TypeRegistry::add<ManagedObject>();
     engine::TypeRegistry::add<MoveLevelWhenSztuczka>();
+    engine::TypeRegistry::add<MoveConstantly>();
     engine::TypeRegistry::add<MultiBonusLevelStructureProvider>();
     engine::TypeRegistry::add<NoOpLevelCompletionHandler>();
     engine::TypeRegistry::add<NoPlayableLevelScreen>();

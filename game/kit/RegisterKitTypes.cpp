@@ -5,6 +5,7 @@
 #include "engine/scene/type_info.h"
 #include "game/core/RegisterCoreTypes.h"
 #include "game/kit/DeveloperBuildOnly.h"
+#include "game/kit/DistanceConstraints.h"
 #include "game/kit/DrawLineRendererBetween.h"
 #include "game/kit/ShowInterstitialAd.h"
 #include "game/kit/SpawnPunchEffectOnCollision.h"
@@ -21,6 +22,13 @@ void registerKitTypes() {
     registerServiceTypes();
     registerCameraTypes();
     engine::TypeRegistry::add<DeveloperBuildOnly>();
+    engine::TypeRegistry::add<KeepMinimumDistanceBetweenObject>();
+    engine::TypeRegistry::add<LimitDistanceBetweenObjects>();
+    engine::TypeRegistry::add<MaintainRotationToFaceTarget>();
+    engine::TypeRegistry::add<KeepTransformBetweenTwoTransforms>();
+    engine::TypeRegistry::add<KeepLookingAt>();
+    engine::TypeRegistry::add<KeepLightFacingAwayFromCamera>();
+    engine::TypeRegistry::add<MaintainRotation>();
     engine::TypeRegistry::add<DrawLineRendererBetween>();
     engine::TypeRegistry::add<SpawnPunchEffectOnCollision>();
     engine::TypeRegistry::add<FailLevel>();

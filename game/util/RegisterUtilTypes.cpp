@@ -20,6 +20,7 @@
 #include "game/util/ClampFloatEvent.h"
 #include "game/util/CollectiblePathSpawner.h"
 #include "game/util/CommonEffectSpawner.h"
+#include "game/util/ConstantMotionBehaviours.h"
 #include "game/util/DelayedDisable.h"
 #include "game/util/DelayedDisableGameObject.h"
 #include "game/util/DelayedEnable.h"
@@ -56,6 +57,7 @@
 #include "game/util/RandomDelayedEnableGameObject.h"
 #include "game/util/RemoveDisabledObjects.h"
 #include "game/util/ReplaceObjectsUsingPrefabsWithSameName.h"
+#include "game/util/RotateBehaviours.h"
 #include "game/util/SeasonalEnableComponent.h"
 #include "game/util/SequenceToggle.h"
 #include "game/util/SetButtonInteractable.h"
@@ -142,6 +144,20 @@ void registerUtilTypes() {
     engine::TypeRegistry::add<RandomDelayedEnableGameObject>();
     engine::TypeRegistry::add<RemoveDisabledObjects>();
     engine::TypeRegistry::add<ReplaceObjectsUsingPrefabsWithSameName>();
+    engine::TypeRegistry::add<RotateAround>();
+    engine::TypeRegistry::add<RotateBy>();
+    engine::TypeRegistry::add<RotateConstantly>();
+    engine::TypeRegistry::add<RotateRandomly>();
+    engine::TypeRegistry::add<RotateTo>();
+    engine::TypeRegistry::add<RotateToFaceTarget>();
+    engine::TypeRegistry::add<RotateWheelAccordingToMovement>();
+    engine::TypeRegistry::add<RotateWithMovement>();
+    engine::TypeRegistry::add<RotatingItem>();
+    engine::TypeRegistry::add<OrientToCamera>();
+    engine::TypeRegistry::add<OrientToFaceObjects>();
+    engine::TypeRegistry::add<OrientToMovement>();
+    engine::TypeRegistry::add<FaceCamera>();
+    engine::TypeRegistry::add<TransferOrientationToParent>();
     engine::TypeRegistry::add<SeasonalEnableComponent>();
     engine::TypeRegistry::add<SetButtonInteractable>();
     engine::TypeRegistry::add<SetColliderEnabled>();
@@ -181,6 +197,13 @@ void registerUtilTypes() {
     engine::TypeRegistry::add<TweenSequence>();
     engine::TypeRegistry::add<TweenUIFadeIn>();
     engine::TypeRegistry::add<CommonEffectSpawner>();
+    engine::TypeRegistry::add<MoveConstantlyTowards>();
+    engine::TypeRegistry::add<MoveConstantlyAlongPath>();
+    engine::TypeRegistry::add<MoveConstantlyAroundPath>();
+    engine::TypeRegistry::add<MoveConstantlyAroundCircle>();
+    engine::TypeRegistry::add<MoveTextureOffsetConstantly>();
+    engine::TypeRegistry::add<PerpetuallyMovingObjects>();
+    engine::TypeRegistry::add<WheelController>();
     engine::TypeRegistry::add<ParticleSystemAutoDestroy>();
     engine::TypeRegistry::add<ParticleSystemAutoDisable>();
     engine::TypeRegistry::add<SetParticleSystemEmitting>();

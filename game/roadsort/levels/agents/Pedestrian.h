@@ -10,6 +10,8 @@
 #include "game/roadsort/levels/CarBodyType.h"
 #include "game/roadsort/levels/agents/PedestrianAccessoryDefinition.h"
 
+class OrientToMovement;
+
 namespace RoadSort {
 
 class Pedestrian : public PathAgentVisual {
@@ -37,6 +39,10 @@ class Pedestrian : public PathAgentVisual {
         setMovement(Movement::Sitting);
         setAgent(nullptr);
     }
+
+    // Adds an OrientToMovement that turns the pedestrian to face its own motion (the one already there
+    // when called again).
+    OrientToMovement* orientToMovement();
 
   private:
     engine::Task terminateAgentAfter(float seconds);
