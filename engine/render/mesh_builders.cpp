@@ -305,7 +305,7 @@ std::shared_ptr<Mesh> builtIn(std::string_view path) {
     else if (path == "meshes/hexagon_bevel")
         mesh = bevelledPrism(6, 0.5f, 0.2f, 0.05f);
     else if (path == "meshes/blob_shadow")
-        mesh = blobShadow(0.5f);
+        mesh = blobShadow(0.5f, 0.45f);
     else
         return nullptr;
     made.emplace(std::string(path), mesh);

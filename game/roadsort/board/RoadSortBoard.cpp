@@ -5,6 +5,7 @@
 
 #include "engine/math/mathf.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_builders.h"
 #include "engine/render/renderer.h"
 #include "game/core/GameManager.h"
 #include "game/roadsort/board/BoardLevel.h"
@@ -282,6 +283,80 @@ void RoadSortBoard::markCompleted() {
         level->handleBoardComplete(this);
 }
 
+namespace {
+
+// The board's drawn cells and border, in cell units (their objects undo the board's own scale).
+constexpr float kCellLineWidth = 0.05f;
+constexpr float kCellLineLift = 0.004f;
+constexpr float kBorderWidth = 0.18f;
+constexpr float kBorderDepth = 0.3f;
+// Authored sizes beyond this draw no cells (the lines would cost more than they show).
+constexpr int kMaxDrawnCells = 64;
+
+// Thin flat strips between the cells of a width x height board centred on the origin, facing up.
+std::shared_ptr<engine::Mesh> cellLinesMesh(int width, int height) {
+    std::vector<engine::Vector3> vertices, normals;
+    std::vector<int> triangles;
+    auto strip = [&](float x0, float z0, float x1, float z1) {
+        const int a = int(vertices.size());
+        // Clockwise seen from above: (x0, z0), (x0, z1), (x1, z1), (x1, z0).
+        vertices.insert(vertices.end(), {{x0, 0, z0}, {x0, 0, z1}, {x1, 0, z1}, {x1, 0, z0}});
+        normals.insert(normals.end(), 4, engine::Vector3::up());
+        triangles.insert(triangles.end(), {a, a + 1, a + 2, a, a + 2, a + 3});
+    };
+    const float w = float(width), h = float(height), half = 0.5f * kCellLineWidth;
+    for (int i = 1; i < width; ++i)
+        strip(-0.5f * w + float(i) - half, -0.5f * h, -0.5f * w + float(i) + half, 0.5f * h);
+    for (int j = 1; j < height; ++j)
+        strip(-0.5f * w, -0.5f * h + float(j) - half, 0.5f * w, -0.5f * h + float(j) + half);
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->setName("BoardCells");
+    mesh->setVertices(std::move(vertices));
+    mesh->setNormals(std::move(normals));
+    mesh->setTriangles(std::move(triangles));
+    return mesh;
+}
+
+// A child drawing `mesh` in cell units under the board scaled to `scale`, with its own material.
+void decoration(engine::Transform& board, const char* name, engine::Vector3 scale, float y,
+                std::shared_ptr<engine::Mesh> mesh, engine::Color color) {
+    engine::GameObject* object = nullptr;
+    if (engine::Transform* existing = board.find(name)) {
+        object = &existing->gameObject();
+    } else {
+        object = PrefabUtils::newGameObject(&board, name);
+        object->addComponent<engine::MeshFilter>();
+        auto material = engine::Material::create("Standard", name);
+        object->addComponent<engine::MeshRenderer>()->setSharedMaterials({material});
+    }
+    object->transform().setLocalPosition({0, y, 0});
+    object->transform().setLocalScale({1.0f / scale.x, 1.0f, 1.0f / scale.z});
+    object->getComponent<engine::MeshFilter>()->setSharedMesh(std::move(mesh));
+    if (auto material = object->getComponent<engine::MeshRenderer>()->sharedMaterial())
+        material->setColor(color);
+}
+
+}  // namespace
+
+void RoadSortBoard::drawCells() {
+    engine::Renderer* surface = TransformUtils::find<engine::Renderer>(&transform(), 5);
+    // Drawn only: lines between the cells and a darker rim under the surface's edge.
+    if (surface && boardWidth > 0 && boardHeight > 0 && boardWidth <= kMaxDrawnCells &&
+        boardHeight <= kMaxDrawnCells) {
+        auto material = surface->sharedMaterial();
+        const engine::Color ground = material ? material->color() : engine::Color{0.55f, 0.78f, 0.42f, 1};
+        const engine::Vector3 scale{float(boardWidth), 1.0f, float(boardHeight)};
+        const float top = surface->transform().localPosition().y;
+        auto shade = [&](float f) { return engine::Color{ground.r * f, ground.g * f, ground.b * f, 1}; };
+        decoration(transform(), "Cells", scale, top + kCellLineLift, cellLinesMesh(boardWidth, boardHeight),
+                   shade(0.86f));
+        decoration(transform(), "Border", scale, top - 0.5f * kBorderDepth - kCellLineLift,
+                   engine::mesh_builders::roundedBox(
+                       {scale.x + 2 * kBorderWidth, kBorderDepth, scale.z + 2 * kBorderWidth}, 0.12f, 1),
+                   shade(0.68f));
+    }
+}
+
 void RoadSortBoard::generate() {
     if (!grid) return;
     transform().setPosition(grid->transform().position());
@@ -289,6 +364,7 @@ void RoadSortBoard::generate() {
     if (auto* renderer = TransformUtils::find<engine::Renderer>(&transform(), 5))
         if (auto material = renderer->sharedMaterial())
             material->setMainTextureScale({float(boardWidth), float(boardHeight)});
+    drawCells();
     EditorUtils::setDirty(this);
 }
 
