@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 
+#include "engine/render/primitives.h"
+
 namespace engine::mesh_builders {
 
 namespace {
@@ -288,8 +290,22 @@ std::shared_ptr<Mesh> blobShadow(float radius, float opacity, int segments) {
     return b.build("BlobShadow");
 }
 
-std::shared_ptr<Mesh> builtIn(std::string_view path) {
+namespace {
+std::map<std::string, std::shared_ptr<Mesh>, std::less<>>& madeShapes() {
     static std::map<std::string, std::shared_ptr<Mesh>, std::less<>> made;
+    return made;
+}
+}  // namespace
+
+std::string builtInPath(const Mesh* mesh) {
+    if (!mesh) return {};
+    for (const auto& [path, made] : madeShapes())
+        if (made.get() == mesh) return path;
+    return {};
+}
+
+std::shared_ptr<Mesh> builtIn(std::string_view path) {
+    auto& made = madeShapes();
     if (auto it = made.find(path); it != made.end()) return it->second;
     std::shared_ptr<Mesh> mesh;
     if (path == "meshes/rounded_box")
@@ -304,6 +320,22 @@ std::shared_ptr<Mesh> builtIn(std::string_view path) {
         mesh = star(5, 0.5f, 0.22f, 0.2f);
     else if (path == "meshes/hexagon_bevel")
         mesh = bevelledPrism(6, 0.5f, 0.2f, 0.05f);
+    else if (path == "meshes/bowl")
+        // Round below, a rolled rim, hollow inside: 1 wide, 0.5 high from y 0.
+        mesh = lathe({{0, 0},
+                      {0.22f, 0.01f},
+                      {0.38f, 0.09f},
+                      {0.47f, 0.25f},
+                      {0.5f, 0.42f},
+                      {0.49f, 0.5f},
+                      {0.44f, 0.5f},
+                      {0.42f, 0.38f},
+                      {0.33f, 0.2f},
+                      {0.18f, 0.12f},
+                      {0, 0.1f}},
+                     16);
+    else if (path == "meshes/quad")
+        mesh = primitives::quad();
     else if (path == "meshes/blob_shadow")
         mesh = blobShadow(0.5f, 0.45f);
     else

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -55,7 +56,11 @@ std::shared_ptr<Mesh> blobShadow(float radius = 0.5f, float opacity = 0.35f, int
 // "meshes/rounded_box" (1 x 1 x 1, corners 0.15), "meshes/capsule" (diameter 1, height 2),
 // "meshes/cylinder" (diameter 1, height 2, rims bevelled 0.08), "meshes/sphere" (diameter 1),
 // "meshes/star" (radius 0.5, 0.2 thick), "meshes/hexagon_bevel" (corner radius 0.5, 0.2 high, bevel
-// 0.05), "meshes/blob_shadow" (diameter 1). None for any other path.
+// 0.05), "meshes/blob_shadow" (diameter 1), "meshes/quad" (1 x 1 in xy, facing -z), "meshes/bowl" (1 wide,
+// 0.5 high from y 0, hollow, open at the top). None for any other path.
 std::shared_ptr<Mesh> builtIn(std::string_view path);
+// The path of one of those shapes (so a template that uses one is written out with its path); empty for
+// any other mesh.
+std::string builtInPath(const Mesh* mesh);
 
 }  // namespace engine::mesh_builders

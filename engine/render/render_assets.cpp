@@ -36,7 +36,7 @@ std::string RenderAssets::pathOf(const SharedAsset* asset) {
     if (!asset) return {};
     for (const auto& [path, a] : store().assets)
         if (a.get() == asset) return path;
-    return {};
+    return mesh_builders::builtInPath(dynamic_cast<const Mesh*>(asset));
 }
 
 void RenderAssets::remove(std::string_view path) {

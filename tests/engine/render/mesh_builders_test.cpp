@@ -217,6 +217,7 @@ TEST(MeshBuilders, ContentFindsTheUnitShapesByPathAndSharesThem) {
     } cases[] = {
         {"meshes/rounded_box", {1, 1, 1}}, {"meshes/capsule", {1, 2, 1}},
         {"meshes/cylinder", {1, 2, 1}},    {"meshes/sphere", {1, 1, 1}},
+        {"meshes/bowl", {1, 0.5f, 1}},     {"meshes/quad", {1, 1, 0}},
         {"meshes/blob_shadow", {1, 0, 1}}, {"meshes/hexagon_bevel", {1, 0.2f, 0.866f}},
     };
     for (const Case& c : cases) {
