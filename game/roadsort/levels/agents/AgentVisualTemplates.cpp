@@ -6,6 +6,7 @@
 #include "engine/math/color.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_builders.h"
+#include "engine/render/mesh_outline.h"
 #include "engine/render/primitives.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
@@ -57,6 +58,10 @@ void buildCar(engine::GameObject& root) {
     engine::GameObject* bodyObject = engine::GameObject::create("Body", &root.transform());
     auto* body = bodyObject->addComponent<CarBody>();
     part(bodyObject->transform(), "Hull", m.hull, {0, 0.36f, 0}, {1, 1, 1, 1});
+    // A car takes its road's colour: a dark rim round the body keeps it apart from the road it drives on.
+    auto* outline = bodyObject->addComponent<engine::MeshOutline>();
+    outline->outlineColor = {0.16f, 0.18f, 0.26f, 1};
+    outline->outlineWidth = 0.035f;
     // Cabin, roof, wheels and lamps sit outside the body, so they keep their own colours when the body
     // takes the car's colour. The cabin is glass; the light roof on it leaves the windows showing all
     // round, also from above.
