@@ -311,7 +311,8 @@ void Material::toJson(const Material& m, nlohmann::json& json, const WriteContex
     if (!m.keywords_.empty())
         json["keywords"] = std::vector<std::string>(m.keywords_.begin(), m.keywords_.end());
     for (const auto& [key, value] : m.floats_)
-        if (!(fresh->hasProperty(key) && fresh->getFloat(key) == value)) json["floats"][key] = value;
+        if (!(fresh->hasProperty(key) && fresh->getFloat(key) == value))
+            FieldTraits<float>::write(value, json["floats"][key], c);
     for (const auto& [key, value] : m.ints_)
         if (!(fresh->hasProperty(key) && fresh->getInt(key) == value)) json["ints"][key] = value;
     for (const auto& [key, value] : m.vectors_)
