@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "engine/math/quaternion.h"
 #include "engine/render/primitives.h"
 
 namespace engine::mesh_builders {
@@ -288,6 +289,38 @@ std::shared_ptr<Mesh> blobShadow(float radius, float opacity, int segments) {
         b.tri(i0, i1 + segments, i1, Vector3::up());
     }
     return b.build("BlobShadow");
+}
+
+std::shared_ptr<Mesh> merged(const std::vector<Placed>& parts) {
+    Builder b;
+    for (const Placed& part : parts) {
+        if (!part.mesh) continue;
+        const Quaternion turn = Quaternion::euler(part.eulerDegrees);
+        const auto& vertices = part.mesh->vertices();
+        const auto& normals = part.mesh->normals();
+        const bool hasNormals = normals.size() == vertices.size();
+        const int first = int(b.v.size());
+        for (size_t i = 0; i < vertices.size(); ++i) {
+            const Vector3 p = vertices[i];
+            const Vector3 scaled{p.x * part.scale.x, p.y * part.scale.y, p.z * part.scale.z};
+            Vector3 normal = Vector3::up();
+            if (hasNormals) {
+                // Normals scale by the inverse of the shape's scale.
+                const Vector3 n = normals[i];
+                auto over = [](float value, float by) { return std::abs(by) > 1e-6f ? value / by : value; };
+                const Vector3 inverse{over(n.x, part.scale.x), over(n.y, part.scale.y),
+                                      over(n.z, part.scale.z)};
+                normal = (turn * inverse).normalized();
+            }
+            b.add(part.position + turn * scaled, normal);
+            b.colors.push_back(part.mesh->colors().size() == vertices.size()
+                                   ? part.color * part.mesh->colors()[i]
+                                   : part.color);
+        }
+        for (int index : part.mesh->triangles())
+            b.tris.push_back(first + index);
+    }
+    return b.build("Merged");
 }
 
 namespace {

@@ -52,6 +52,19 @@ std::shared_ptr<Mesh> lathe(const std::vector<Vector2>& profile, int segments = 
 // blended unlit material).
 std::shared_ptr<Mesh> blobShadow(float radius = 0.5f, float opacity = 0.35f, int segments = 16);
 
+// Several meshes as one (one draw instead of many, for parts that always move together): each copy
+// scaled by `scale` (positive), turned by `eulerDegrees` and moved to `position`, in list order, its
+// vertices in `color` (times the part's own vertex colours), so parts of several colours draw with one
+// white material. Sub-meshes are not kept (one sub-mesh of every triangle).
+struct Placed {
+    std::shared_ptr<Mesh> mesh;
+    Vector3 position;
+    Vector3 eulerDegrees;
+    Vector3 scale{1, 1, 1};
+    Color color = Color::white();
+};
+std::shared_ptr<Mesh> merged(const std::vector<Placed>& parts);
+
 // The unit shapes content names by path, made on first use and shared (do not change them):
 // "meshes/rounded_box" (1 x 1 x 1, corners 0.15), "meshes/capsule" (diameter 1, height 2),
 // "meshes/cylinder" (diameter 1, height 2, rims bevelled 0.08), "meshes/sphere" (diameter 1),

@@ -181,6 +181,39 @@ TEST(MeshBuilders, OutOfRangeArgumentsGiveABoundedMesh) {
     EXPECT_EQ(lathe({{1, 0}})->vertexCount(), 0);
 }
 
+TEST(MeshBuilders, MergedPlacesEachPartAndKeepsItsFacesOutwards) {
+    auto wheel = cylinder(0.2f, 0.1f, 8);
+    // Two wheels on an axle along x, turned so their axis is x.
+    auto axle = merged({{wheel, {-0.5f, 0, 0}, {0, 0, 90}, {1, 1, 1}},
+                        {wheel, {0.5f, 0, 0}, {0, 0, 90}, {1, 2, 1}},
+                        {nullptr, {}, {}, {1, 1, 1}}});
+    ASSERT_EQ(axle->vertexCount(), 2 * wheel->vertexCount());
+    ASSERT_EQ(axle->triangles().size(), 2 * wheel->triangles().size());
+    const Vector3 size = axle->bounds().size();
+    EXPECT_NEAR(size.x, 1.0f + 0.5f * 0.1f + 0.5f * 0.2f, 1e-3f) << "the second wheel is twice as thick";
+    EXPECT_NEAR(size.y, 0.4f, 1e-3f);
+    const auto& v = axle->vertices();
+    const auto& n = axle->normals();
+    const auto tris = axle->triangles();
+    int against = 0;
+    for (size_t t = 0; t < tris.size(); t += 3) {
+        const size_t a = size_t(tris[t]), b = size_t(tris[t + 1]), c = size_t(tris[t + 2]);
+        const Vector3 face = Vector3::cross(v[b] - v[a], v[c] - v[a]);
+        if (face.sqrMagnitude() < 1e-12f) continue;
+        if (Vector3::dot(face, n[a] + n[b] + n[c]) <= 0) ++against;
+        // Each wheel's faces look away from its own centre.
+        const Vector3 centre{v[a].x < 0 ? -0.5f : 0.5f, 0, 0};
+        EXPECT_GT(Vector3::dot(face, (v[a] + v[b] + v[c]) / 3.0f - centre), 0);
+    }
+    EXPECT_EQ(against, 0);
+    // Parts keep their colours.
+    auto painted =
+        merged({{wheel, {}, {}, {1, 1, 1}, Color::red()}, {wheel, {}, {}, {1, 1, 1}, Color::blue()}});
+    ASSERT_EQ(painted->colors().size(), size_t(painted->vertexCount()));
+    EXPECT_EQ(painted->colors().front(), Color::red());
+    EXPECT_EQ(painted->colors().back(), Color::blue());
+}
+
 TEST(MeshBuilders, BlobShadowFadesFromItsMiddleToNothingAtTheRim) {
     auto shadow = blobShadow(0.5f, 0.4f, 16);
     ASSERT_EQ(shadow->colors().size(), size_t(shadow->vertexCount()));

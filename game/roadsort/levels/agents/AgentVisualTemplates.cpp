@@ -21,16 +21,49 @@ namespace {
 
 constexpr int kCarSeats = 4;
 
-// The car's and the figures' shapes, made once and shared by every agent.
+// The car's and the figures' shapes, made once and shared by every agent. Parts that keep their own
+// colours are merged into one mesh of vertex colours (one draw each): a car is its body (which takes the
+// car's colour), the body's rim and the trim.
+std::shared_ptr<engine::Mesh> carTrim() {
+    using engine::mesh_builders::Placed;
+    const auto cabin = engine::mesh_builders::roundedBox({0.74f, 0.34f, 0.86f}, 0.13f, 1);
+    const auto box = engine::mesh_builders::roundedBox({1, 1, 1}, 0, 1);
+    const auto wheel = engine::mesh_builders::cylinder(0.19f, 0.14f, 8);
+    const engine::Color glass{0.26f, 0.36f, 0.5f, 1}, roof{0.97f, 0.97f, 0.98f, 1},
+        tyre{0.17f, 0.17f, 0.2f, 1}, lamp{1.0f, 0.95f, 0.7f, 1};
+    // The cabin is glass; the light roof on it leaves the windows showing all round, also from above.
+    std::vector<Placed> parts{{cabin, {0, 0.7f, -0.14f}, {}, {1, 1, 1}, glass},
+                              {box, {0, 0.885f, -0.14f}, {}, {0.6f, 0.04f, 0.66f}, roof}};
+    for (int i = 0; i < 4; ++i)
+        parts.push_back({wheel,
+                         {i % 2 == 0 ? -0.42f : 0.42f, 0.19f, i < 2 ? 0.52f : -0.52f},
+                         {0, 0, 90},
+                         {1, 1, 1},
+                         tyre});
+    for (float x : {-0.27f, 0.27f})
+        parts.push_back({box, {x, 0.42f, 0.85f}, {}, {0.16f, 0.08f, 0.04f}, lamp});
+    auto mesh = engine::mesh_builders::merged(parts);
+    mesh->setName("CarTrim");
+    return mesh;
+}
+
+std::shared_ptr<engine::Mesh> figure() {
+    auto mesh = engine::mesh_builders::merged(
+        {{engine::mesh_builders::capsule(0.15f, 0.46f, 8, 2),
+          {0, 0.25f, 0},
+          {},
+          {1, 1, 1},
+          {0.92f, 0.92f, 0.95f, 1}},
+         {engine::mesh_builders::sphere(0.12f, 8, 5), {0, 0.6f, 0}, {}, {1, 1, 1}, {0.98f, 0.84f, 0.7f, 1}}});
+    mesh->setName("Figure");
+    return mesh;
+}
+
 struct AgentMeshes {
-    std::shared_ptr<engine::Mesh> hull = engine::mesh_builders::roundedBox({0.9f, 0.4f, 1.7f}, 0.14f, 2);
-    std::shared_ptr<engine::Mesh> cabin = engine::mesh_builders::roundedBox({0.74f, 0.34f, 0.86f}, 0.13f, 2);
-    std::shared_ptr<engine::Mesh> roof = engine::mesh_builders::roundedBox({0.62f, 0.07f, 0.66f}, 0.03f, 1);
-    std::shared_ptr<engine::Mesh> wheel = engine::mesh_builders::cylinder(0.19f, 0.14f, 10, 0.035f);
-    std::shared_ptr<engine::Mesh> lamp = engine::mesh_builders::roundedBox({0.16f, 0.08f, 0.04f}, 0.03f, 1);
-    std::shared_ptr<engine::Mesh> torso = engine::mesh_builders::capsule(0.15f, 0.46f, 10, 2);
-    std::shared_ptr<engine::Mesh> head = engine::mesh_builders::sphere(0.12f, 10, 6);
-    std::shared_ptr<engine::Mesh> coin = engine::mesh_builders::cylinder(0.225f, 0.1f, 16, 0.03f);
+    std::shared_ptr<engine::Mesh> hull = engine::mesh_builders::roundedBox({0.9f, 0.4f, 1.7f}, 0.14f, 1);
+    std::shared_ptr<engine::Mesh> trim = carTrim();
+    std::shared_ptr<engine::Mesh> figure = ::RoadSort::figure();
+    std::shared_ptr<engine::Mesh> coin = engine::mesh_builders::cylinder(0.225f, 0.1f, 12, 0.03f);
 };
 
 const AgentMeshes& meshes() {
@@ -62,18 +95,8 @@ void buildCar(engine::GameObject& root) {
     auto* outline = bodyObject->addComponent<engine::MeshOutline>();
     outline->outlineColor = {0.16f, 0.18f, 0.26f, 1};
     outline->outlineWidth = 0.035f;
-    // Cabin, roof, wheels and lamps sit outside the body, so they keep their own colours when the body
-    // takes the car's colour. The cabin is glass; the light roof on it leaves the windows showing all
-    // round, also from above.
-    part(root.transform(), "Cabin", m.cabin, {0, 0.7f, -0.14f}, {0.26f, 0.36f, 0.5f, 1});
-    part(root.transform(), "Roof", m.roof, {0, 0.86f, -0.14f}, {0.97f, 0.97f, 0.98f, 1});
-    const engine::Color tyre{0.17f, 0.17f, 0.2f, 1};
-    for (int i = 0; i < 4; ++i)
-        part(root.transform(), "Wheel " + std::to_string(i + 1), m.wheel,
-             {i % 2 == 0 ? -0.42f : 0.42f, 0.19f, i < 2 ? 0.52f : -0.52f}, tyre, {0, 0, 90});
-    for (int i = 0; i < 2; ++i)
-        part(root.transform(), "Lamp " + std::to_string(i + 1), m.lamp,
-             {i == 0 ? -0.27f : 0.27f, 0.42f, 0.85f}, {1.0f, 0.95f, 0.7f, 1});
+    // The trim sits outside the body, so it keeps its colours when the body takes the car's colour.
+    part(root.transform(), "Trim", m.trim, {}, engine::Color::white());
     for (int i = 0; i < kCarSeats; ++i) {
         engine::GameObject* seat =
             engine::GameObject::create("Seat " + std::to_string(i + 1), &bodyObject->transform());
@@ -86,8 +109,7 @@ void buildCar(engine::GameObject& root) {
 void buildPedestrian(engine::GameObject& root) {
     root.addComponent<Pedestrian>();
     engine::createBlobShadow(root.transform(), 0.55f, 0.55f);
-    part(root.transform(), "Figure", meshes().torso, {0, 0.25f, 0}, {0.92f, 0.92f, 0.95f, 1});
-    part(root.transform(), "Head", meshes().head, {0, 0.6f, 0}, {0.98f, 0.84f, 0.7f, 1});
+    part(root.transform(), "Figure", meshes().figure, {}, engine::Color::white());
 }
 
 void buildCoin(engine::GameObject& root) {
