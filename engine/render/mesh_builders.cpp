@@ -349,6 +349,10 @@ std::shared_ptr<Mesh> builtIn(std::string_view path) {
         mesh = cylinder(0.5f, 2.0f, 16, 0.08f);
     else if (path == "meshes/sphere")
         mesh = sphere(0.5f);
+    else if (path == "meshes/capsule_small")
+        mesh = capsule(0.5f, 2.0f, 8, 2);
+    else if (path == "meshes/sphere_small")
+        mesh = sphere(0.5f, 8, 5);
     else if (path == "meshes/star")
         mesh = star(5, 0.5f, 0.22f, 0.2f);
     else if (path == "meshes/hexagon_bevel")

@@ -70,7 +70,8 @@ std::shared_ptr<Mesh> merged(const std::vector<Placed>& parts);
 // "meshes/cylinder" (diameter 1, height 2, rims bevelled 0.08), "meshes/sphere" (diameter 1),
 // "meshes/star" (radius 0.5, 0.2 thick), "meshes/hexagon_bevel" (corner radius 0.5, 0.2 high, bevel
 // 0.05), "meshes/blob_shadow" (diameter 1), "meshes/quad" (1 x 1 in xy, facing -z), "meshes/bowl" (1 wide,
-// 0.5 high from y 0, hollow, open at the top). None for any other path.
+// 0.5 high from y 0, hollow, open at the top), and "meshes/capsule_small" and "meshes/sphere_small" (the
+// same sizes in fewer segments, for small figures drawn many times). None for any other path.
 std::shared_ptr<Mesh> builtIn(std::string_view path);
 // The path of one of those shapes (so a template that uses one is written out with its path); empty for
 // any other mesh.

@@ -5,7 +5,6 @@
 
 #include "engine/math/mathf.h"
 #include "engine/render/material.h"
-#include "engine/render/mesh_builders.h"
 #include "engine/render/renderer.h"
 #include "game/core/GameManager.h"
 #include "game/roadsort/board/BoardLevel.h"
@@ -285,48 +284,56 @@ void RoadSortBoard::markCompleted() {
 
 namespace {
 
-// The board's drawn cells and border, in cell units (their objects undo the board's own scale).
+// The board's drawn cells: lines between them and a band round the edge, in cell units and in shades of
+// the surface's colour.
 constexpr float kCellLineWidth = 0.05f;
 constexpr float kCellLineShade = 0.86f;
-constexpr float kBorderLift = 0.004f;
-constexpr float kBorderWidth = 0.1f;
-constexpr float kBorderDepth = 0.12f;
-constexpr float kBorderOverlap = 0.04f;  // under the surface's edge, so no gap shows between them
+constexpr float kBorderWidth = 0.09f;
+constexpr float kBorderShade = 0.7f;
 // Authored sizes beyond this draw no cells (the lines would cost more than they show).
 constexpr int kMaxDrawnCells = 64;
 
-// The board is seen at a slant: its cells and rim are made of pieces one cell long at most, since a long
-// thin triangle costs the rasteriser its whole bounding box.
-
 // The board's surface with its cells: a grid of flat quads facing up over [-5, 5] in x and z (the plane the
-// surface had), the cells white and the lines between them in `line` (vertex colours, times the surface's
-// material colour). Nothing is drawn twice, so it costs what the plain plane did.
-std::shared_ptr<engine::Mesh> cellSurfaceMesh(int width, int height, float line) {
-    // Along one side: the cells' spans, with a line's span between each two, in plane units.
+// surface had), the cells white, the lines between them and the band round the edge darker (vertex
+// colours, times the surface's material colour). Nothing is drawn twice and no piece is longer than a
+// cell (a long thin triangle costs the rasteriser its whole bounding box), so it costs what the plain
+// plane did.
+std::shared_ptr<engine::Mesh> cellSurfaceMesh(int width, int height) {
+    enum Kind { kCell, kLine, kBorder };
+    struct Span {
+        float from, to;
+        Kind kind;
+    };
+    // Along one side, in plane units: the edge band, the cells with a line between each two, the band.
     auto spans = [](int cells) {
-        std::vector<std::pair<float, float>> out;  // (from, to); odd entries are lines
-        const float cell = 10.0f / float(cells), half = 0.5f * kCellLineWidth * cell;
+        const float cell = 10.0f / float(cells), half = 0.5f * kCellLineWidth * cell,
+                    band = kBorderWidth * cell;
+        std::vector<Span> out{{-5.0f, -5.0f + band, kBorder}};
         for (int i = 0; i < cells; ++i) {
             const float from = -5.0f + cell * float(i), to = from + cell;
-            out.push_back({i > 0 ? from + half : from, i + 1 < cells ? to - half : to});
-            if (i + 1 < cells) out.push_back({to - half, to + half});
+            out.push_back({i > 0 ? from + half : from + band, i + 1 < cells ? to - half : to - band, kCell});
+            if (i + 1 < cells) out.push_back({to - half, to + half, kLine});
         }
+        out.push_back({5.0f - band, 5.0f, kBorder});
         return out;
     };
     const auto xs = spans(width), zs = spans(height);
     std::vector<engine::Vector3> vertices, normals;
     std::vector<engine::Color> colors;
     std::vector<int> triangles;
-    const engine::Color lineColor{line, line, line, 1};
-    for (size_t j = 0; j < zs.size(); ++j)
-        for (size_t i = 0; i < xs.size(); ++i) {
-            const auto [x0, x1] = xs[i];
-            const auto [z0, z1] = zs[j];
+    auto grey = [](float f) { return engine::Color{f, f, f, 1}; };
+    for (const Span& z : zs)
+        for (const Span& x : xs) {
             const int a = int(vertices.size());
             // Clockwise seen from above: (x0, z0), (x0, z1), (x1, z1), (x1, z0).
-            vertices.insert(vertices.end(), {{x0, 0, z0}, {x0, 0, z1}, {x1, 0, z1}, {x1, 0, z0}});
+            vertices.insert(vertices.end(),
+                            {{x.from, 0, z.from}, {x.from, 0, z.to}, {x.to, 0, z.to}, {x.to, 0, z.from}});
             normals.insert(normals.end(), 4, engine::Vector3::up());
-            colors.insert(colors.end(), 4, i % 2 == 1 || j % 2 == 1 ? lineColor : engine::Color::white());
+            const Kind kind = std::max(x.kind, z.kind);
+            colors.insert(colors.end(), 4,
+                          kind == kBorder ? grey(kBorderShade)
+                          : kind == kLine ? grey(kCellLineShade)
+                                          : grey(1));
             triangles.insert(triangles.end(), {a, a + 1, a + 2, a, a + 2, a + 3});
         }
     auto mesh = std::make_shared<engine::Mesh>();
@@ -338,67 +345,15 @@ std::shared_ptr<engine::Mesh> cellSurfaceMesh(int width, int height, float line)
     return mesh;
 }
 
-// A frame of bars round a width x height board, their tops just under the surface's edge (only the rim
-// outside it shows), with rounded posts at the corners.
-std::shared_ptr<engine::Mesh> borderMesh(int width, int height) {
-    using engine::mesh_builders::Placed;
-    const float reach = kBorderWidth + kBorderOverlap;
-    const auto bar = engine::mesh_builders::roundedBox({1, kBorderDepth, reach}, 0, 1);
-    const auto post = engine::mesh_builders::roundedBox({kBorderWidth, kBorderDepth, kBorderWidth}, 0.04f, 1);
-    const float w = float(width), h = float(height);
-    const float outZ = 0.5f * h + kBorderWidth - 0.5f * reach, outX = 0.5f * w + kBorderWidth - 0.5f * reach;
-    std::vector<Placed> parts;
-    for (int i = 0; i < width; ++i)
-        for (float z : {outZ, -outZ})
-            parts.push_back({bar, {-0.5f * w + float(i) + 0.5f, 0, z}, {}, {1, 1, 1}});
-    for (int j = 0; j < height; ++j)
-        for (float x : {outX, -outX})
-            parts.push_back({bar, {x, 0, -0.5f * h + float(j) + 0.5f}, {0, 90, 0}, {1, 1, 1}});
-    const float cornerX = 0.5f * w + 0.5f * kBorderWidth, cornerZ = 0.5f * h + 0.5f * kBorderWidth;
-    for (float x : {cornerX, -cornerX})
-        for (float z : {cornerZ, -cornerZ})
-            parts.push_back({post, {x, 0, z}, {}, {1, 1, 1}});
-    auto mesh = engine::mesh_builders::merged(parts);
-    mesh->setName("BoardBorder");
-    return mesh;
-}
-
-// A child drawing `mesh` in cell units under the board scaled to `scale`, with its own material.
-void decoration(engine::Transform& board, const char* name, engine::Vector3 scale, float y,
-                std::shared_ptr<engine::Mesh> mesh, engine::Color color) {
-    engine::GameObject* object = nullptr;
-    if (engine::Transform* existing = board.find(name)) {
-        object = &existing->gameObject();
-    } else {
-        object = PrefabUtils::newGameObject(&board, name);
-        object->addComponent<engine::MeshFilter>();
-        auto material = engine::Material::create("Standard", name);
-        object->addComponent<engine::MeshRenderer>()->setSharedMaterials({material});
-    }
-    object->transform().setLocalPosition({0, y, 0});
-    object->transform().setLocalScale({1.0f / scale.x, 1.0f, 1.0f / scale.z});
-    object->getComponent<engine::MeshFilter>()->setSharedMesh(std::move(mesh));
-    if (auto material = object->getComponent<engine::MeshRenderer>()->sharedMaterial())
-        material->setColor(color);
-}
-
 }  // namespace
 
 void RoadSortBoard::drawCells() {
-    engine::Renderer* surface = TransformUtils::find<engine::Renderer>(&transform(), 5);
-    // Drawn only: the surface shows its cells, a darker rim runs under its edge.
-    if (surface && boardWidth > 0 && boardHeight > 0 && boardWidth <= kMaxDrawnCells &&
-        boardHeight <= kMaxDrawnCells) {
-        auto material = surface->sharedMaterial();
-        const engine::Color ground = material ? material->color() : engine::Color{0.55f, 0.78f, 0.42f, 1};
-        const engine::Vector3 scale{float(boardWidth), 1.0f, float(boardHeight)};
-        const float top = surface->transform().localPosition().y;
-        auto shade = [&](float f) { return engine::Color{ground.r * f, ground.g * f, ground.b * f, 1}; };
+    // Drawn only: the surface (the board's first renderer) shows the cells and its edge.
+    if (boardWidth <= 0 || boardHeight <= 0 || boardWidth > kMaxDrawnCells || boardHeight > kMaxDrawnCells)
+        return;
+    if (auto* surface = TransformUtils::find<engine::Renderer>(&transform(), 5))
         if (auto* filter = surface->getComponent<engine::MeshFilter>())
-            filter->setSharedMesh(cellSurfaceMesh(boardWidth, boardHeight, kCellLineShade));
-        decoration(transform(), "Border", scale, top - 0.5f * kBorderDepth - kBorderLift,
-                   borderMesh(boardWidth, boardHeight), shade(0.68f));
-    }
+            filter->setSharedMesh(cellSurfaceMesh(boardWidth, boardHeight));
 }
 
 void RoadSortBoard::generate() {

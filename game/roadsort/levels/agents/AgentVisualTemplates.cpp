@@ -108,7 +108,6 @@ void buildCar(engine::GameObject& root) {
 
 void buildPedestrian(engine::GameObject& root) {
     root.addComponent<Pedestrian>();
-    engine::createBlobShadow(root.transform(), 0.55f, 0.55f);
     part(root.transform(), "Figure", meshes().figure, {}, engine::Color::white());
 }
 
