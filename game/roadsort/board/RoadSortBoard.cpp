@@ -351,7 +351,7 @@ void RoadSortBoard::drawCells() {
     // Drawn only: the surface (the board's first renderer) shows the cells and its edge.
     if (boardWidth <= 0 || boardHeight <= 0 || boardWidth > kMaxDrawnCells || boardHeight > kMaxDrawnCells)
         return;
-    if (auto* surface = TransformUtils::find<engine::Renderer>(&transform(), 5))
+    if (auto* surface = TransformUtils::find<engine::Renderer>(&transform(), 5, true))
         if (auto* filter = surface->getComponent<engine::MeshFilter>())
             filter->setSharedMesh(cellSurfaceMesh(boardWidth, boardHeight));
 }
