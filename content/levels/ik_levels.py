@@ -2,7 +2,8 @@
 """Writes the character-posing levels levels/ik_wave.json, ik_step.json and ik_lean.json and their list
 levels/ik_levels.json beside this script.
 
-Every level holds the same small biped rig ("Character", a FullBodyIK over blocky bones facing the camera),
+Every level holds the same small biped rig ("Character", a FullBodyIK over bones facing the camera, drawn as
+rounded meshes: capsule limbs, a round head and hands, a rounded body),
 its feet pinned where they stand (but for a foot the player steers), one IK guide point per effector the
 player steers, a visible goal per guided effector (an object named
 "<Effector> Goal") and an empty "Target Pose" cache. The cache's markers are then made by the pose baker
@@ -20,6 +21,8 @@ SHIRT = [0.35, 0.55, 0.85, 1]
 TROUSERS = [0.25, 0.28, 0.45, 1]
 GOAL = [1.0, 0.78, 0.2, 1]
 WALL = [0.55, 0.45, 0.4, 1]
+BACKDROP = [0.86, 0.93, 0.98, 1]
+FLOOR = [0.55, 0.78, 0.45, 1]
 
 # World positions of the rig's bones in its rest pose (the character faces the camera, its left at +x).
 # Elbows and knees are bent a little so every limb has a plane to bend in: the elbows out to the sides, the
@@ -50,7 +53,8 @@ REFERENCES = {
 }
 # What each bone shows: (width, length hanging down from the bone, colour); the next bone down the limb
 # sits at that length in the rest pose (the pelvis reaches up to the spine's joint, so a bent spine shows
-# no second piece of torso).
+# no second piece of torso). SHAPES says which mesh draws it (a capsule unless named there), its depth as a
+# share of its width and how far it stands towards the camera.
 LOOKS = {
     "Pelvis": (0.46, -0.35, SHIRT),
     "Spine": (0.5, -0.3, SHIRT),
@@ -68,6 +72,19 @@ LOOKS = {
     "RightCalf": (0.15, 0.45, TROUSERS),
     "RightFoot": (0.22, 0.08, TROUSERS),
 }
+SHAPES = {
+    "Pelvis": ("meshes/rounded_box", 0.6, 0), "Spine": ("meshes/rounded_box", 0.56, 0),
+    "Head": ("meshes/sphere", 0.9, 0), "LeftHand": ("meshes/sphere", 0.8, -0.05),
+    "RightHand": ("meshes/sphere", 0.8, -0.05), "LeftFoot": ("meshes/rounded_box", 1.1, -0.04),
+    "RightFoot": ("meshes/rounded_box", 1.1, -0.04),
+    "LeftUpperArm": ("meshes/capsule", 1, -0.05), "RightUpperArm": ("meshes/capsule", 1, -0.05),
+    "LeftForearm": ("meshes/capsule", 1, -0.05), "RightForearm": ("meshes/capsule", 1, -0.05),
+}
+EYE = [0.12, 0.12, 0.18, 1]
+# The key light of every posing level (the scene the level runs in may have none): from above, behind the
+# camera and a little to the side (35 degrees down, 20 round), so the faces towards the camera are lit
+# and the tops brighter.
+KEY_LIGHT_ROTATION = (0.2961, 0.1656, -0.0522, 0.9392)
 BONE_OF_EFFECTOR = {"Body": "Pelvis", "LeftHand": "LeftHand", "RightHand": "RightHand",
                     "LeftFoot": "LeftFoot", "RightFoot": "RightFoot"}
 
@@ -90,23 +107,49 @@ def transform(position, rotation=None, component_id=None):
     return entry
 
 
-def rect(size, position=(0, 0), pivot=(0.5, 0.5)):
-    return {"type": "RectTransform", "fields": {
-        "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": list(pivot),
-        "sizeDelta": [round(v, 4) for v in size], "anchoredPosition": [round(v, 4) for v in position]}}
-
-
-def image(color):
-    return {"type": "Image", "fields": {"color": color, "raycastTarget": False}}
-
-
-def world_shape(name, size, color, order, pivot=(0.5, 0.5)):
-    """A world-space canvas showing one coloured rectangle, its pivot on the owner's position (the shape
-    fills the canvas from its middle)."""
+def mesh_shape(name, mesh, size, color, position=(0, 0, 0), shader="Standard"):
+    """An object drawing a unit mesh of content (meshes/...) stretched to `size`, centred on `position`."""
     return {"name": name, "components": [
-        {"type": "Canvas", "fields": {"renderMode": "WorldSpace", "sortingOrder": order}},
-        rect(size, pivot=pivot)], "children": [
-        {"name": "Shape", "components": [rect(size), image(color)]}]}
+        {"type": "Transform", "fields": {"localPosition": [round(v, 4) for v in position],
+                                         "localScale": [round(v, 4) for v in size]}},
+        {"type": "MeshFilter", "fields": {"sharedMesh": {"asset": mesh}}},
+        {"type": "MeshRenderer", "fields": {"sharedMaterials": [
+            {"name": name, "shader": shader, "color": color}]}}]}
+
+
+def star_shape(name, size, color=None):
+    """A goal star facing the camera, `size` across."""
+    return mesh_shape(name, "meshes/star", (size, size, size), color or GOAL)
+
+
+def stage(width):
+    """The backdrop and the floor behind the character: flat unlit meshes (a world-space canvas would draw
+    over the character's meshes)."""
+    return {"name": "Stage", "components": [transform((0, 0, 0.5))], "children": [
+        mesh_shape("Backdrop", "meshes/quad", (width, width, 1), BACKDROP, (0, 1, 0.01), "Unlit/Color"),
+        mesh_shape("Floor", "meshes/quad", (width, 1.5, 1), FLOOR, (0, -0.75, 0), "Unlit/Color")]}
+
+
+def key_light():
+    return {"name": "Key Light", "components": [
+        transform((0, 0, 0), KEY_LIGHT_ROTATION),
+        {"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}]}
+
+
+def bone_look(name):
+    """The bone's mesh: it hangs `length` down from the bone (up for a negative length), a capsule's
+    rounded ends reaching a little past the joints so the limb reads as one piece."""
+    width, length, color = LOOKS[name]
+    mesh, depth, forward = SHAPES.get(name, ("meshes/capsule", 1, 0))
+    centre = (0, -length / 2, forward)
+    span = abs(length)
+    if mesh == "meshes/capsule":
+        size = (width, (span + 0.6 * width) / 2, width * depth)
+    elif mesh == "meshes/sphere":
+        size = (width, max(span, width) * 1.05, width * depth)
+    else:
+        size = (width, span, width * depth)
+    return mesh_shape("Look", mesh, size, color, centre)
 
 
 def sub(a, b):
@@ -116,13 +159,11 @@ def sub(a, b):
 def bone_tree(name):
     parent, at = BONES[name]
     parent_at = BONES[parent][1] if parent in BONES else (0, 0, 0)
-    width, length, color = LOOKS[name]
-    look = world_shape("Look", (width, abs(length)), color, 3, pivot=(0.5, 1 if length > 0 else 0))
-    children = [look]
+    children = [bone_look(name)]
     if name == "Head":
         for side, x in (("Eye L", -0.08), ("Eye R", 0.08)):
-            children.append({"name": side, "components": [transform((x, 0.2, -0.01))],
-                             "children": [world_shape("Look", (0.06, 0.06), [0.1, 0.1, 0.15, 1], 4)]})
+            children.append({"name": side, "components": [transform((x, 0.2, -0.14))],
+                             "children": [mesh_shape("Look", "meshes/sphere", (0.06, 0.07, 0.05), EYE)]})
     children += [bone_tree(child) for child, (p, _) in BONES.items() if p == name]
     return {"name": name, "components": [transform(sub(at, parent_at), component_id=BONE_ID[name])],
             "children": children}
@@ -178,15 +219,11 @@ def guide_point(guide, index):
 
 def goal(guide):
     return {"name": guide["effector"] + " Goal", "components": [transform(guide["goal"])],
-            "children": [world_shape("Look", (0.2, 0.2), GOAL, 5)]}
+            "children": [star_shape("Look", 0.3)]}
 
 
 def level(spec):
     frames = [(-1.7, -0.3), (1.7, -0.3), (-1.7, 2.5), (1.7, 2.5)]
-    stage = [
-        {"name": "Backdrop", "components": [rect((12, 12), (0, 1)), image([0.86, 0.93, 0.98, 1])]},
-        {"name": "Floor", "components": [rect((12, 1.5), (0, -0.75)), image([0.55, 0.78, 0.45, 1])]},
-    ]
     puzzle = [
         # The provider measures against the cache below it.
         {"name": "Progress", "components": [
@@ -204,6 +241,7 @@ def level(spec):
         "components": [{"type": "IKLevel", "id": LEVEL}],
         "children": [
             {"name": "Input", "components": [{"type": "Vimbel.InputManager"}]},
+            key_light(),
             {"name": "Camera", "components": [{"type": "CameraMultiTargetDefinition", "fields": {
                 "cameraGameObjects": [{"ref": 900 + i} for i in range(len(frames))],
                 "paddingLeft": 0.2, "paddingRight": 0.2, "paddingUp": 0.2, "paddingDown": 0.2,
@@ -211,10 +249,7 @@ def level(spec):
             {"name": "Frame", "children": [
                 {"name": "Frame %d" % i, "id": 900 + i, "components": [transform((x, y, 0))]}
                 for i, (x, y) in enumerate(frames)]},
-            {"name": "Stage", "components": [
-                transform((0, 0, 0.5)),
-                {"type": "Canvas", "fields": {"renderMode": "WorldSpace", "sortingOrder": 0}},
-                rect((12, 12))], "children": stage},
+            stage(12),
             {"name": "Board", "components": [{"type": "Canvas", "fields": {
                 "sortingOrder": 1, "scaleMode": "ScaleWithScreenSize", "screenMatchMode": "Expand", "referenceResolution": [540, 960]}}],
              "children": [{"name": "Title", "components": [
@@ -244,12 +279,12 @@ LEVELS = [
      "guides": [{"effector": "LeftFoot", "goal": (0.5, 0.4, 0), "line": True,
                  "fields": {"avoidGoingBeyondLineStart": True, "avoidGoingBeyondLineEnd": True}}],
      "extra": [{"name": "Step", "components": [transform((0.62, 0.18, 0.2))],
-                "children": [world_shape("Look", (0.5, 0.36), WALL, 1)]}]},
+                "children": [mesh_shape("Look", "meshes/rounded_box", (0.5, 0.36, 0.4), WALL)]}]},
     {"name": "IKLean", "file": "ik_lean", "title": "Lean towards the wall",
      "guides": [{"effector": "Body", "goal": (0.3, 0.9, 0), "fields": {"boundaryRadius": 0.45}}],
      "extra": [{"name": "Wall", "layer": 12, "components": [
          transform((WALL_X + 0.2, 1.2, 0)), {"type": "BoxCollider", "fields": {"size": [0.4, 2.4, 1]}}],
-         "children": [world_shape("Look", (0.4, 2.4), WALL, 1)]}]},
+         "children": [mesh_shape("Look", "meshes/rounded_box", (0.4, 2.4, 0.5), WALL)]}]},
 ]
 
 

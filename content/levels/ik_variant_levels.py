@@ -9,13 +9,14 @@ script. They stand the biped rig of ik_levels.py (imported from beside this scri
 - both hands lifting one box with one handle, measured by an IK progress provider.
 The output is stable.
 """
-from ik_levels import (BONES, BONE_ID, CHARACTER_IK, GOAL, image, rect, transform, world_shape, character, level_list,
-                       write)
+from ik_levels import (BONES, BONE_ID, CHARACTER_IK, GOAL, transform, character, level_list, write, key_light,
+                       mesh_shape, stage, star_shape)
 
 LAMP = [0.45, 0.47, 0.55, 1]
 LIGHT = [1.0, 0.95, 0.6, 1]
 BOX = [0.72, 0.5, 0.3, 1]
 FLAG = [0.9, 0.3, 0.3, 1]
+POLE = [0.5, 0.42, 0.36, 1]
 
 LEVEL = 1
 GUIDE = 300
@@ -38,10 +39,16 @@ def control_point(children=()):
             "children": list(children)}
 
 
-def marker(name, at, look=GOAL, size=0.2, order=2):
+def marker(name, at, children):
     """The level's one goal marker (its transform is TARGET)."""
-    return {"name": name, "components": [transform(at, component_id=TARGET)],
-            "children": [world_shape("Look", (size, size), look, order)]}
+    return {"name": name, "components": [transform(at, component_id=TARGET)], "children": children}
+
+
+def flag(size):
+    """A pennant on a pole, the pole's foot `size` below the marker and the cloth at its top."""
+    return [mesh_shape("Pole", "meshes/cylinder", (0.05, size, 0.05), POLE, (-0.12, -size * 0.2, 0)),
+            mesh_shape("Look", "meshes/rounded_box", (size * 0.8, size * 0.5, 0.04), FLAG,
+                       (-0.12 + size * 0.4, size * 0.55, 0))]
 
 
 def level(name, title, corners, puzzle, progress_ref):
@@ -50,17 +57,13 @@ def level(name, title, corners, puzzle, progress_ref):
         "components": [{"type": "IKLevel", "id": LEVEL}],
         "children": [
             {"name": "Input", "components": [{"type": "Vimbel.InputManager"}]},
+            key_light(),
             {"name": "Camera", "components": [{"type": "CameraMultiTargetDefinition", "fields": {
                 "cameraGameObjects": [{"ref": 900 + i} for i in range(4)],
                 "paddingLeft": 0.2, "paddingRight": 0.2, "paddingUp": 0.2, "paddingDown": 0.2,
                 "moveSmoothTime": 0.1, "assignOnStart": True, "orientCameraImmediatelyWhenAssigned": True}}]},
             {"name": "Frame", "children": frames(*corners)},
-            {"name": "Stage", "components": [
-                transform((0, 0, 0.5)),
-                {"type": "Canvas", "fields": {"renderMode": "WorldSpace", "sortingOrder": 0}},
-                rect((14, 14))], "children": [
-                {"name": "Backdrop", "components": [rect((14, 14), (0, 1)), image([0.86, 0.93, 0.98, 1])]},
-                {"name": "Floor", "components": [rect((14, 1.5), (0, -0.75)), image([0.55, 0.78, 0.45, 1])]}]},
+            stage(14),
             {"name": "Board", "components": [{"type": "Canvas", "fields": {
                 "sortingOrder": 1, "scaleMode": "ScaleWithScreenSize", "screenMatchMode": "Expand", "referenceResolution": [540, 960]}}],
              "children": [{"name": "Title", "components": [
@@ -106,7 +109,7 @@ def held_pull():
         {"name": "Pull", "components": [{"type": "PullAnimatorUsingHeldIKGuidePoint", "fields": {
             "guidePoints": [{"ref": GUIDE}], "pulledAxis": [1, 0, 0], "requiredDistanceFromBoneToPull": 0.1,
             "pullingSpeed": 0.5}}]},
-        marker("Flag", (hand[0] + 1.6, hand[1], 0), FLAG, 0.3),
+        marker("Flag", (hand[0] + 1.6, hand[1], 0), flag(0.3)),
         {"name": "Plane", "components": [transform((0, 0, 0)), {"type": "TouchPlane"}], "children": [guide]},
         vicinity(BONE_ID["LeftHand"]),
         completed_guide_point(),
@@ -121,8 +124,9 @@ LAMP_IDS = [500 + i for i in range(5)]
 
 def lamp_bone(i):
     at = (0, 0, 0) if i == 0 else (0, LAMP_BONE, 0)
-    children = [world_shape("Look", (0.1, LAMP_BONE), LAMP, 3, pivot=(0.5, 0))] if i < 4 else [
-        world_shape("Look", (0.3, 0.22), LIGHT, 3)]
+    children = [mesh_shape("Look", "meshes/capsule", (0.1, (LAMP_BONE + 0.06) / 2, 0.1), LAMP,
+                           (0, LAMP_BONE / 2, 0))] if i < 4 else [
+        mesh_shape("Look", "meshes/sphere", (0.3, 0.22, 0.22), LIGHT)]
     if i < 4:
         children.append(lamp_bone(i + 1))
     node = {"name": "Lamp %d" % (i + 1), "components": [transform(at, component_id=LAMP_IDS[i])],
@@ -146,7 +150,7 @@ def chain_bend():
             transform(LAMP_BASE),
             {"type": "FABRIK", "id": 510, "fields": {"solver": {
                 "bones": [{"transform": {"ref": i}} for i in LAMP_IDS], "ikPositionWeight": 0}}}]},
-        marker("Glow", (0.45, 1.9, 0)),
+        marker("Glow", (0.45, 1.9, 0), [star_shape("Look", 0.3)]),
         {"name": "Plane", "components": [transform((0, 0, 0)), {"type": "TouchPlane"}], "children": [guide]},
         vicinity(LAMP_IDS[-1]),
         completed_guide_point(),
@@ -160,9 +164,9 @@ def head_turn():
         {"name": "Head Target", "active": False, "components": [
             transform(BONES["Head"][1]),
             {"type": "HeadEffector", "id": 520, "fields": {"ik": {"ref": CHARACTER_IK}}}]},
-        # Within a gentle bend of the spine (about 30 degrees), drawn over the shoulder it sits by: a star
+        # Within a gentle bend of the spine (about 30 degrees), drawn in front of the shoulder it sits by: a star
         # beyond the head's reach had the whole torso swing over.
-        marker("Look Here", (0.19, 1.67, 0), size=0.16, order=5),
+        marker("Look Here", (0.19, 1.67, 0), [mesh_shape("Look", "meshes/star", (0.24, 0.24, 0.24), GOAL, (0, 0, -0.3))]),
         {"name": "Plane", "components": [transform((0, 0, 0)), {"type": "TouchPlane"}], "children": [
             {"name": "Head Guide", "components": [
                 transform((0, 0, 0)),
@@ -194,7 +198,7 @@ def lift_together():
                  {"name": side, "components": [
                      transform(at),
                      {"type": "IKBoneOrientation", "fields": {"type": side, "ik": {"ref": CHARACTER_IK}}}],
-                  "children": [world_shape("Look", (0.12, 0.12), GOAL, 2)]}
+                  "children": [star_shape("Look", 0.2)]}
                  for side, at in lifted.items()]}]},
         {"name": "Plane", "components": [transform((0, 0, 0)), {"type": "TouchPlane"}], "children": [
             {"name": "Hands Guide", "components": [
@@ -202,7 +206,8 @@ def lift_together():
                 {"type": "IKMultiGuidePoint", "id": GUIDE, "fields": {
                     "ik": {"ref": CHARACTER_IK}, "effectorTypes": ["LeftHand", "RightHand"],
                     "controlPoint": {"ref": CONTROL}, "boundaryRadius": 0.8}}],
-             "children": [control_point([world_shape("Box", (0.5, 0.32), BOX, 4)])]}]},
+             "children": [control_point([mesh_shape("Box", "meshes/rounded_box", (0.5, 0.32, 0.36), BOX,
+                                                    (0, 0, -0.1))])]}]},
     ]
     return level("IKLiftTogether", "Lift the box with both hands", (-1.7, 1.7, -0.3, 2.5), puzzle, PROGRESS)
 

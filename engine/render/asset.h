@@ -8,8 +8,8 @@
 // types with a static fromJson (Material), an inline definition. A reference resolves to the asset
 // registered under that path in RenderAssets (render_assets.h), else through ReadContext::resolve, whose
 // asset must itself be owned through a shared_ptr (SharedAsset::shared() not empty); otherwise the
-// field reports an error and stays empty. Writing gives the RenderAssets path, else
-// WriteContext::reference.
+// field reports an error and stays empty. Writing gives the RenderAssets path, else the inline definition
+// for types with a static toJson (Material), else WriteContext::reference.
 #pragma once
 
 #include <memory>
@@ -49,6 +49,8 @@ struct FieldTraits<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Shared
         if (!path.empty()) {
             json_access::makeObject(o);
             json_access::setString(json_access::member(o, "asset"), path);
+        } else if constexpr (requires { T::toJson(*v, o, c); }) {
+            T::toJson(*v, o, c);
         } else {
             detail::writeReference(v.get(), o, c);
         }

@@ -294,6 +294,37 @@ std::shared_ptr<Material> Material::fromJson(const nlohmann::json& json, ReadCon
     return m;
 }
 
+void Material::toJson(const Material& m, nlohmann::json& json, const WriteContext& c) {
+    json = nlohmann::json::object();
+    json["name"] = m.name();
+    json["shader"] = m.shader().name();
+    const auto fresh = create(m.shader());
+    auto put = [&](const char* key, auto&& write) { write(json[key]); };
+    for (const auto& [key, value] : m.colors_) {
+        if (fresh->hasProperty(key) && fresh->getColor(key) == value) continue;
+        if (key == "_Color")
+            put("color", [&](nlohmann::json& o) { FieldTraits<Color>::write(value, o, c); });
+        else
+            FieldTraits<Color>::write(value, json["colors"][key], c);
+    }
+    if (m.renderQueue_ >= 0) json["renderQueue"] = m.renderQueue_;
+    if (!m.keywords_.empty())
+        json["keywords"] = std::vector<std::string>(m.keywords_.begin(), m.keywords_.end());
+    for (const auto& [key, value] : m.floats_)
+        if (!(fresh->hasProperty(key) && fresh->getFloat(key) == value))
+            FieldTraits<float>::write(value, json["floats"][key], c);
+    for (const auto& [key, value] : m.ints_)
+        if (!(fresh->hasProperty(key) && fresh->getInt(key) == value)) json["ints"][key] = value;
+    for (const auto& [key, value] : m.vectors_)
+        FieldTraits<Vector4>::write(value, json["vectors"][key], c);
+    if (auto texture = std::dynamic_pointer_cast<Texture2D>(m.mainTexture()))
+        FieldTraits<std::shared_ptr<Texture2D>>::write(texture, json["mainTexture"], c);
+    if (m.mainTextureScale() != Vector2{1, 1})
+        FieldTraits<Vector2>::write(m.mainTextureScale(), json["mainTextureScale"], c);
+    if (m.mainTextureOffset() != Vector2{})
+        FieldTraits<Vector2>::write(m.mainTextureOffset(), json["mainTextureOffset"], c);
+}
+
 void Material::lerp(const Material& a, const Material& b, float t) {
     for (auto& [k, v] : b.colors_)
         setColor(k, Color::lerpUnclamped(a.getColor(k), v, t));

@@ -106,6 +106,9 @@ class Material : public SharedAsset {
     // Every key is optional (the shader defaults to "Standard"); a bad value is reported through the
     // context and left at its default.
     static std::shared_ptr<Material> fromJson(const nlohmann::json& json, ReadContext& context);
+    // The same inline definition, of what differs from a fresh material of its shader (the name and the
+    // shader always), so a template written out and read again has the same material.
+    static void toJson(const Material& material, nlohmann::json& json, const WriteContext& context);
 
   private:
     struct TextureSlot {

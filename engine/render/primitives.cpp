@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "engine/render/material.h"
+#include "engine/render/mesh_builders.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 
 namespace engine::primitives {
 
@@ -216,6 +218,20 @@ GameObject* createPrimitive(PrimitiveType type) {
     GameObject* go = GameObject::create(names[int(type)]);
     go->addComponent<MeshFilter>()->setSharedMesh(primitives::shared(type));
     go->addComponent<MeshRenderer>()->setSharedMaterial(primitives::defaultMaterial());
+    return go;
+}
+
+const std::shared_ptr<Material>& blobShadowMaterial() {
+    static const std::shared_ptr<Material> m = Material::create("Sprites/Default", "BlobShadow");
+    return m;
+}
+
+GameObject* createBlobShadow(Transform& parent, float width, float length, float lift) {
+    GameObject* go = GameObject::create("Shadow", &parent);
+    go->transform().setLocalPosition({0, lift, 0});
+    go->transform().setLocalScale({width, 1, length});
+    go->addComponent<MeshFilter>()->setSharedMesh(mesh_builders::builtIn("meshes/blob_shadow"));
+    go->addComponent<MeshRenderer>()->setSharedMaterial(blobShadowMaterial());
     return go;
 }
 

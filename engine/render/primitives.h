@@ -37,4 +37,13 @@ const std::shared_ptr<Material>& defaultMaterial();
 // MeshFilter holding the shared mesh and a MeshRenderer with the default material.
 GameObject* createPrimitive(PrimitiveType type);
 
+class Transform;
+
+// A soft round shadow laid under an object standing on a surface: a child "Shadow" of `parent`, a
+// blended unlit disc (mesh_builders::blobShadow) `width` x `length` wide at height `lift` above the
+// parent's origin (just enough to stay clear of the surface it stands on). Drawn only, it has no collider.
+GameObject* createBlobShadow(Transform& parent, float width, float length, float lift = 0.02f);
+// The material of those shadows: "Sprites/Default", white (the mesh's vertex colours carry the shade).
+const std::shared_ptr<Material>& blobShadowMaterial();
+
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "engine/render/mesh_builders.h"
+
 namespace engine {
 
 namespace {
@@ -23,6 +25,7 @@ void RenderAssets::add(std::string path, std::shared_ptr<SharedAsset> asset) {
 std::shared_ptr<SharedAsset> RenderAssets::find(std::string_view path) {
     Store& s = store();
     if (auto it = s.assets.find(path); it != s.assets.end()) return it->second;
+    if (auto mesh = mesh_builders::builtIn(path)) return mesh;
     if (!s.loader) return nullptr;
     auto loaded = s.loader(path);
     if (loaded) s.assets.emplace(std::string(path), loaded);
@@ -33,7 +36,7 @@ std::string RenderAssets::pathOf(const SharedAsset* asset) {
     if (!asset) return {};
     for (const auto& [path, a] : store().assets)
         if (a.get() == asset) return path;
-    return {};
+    return mesh_builders::builtInPath(dynamic_cast<const Mesh*>(asset));
 }
 
 void RenderAssets::remove(std::string_view path) {

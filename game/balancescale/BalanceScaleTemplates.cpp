@@ -1,11 +1,14 @@
 #include "game/balancescale/BalanceScaleTemplates.h"
 
+#include <map>
 #include <memory>
+#include <tuple>
 
 #include "engine/content/resources.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_builders.h"
 #include "engine/render/mesh_outline.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/primitives.h"
@@ -36,12 +39,48 @@ namespace BalanceScale {
 
 namespace {
 
-// A child mesh of the given primitive and scale under `parent`, with a material of its own.
-engine::GameObject* addBody(engine::GameObject& parent, engine::PrimitiveType type, engine::Vector3 scale,
-                            engine::Color color) {
-    auto* body = engine::GameObject::create("Body", &parent.transform());
+// The drawn shapes. Each has the bounds of the unit cube or cylinder it replaced (weights are touched
+// inside their body's bounds), only its edges and rims are rounded.
+struct Shapes {
+    std::shared_ptr<engine::Mesh> block = engine::mesh_builders::roundedBox({1, 1, 1}, 0.18f, 2);
+    std::shared_ptr<engine::Mesh> disc = engine::mesh_builders::cylinder(0.5f, 2.0f, 16, 0.3f);
+    std::shared_ptr<engine::Mesh> post = engine::mesh_builders::cylinder(0.5f, 2.0f, 10, 0.0f);
+    std::shared_ptr<engine::Mesh> foot = engine::mesh_builders::cylinder(0.5f, 1.0f, 16, 0.25f);
+    std::shared_ptr<engine::Mesh> knob = engine::mesh_builders::sphere(0.5f, 12, 8);
+};
+
+const Shapes& shapes() {
+    static const Shapes s;
+    return s;
+}
+
+// A rounded box made in its own size (so its roundings stay round), shared by every body of that size.
+std::shared_ptr<engine::Mesh> boxOf(engine::Vector3 size, float radius) {
+    static std::map<std::tuple<float, float, float, float>, std::shared_ptr<engine::Mesh>> made;
+    auto& mesh = made[{size.x, size.y, size.z, radius}];
+    if (!mesh) mesh = engine::mesh_builders::roundedBox(size, radius, 2);
+    return mesh;
+}
+
+std::shared_ptr<engine::Mesh> meshOf(engine::PrimitiveType type) {
+    switch (type) {
+        case engine::PrimitiveType::Cube:
+            return shapes().block;
+        case engine::PrimitiveType::Cylinder:
+            return shapes().disc;
+        case engine::PrimitiveType::Sphere:
+            return shapes().knob;
+        default:
+            return engine::primitives::shared(type);
+    }
+}
+
+// A child mesh of the given shape and scale under `parent`, with a material of its own.
+engine::GameObject* addBody(engine::GameObject& parent, std::shared_ptr<engine::Mesh> mesh,
+                            engine::Vector3 scale, engine::Color color, const char* name = "Body") {
+    auto* body = engine::GameObject::create(name, &parent.transform());
     body->transform().setLocalScale(scale);
-    body->addComponent<engine::MeshFilter>()->setSharedMesh(engine::primitives::shared(type));
+    body->addComponent<engine::MeshFilter>()->setSharedMesh(std::move(mesh));
     auto* renderer = body->addComponent<engine::MeshRenderer>();
     auto material = std::make_shared<engine::Material>(*engine::primitives::defaultMaterial());
     material->setColor(color);
@@ -51,7 +90,7 @@ engine::GameObject* addBody(engine::GameObject& parent, engine::PrimitiveType ty
 
 template <class W>
 void buildWeight(engine::GameObject& root, engine::PrimitiveType type, engine::Vector3 bodyScale) {
-    addBody(root, type, bodyScale, engine::Color::white());
+    addBody(root, meshOf(type), bodyScale, engine::Color::white());
     auto* weight = root.addComponent<W>();
     auto* collider = root.addComponent<engine::BoxCollider>();
     weight->collider = collider;
@@ -80,7 +119,7 @@ void addValueLabel(engine::GameObject& root, Weight& weight) {
 }
 
 void buildHintMark(engine::GameObject& root, engine::PrimitiveType type, engine::Color color, bool under) {
-    addBody(root, type, {0.25f, 0.25f, 0.25f}, color);
+    addBody(root, meshOf(type), {0.25f, 0.25f, 0.25f}, color);
     root.addComponent<Hint::WeightStackHintArrow>()->underStack = under;
 }
 
@@ -113,7 +152,7 @@ engine::Transform* addPoint(engine::GameObject& parent, const char* name, engine
 void buildPlate(engine::GameObject& root, int stackCount) {
     auto* plate = root.addComponent<ScalePlate>();
     const float width = kStackSpacing * float(stackCount);
-    addBody(root, engine::PrimitiveType::Cube, {width + 0.3f, 0.08f, 1.0f}, {0.75f, 0.62f, 0.45f, 1});
+    addBody(root, boxOf({width + 0.3f, 0.08f, 1.0f}, 0.035f), {1, 1, 1}, {0.75f, 0.62f, 0.45f, 1});
     plate->leftAnchor = addPoint(root, "LeftAnchor", {-width * 0.5f, 0, 0});
     plate->rightAnchor = addPoint(root, "RightAnchor", {width * 0.5f, 0, 0});
     // Gravity comes on when the plate starts, by which time its chains hold it.
@@ -160,13 +199,19 @@ CameraMultiTargetDefinition* addFraming(engine::GameObject& group,
 // A scale: a rod on a post with a hook at either end; plates come from buildPlate.
 Scale* buildScale(engine::GameObject& root, int stacksPerPlate) {
     auto* scale = root.addComponent<Scale>();
-    addBody(root, engine::PrimitiveType::Cube, {0.15f, 2.0f, 0.15f}, {0.5f, 0.5f, 0.55f, 1})
+    addBody(root, shapes().post, {0.15f, 1.0f, 0.15f}, {0.5f, 0.5f, 0.55f, 1})
         ->transform()
         .setLocalPosition({0, -1.0f, 0});
+    // The post's foot and the cap on its pivot.
+    addBody(root, shapes().foot, {0.7f, 0.12f, 0.7f}, {0.45f, 0.45f, 0.5f, 1}, "Foot")
+        ->transform()
+        .setLocalPosition({0, -2.0f, 0});
+    addBody(root, shapes().knob, {0.26f, 0.26f, 0.26f}, {0.62f, 0.62f, 0.68f, 1}, "Pivot")
+        ->transform()
+        .setLocalPosition({0, 0, -0.05f});
     auto* rodObject = engine::GameObject::create("Rod", &root.transform());
     auto* rod = rodObject->addComponent<ScaleRod>();
-    addBody(*rodObject, engine::PrimitiveType::Cube, {kHookX * 2 + 0.3f, 0.12f, 0.15f},
-            {0.55f, 0.55f, 0.6f, 1});
+    addBody(*rodObject, boxOf({kHookX * 2 + 0.3f, 0.12f, 0.15f}, 0.05f), {1, 1, 1}, {0.55f, 0.55f, 0.6f, 1});
     scale->rod = rod;
     for (bool left : {true, false}) {
         const float x = left ? -kHookX : kHookX;
@@ -190,7 +235,7 @@ Scale* buildScale(engine::GameObject& root, int stacksPerPlate) {
 // below the group's origin.
 void buildPhantomBox(engine::GameObject& root, float drop) {
     root.transform().setLocalPosition({0, -drop, 0});
-    addBody(root, engine::PrimitiveType::Cube, {kStackSpacing + 0.3f, 0.4f, 1.0f}, {0.55f, 0.42f, 0.3f, 1});
+    addBody(root, boxOf({kStackSpacing + 0.3f, 0.4f, 1.0f}, 0.08f), {1, 1, 1}, {0.55f, 0.42f, 0.3f, 1});
     auto* container = root.addComponent<PhantomScaleBoxContainer>();
     container->box = root.addComponent<ScaleBox>();
     auto* object = engine::GameObject::create("WeightStack", &root.transform());

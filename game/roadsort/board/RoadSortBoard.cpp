@@ -282,6 +282,80 @@ void RoadSortBoard::markCompleted() {
         level->handleBoardComplete(this);
 }
 
+namespace {
+
+// The board's drawn cells: lines between them and a band round the edge, in cell units and in shades of
+// the surface's colour.
+constexpr float kCellLineWidth = 0.05f;
+constexpr float kCellLineShade = 0.86f;
+constexpr float kBorderWidth = 0.09f;
+constexpr float kBorderShade = 0.7f;
+// Authored sizes beyond this draw no cells (the lines would cost more than they show).
+constexpr int kMaxDrawnCells = 64;
+
+// The board's surface with its cells: a grid of flat quads facing up over [-5, 5] in x and z (the plane the
+// surface had), the cells white, the lines between them and the band round the edge darker (vertex
+// colours, times the surface's material colour). Nothing is drawn twice and no piece is longer than a
+// cell (a long thin triangle costs the rasteriser its whole bounding box), so it costs what the plain
+// plane did.
+std::shared_ptr<engine::Mesh> cellSurfaceMesh(int width, int height) {
+    enum Kind { kCell, kLine, kBorder };
+    struct Span {
+        float from, to;
+        Kind kind;
+    };
+    // Along one side, in plane units: the edge band, the cells with a line between each two, the band.
+    auto spans = [](int cells) {
+        const float cell = 10.0f / float(cells), half = 0.5f * kCellLineWidth * cell,
+                    band = kBorderWidth * cell;
+        std::vector<Span> out{{-5.0f, -5.0f + band, kBorder}};
+        for (int i = 0; i < cells; ++i) {
+            const float from = -5.0f + cell * float(i), to = from + cell;
+            out.push_back({i > 0 ? from + half : from + band, i + 1 < cells ? to - half : to - band, kCell});
+            if (i + 1 < cells) out.push_back({to - half, to + half, kLine});
+        }
+        out.push_back({5.0f - band, 5.0f, kBorder});
+        return out;
+    };
+    const auto xs = spans(width), zs = spans(height);
+    std::vector<engine::Vector3> vertices, normals;
+    std::vector<engine::Color> colors;
+    std::vector<int> triangles;
+    auto grey = [](float f) { return engine::Color{f, f, f, 1}; };
+    for (const Span& z : zs)
+        for (const Span& x : xs) {
+            const int a = int(vertices.size());
+            // Clockwise seen from above: (x0, z0), (x0, z1), (x1, z1), (x1, z0).
+            vertices.insert(vertices.end(),
+                            {{x.from, 0, z.from}, {x.from, 0, z.to}, {x.to, 0, z.to}, {x.to, 0, z.from}});
+            normals.insert(normals.end(), 4, engine::Vector3::up());
+            const Kind kind = std::max(x.kind, z.kind);
+            colors.insert(colors.end(), 4,
+                          kind == kBorder ? grey(kBorderShade)
+                          : kind == kLine ? grey(kCellLineShade)
+                                          : grey(1));
+            triangles.insert(triangles.end(), {a, a + 1, a + 2, a, a + 2, a + 3});
+        }
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->setName("BoardSurface");
+    mesh->setVertices(std::move(vertices));
+    mesh->setNormals(std::move(normals));
+    mesh->setColors(std::move(colors));
+    mesh->setTriangles(std::move(triangles));
+    return mesh;
+}
+
+}  // namespace
+
+void RoadSortBoard::drawCells() {
+    // Drawn only: the surface (the board's first renderer) shows the cells and its edge.
+    if (boardWidth <= 0 || boardHeight <= 0 || boardWidth > kMaxDrawnCells || boardHeight > kMaxDrawnCells)
+        return;
+    if (auto* surface = TransformUtils::find<engine::Renderer>(&transform(), 5, true))
+        if (auto* filter = surface->getComponent<engine::MeshFilter>())
+            filter->setSharedMesh(cellSurfaceMesh(boardWidth, boardHeight));
+}
+
 void RoadSortBoard::generate() {
     if (!grid) return;
     transform().setPosition(grid->transform().position());
@@ -289,6 +363,7 @@ void RoadSortBoard::generate() {
     if (auto* renderer = TransformUtils::find<engine::Renderer>(&transform(), 5))
         if (auto material = renderer->sharedMaterial())
             material->setMainTextureScale({float(boardWidth), float(boardHeight)});
+    drawCells();
     EditorUtils::setDirty(this);
 }
 

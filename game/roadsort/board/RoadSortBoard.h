@@ -117,6 +117,9 @@ class RoadSortBoard : public LevelLoadedAwareBehavior, public Generatable {
     void refreshInput();
     // Places and scales the board over its cells so that its texture repeats once per cell.
     void generate() override;
+    // Gives the board's surface (its first renderer) a mesh that shows the cells and a band round its
+    // edge, in shades of the surface's colour (drawn only: no collider). Again after a change of size.
+    void drawCells();
 
     // Lays every generated road along its solution and completes the board; nothing without a generation
     // record.

@@ -39,6 +39,7 @@ RoadSortBoard* RoadBoardGenerator::generateBoard(RoadSortGrid* grid) {
     board->boardWidth = boardSize.x;
     board->boardHeight = boardSize.y;
     board->grid = grid;
+    board->drawCells();
     return board;
 }
 

@@ -25,7 +25,7 @@ void buildBoard(engine::GameObject& root) {
     surface->addComponent<engine::MeshFilter>()->setSharedMesh(
         engine::primitives::shared(engine::PrimitiveType::Plane));
     auto material = engine::Material::create("Standard", "Road Board");
-    material->setColor({0.55f, 0.78f, 0.42f, 1.0f});
+    material->setColor({0.78f, 0.87f, 0.68f, 1.0f});
     surface->addComponent<engine::MeshRenderer>()->setSharedMaterials({material});
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/content/resources.h"
 #include "engine/math/color.h"
+#include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/primitives.h"
 #include "engine/render/renderer.h"
@@ -60,6 +61,10 @@ void buildBoardLevel(engine::GameObject& root) {
     root.addComponent<RoadSortLevel>();
     // The level's touch hub, which the board's touch dispatch will listen to.
     PrefabUtils::newGameObjectWithComponent<Vimbel::InputManager>(&root.transform(), "Input");
+    // The level's own key light, as the road level template has (the scene it runs in may have none).
+    auto* light = PrefabUtils::newGameObjectWithComponent<engine::Light>(&root.transform(), "Board Light");
+    light->transform().setLocalRotation({0.4226183f, 0.2f, 0, 0.8845f});
+    light->lightType = engine::LightType::Directional;
 
     auto* grid = PrefabUtils::newGameObjectWithComponent<RoadSortGrid>(&root.transform(), "Grid");
     grid->gridWidth = kBoardWidth;

@@ -97,5 +97,39 @@ TEST_F(AssetFields, MaterialsCanBeDefinedInline) {
     EXPECT_EQ(errors.size(), 3u);
 }
 
+TEST_F(AssetFields, AMaterialOfNoPathIsWrittenInlineAndReadsBackTheSame) {
+    auto texture = std::make_shared<Texture2D>(2, 2);
+    RenderAssets::add("textures/wood", texture);
+    const char* source = R"({
+        "name": "Wood", "shader": "Toon", "color": [0.5, 0.25, 0, 1], "renderQueue": 3000,
+        "keywords": ["_EMISSION"], "floats": {"_RampThreshold": 0.3}, "ints": {"_Mode": 2},
+        "colors": {"_EmissionColor": [1, 0, 0, 1]}, "vectors": {"_Wind": [1, 2, 3, 4]},
+        "mainTexture": {"asset": "textures/wood"}, "mainTextureScale": [1, 4], "mainTextureOffset": [0.5, 0]
+    })";
+    auto m = read<Material>(nlohmann::json::parse(source));
+    ASSERT_NE(m, nullptr);
+    nlohmann::json out;
+    FieldTraits<std::shared_ptr<Material>>::write(m, out, WriteContext{});
+    EXPECT_EQ(out, nlohmann::json::parse(source));
+    // Written again from what was read, it is the same; a plain material writes only its name and shader.
+    nlohmann::json again;
+    FieldTraits<std::shared_ptr<Material>>::write(read<Material>(out), again, WriteContext{});
+    EXPECT_EQ(again, out);
+    nlohmann::json plain;
+    FieldTraits<std::shared_ptr<Material>>::write(Material::create("Standard", "White"), plain,
+                                                  WriteContext{});
+    EXPECT_EQ(plain, (nlohmann::json{{"name", "White"}, {"shader", "Standard"}}));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(AssetFields, BuiltInMeshesAreWrittenByTheirPath) {
+    auto sphere = read<Mesh>({{"asset", "meshes/sphere"}});
+    ASSERT_NE(sphere, nullptr);
+    nlohmann::json out;
+    FieldTraits<std::shared_ptr<Mesh>>::write(sphere, out, WriteContext{});
+    EXPECT_EQ(out, (nlohmann::json{{"asset", "meshes/sphere"}}));
+    EXPECT_EQ(RenderAssets::pathOf(std::make_shared<Mesh>().get()), "");
+}
+
 }  // namespace
 }  // namespace engine::testing

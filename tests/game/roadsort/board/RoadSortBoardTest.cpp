@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/log/log.h"
@@ -331,6 +332,56 @@ TEST_F(RoadSortBoardTest, GeneratePlacesAndScalesTheBoardOverItsCells) {
     expectNear(board->transform().localScale(), Vector3{6.0f, 1.0f, 3.0f});
     // The board texture repeats once per cell.
     EXPECT_EQ(material->mainTextureScale(), (engine::Vector2{6.0f, 3.0f}));
+}
+
+TEST_F(RoadSortBoardTest, TheSurfaceShowsEachCellItsLinesAndAnEdgeBandOverThePlanesArea) {
+    engine::GameObject* surface = engine::GameObject::create("Surface", &board->transform());
+    auto* filter = surface->addComponent<engine::MeshFilter>();
+    surface->addComponent<engine::MeshRenderer>()->setSharedMaterial(std::make_shared<engine::Material>());
+    struct Case {
+        int width, height;
+        bool drawn;
+    } cases[] = {{6, 3, true}, {1, 1, true}, {64, 2, true}, {0, 4, false}, {65, 4, false}, {-3, 2, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height);
+        filter->setSharedMesh(nullptr);
+        board->boardWidth = c.width;
+        board->boardHeight = c.height;
+        board->drawCells();
+        const auto& mesh = filter->sharedMesh();
+        if (!c.drawn) {
+            EXPECT_EQ(mesh, nullptr) << "sizes out of range draw nothing";
+            continue;
+        }
+        ASSERT_NE(mesh, nullptr);
+        // The plane it replaces: 10 x 10 in xz, facing up.
+        expectNear(mesh->bounds().size(), Vector3{10, 0, 10});
+        // White cells, darker lines between them and a darker band round the edge, one quad each.
+        int cells = 0, lines = 0, band = 0;
+        const auto& colours = mesh->colors();
+        ASSERT_EQ(colours.size(), size_t(mesh->vertexCount()));
+        for (size_t v = 0; v < colours.size(); v += 4) {
+            const float shade = colours[v].r;
+            if (shade == 1.0f)
+                ++cells;
+            else if (shade > 0.8f)
+                ++lines;
+            else
+                ++band;
+        }
+        const int spansX = 2 * c.width + 1, spansZ = 2 * c.height + 1;
+        EXPECT_EQ(cells, c.width * c.height);
+        EXPECT_EQ(cells + lines + band, spansX * spansZ);
+        EXPECT_EQ(band, 2 * spansX + 2 * spansZ - 4);
+        for (const Vector3& n : mesh->normals())
+            expectNear(n, Vector3::up());
+        // No piece reaches further than a cell along either side.
+        const auto& vs = mesh->vertices();
+        for (size_t v = 0; v < vs.size(); v += 4) {
+            EXPECT_LE(std::abs(vs[v + 2].x - vs[v].x), 10.0f / float(c.width) + 1e-4f);
+            EXPECT_LE(std::abs(vs[v + 2].z - vs[v].z), 10.0f / float(c.height) + 1e-4f);
+        }
+    }
 }
 
 }  // namespace
