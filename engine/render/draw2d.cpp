@@ -70,6 +70,67 @@ void fillRect(FrameBuffer& target, const Rect& rect, Color color, const PixelRec
     RasterWorkers::instance().run(threads, std::max(1, bands), band, &fill);
 }
 
+void fillRoundedRect(FrameBuffer& target, const RoundedRect& shape, const PixelRect& clip) {
+    const Rect& rect = shape.rect;
+    if (!(rect.width > 0 && rect.height > 0)) return;
+    const float halfW = rect.width * 0.5f, halfH = rect.height * 0.5f;
+    const float radius =
+        std::clamp(shape.radius == shape.radius ? shape.radius : 0.0f, 0.0f, std::min(halfW, halfH));
+    const float softness = std::clamp(shape.softness == shape.softness ? shape.softness : 0.0f, 0.0f, 512.0f);
+    if (radius <= 0 && softness <= 0 && shape.top == shape.bottom) {
+        fillRect(target, rect, shape.top, clip);
+        return;
+    }
+    const bool hard = radius <= 0 && softness <= 0;
+    const float ramp = std::max(1.0f, softness);
+    const float reach = hard ? 0.0f : ramp * 0.5f;
+    const Span s = spanOf(
+        Rect::minMax(rect.xMin() - reach, rect.yMin() - reach, rect.xMax() + reach, rect.yMax() + reach),
+        target, clip);
+    if (s.empty()) return;
+    const float cx = rect.x + halfW, cy = rect.y + halfH;
+    const float innerW = halfW - radius, innerH = halfH - radius;
+    // The signed distance of a pixel centre to the outline (negative inside).
+    auto distance = [&](float qx, float qy) {
+        const float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+        return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - radius;
+    };
+    auto coverage = [&](float d) {
+        if (hard) return d < 0 ? 1.0f : 0.0f;
+        return std::clamp(0.5f - d / ramp, 0.0f, 1.0f);
+    };
+    for (int y = s.y0; y < s.y1; ++y) {
+        const float py = float(y) + 0.5f;
+        const float t = std::clamp((py - rect.y) / rect.height, 0.0f, 1.0f);
+        const Color c = shape.bottom + (shape.top - shape.bottom) * t;
+        const Color32 full = Color32::fromColor(c);
+        if (full.a == 0) continue;
+        const float qy = std::abs(py - cy) - innerH;
+        Color32* row = target.pixels() + target.indexOf(0, y);
+        auto blendAt = [&](int x, float cover) {
+            if (cover <= 0) return;
+            Color32 src = full;
+            src.a = uint8_t(std::lround(float(full.a) * cover));
+            if (src.a) blendSpan(row + x, 1, src);
+        };
+        // Coverage only grows towards the middle column, so the edges are blended pixel by pixel up to
+        // the first fully covered pixel from each side and the run between them in one span.
+        int left = s.x0;
+        for (; left < s.x1; ++left) {
+            const float cover = coverage(distance(std::abs(float(left) + 0.5f - cx) - innerW, qy));
+            if (cover >= 1) break;
+            blendAt(left, cover);
+        }
+        int right = s.x1;
+        for (; right > left; --right) {
+            const float cover = coverage(distance(std::abs(float(right - 1) + 0.5f - cx) - innerW, qy));
+            if (cover >= 1) break;
+            blendAt(right - 1, cover);
+        }
+        if (right > left) blendSpan(row + left, right - left, full);
+    }
+}
+
 void drawTexture(FrameBuffer& target, const Rect& rect, const Texture2D& texture, const Rect& uv, Color tint,
                  const PixelRect& clip) {
     const Color32 t = Color32::fromColor(tint);
