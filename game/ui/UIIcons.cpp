@@ -104,8 +104,7 @@ engine::Color shade(engine::Color c, float by) {
 }
 
 const engine::Color kWhite{1, 1, 1, 1};
-const engine::Color kInk{0.17f, 0.19f, 0.28f, 1};
-const engine::Color kOutline{0, 0, 0, 0.18f};
+const engine::Color kLine{0.17f, 0.19f, 0.28f, 1};  // lines drawn on an icon's own light parts
 
 std::vector<Layer> layersOf(IconId icon) {
     const engine::Color gold = UIStyle::kGold, red = UIStyle::kDanger, green = UIStyle::kSuccess;
@@ -139,21 +138,21 @@ std::vector<Layer> layersOf(IconId icon) {
             Sdf gear = circle({0, 0}, 0.62f);
             for (int i = 0; i < 8; ++i)
                 gear = unite(gear, rotated(box({0, 0.72f}, {0.14f, 0.2f}, 0.05f), float(i) * 45));
-            return {{cut(gear, circle({0, 0}, 0.26f)), kInk}};
+            return {{cut(gear, circle({0, 0}, 0.26f)), kWhite}};
         }
         case IconId::Home:
             return {{unite(polygon({{-0.92f, 0.05f}, {0, 0.88f}, {0.92f, 0.05f}}),
                            box({0, -0.4f}, {0.62f, 0.5f}, 0.06f)),
-                     kInk},
-                    {box({0, -0.55f}, {0.17f, 0.35f}, 0.06f), kWhite}};
+                     kWhite},
+                    {box({0, -0.55f}, {0.17f, 0.35f}, 0.06f), {0, 0, 0, 0.35f}}};
         case IconId::Restart:
             return {{within(ring({0, 0}, 0.62f, 0.14f),
                             [](Vector2 p) { return (p.x > 0.05f && p.y > -0.05f) ? 0.05f : -1.0f; }),
-                     kInk},
-                    {arrowHead({0.62f, -0.28f}, {0, -1}, 0.4f), kInk}};
+                     kWhite},
+                    {arrowHead({0.62f, -0.28f}, {0, -1}, 0.4f), kWhite}};
         case IconId::Pause:
-            return {
-                {unite(box({-0.3f, 0}, {0.16f, 0.66f}, 0.08f), box({0.3f, 0}, {0.16f, 0.66f}, 0.08f)), kInk}};
+            return {{unite(box({-0.3f, 0}, {0.16f, 0.66f}, 0.08f), box({0.3f, 0}, {0.16f, 0.66f}, 0.08f)),
+                     kWhite}};
         case IconId::Play:
             return {{grown(polygon({{-0.5f, -0.7f}, {-0.5f, 0.7f}, {0.7f, 0}}), 0.06f), kWhite}};
         case IconId::Plus:
@@ -186,9 +185,9 @@ std::vector<Layer> layersOf(IconId icon) {
         case IconId::Quest:
             return {{box({0, 0}, {0.62f, 0.86f}, 0.14f), shade({1.0f, 0.93f, 0.76f, 1}, 0.25f)},
                     {box({0, 0.04f}, {0.58f, 0.8f}, 0.12f), {1.0f, 0.95f, 0.8f, 1}},
-                    {box({0.08f, 0.42f}, {0.34f, 0.06f}, 0.05f), kInk},
-                    {box({0.08f, 0.08f}, {0.34f, 0.06f}, 0.05f), kInk},
-                    {box({0.08f, -0.26f}, {0.34f, 0.06f}, 0.05f), kInk},
+                    {box({0.08f, 0.42f}, {0.34f, 0.06f}, 0.05f), kLine},
+                    {box({0.08f, 0.08f}, {0.34f, 0.06f}, 0.05f), kLine},
+                    {box({0.08f, -0.26f}, {0.34f, 0.06f}, 0.05f), kLine},
                     {circle({-0.38f, 0.42f}, 0.07f), green},
                     {circle({-0.38f, 0.08f}, 0.07f), green},
                     {circle({-0.38f, -0.26f}, 0.07f), green}};
@@ -209,7 +208,7 @@ std::vector<Layer> layersOf(IconId icon) {
                      colours[i % 4]});
             }
             layers.push_back({circle({0, 0}, 0.16f), kWhite});
-            layers.push_back({polygon({{-0.16f, 0.98f}, {0.16f, 0.98f}, {0, 0.66f}}), kInk});
+            layers.push_back({polygon({{-0.16f, 0.98f}, {0.16f, 0.98f}, {0, 0.66f}}), kLine});
             return layers;
         }
     }
@@ -294,6 +293,13 @@ bool UIIcon::apply() {
     const int pixels = side == side && side > 0 ? int(std::lround(std::min(side, 512.0f))) : 64;
     image->sprite = UIIcons::sprite(*id, pixels).get();
     image->preserveAspect = true;
+    const std::optional<UIStyle::Palette> p = UIStyle::palette(palette);
+    if (!p) {
+        engine::Log::error("UIIcon on \"" + gameObject().name() +
+                           "\": field \"palette\" names no palette: \"" + palette + "\"");
+        return false;
+    }
+    if (onPanel) image->setColor(p->panelText);
     return true;
 }
 

@@ -45,13 +45,19 @@ std::shared_ptr<engine::Sprite> sprite(IconId icon, int pixels);
 }  // namespace UIIcons
 
 // Shows an icon of the set in the image on its object (sized to the image's rectangle on the screen),
-// keeping its aspect. An unknown name is one error naming the object and the field.
+// keeping its aspect. The one-colour icons (gear, home, restart, pause, play, plus) are white; onPanel
+// tints them in the text colour of the palette's panels. An unknown name is one error naming the
+// object and the field.
 class UIIcon : public engine::Behaviour {
     PP_TYPE(UIIcon, engine::Behaviour)
   public:
     std::string icon;
+    std::string palette = "shared";
+    bool onPanel = false;
 
-    static void describe(engine::TypeBuilder<UIIcon>& t) { t.field("icon", &UIIcon::icon); }
+    static void describe(engine::TypeBuilder<UIIcon>& t) {
+        t.field("icon", &UIIcon::icon).field("palette", &UIIcon::palette).field("onPanel", &UIIcon::onPanel);
+    }
 
     // Puts the icon into the image now (awake does it once); false when the name is unknown.
     bool apply();

@@ -26,7 +26,7 @@ constexpr std::array<Named, 5> kPalettes{{
     {"shared", {hex(0x7FC8F8), hex(0x5A8FE0), hex(0xFFFFFF), kInk}},
     {"road", {hex(0x9ED8F0), hex(0x6FB0D8), hex(0xFFFFFF), kInk}},
     {"balance", {hex(0xFFE3B8), hex(0xF5B98A), hex(0xFFF8EE), hex(0x4A3222)}},
-    {"hexa", {hex(0x6C63D9), hex(0x3B3A9E), hex(0xFFFFFF), kInk}},
+    {"hexa", {hex(0x6C63D9), hex(0x3B3A9E), hex(0x2F2B7A), hex(0xFFFFFF)}},
     {"story", {hex(0xFFD6E0), hex(0xC9B6F2), hex(0xFFFFFF), kInk}},
 }};
 
@@ -78,6 +78,13 @@ std::optional<ImageLook> imageLook(const Palette& p, std::string_view role) {
         look.gradient = true;
         return look;
     }
+    if (role == "backgroundSuccess" || role == "backgroundDanger") {
+        const engine::Color c = role == "backgroundSuccess" ? kSuccess : kDanger;
+        ImageLook look = flat(c);
+        look.bottom = darker(c, 0.3f);
+        look.gradient = true;
+        return look;
+    }
     if (role == "panel") return panelOf(p.panel, 24);
     if (role == "badge") return panelOf(p.panel, 16);
     if (role == "tag") return panelOf(kGold, 12);
@@ -102,7 +109,7 @@ std::optional<ImageLook> imageLook(const Palette& p, std::string_view role) {
 
 std::optional<TextLook> textLook(const Palette& p, std::string_view role) {
     if (role == "title") return TextLook{kWhite, kTitleFont};
-    if (role == "counter") return TextLook{p.panelText, kTitleFont};
+    if (role == "counter" || role == "heading") return TextLook{p.panelText, kTitleFont};
     if (role == "panelText") return TextLook{p.panelText, kBodyFont};
     if (role == "muted") return TextLook{darker(kMuted, 0.2f), kBodyFont};
     if (role == "onBackground") return TextLook{kWhite, kTitleFont};

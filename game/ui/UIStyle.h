@@ -51,9 +51,11 @@ struct TextLook {
     const char* font;
 };
 
-// Image roles: "background", "panel", "badge", "tag", "button", "buttonSecondary", "buttonSuccess",
+// Image roles: "background", "backgroundSuccess", "backgroundDanger" (the level complete and failed
+// screens), "panel", "badge", "tag", "button", "buttonSecondary", "buttonSuccess",
 // "buttonDanger", "round" (the HUD's round buttons), "track", "fill", "dim". Text roles: "title",
-// "counter", "panelText", "muted", "onBackground", "buttonText", "buttonSecondaryText", "body".
+// "counter" and "heading" (title font on a panel), "panelText", "muted", "onBackground", "buttonText",
+// "buttonSecondaryText", "body".
 std::optional<ImageLook> imageLook(const Palette& palette, std::string_view role);
 std::optional<TextLook> textLook(const Palette& palette, std::string_view role);
 
