@@ -48,8 +48,9 @@ def icon_img(name, id=None):
     if id: c["id"]=id
     return [c,icon(name)]
 def txt(s, size, color=WHITE, font=BOLD, id=None, align="MiddleCenter"):
-    # Bold text of a heading's or a counter's size takes the title font.
-    if font==BOLD and size>=26: font=TITLE
+    # Bold text of a heading's or a counter's size takes the title font (symbols outside ASCII stay in
+    # DejaVu, which has them).
+    if font==BOLD and size>=26 and s.isascii(): font=TITLE
     c={"type":"Text","fields":{"text":s,"font":font,"fontSize":size,"alignment":align,"horizontalOverflow":"Overflow","color":color,"raycastTarget":False}}
     if id: c["id"]=id
     return c

@@ -150,6 +150,12 @@ std::vector<Layer> layersOf(IconId icon) {
                             [](Vector2 p) { return (p.x > 0.05f && p.y > -0.05f) ? 0.05f : -1.0f; }),
                      kWhite},
                     {arrowHead({0.62f, -0.28f}, {0, -1}, 0.4f), kWhite}};
+        case IconId::Undo: {
+            std::vector<Layer> layers = layersOf(IconId::Restart);
+            for (Layer& layer : layers)
+                layer.sdf = [sdf = layer.sdf](Vector2 p) { return sdf({-p.x, p.y}); };
+            return layers;
+        }
         case IconId::Pause:
             return {{unite(box({-0.3f, 0}, {0.16f, 0.66f}, 0.08f), box({0.3f, 0}, {0.16f, 0.66f}, 0.08f)),
                      kWhite}};
@@ -248,8 +254,8 @@ std::shared_ptr<engine::Sprite> rasterize(const std::vector<Layer>& layers, int 
 }
 
 constexpr std::array<std::string_view, kCount> kNames{
-    "coin", "heart", "lock",   "star", "gear",    "home",  "restart", "pause", "play",
-    "plus", "check", "hammer", "move", "shuffle", "quest", "gift",    "wheel"};
+    "coin", "heart", "lock",  "star",   "gear", "home",    "restart", "undo", "pause",
+    "play", "plus",  "check", "hammer", "move", "shuffle", "quest",   "gift", "wheel"};
 
 // The sprites made in this engine's run, by icon and size.
 struct IconCache {

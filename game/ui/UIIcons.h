@@ -22,6 +22,7 @@ enum class IconId {
     Gear,
     Home,
     Restart,
+    Undo,
     Pause,
     Play,
     Plus,
@@ -45,7 +46,7 @@ std::shared_ptr<engine::Sprite> sprite(IconId icon, int pixels);
 }  // namespace UIIcons
 
 // Shows an icon of the set in the image on its object (sized to the image's rectangle on the screen),
-// keeping its aspect. The one-colour icons (gear, home, restart, pause, play, plus) are white; onPanel
+// keeping its aspect. The one-colour icons (gear, home, restart, undo, pause, play, plus) are white; onPanel
 // tints them in the text colour of the palette's panels. An unknown name is one error naming the
 // object and the field.
 class UIIcon : public engine::Behaviour {
