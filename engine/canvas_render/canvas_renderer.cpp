@@ -49,6 +49,7 @@ struct Command {
     uint32_t firstIndex = 0, indexCount = 0;  // Triangles
     Color bottom;                             // Shape: the colour at the bottom edge (color at the top)
     float radius = 0, softness = 0;           // Shape
+    Rect hole;  // Shape: an opaque shape of the same radius drawn next over it (a face over its shadow)
 };
 
 // The calls of one pass, with their vertices, indices and lines; kept between frames for their capacity.
@@ -293,6 +294,7 @@ void drawShape(Recording& target, const Image& image, const Quad& q, Vector2 st0
         c.color = c.bottom = shadow;
         c.radius = radius;
         c.softness = std::max(0.0f, finite(image.shadowSoftness) * scale);
+        if (Color32::fromColor(color).a == 255 && Color32::fromColor(bottom).a == 255) c.hole = face;
         target.commands.push_back(c);
     }
     Command c;
@@ -680,9 +682,12 @@ void play(FrameBuffer& target, const Recording& rec, const Command& c, const Pix
             }
             break;
         }
-        case Command::Kind::Shape:
-            draw2d::fillRoundedRect(target, {c.rect, c.radius, c.softness, c.color, c.bottom}, clip);
+        case Command::Kind::Shape: {
+            const draw2d::RoundedRect hole{c.hole, c.radius, 0, c.color, c.color};
+            draw2d::fillRoundedRect(target, {c.rect, c.radius, c.softness, c.color, c.bottom}, clip,
+                                    c.hole.width > 0 ? &hole : nullptr);
             break;
+        }
         case Command::Kind::BitmapGlyph:
             bitmap_font::drawGlyph(target, c.character, c.rect.x, c.rect.y, c.rect.width, c.rect.height,
                                    c.color, clip);

@@ -46,7 +46,7 @@ ImageLook panelOf(engine::Color c, float radius) {
     look.cornerRadius = radius;
     look.shadow = kShadow;
     look.shadowOffset = {0, -6};
-    look.shadowSoftness = 12;
+    look.shadowSoftness = 8;
     return look;
 }
 // A button: its face and a hard lip of a darker shade under it.

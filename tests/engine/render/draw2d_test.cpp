@@ -84,6 +84,21 @@ TEST_F(Draw2D, RoundedRectanglesCutTheirCornersBlendTheirGradientAndSoftenTheirE
     for (int i = 0; i < 1600; ++i)
         ASSERT_EQ(whole.pixels()[i], banded.pixels()[i]) << "pixel " << i;
 
+    // A shadow with its face as the hole, then the face: the pixels of drawing the shadow whole, then the
+    // face; only the ones the face covers fully were left alone.
+    for (const float radius : {0.0f, 6.0f, 12.5f}) {
+        const RoundedRect shadow{{8, 4, 25, 25}, radius, 6, {0, 0, 0, 0.4f}, {0, 0, 0, 0.4f}};
+        const RoundedRect face{{8, 10, 25, 25}, radius, 0, {1, 0.5f, 0.25f, 1}, {0.25f, 0.5f, 1, 1}};
+        whole.clear(black);
+        banded.clear(black);
+        fillRoundedRect(whole, shadow, whole.bounds());
+        fillRoundedRect(whole, face, whole.bounds());
+        fillRoundedRect(banded, shadow, banded.bounds(), &face);
+        fillRoundedRect(banded, face, banded.bounds());
+        for (int i = 0; i < 1600; ++i)
+            ASSERT_EQ(whole.pixels()[i], banded.pixels()[i]) << "radius " << radius << ", pixel " << i;
+    }
+
     // Bad numbers draw nothing or are bounded, never out of the buffer.
     const float nan = std::nanf("");
     fillRoundedRect(big, {{0, 0, nan, 10}, 5, 0, Color::white(), Color::white()}, big.bounds());
