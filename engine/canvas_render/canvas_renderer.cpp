@@ -280,8 +280,10 @@ void drawShape(Recording& target, const Image& image, const Quad& q, Vector2 st0
     const Rect r = image.rectTransform().rect();
     const float scale = r.width > 0 ? (q[3].x - q[0].x) / r.width : 1.0f;
     const Vector2 lo = at(q, st0.x, st0.y), hi = at(q, st1.x, st1.y);
-    const Rect face = Rect::minMax(lo.x, lo.y, hi.x, hi.y);
     const auto finite = [](float f) { return f == f && std::abs(f) < 1e6f ? f : 0.0f; };
+    const Rect place = Rect::minMax(lo.x, lo.y, hi.x, hi.y);
+    const Rect face{place.x + finite(image.faceOffset.x) * scale,
+                    place.y + finite(image.faceOffset.y) * scale, place.width, place.height};
     const float radius = std::max(0.0f, finite(image.cornerRadius) * scale);
     const Color bottom = image.verticalGradient ? image.finalColorOf(image.bottomColor) : color;
     const Color shadow = image.finalColorOf(image.shadowColor);
@@ -289,8 +291,8 @@ void drawShape(Recording& target, const Image& image, const Quad& q, Vector2 st0
         Command c;
         c.kind = Command::Kind::Shape;
         c.clip = clip;
-        c.rect = {face.x + finite(image.shadowOffset.x) * scale,
-                  face.y + finite(image.shadowOffset.y) * scale, face.width, face.height};
+        c.rect = {place.x + finite(image.shadowOffset.x) * scale,
+                  place.y + finite(image.shadowOffset.y) * scale, place.width, place.height};
         c.color = c.bottom = shadow;
         c.radius = radius;
         c.softness = std::max(0.0f, finite(image.shadowSoftness) * scale);

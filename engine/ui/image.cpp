@@ -17,7 +17,8 @@ void Image::describe(TypeBuilder<Image>& t) {
         .field("bottomColor", &Image::bottomColor)
         .field("shadowColor", &Image::shadowColor)
         .field("shadowOffset", &Image::shadowOffset)
-        .field("shadowSoftness", &Image::shadowSoftness);
+        .field("shadowSoftness", &Image::shadowSoftness)
+        .field("faceOffset", &Image::faceOffset);
 }
 
 void Image::setFillAmount(float amount) {

@@ -4,6 +4,7 @@
 
 #include "engine/log/log.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
@@ -169,11 +170,16 @@ void StyledGraphic::sink(bool down) {
     if (down == sunk_) return;
     sunk_ = down;
     auto* image = getComponent<engine::Image>();
-    auto* rt = getComponent<engine::RectTransform>();
-    if (!image || !rt) return;
+    if (!image) return;
+    // The face and what is on it (label, icon) move; the button's own rectangle, which takes the touches,
+    // and its lip stay.
     const float step = down ? -kSinkDepth : kSinkDepth;
-    rt->setAnchoredPosition(rt->anchoredPosition() + engine::Vector2{0, step});
-    image->shadowOffset.y -= step;
+    image->faceOffset.y += step;
+    for (int i = 0; i < transform().childCount(); ++i) {
+        engine::Transform* child = transform().getChild(i);
+        if (auto* rt = child ? child->gameObject().getComponent<engine::RectTransform>() : nullptr)
+            rt->setAnchoredPosition(rt->anchoredPosition() + engine::Vector2{0, step});
+    }
 }
 
 void StyledGraphic::lateUpdate() {

@@ -101,6 +101,7 @@ TEST(UIStyleTest, APressedButtonSinksOntoItsLipAndRisesWhenReleasedOrDisabled) {
     uitest::UiTestScene scene;
     engine::GameObject& canvas = scene.canvas();
     engine::GameObject& object = child(canvas, "Button");
+    engine::GameObject& label = child(object, "Label");
     object.setActive(false);
     auto* image = object.addComponent<engine::Image>();
     auto* button = object.addComponent<engine::Button>();
@@ -108,30 +109,32 @@ TEST(UIStyleTest, APressedButtonSinksOntoItsLipAndRisesWhenReleasedOrDisabled) {
     style->role = "button";
     object.setActive(true);
     auto& rt = engine::RectTransform::of(object);
-    const engine::Vector2 at = rt.anchoredPosition();
+    auto& labelRt = engine::RectTransform::of(label);
+    const engine::Vector2 at = rt.anchoredPosition(), labelAt = labelRt.anchoredPosition();
     const float lip = image->shadowOffset.y;
 
     engine::PointerEventData press;
     button->onPointerDown(press);
     scene.frames(1);
     EXPECT_TRUE(style->sunk());
-    EXPECT_LT(rt.anchoredPosition().y, at.y);
-    EXPECT_GT(image->shadowOffset.y, lip) << "the lip shrinks as the face sinks";
-    EXPECT_FLOAT_EQ(rt.anchoredPosition().y + image->shadowOffset.y, at.y + lip) << "the lip stays put";
+    EXPECT_FLOAT_EQ(image->faceOffset.y, -4) << "the face sinks";
+    EXPECT_FLOAT_EQ(labelRt.anchoredPosition().y, labelAt.y - 4) << "with its label";
+    EXPECT_EQ(rt.anchoredPosition(), at) << "the button's rectangle, which takes the touch, stays";
+    EXPECT_FLOAT_EQ(image->shadowOffset.y, lip) << "and so does its lip";
     scene.frames(3);
-    EXPECT_FLOAT_EQ(rt.anchoredPosition().y, at.y - 4) << "it sinks once";
+    EXPECT_FLOAT_EQ(image->faceOffset.y, -4) << "it sinks once";
 
     button->onPointerUp(press);
     scene.frames(1);
     EXPECT_FALSE(style->sunk());
-    EXPECT_EQ(rt.anchoredPosition(), at);
-    EXPECT_FLOAT_EQ(image->shadowOffset.y, lip);
+    EXPECT_FLOAT_EQ(image->faceOffset.y, 0);
+    EXPECT_EQ(labelRt.anchoredPosition(), labelAt);
 
     button->onPointerDown(press);
     scene.frames(1);
     object.setActive(false);
-    EXPECT_EQ(rt.anchoredPosition(), at) << "a hidden button does not stay sunk";
-    EXPECT_FLOAT_EQ(image->shadowOffset.y, lip);
+    EXPECT_FLOAT_EQ(image->faceOffset.y, 0) << "a hidden button does not stay sunk";
+    EXPECT_EQ(labelRt.anchoredPosition(), labelAt);
 }
 
 TEST(UIIconsTest, EachIconHasOneNameAndDrawsASymbolOfItsOwn) {
