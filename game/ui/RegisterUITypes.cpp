@@ -110,6 +110,7 @@ void registerUITypes() {
     registerGuidePointsTypes();
     engine::TypeRegistry::add<AdNotReadyFeedback>();
     engine::TypeRegistry::add<StyledGraphic>();
+    engine::TypeRegistry::add<StyledCamera>();
     engine::TypeRegistry::add<UIIcon>();
     engine::TypeRegistry::add<CapitalizeLocalizedText>();
     engine::TypeRegistry::add<ContextualNotification>();

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/log/log.h"
+#include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/image.h"
@@ -192,4 +193,25 @@ void StyledGraphic::onDisable() {
     sink(false);
 }
 
+bool StyledCamera::apply() {
+    const std::optional<UIStyle::Palette> p = UIStyle::palette(palette);
+    auto* camera = getComponent<engine::Camera>();
+    if (!p || !camera) {
+        engine::Log::error("StyledCamera on \"" + gameObject().name() + "\": " +
+                           (camera ? "field \"palette\" names no palette: \"" + palette + "\""
+                                   : std::string("no camera to give the background")));
+        return false;
+    }
+    camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    camera->backgroundColor = p->backgroundTop;
+    camera->backgroundBottomColor = p->backgroundBottom;
+    camera->backgroundGradient = true;
+    return true;
+}
+
+void StyledCamera::awake() {
+    apply();
+}
+
 PP_TYPE_IMPL(StyledGraphic)
+PP_TYPE_IMPL(StyledCamera)

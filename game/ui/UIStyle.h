@@ -88,3 +88,18 @@ class StyledGraphic : public engine::Behaviour {
     bool pressable_ = false;
     bool sunk_ = false;
 };
+
+// Gives the camera on its object its palette's background: a vertical gradient from backgroundTop to
+// backgroundBottom behind the 3D scene. An unknown palette is one error naming the object and the field.
+class StyledCamera : public engine::Behaviour {
+    PP_TYPE(StyledCamera, engine::Behaviour)
+  public:
+    std::string palette = "shared";
+
+    static void describe(engine::TypeBuilder<StyledCamera>& t) { t.field("palette", &StyledCamera::palette); }
+
+    bool apply();
+
+  protected:
+    void awake() override;
+};
