@@ -28,9 +28,10 @@ namespace engine {
 
 namespace {
 
-// Passes whose calls cover at least this many pixels in all (about half a 540 x 960 screen) are played
-// in bands on the raster threads; lighter ones cost less than handing them out.
-constexpr int64_t kTiledPixels = 262144;
+// Passes whose calls cover at least this many pixels in all (an eighth of a 540 x 960 screen: a HUD of
+// rounded, shadowed panels and icons) are played in bands on the raster threads; lighter ones cost less
+// than handing them out.
+constexpr int64_t kTiledPixels = 65536;
 
 // One drawing call of a pass, recorded on the frame's thread and then played into the target, band of
 // rows by band of rows (on the raster threads). Each call's pixels depend only on the call and on what
