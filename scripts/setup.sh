@@ -6,7 +6,7 @@ packages=(
   clang-14 clang-format-14 libclang-rt-14-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libbullet-dev nlohmann-json3-dev libsdl2-dev libstb-dev libpolyclipping-dev
-  libfreetype-dev fonts-dejavu-core
+  libfreetype-dev fonts-dejavu-core fonts-comfortaa
   xvfb xdotool x11-apps
 )
 missing=()

@@ -9,7 +9,24 @@ import json
 import os
 
 BOLD="DejaVuSans-Bold"; REG="DejaVuSans"
+# Headings, counters and buttons take the title font (content/style.md); DejaVu stands in without it.
+TITLE="Comfortaa-Bold|DejaVuSans-Bold"
 WHITE=[1,1,1,1]; NAVY=[0.13,0.17,0.3,0.9]; GOLD=[1,0.85,0.3,1]
+PALETTE="hexa"
+# The colours this file once drew with, and the role of the style each now stands for: an image whose
+# colour is one of these takes the look of its role from the palette (StyledGraphic) instead.
+IMAGE_ROLES={(0.13,0.17,0.3,0.9):"panel",(0.13,0.17,0.3,0.92):"panel",(0.13,0.17,0.3,1):"track",
+    (0.13,0.2,0.36,0.98):"panel",(0.1,0.14,0.28,1):"badge",(0.05,0.07,0.15,1):"track",
+    (0.1,0.2,0.35,1):"background",(0,0,0,0.6):"dim",(0.05,0.08,0.18,0.94):"background",
+    (0.95,0.75,0.25,1):"fill",(1,0.85,0.3,1):"fill",(0.2,0.7,0.3,1):"buttonSuccess",(0.75,0.25,0.25,1):"buttonDanger",
+    (0.45,0.45,0.5,1):"track",(0.1,0.45,0.2,1):"buttonSuccess",(0.55,0.35,0.75,1):"button",(0.85,0.5,0.15,1):"button",(0.55,0.3,0.75,1):"button",(0.85,0.2,0.25,1):"buttonDanger"}
+BUTTON_ROLES={"panel":"buttonSecondary","badge":"buttonSecondary","track":"buttonSecondary","fill":"button"}
+def sty(role):
+    return {"type":"StyledGraphic","fields":{"palette":PALETTE,"role":role}}
+def icon(name):
+    return {"type":"UIIcon","fields":{"icon":name}}
+def flat(comps):
+    return [c for x in comps for c in (x if isinstance(x,list) else [x])]
 def rt(size=None, pos=(0,0), amin=(0.5,0.5), amax=None, pivot=(0.5,0.5), stretch=False, id=None):
     f={"anchorMin":list(amin),"anchorMax":list(amax or amin),"pivot":list(pivot)}
     if stretch: f.update(anchorMin=[0,0],anchorMax=[1,1],sizeDelta=[0,0])
@@ -17,12 +34,23 @@ def rt(size=None, pos=(0,0), amin=(0.5,0.5), amax=None, pivot=(0.5,0.5), stretch
     c={"type":"RectTransform","fields":f}
     if id: c["id"]=id
     return c
-def img(color, ray=False, id=None, **extra):
-    f={"color":color,"raycastTarget":ray}; f.update(extra)
+def img(color, ray=False, id=None, role=None, **extra):
+    """An image; with a role (or a colour that stands for one) its look comes from the palette."""
+    role=role or IMAGE_ROLES.get(tuple(color))
+    f={"raycastTarget":ray} if role else {"color":color,"raycastTarget":ray}
+    f.update(extra)
     c={"type":"Image","fields":f}
     if id: c["id"]=id
-    return c
+    return [c,sty(role)] if role else c
+def icon_img(name, id=None):
+    """An image of the icon set."""
+    c={"type":"Image","fields":{"raycastTarget":False}}
+    if id: c["id"]=id
+    return [c,icon(name)]
 def txt(s, size, color=WHITE, font=BOLD, id=None, align="MiddleCenter"):
+    # Bold text of a heading's or a counter's size takes the title font (symbols outside ASCII stay in
+    # DejaVu, which has them).
+    if font==BOLD and size>=26 and s.isascii(): font=TITLE
     c={"type":"Text","fields":{"text":s,"font":font,"fontSize":size,"alignment":align,"horizontalOverflow":"Overflow","color":color,"raycastTarget":False}}
     if id: c["id"]=id
     return c
@@ -33,15 +61,28 @@ def btn(onclick, id=None):
     if id: c["id"]=id
     return c
 def obj(name, comps, children=None, active=True):
-    o={"name":name,"components":comps}
+    o={"name":name,"components":flat(comps)}
     if children: o["children"]=children
     if not active: o["active"]=False
     return o
 def label(s, size, color=WHITE, font=BOLD, id=None):
     return obj("Label",[rt(stretch=True), txt(s,size,color,font,id)])
-def button(name, size, pos, color, text, fsize, onclick, amin=(0.5,0.5), pivot=(0.5,0.5), id=None, children=None, tcolor=WHITE, textid=None):
-    return obj(name,[rt(size,pos,amin,pivot=pivot), img(color, True), btn(onclick, id)], [label(text,fsize,tcolor,id=textid)]+(children or []))
-
+def button(name, size, pos, color, text, fsize, onclick, amin=(0.5,0.5), pivot=(0.5,0.5), id=None, children=None, tcolor=WHITE, textid=None, role=None, icon_name=None):
+    """A button: its image (a button role of the palette), the Button (third component), its label and,
+    with icon_name, an icon of the set at its left end."""
+    role=role or IMAGE_ROLES.get(tuple(color))
+    role=BUTTON_ROLES.get(role,role)
+    face={"type":"Image","fields":{"raycastTarget":True}} if role else {"type":"Image","fields":{"color":color,"raycastTarget":True}}
+    comps=[rt(size,pos,amin,pivot=pivot), face, btn(onclick, id)]+([sty(role)] if role else [])
+    parts=[]
+    if icon_name:
+        side=min(size[1]-16,48)
+        parts.append(obj("Icon",[rt((side,side),(12+side/2,0),(0,0.5)), icon_img(icon_name)]))
+        room={"type":"RectTransform","fields":{"anchorMin":[0,0],"anchorMax":[1,1],"pivot":[0.5,0.5],"sizeDelta":[-(side+12),0],"anchoredPosition":[(side+12)/2,0]}}
+        parts.append(obj("Label",[room, txt(text,fsize,tcolor,BOLD,textid)]))
+    else:
+        parts.append(label(text,fsize,tcolor,id=textid))
+    return obj(name,comps,parts+(children or []))
 # component ids
 GAMEVIEW, GAMEGROUP = 300, 301
 HOME, HOMEGROUP = 400, 401
@@ -62,12 +103,12 @@ def game_view():
         badge=obj("Badge",[rt((44,44),(-8,-8),(1,1),pivot=(0.5,0.5)), img([0.85,0.2,0.25,1])],[label("1",26,WHITE,id=countid)])
         tag=obj("PriceTag",[rt((86,34),(0,-6),(0.5,0),pivot=(0.5,0.5)), img(GOLD)],[label("50",24,[0.13,0.17,0.3,1])],active=False)
         tag["id"]=tagid
-        boosters.append(button(name+"Button",(150,84),(-170+170*i,36),NAVY[:3]+[0.92],name,30,[(GAMEVIEW,op)],amin=(0.5,0),pivot=(0.5,0),id=SHUFFLEBTN if name=="Shuffle" else None,children=[badge,tag]))
+        boosters.append(button(name+"Button",(150,84),(-170+170*i,36),NAVY[:3]+[0.92],name,24,[(GAMEVIEW,op)],amin=(0.5,0),pivot=(0.5,0),id=SHUFFLEBTN if name=="Shuffle" else None,children=[badge,tag],icon_name=name.lower()))
     goal=obj("Goal",[rt((220,56),(0,140),(0.5,0),pivot=(0.5,0),id=320), img([0.13,0.17,0.3,0.9])],[
         obj("Fill",[rt(stretch=True), img([0.95,0.75,0.25,1],id=321,type="Filled",fillMethod="Horizontal",fillAmount=0)]),
         label("0/0",30,WHITE,id=322)])
     level=obj("Level",[rt((150,56),(-185,140),(0.5,0),pivot=(0.5,0)), img(NAVY)],[label("Level 1",26,id=323)])
-    pause=button("PauseButton",(150,56),(185,140),NAVY,"Pause",26,[(GAMEVIEW,"PauseGame"),(SETPOP,"InitView"),(SETPOP,"ShowView")],amin=(0.5,0),pivot=(0.5,0))
+    pause=button("PauseButton",(150,56),(185,140),NAVY,"Pause",24,[(GAMEVIEW,"PauseGame"),(SETPOP,"InitView"),(SETPOP,"ShowView")],amin=(0.5,0),pivot=(0.5,0),icon_name="pause")
     arrow=obj("Level1Arrow",[rt((460,56),(0,326),(0.5,0),pivot=(0.5,0))],[
         obj("Label",[rt(stretch=True), txt("\u25B2 Drag a stack onto the board",28,[1,1,1,1])])],active=False)
     arrow["id"]=330
@@ -90,16 +131,16 @@ def home_view():
         obj("Backdrop",[rt(stretch=True), img([0.1,0.2,0.35,1], True)]),
         obj("Title",[rt((520,90),(0,-215),(0.5,1),pivot=(0.5,1)), txt("Hexa Stack",64,GOLD)]),
         obj("Level",[rt((400,70),(0,-320),(0.5,1),pivot=(0.5,1)), txt("Level 1",48,WHITE,id=410)]),
-        button("PlayButton",(300,110),(0,-20),[0.2,0.7,0.3,1],"Play",56,[(HOME,"PlayGame")]),
+        button("PlayButton",(300,110),(0,-20),[0.2,0.7,0.3,1],"Play",56,[(HOME,"PlayGame")],role="button",icon_name="play"),
         obj("Wheel",[rt((300,120),(0,-190))],[
             obj("Caption",[rt((300,40),(0,0),(0.5,1),pivot=(0.5,1)), txt("Lucky wheel",28)]),
             obj("Bar",[rt((260,36),(0,-50),(0.5,1),pivot=(0.5,1)), img([0.13,0.17,0.3,1])],[
                 obj("Fill",[rt(stretch=True), img(GOLD,id=412,type="Filled",fillMethod="Horizontal",fillAmount=0.2)]),
                 label("1/5",26,WHITE,id=411)])]),
-        button("SettingsButton",(150,70),(-170,40),NAVY,"Settings",24,[(HOME,"ShowSetting"),(SETTING,"ShowView")],amin=(0.5,0),pivot=(0.5,0)),
-        button("QuestButton",(150,70),(0,40),NAVY,"Quests",24,[(HOME,"ShowQuest")],amin=(0.5,0),pivot=(0.5,0)),
-        button("DailyButton",(150,70),(170,40),NAVY,"Daily",24,[(HOME,"ShowDaily")],amin=(0.5,0),pivot=(0.5,0)),
-        button("LuckyWheelButton",(150,56),(0,-300),NAVY,"Spin",24,[(HOME,"ShowLuckyWheel")])])
+        button("SettingsButton",(150,70),(-170,40),NAVY,"Settings",22,[(HOME,"ShowSetting"),(SETTING,"ShowView")],amin=(0.5,0),pivot=(0.5,0),icon_name="gear"),
+        button("QuestButton",(150,70),(0,40),NAVY,"Quests",22,[(HOME,"ShowQuest")],amin=(0.5,0),pivot=(0.5,0),icon_name="quest"),
+        button("DailyButton",(150,70),(170,40),NAVY,"Daily",22,[(HOME,"ShowDaily")],amin=(0.5,0),pivot=(0.5,0),icon_name="gift"),
+        button("LuckyWheelButton",(150,56),(0,-300),NAVY,"Spin",24,[(HOME,"ShowLuckyWheel")],icon_name="wheel")])
 
 def coin_view():
     dev=[("Spend",  "OnButtonConsumePressed"),("+1","OnButtonGiveOnePressed"),("Fill","OnButtonFillPressed"),("\u221E 30m","OnButtonInfinitePressed"),("Max+1","OnButtonIncreaseMaxPressed"),("Reset","OnButtonResetPressed")]
@@ -107,14 +148,14 @@ def coin_view():
     devpanel=obj("DeveloperButtons",[rt((520,50),(0,-196),(0.5,1),pivot=(0.5,1))],devbuttons,active=False)
     devpanel["id"]=530
     coins=obj("Coins",[rt((230,60),(-135,-128),(0.5,1),pivot=(0.5,1),id=510), img(NAVY)],[
-        obj("CoinIcon",[rt((44,44),(30,0),(0,0.5)), img(GOLD)],[],),
+        obj("CoinIcon",[rt((44,44),(30,0),(0,0.5)), icon_img("coin")],[],),
         obj("CoinText",[rt((120,56),(112,0),(0,0.5)), txt("50",30,GOLD,id=512)]),
-        button("MoreCoin",(44,44),(-28,0),[0.2,0.7,0.3,1],"+",32,[(COIN,"MoreCoin"),(SHOP,"InitView"),(SHOP,"ShowView")],amin=(1,0.5))])
+        button("MoreCoin",(44,44),(-28,0),[0.2,0.7,0.3,1],"",32,[(COIN,"MoreCoin"),(SHOP,"InitView"),(SHOP,"ShowView")],amin=(1,0.5),children=[obj("Plus",[rt((26,26)), icon_img("plus")])])])
     coins["children"][0]["components"][0]["id"]=511
     lives=obj("Lives",[rt((260,60),(120,-128),(0.5,1),pivot=(0.5,1),id=520), img(NAVY)],[
-        obj("Heart",[rt((48,44),(30,0),(0,0.5)), img([0.9,0.25,0.35,1])],[label("5",28,WHITE,id=521)]),
+        obj("Heart",[rt((52,52),(30,0),(0,0.5)), icon_img("heart")],[label("5",24,WHITE,id=521)]),
         obj("Countdown",[rt((140,56),(126,0),(0,0.5)), txt("Full",28,WHITE,id=522)]),
-        button("AddHeart",(44,44),(-28,0),[0.2,0.7,0.3,1],"+",32,[(COIN,"ShowFillLives"),(REFILL,"InitView"),(REFILL,"ShowView")],amin=(1,0.5),id=None)])
+        button("AddHeart",(44,44),(-28,0),[0.2,0.7,0.3,1],"",32,[(COIN,"ShowFillLives"),(REFILL,"InitView"),(REFILL,"ShowView")],amin=(1,0.5),id=None,children=[obj("Plus",[rt((26,26)), icon_img("plus")])])])
     lives["children"][2]["id"]=523
     return obj("CoinView",[rt(stretch=True), {"type":"CanvasGroup","id":COINGROUP,"fields":{"alpha":1,"blocksRaycasts":True}},
         {"type":"CoinView","id":COIN,"fields":{"canvasGroup":{"ref":COINGROUP},"isShow":True,"coinContent":{"ref":510},"lifeContent":{"ref":520},
@@ -182,7 +223,7 @@ def win_popup():
             obj("Caption",[rt((180,50),(-50,0)), txt("Cleared",28,WHITE,REG)]),
             obj("Value",[rt((100,50),(90,0)), txt("30",32,GOLD,id=WIN+11)])]),
         obj("Reward",[rt((300,80),(0,-230),(0.5,1),pivot=(0.5,1)), img(NAVY)],[
-            obj("CoinIcon",[rt((48,48),(-80,0)), img(GOLD)]),
+            obj("CoinIcon",[rt((48,48),(-80,0)), icon_img("coin")]),
             obj("Value",[rt((140,70),(30,0)), txt("5",48,GOLD,id=WIN+12)])]),
         button("ClaimX2Button",(300,80),(0,130),[0.55,0.3,0.75,1],"",30,[(WIN,"ClaimX2")],amin=(0.5,0),pivot=(0.5,0),id=WIN+20,children=[
             obj("Caption",[rt((180,70),(-50,0)), txt("Ad: x2",30)]),
@@ -250,12 +291,12 @@ def setting_popup():
          "vibrationOn":{"ref":SETPOP+15},"vibrationOff":{"ref":SETPOP+16},"homeBtn":{"ref":SETPOP+20}})
 
 def gift_popup():
-    kinds=[("Coin","Coins",GOLD),("Hammer","Hammer",[0.85,0.5,0.3,1]),("Swap","Move",[0.3,0.6,0.9,1]),("Shuffle","Shuffle",[0.4,0.8,0.5,1]),("Heart","Full lives",[0.9,0.25,0.35,1])]
+    kinds=[("Coin","Coins","coin"),("Hammer","Hammer","hammer"),("Swap","Move","move"),("Shuffle","Shuffle","shuffle"),("Heart","Full lives","heart")]
     rows=[]; fields={}
     for i,(key,caption,color) in enumerate(kinds):
         gid, tid = GIFT+10+2*i, GIFT+11+2*i
         row=obj(key,[rt((360,56),(0,-100-62*i),(0.5,1),pivot=(0.5,1))],[
-            obj("Icon",[rt((44,44),(-150,0)), img(color)]),
+            obj("Icon",[rt((44,44),(-150,0)), icon_img(color)]),
             obj("Caption",[rt((180,56),(-30,0))],[obj("Label",[rt(stretch=True), txt(caption,28,WHITE,REG,None,"MiddleLeft")])]),
             obj("Value",[rt((100,56),(120,0)), txt("0",32,GOLD,id=tid)])],active=False)
         row["id"]=gid

@@ -29,16 +29,17 @@ namespace engine {
 
 namespace {
 
-// Passes whose calls cover at least this many pixels in all (about half a 540 x 960 screen) are played
-// in bands on the raster threads; lighter ones cost less than handing them out.
-constexpr int64_t kTiledPixels = 262144;
+// Passes whose calls cover at least this many pixels in all (an eighth of a 540 x 960 screen: a HUD of
+// rounded, shadowed panels and icons) are played in bands on the raster threads; lighter ones cost less
+// than handing them out.
+constexpr int64_t kTiledPixels = 65536;
 
 // One drawing call of a pass, recorded on the frame's thread and then played into the target, band of
 // rows by band of rows (on the raster threads). Each call's pixels depend only on the call and on what
 // is under them, never on where its clip starts, so playing every call over each band gives the pixels
 // of playing them over the whole target.
 struct Command {
-    enum class Kind : uint8_t { Rect, Texture, Triangles, Glyphs, BitmapGlyph };
+    enum class Kind : uint8_t { Rect, Texture, Triangles, Glyphs, BitmapGlyph, Shape };
     Kind kind = Kind::Rect;
     PixelRect clip;
     Color color;
@@ -50,6 +51,9 @@ struct Command {
     uint32_t firstIndex = 0, indexCount = 0;  // Triangles
     float outline = 0;                        // Glyphs: the rim's width in pixels (0: none)
     Color outlineColor;                       // Glyphs
+    Color bottom;                             // Shape: the colour at the bottom edge (color at the top)
+    float radius = 0, softness = 0;           // Shape
+    Rect hole;  // Shape: an opaque shape of the same radius drawn next over it (a face over its shadow)
 };
 
 // Where a rim `width` pixels wide draws a glyph's copies: a ring of sixteen steps at that distance, and
@@ -288,6 +292,47 @@ void drawRadial(Recording& target, const Quad& q, const Image& image, Rect uv, C
     target.commands.push_back(call);
 }
 
+bool isShape(const Image& image) {
+    return !image.sprite && (image.cornerRadius > 0 || image.verticalGradient || image.shadowColor.a > 0);
+}
+
+// A colour image drawn as a shape: its shadow, then its face with rounded corners and its gradient, over
+// the part [st0, st1] of the upright quad.
+void drawShape(Recording& target, const Image& image, const Quad& q, Vector2 st0, Vector2 st1, Color color,
+               const PixelRect& clip) {
+    if (st1.x <= st0.x || st1.y <= st0.y) return;
+    const Rect r = image.rectTransform().rect();
+    const float scale = r.width > 0 ? (q[3].x - q[0].x) / r.width : 1.0f;
+    const Vector2 lo = at(q, st0.x, st0.y), hi = at(q, st1.x, st1.y);
+    const auto finite = [](float f) { return f == f && std::abs(f) < 1e6f ? f : 0.0f; };
+    const Rect place = Rect::minMax(lo.x, lo.y, hi.x, hi.y);
+    const Rect face{place.x + finite(image.faceOffset.x) * scale,
+                    place.y + finite(image.faceOffset.y) * scale, place.width, place.height};
+    const float radius = std::max(0.0f, finite(image.cornerRadius) * scale);
+    const Color bottom = image.verticalGradient ? image.finalColorOf(image.bottomColor) : color;
+    const Color shadow = image.finalColorOf(image.shadowColor);
+    if (shadow.a > 0) {
+        Command c;
+        c.kind = Command::Kind::Shape;
+        c.clip = clip;
+        c.rect = {place.x + finite(image.shadowOffset.x) * scale,
+                  place.y + finite(image.shadowOffset.y) * scale, place.width, place.height};
+        c.color = c.bottom = shadow;
+        c.radius = radius;
+        c.softness = std::max(0.0f, finite(image.shadowSoftness) * scale);
+        if (Color32::fromColor(color).a == 255 && Color32::fromColor(bottom).a == 255) c.hole = face;
+        target.commands.push_back(c);
+    }
+    Command c;
+    c.kind = Command::Kind::Shape;
+    c.clip = clip;
+    c.rect = face;
+    c.color = color;
+    c.bottom = bottom;
+    c.radius = radius;
+    target.commands.push_back(c);
+}
+
 void drawImage(Recording& target, const Image& image, const Quad& q, Color color, const PixelRect& clip) {
     const Sprite* sprite = image.sprite.get();
     const Texture2D* texture = sprite && sprite->texture() ? sprite->texture().get() : nullptr;
@@ -321,6 +366,7 @@ void drawImage(Recording& target, const Image& image, const Quad& q, Color color
                     hi = lo + span * f;
                     uhi = ulo + uspan * f;
                 }
+                if (isShape(image) && axisAligned(q)) return drawShape(target, image, q, a, b, color, clip);
                 drawPart(target, q, a, b, ua, ub, color, texture, clip);
             } else {
                 drawRadial(target, q, image, uv, color, texture, clip);
@@ -356,6 +402,7 @@ void drawImage(Recording& target, const Image& image, const Quad& q, Color color
         default:
             break;
     }
+    if (isShape(image) && axisAligned(q)) return drawShape(target, image, q, st0, st1, color, clip);
     drawPart(target, q, st0, st1, uv0, uv1, color, texture, clip);
 }
 
@@ -562,6 +609,12 @@ int64_t boundsArea(const Recording& rec, const Command& c) {
             x0 = c.box.left - c.outline, y0 = c.box.bottom - c.outline;
             x1 = c.box.right + c.outline, y1 = c.box.top + c.outline;
             break;
+        case Command::Kind::Shape: {
+            const float reach = c.softness * 0.5f + 1;
+            x0 = c.rect.xMin() - reach, y0 = c.rect.yMin() - reach;
+            x1 = c.rect.xMax() + reach, y1 = c.rect.yMax() + reach;
+            break;
+        }
         case Command::Kind::Triangles: {
             if (c.count == 0) return 0;
             const draw2d::Vertex* v = rec.vertices.data() + c.first;
@@ -631,7 +684,10 @@ void record(const OverlayPass& pass, Recording& rec) {
     const PixelRect whole = pass.viewport.intersect(pass.target.bounds());
     for (size_t k = rec.commands.size(); k-- > 0;) {
         const Command& c = rec.commands[k];
-        if (c.kind != Command::Kind::Rect || Color32::fromColor(c.color).a != 255) continue;
+        const bool flat =
+            c.kind == Command::Kind::Rect || (c.kind == Command::Kind::Shape && c.radius <= 0 &&
+                                              c.softness <= 0 && Color32::fromColor(c.bottom).a == 255);
+        if (!flat || Color32::fromColor(c.color).a != 255) continue;
         const PixelRect drawn = c.clip.intersect(pass.target.bounds());
         const int x0 = int(std::ceil(c.rect.xMin() - 0.5f)), x1 = int(std::ceil(c.rect.xMax() - 0.5f));
         const int y0 = int(std::ceil(c.rect.yMin() - 0.5f)), y1 = int(std::ceil(c.rect.yMax() - 0.5f));
@@ -680,6 +736,12 @@ void play(FrameBuffer& target, const Recording& rec, const Command& c, const Pix
                 const font_lines::PlacedGlyph& g = rec.glyphs[i];
                 font_lines::drawGlyph(target, *g.glyph, g.penX, g.baselineY, colour, clip);
             }
+            break;
+        }
+        case Command::Kind::Shape: {
+            const draw2d::RoundedRect hole{c.hole, c.radius, 0, c.color, c.color};
+            draw2d::fillRoundedRect(target, {c.rect, c.radius, c.softness, c.color, c.bottom}, clip,
+                                    c.hole.width > 0 ? &hole : nullptr);
             break;
         }
         case Command::Kind::BitmapGlyph:

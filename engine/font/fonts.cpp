@@ -39,6 +39,7 @@ std::vector<fs::path> defaultFolders() {
         }
     }
     out.emplace_back(Fonts::kSystemFolder);
+    out.emplace_back(Fonts::kRoundedFolder);
     return out;
 }
 
@@ -88,7 +89,13 @@ FontFace* Fonts::face(const std::string& name) {
     State& s = state();
     std::lock_guard lock(s.mutex);
     if (!name.empty() && name != kDefaultFont) {
-        if (FontFace* named = isValidName(name) ? findLocked(s, name) : nullptr) return named;
+        for (size_t start = 0; start <= name.size();) {
+            size_t end = name.find('|', start);
+            if (end == std::string::npos) end = name.size();
+            const std::string part = name.substr(start, end - start);
+            if (FontFace* named = isValidName(part) ? findLocked(s, part) : nullptr) return named;
+            start = end + 1;
+        }
         if (s.logged.insert(name).second)
             Log::warning("No font file for \"" + name + "\" in " + folderList(s) + "; using " + kDefaultFont);
     }

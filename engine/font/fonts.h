@@ -4,8 +4,12 @@
 // face() gives null and text draws with the built-in bitmap font (engine/render/bitmap_font.h). Each
 // missing font is logged once.
 //
+// A name may list alternatives separated by '|' ("Comfortaa-Bold|DejaVuSans-Bold"): the first with a
+// file is used, and the default font when none has one.
+//
 // The folders are, in order, those of PP_FONT_DIR (a ':'-separated list) when set, then the system's
-// DejaVu folder (Debian's fonts-dejavu-core, installed by scripts/setup.sh).
+// DejaVu folder (Debian's fonts-dejavu-core) and its Comfortaa folder (fonts-comfortaa), both installed
+// by scripts/setup.sh.
 #pragma once
 
 #include <filesystem>
@@ -20,6 +24,7 @@ class Fonts {
   public:
     static constexpr const char* kDefaultFont = "DejaVuSans";
     static constexpr const char* kSystemFolder = "/usr/share/fonts/truetype/dejavu";
+    static constexpr const char* kRoundedFolder = "/usr/share/fonts/truetype/comfortaa";
 
     // The face for a font name, or null when not even the default font has a file.
     static FontFace* face(const std::string& name);

@@ -38,6 +38,8 @@ void Camera::describe(TypeBuilder<Camera>& t) {
         .field("farClipPlane", &Camera::farClipPlane)
         .field("clearFlags", &Camera::clearFlags)
         .field("backgroundColor", &Camera::backgroundColor)
+        .field("backgroundGradient", &Camera::backgroundGradient)
+        .field("backgroundBottomColor", &Camera::backgroundBottomColor)
         .field("cullingMask", &Camera::cullingMask)
         .field("depth", &Camera::depth)
         .field("rect", &Camera::rect);

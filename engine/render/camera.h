@@ -50,6 +50,10 @@ class Camera : public Behaviour {
     float farClipPlane = 1000.0f;
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
     Color backgroundColor{0.19215687f, 0.3019608f, 0.4745098f, 0.0f};
+    // With backgroundGradient, a solid-colour clear runs from backgroundColor at the top of the viewport
+    // to backgroundBottomColor at its bottom.
+    bool backgroundGradient = false;
+    Color backgroundBottomColor{0.19215687f, 0.3019608f, 0.4745098f, 0.0f};
     int cullingMask = -1;  // layers drawn, one bit per layer
     float depth = 0.0f;    // draw order: lower first
     // Normalised viewport rectangle within the target.

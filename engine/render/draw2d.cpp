@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/render/bitmap_font.h"
 #include "engine/render/raster_workers.h"
@@ -68,6 +69,142 @@ void fillRect(FrameBuffer& target, const Rect& rect, Color color, const PixelRec
     const int bands = threads > 1 ? std::min(threads * 2, s.y1 - s.y0) : 1;
     Fill fill{target, s, src, (s.y1 - s.y0 + std::max(1, bands) - 1) / std::max(1, bands)};
     RasterWorkers::instance().run(threads, std::max(1, bands), band, &fill);
+}
+
+namespace {
+
+// A rounded rectangle's outline as distances from its middle, and for one row of pixels the half widths
+// around its middle column where the coverage is one value (`flatHalf`, at `middle`) and where it is
+// nil beyond (`outerHalf`).
+struct RoundedGeometry {
+    float cx = 0, cy = 0, halfW = 0, innerW = 0, innerH = 0, radius = 0, ramp = 1, reach = 0;
+    bool hard = false;
+
+    explicit RoundedGeometry(const RoundedRect& shape) {
+        const Rect& r = shape.rect;
+        halfW = r.width * 0.5f;
+        const float halfH = r.height * 0.5f;
+        radius = std::clamp(shape.radius == shape.radius ? shape.radius : 0.0f, 0.0f, std::min(halfW, halfH));
+        const float softness =
+            std::clamp(shape.softness == shape.softness ? shape.softness : 0.0f, 0.0f, 512.0f);
+        hard = radius <= 0 && softness <= 0;
+        ramp = std::max(1.0f, softness);
+        reach = hard ? 0.0f : ramp * 0.5f;
+        cx = r.x + halfW, cy = r.y + halfH;
+        innerW = halfW - radius, innerH = halfH - radius;
+    }
+    // The signed distance of a pixel centre to the outline (negative inside).
+    float distance(float qx, float qy) const {
+        const float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+        return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - radius;
+    }
+    float coverage(float d) const {
+        if (hard) return d < 0 ? 1.0f : 0.0f;
+        return std::clamp(0.5f - d / ramp, 0.0f, 1.0f);
+    }
+    float coverageAt(float px, float qy) const { return coverage(distance(std::abs(px - cx) - innerW, qy)); }
+
+    struct Row {
+        float qy, middle, flatHalf, outerHalf;
+        bool empty;
+    };
+    Row row(float py) const {
+        Row out{};
+        out.qy = std::abs(py - cy) - innerH;
+        const float fullOffset = radius - reach, outerOffset = radius + reach;
+        out.empty = !hard && out.qy >= outerOffset;
+        if (out.empty) return out;
+        const float qy = out.qy;
+        out.middle = coverage(distance(std::max(-innerW, std::min(qy, 0.0f)), qy));
+        if (qy >
+            0)  // a corner's rows: fully covered inside the arc, else one coverage over the straight part
+            out.flatHalf =
+                innerW +
+                (out.middle >= 1 && fullOffset > qy ? std::sqrt(fullOffset * fullOffset - qy * qy) : 0.0f);
+        else if (out.middle >= 1)
+            out.flatHalf = innerW + std::max(qy, fullOffset);
+        else
+            out.flatHalf = innerW + qy;
+        out.outerHalf =
+            hard ? halfW
+                 : innerW + (qy > 0 ? std::sqrt(std::max(0.0f, outerOffset * outerOffset - qy * qy))
+                                    : outerOffset);
+        return out;
+    }
+};
+
+}  // namespace
+
+void fillRoundedRect(FrameBuffer& target, const RoundedRect& shape, const PixelRect& clip,
+                     const RoundedRect* hole) {
+    const Rect& rect = shape.rect;
+    if (!(rect.width > 0 && rect.height > 0)) return;
+    const RoundedGeometry g(shape);
+    if (g.hard && shape.top == shape.bottom && !hole) {
+        fillRect(target, rect, shape.top, clip);
+        return;
+    }
+    const Span s = spanOf(Rect::minMax(rect.xMin() - g.reach, rect.yMin() - g.reach, rect.xMax() + g.reach,
+                                       rect.yMax() + g.reach),
+                          target, clip);
+    if (s.empty()) return;
+    const bool holed = hole && hole->rect.width > 0 && hole->rect.height > 0;
+    const std::optional<RoundedGeometry> h = holed ? std::optional<RoundedGeometry>(*hole) : std::nullopt;
+    for (int y = s.y0; y < s.y1; ++y) {
+        const float py = float(y) + 0.5f;
+        const RoundedGeometry::Row r = g.row(py);
+        if (r.empty) continue;
+        const float t = std::clamp((py - rect.y) / rect.height, 0.0f, 1.0f);
+        const Color32 full = Color32::fromColor(shape.bottom + (shape.top - shape.bottom) * t);
+        if (full.a == 0) continue;
+        // The hole's fully covered pixels of this row are skipped: what is drawn there next hides them.
+        int holeFirst = 1, holeLast = 0;
+        if (h) {
+            const RoundedGeometry::Row hr = h->row(py);
+            if (!hr.empty && hr.middle >= 1 && hr.flatHalf > 0) {
+                holeFirst = int(std::ceil(h->cx - hr.flatHalf - 0.5f));
+                holeLast = int(std::floor(h->cx + hr.flatHalf - 0.5f));
+            }
+        }
+        Color32* pixels = target.pixels() + target.indexOf(0, y);
+        auto faded = [&](float cover) {
+            Color32 src = full;
+            src.a = uint8_t(std::lround(float(full.a) * cover));
+            return src;
+        };
+        auto blendAt = [&](int x) {
+            if (x >= holeFirst && x <= holeLast) return;
+            const float cover = g.coverageAt(float(x) + 0.5f, r.qy);
+            if (cover <= 0) return;
+            const Color32 src = cover >= 1 ? full : faded(cover);
+            if (src.a) blendSpan(pixels + x, 1, src);
+        };
+        auto blendRun = [&](int first, int last, Color32 src) {  // inclusive, around the hole
+            if (!src.a) return;
+            if (holeLast < holeFirst) {
+                blendSpan(pixels + first, last - first + 1, src);
+                return;
+            }
+            const int a = std::min(last, holeFirst - 1);
+            if (a >= first) blendSpan(pixels + first, a - first + 1, src);
+            const int b = std::max(first, holeLast + 1);
+            if (last >= b) blendSpan(pixels + b, last - b + 1, src);
+        };
+        const int outFirst = std::max(s.x0, int(std::floor(g.cx - r.outerHalf - 0.5f)));
+        const int outLast = std::min(s.x1 - 1, int(std::ceil(g.cx + r.outerHalf - 0.5f)));
+        const int midFirst = std::max(s.x0, int(std::ceil(g.cx - r.flatHalf - 0.5f)));
+        const int midLast = std::min(s.x1 - 1, int(std::floor(g.cx + r.flatHalf - 0.5f)));
+        if (r.flatHalf < 0 || midFirst > midLast) {
+            for (int x = outFirst; x <= outLast; ++x)
+                blendAt(x);
+            continue;
+        }
+        for (int x = outFirst; x < midFirst; ++x)
+            blendAt(x);
+        if (r.middle > 0) blendRun(midFirst, midLast, r.middle >= 1 ? full : faded(r.middle));
+        for (int x = std::max(midLast + 1, outFirst); x <= outLast; ++x)
+            blendAt(x);
+    }
 }
 
 void drawTexture(FrameBuffer& target, const Rect& rect, const Texture2D& texture, const Rect& uv, Color tint,

@@ -26,6 +26,23 @@ struct Vertex {
 };
 
 void fillRect(FrameBuffer& target, const Rect& rect, Color color, const PixelRect& clip);
+
+// A filled rectangle with rounded corners of `radius` pixels, coloured `top` at its top edge and `bottom`
+// at its bottom edge (a vertical gradient; the same colour twice for a flat fill). `softness` widens the
+// edge into a ramp of that many pixels centred on the outline (a soft shadow); with a radius or a
+// softness the edge is anti-aliased over at least one pixel, without either a pixel is covered when its
+// centre lies inside (as fillRect). Every pixel depends only on the shape, never on the clip. With a
+// hole (a shape drawn opaquely next, such as the face over its shadow) the pixels the hole covers
+// fully are left as they are, since they will be hidden anyway.
+struct RoundedRect {
+    Rect rect;
+    float radius = 0;
+    float softness = 0;
+    Color top = Color::white();
+    Color bottom = Color::white();
+};
+void fillRoundedRect(FrameBuffer& target, const RoundedRect& shape, const PixelRect& clip,
+                     const RoundedRect* hole = nullptr);
 // The part `uv` of the texture stretched over `rect`, tinted.
 void drawTexture(FrameBuffer& target, const Rect& rect, const Texture2D& texture, const Rect& uv, Color tint,
                  const PixelRect& clip);

@@ -68,6 +68,24 @@ void FrameBuffer::clearColor(const PixelRect& area, Color32 colour) {
     }
 }
 
+void FrameBuffer::clearColor(const PixelRect& area, Color32 top, Color32 bottom, const PixelRect& span) {
+    const PixelRect r = area.intersect(bounds());
+    if (r.empty()) return;
+    if (top == bottom || span.height <= 0) return clearColor(r, top);
+    // y runs up: the span's bottom row takes `bottom`, its top row `top`, in whole steps of 1/255.
+    const int64_t rows = span.height;
+    auto mix = [](uint8_t b, uint8_t t, int64_t num, int64_t den) {
+        return uint8_t((int64_t(b) * (den - num) + int64_t(t) * num + den / 2) / den);
+    };
+    for (int y = r.y; y < r.yMax(); ++y) {
+        const int64_t num = std::clamp<int64_t>(2 * int64_t(y - span.y) + 1, 0, 2 * rows), den = 2 * rows;
+        const Color32 c{mix(bottom.r, top.r, num, den), mix(bottom.g, top.g, num, den),
+                        mix(bottom.b, top.b, num, den), mix(bottom.a, top.a, num, den)};
+        Color32* row = color_.data() + indexOf(r.x, y);
+        std::fill(row, row + r.width, c);
+    }
+}
+
 void FrameBuffer::clearDepth(const PixelRect& area, float depthValue) {
     const PixelRect r = area.intersect(bounds());
     if (r.empty()) return;

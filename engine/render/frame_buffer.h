@@ -54,6 +54,9 @@ class FrameBuffer {
     // Clears only the rectangle (clipped to the buffer).
     void clear(const PixelRect& area, Color32 colour, float depthValue = 1.0f);
     void clearColor(const PixelRect& area, Color32 colour);
+    // The rows of `area` in a vertical gradient that runs over the rows of `span`: `top` at its top row,
+    // `bottom` at its bottom row (each row one colour; a row's colour depends on span, never on area).
+    void clearColor(const PixelRect& area, Color32 top, Color32 bottom, const PixelRect& span);
     void clearDepth(const PixelRect& area, float depthValue = 1.0f);
 
     // Copies another buffer of the same size (colour and depth).

@@ -113,7 +113,18 @@ void Rasterizer::clear(Color32 colour, bool depthOnly) {
     if (clearPending_ && depthOnly) return;  // the clear waiting clears the depth already
     clearPending_ = true;
     clearDepthOnly_ = depthOnly;
-    clearColour_ = colour;
+    clearColour_ = clearBottom_ = colour;
+}
+
+void Rasterizer::clearGradient(Color32 top, Color32 bottom) {
+    if (top == bottom || !target_) return clear(top, false);
+    if (listsOpen_ == 0) {
+        target_->clearColor(viewport_, top, bottom, viewport_);
+        target_->clearDepth(viewport_);
+        return;
+    }
+    clear(top, false);
+    clearBottom_ = bottom;
 }
 
 int Rasterizer::addLists(int count) {
@@ -146,8 +157,12 @@ void Rasterizer::drawBand(void* self, int band) {
         const PixelRect rows{r.scissor_.x, r.target_->height() - rowEnd, r.scissor_.width, rowEnd - rowBegin};
         if (r.clearDepthOnly_)
             r.target_->clearDepth(rows);
-        else
+        else if (r.clearBottom_ == r.clearColour_)
             r.target_->clear(rows, r.clearColour_);
+        else {
+            r.target_->clearColor(rows, r.clearColour_, r.clearBottom_, r.viewport_);
+            r.target_->clearDepth(rows);
+        }
     }
     int64_t written = 0;
     for (size_t l = 0; l < r.listsOpen_; ++l) {

@@ -63,6 +63,8 @@ class Rasterizer {
     // once; with more, each band just before its triangles are drawn, while its rows are in the cache
     // (the target is not to be read or written meanwhile).
     void clear(Color32 colour, bool depthOnly);
+    // The same for colour and depth, the colour a vertical gradient over the viewport (FrameBuffer's).
+    void clearGradient(Color32 top, Color32 bottom);
     // Opens `count` empty lists after those open now and returns the index of the first (see above; with
     // one thread there are no lists and triangles are drawn at once, so fill them from one thread only).
     // Lists are open until finish(); call this and plain drawTriangle only while no list is being filled.
@@ -124,7 +126,7 @@ class Rasterizer {
     std::vector<List> lists_;  // kept between frames for their capacity; the first listsOpen_ are in use
     size_t listsOpen_ = 0;
     bool clearPending_ = false, clearDepthOnly_ = false;
-    Color32 clearColour_;
+    Color32 clearColour_, clearBottom_;
     std::vector<int64_t> bandPixels_;
 };
 

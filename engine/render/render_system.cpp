@@ -355,7 +355,11 @@ void drawCamera(Camera& camera, FrameBuffer& target) {
         s.rasterizer.begin(target, viewport);
         switch (camera.clearFlags) {
             case CameraClearFlags::SolidColor:
-                s.rasterizer.clear(Color32::fromColor(camera.backgroundColor), false);
+                if (camera.backgroundGradient)
+                    s.rasterizer.clearGradient(Color32::fromColor(camera.backgroundColor),
+                                               Color32::fromColor(camera.backgroundBottomColor));
+                else
+                    s.rasterizer.clear(Color32::fromColor(camera.backgroundColor), false);
                 break;
             case CameraClearFlags::Skybox: {
                 Color sky = RenderSettings::skyColor();

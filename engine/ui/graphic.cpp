@@ -21,6 +21,12 @@ Color Graphic::finalColor() const {
     return c;
 }
 
+Color Graphic::finalColorOf(Color c) const {
+    c = c * tint_;
+    c.a *= CanvasGroup::alphaFor(gameObject());
+    return c;
+}
+
 RectTransform& Graphic::rectTransform() const {
     return RectTransform::of(gameObject());
 }

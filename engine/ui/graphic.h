@@ -27,6 +27,8 @@ class Graphic : public Behaviour {
     void setTint(const Color& c) { tint_ = c; }
     // color * tint, alpha multiplied by the canvas groups above.
     Color finalColor() const;
+    // Another colour of the graphic (a gradient's second colour) with the same tint and alphas.
+    Color finalColorOf(Color c) const;
 
     bool raycastTarget = true;
 

@@ -11,7 +11,14 @@ void Image::describe(TypeBuilder<Image>& t) {
         .field("fillOrigin", &Image::fillOrigin)
         .field("fillClockwise", &Image::fillClockwise)
         .field("preserveAspect", &Image::preserveAspect)
-        .field("pixelsPerUnitMultiplier", &Image::pixelsPerUnitMultiplier);
+        .field("pixelsPerUnitMultiplier", &Image::pixelsPerUnitMultiplier)
+        .field("cornerRadius", &Image::cornerRadius)
+        .field("verticalGradient", &Image::verticalGradient)
+        .field("bottomColor", &Image::bottomColor)
+        .field("shadowColor", &Image::shadowColor)
+        .field("shadowOffset", &Image::shadowOffset)
+        .field("shadowSoftness", &Image::shadowSoftness)
+        .field("faceOffset", &Image::faceOffset);
 }
 
 void Image::setFillAmount(float amount) {

@@ -1,8 +1,13 @@
 // A sprite drawn in the element's rectangle: simple, sliced, tiled or filled (a fill amount of 0..1 grows
 // along the fill method from the fill origin). The sprite type belongs to the renderer; an image without
-// one draws its colour.
+// one draws its colour, and then may be a shape: rounded corners (cornerRadius, in the rectangle's
+// units), a vertical gradient from its colour at the top to bottomColor at the bottom, and a drop shadow
+// under it (shadowColor, moved by shadowOffset, its edge softened over shadowSoftness); faceOffset moves
+// the face alone, its shadow staying (a pressed button sinking onto its lip). The shape is drawn
+// where the rectangle stays upright on the screen; a turned one draws its plain colour.
 #pragma once
 
+#include "engine/math/vector2.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/graphic.h"
 
@@ -26,6 +31,13 @@ class Image : public Graphic {
     bool fillClockwise = true;
     bool preserveAspect = false;
     float pixelsPerUnitMultiplier = 1;
+    float cornerRadius = 0;
+    bool verticalGradient = false;
+    Color bottomColor = Color::white();
+    Color shadowColor{0, 0, 0, 0};
+    Vector2 shadowOffset{0, 0};
+    float shadowSoftness = 0;
+    Vector2 faceOffset{0, 0};
 
     float fillAmount() const { return fillAmount_; }
     // Clamped to 0..1 (NaN gives 0).

@@ -1,4 +1,6 @@
 #include "game/ui/RegisterUITypes.h"
+#include "game/ui/UIIcons.h"
+#include "game/ui/UIStyle.h"
 
 #include "engine/animation/register_types.h"
 #include "engine/localization/register_types.h"
@@ -113,6 +115,9 @@ void registerUITypes() {
     registerCameraTypes();
     registerGuidePointsTypes();
     engine::TypeRegistry::add<AdNotReadyFeedback>();
+    engine::TypeRegistry::add<StyledGraphic>();
+    engine::TypeRegistry::add<StyledCamera>();
+    engine::TypeRegistry::add<UIIcon>();
     engine::TypeRegistry::add<CapitalizeLocalizedText>();
     engine::TypeRegistry::add<ContextualNotification>();
     engine::TypeRegistry::add<EmergencyAlertUI>();

@@ -32,6 +32,7 @@
 #include "game/core/LevelStructureManager.h"
 #include "game/services/RegisterGameServices.h"
 #include "game/ui/UICircleCornerTransition.h"
+#include "game/ui/UIStyle.h"
 #include "game/util/ReleaseFlag.h"
 #include "game/util/TransformUtils.h"
 #include "tests/app/BootFamilyScene.h"
@@ -119,21 +120,27 @@ TEST(BalanceSceneTest, TheHomeScreenShowsInTheFrame) {
         const engine::FrameBuffer& frame = engine::Display::screen();
         ASSERT_EQ(frame.width(), 540);
         ASSERT_EQ(frame.height(), 960);
-        // The panel's colour (0.16, 0.22, 0.38) and the title's white, counted over the frame and over
-        // the title's band (220 to 310 pixels from the top).
-        auto isPanel = [](engine::Color32 c) {
-            return std::abs(c.r - 41) <= 3 && std::abs(c.g - 56) <= 3 && std::abs(c.b - 97) <= 3;
+        // The family's background gradient (each row its colour) and the title in the panels' text colour,
+        // counted over the frame and over the title's band (220 to 310 pixels from the top).
+        const UIStyle::Palette palette = *UIStyle::palette("balance");
+        auto near = [](engine::Color32 c, engine::Color want, int by) {
+            const engine::Color32 w = engine::Color32::fromColor(want);
+            return std::abs(c.r - w.r) <= by && std::abs(c.g - w.g) <= by && std::abs(c.b - w.b) <= by;
         };
-        int panel = 0, whiteInTitle = 0;
-        for (int y = 0; y < frame.height(); ++y)
+        int panel = 0, titleInk = 0;
+        for (int y = 0; y < frame.height(); ++y) {
+            const float t = (float(y) + 0.5f) / float(frame.height());
+            const engine::Color row =
+                palette.backgroundBottom + (palette.backgroundTop - palette.backgroundBottom) * t;
             for (int x = 0; x < frame.width(); ++x) {
                 const engine::Color32 c = frame.pixel(x, y);
-                if (isPanel(c)) ++panel;
+                if (near(c, row, 2)) ++panel;
                 const bool inTitle = y >= 960 - 310 && y < 960 - 220;
-                if (inTitle && c.r > 230 && c.g > 230 && c.b > 230) ++whiteInTitle;
+                if (inTitle && near(c, palette.panelText, 12)) ++titleInk;
             }
+        }
         EXPECT_GT(panel, frame.width() * frame.height() / 2) << "the home screen covers the frame";
-        EXPECT_GT(whiteInTitle, 500) << "the title is drawn";
+        EXPECT_GT(titleInk, 500) << "the title is drawn";
     }
     engine::testing::resetRenderState();
 }
@@ -165,13 +172,16 @@ TEST(BalanceSceneTest, ASolvedLevelShowsTheCompletionScreenWhoseContinueLeadsToT
         EXPECT_EQ(complete->completionScalePanel->slabCount(), 18);
         EXPECT_EQ(game->getLevelIndex(), 2) << "the completion screen stored the progress";
 
-        // The continue button's yellow (1, 0.84, 0.2) and the coin slabs' gold (1, 0.8, 0.15) are drawn.
+        // The continue button's accent colour and the coin slabs' gold (1, 0.8, 0.15) are drawn.
+        const engine::Color32 accent = engine::Color32::fromColor(UIStyle::kAccent);
         const engine::FrameBuffer& frame = engine::Display::screen();
         int yellow = 0, gold = 0;
         for (int y = 0; y < frame.height(); ++y)
             for (int x = 0; x < frame.width(); ++x) {
                 const engine::Color32 c = frame.pixel(x, y);
-                if (c.r > 245 && std::abs(c.g - 214) <= 4 && std::abs(c.b - 51) <= 6) ++yellow;
+                if (std::abs(c.r - accent.r) <= 3 && std::abs(c.g - accent.g) <= 3 &&
+                    std::abs(c.b - accent.b) <= 3)
+                    ++yellow;
                 if (c.r > 245 && std::abs(c.g - 204) <= 4 && std::abs(c.b - 38) <= 6) ++gold;
             }
         EXPECT_GT(yellow, 20000) << "the continue button shows";

@@ -364,6 +364,36 @@ TEST_F(CanvasRendererTest, AnOpaqueScreenOverEverythingHidesTheCamerasAndGraphic
     }
 }
 
+TEST_F(CanvasRendererTest, ColourImagesDrawAsShapesWithTheirShadowAndAnOpaqueGradientHidesTheCameras) {
+    GameObject* camObject = GameObject::create("Camera");
+    auto* camera = camObject->addComponent<Camera>();
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color::green();
+    Image& back = image("Background", &canvas->gameObject(), {0, 0}, {64, 64}, Color::red());
+    back.verticalGradient = true;
+    back.bottomColor = Color::blue();
+    Image& panel = image("Panel", &canvas->gameObject(), {0, 4}, {40, 20}, Color::white());
+    panel.cornerRadius = 8;
+    panel.shadowColor = {0, 0, 0, 1};
+    panel.shadowOffset = {0, -6};
+    frame();
+    EXPECT_EQ(RenderSystem::stats().camerasDrawn, 0) << "the opaque gradient covers the screen";
+    EXPECT_GT(pixel(0, 63).r, 240);
+    EXPECT_GT(pixel(0, 0).b, 240);
+    // The panel spans x 12..52, y 26..46; its shadow the same 6 pixels lower.
+    EXPECT_EQ(pixel(32, 36), (Color32{255, 255, 255, 255}));
+    EXPECT_NE(pixel(12, 45), (Color32{255, 255, 255, 255})) << "a rounded corner";
+    EXPECT_EQ(pixel(32, 22), (Color32{0, 0, 0, 255})) << "the shadow under the panel";
+
+    back.setColor({1, 0, 0, 0.5f});
+    frame();
+    EXPECT_EQ(RenderSystem::stats().camerasDrawn, 1) << "a translucent gradient does not";
+    back.setColor(Color::red());
+    back.cornerRadius = 4;
+    frame();
+    EXPECT_EQ(RenderSystem::stats().camerasDrawn, 1) << "nor one with rounded corners";
+}
+
 // The drawer and its count are the engine's: an engine that did not install it draws no canvas.
 TEST(CanvasRendererEngineTest, TheDrawerAndItsCountBelongToTheEngine) {
     LogCapture log;

@@ -58,6 +58,21 @@ TEST_F(FontsTest, AnUnknownOrUnsafeNameUsesTheDefaultFontAndIsLoggedOnce) {
     }
 }
 
+TEST_F(FontsTest, AlternativesTakeTheFirstNameWithAFile) {
+    fs::copy_file(systemFont("DejaVuSans-Bold"), folder / "Second.ttf");
+    Fonts::setSearchFolders({folder, Fonts::kSystemFolder});
+    FontFace* second = Fonts::face("Missing|Second|DejaVuSans");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->file(), folder / "Second.ttf");
+    EXPECT_EQ(Fonts::face("DejaVuSans-Bold|Second")->file(), systemFont("DejaVuSans-Bold"));
+    EXPECT_TRUE(log.texts().empty()) << "a missing alternative is no fault";
+    FontFace* none = Fonts::face("Missing|../Second|");
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(none->file(), systemFont()) << "the default font when no alternative has a file";
+    Fonts::face("Missing|../Second|");
+    EXPECT_EQ(log.count("No font file for \"Missing|../Second|\""), 1u);
+}
+
 TEST_F(FontsTest, WithoutTheDefaultFontTextFallsBackToTheBitmapFontLoggedOnce) {
     Fonts::setSearchFolders({folder / "empty"});
     EXPECT_EQ(Fonts::face(""), nullptr);
@@ -74,9 +89,10 @@ TEST_F(FontsTest, TheFontFolderVariableComesFirst) {
     Fonts::reset();
     const std::vector<fs::path> folders = Fonts::searchFolders();
     ::unsetenv("PP_FONT_DIR");
-    ASSERT_EQ(folders.size(), 3u);
+    ASSERT_EQ(folders.size(), 4u);
     EXPECT_EQ(folders[0], folder / "empty");
     EXPECT_EQ(folders[2], fs::path(Fonts::kSystemFolder));
+    EXPECT_EQ(folders[3], fs::path(Fonts::kRoundedFolder));
     Fonts::setSearchFolders(folders);
     ASSERT_NE(Fonts::face(""), nullptr);
     EXPECT_EQ(Fonts::face("")->styleName(), "Bold") << "the copy in the variable's folder";

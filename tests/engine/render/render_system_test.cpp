@@ -157,6 +157,47 @@ TEST_F(RenderSystemTest, ACameraRectDrawsOnlyInItsPartOfTheTarget) {
     EXPECT_EQ(redRows, redColumns);
 }
 
+TEST_F(RenderSystemTest, AGradientBackgroundRunsFromTopToBottomOfTheViewportOnAnyThreadCount) {
+    Camera* c = solidCamera(Color::red());
+    c->backgroundGradient = true;
+    c->backgroundBottomColor = Color::blue();
+    c->rect = {0, 0.5f, 1, 0.5f};  // the top half: rows 16..31
+    unlitQuad({0, 0, 0}, Color::green(), 1);
+    auto frameAt = [&](int threads) {
+        RenderSystem::setRasterThreads(threads);
+        auto rt = std::make_shared<RenderTexture>(32, 32);
+        rt->frameBuffer().clear(Color32{0, 0, 0, 255});
+        c->targetTexture = rt;
+        c->render();
+        c->targetTexture.reset();
+        return rt;
+    };
+    const auto one = frameAt(1);
+    const FrameBuffer& fb = one->frameBuffer();
+    EXPECT_EQ(fb.pixel(0, 31), (Color32{247, 0, 8, 255})) << "the top row: half a row of 16 from red";
+    EXPECT_EQ(fb.pixel(0, 16), (Color32{8, 0, 247, 255})) << "the viewport's bottom row";
+    EXPECT_EQ(fb.pixel(0, 15), (Color32{0, 0, 0, 255})) << "below the viewport, untouched";
+    EXPECT_EQ(fb.pixel(31, 24), fb.pixel(0, 24)) << "one colour a row";
+    EXPECT_EQ(fb.pixel(16, 24), (Color32{0, 255, 0, 255})) << "the scene over it";
+    const auto four = frameAt(4);
+    RenderSystem::setRasterThreads(1);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            ASSERT_EQ(four->frameBuffer().pixel(x, y), fb.pixel(x, y)) << x << ", " << y;
+}
+
+TEST(FrameBuffer, AGradientClearDependsOnItsSpanNotOnTheRowsCleared) {
+    FrameBuffer whole(4, 10), banded(4, 10);
+    const Color32 top{200, 100, 0, 255}, bottom{0, 100, 200, 255};
+    whole.clearColor(whole.bounds(), top, bottom, whole.bounds());
+    for (int y = 0; y < 10; y += 3)
+        banded.clearColor({0, y, 4, 3}, top, bottom, whole.bounds());
+    for (int y = 0; y < 10; ++y)
+        EXPECT_EQ(whole.pixel(2, y), banded.pixel(2, y)) << y;
+    EXPECT_EQ(whole.pixel(0, 9), (Color32{190, 100, 10, 255}));
+    EXPECT_EQ(whole.pixel(0, 0), (Color32{10, 100, 190, 255}));
+}
+
 TEST_F(RenderSystemTest, OverlaysRunPerCameraAndOncePerScreenFrame) {
     std::vector<std::string> passes;
     Overlay::addDrawer(
