@@ -1,5 +1,6 @@
 #include "game/util/RegisterUtilTypes.h"
 
+#include "engine/pathscene/register_types.h"
 #include "engine/physics/register_types.h"
 #include "engine/render/register_types.h"
 #include "engine/scene/register_types.h"
@@ -76,6 +77,13 @@
 #include "game/util/TweenSequence.h"
 #include "game/util/TweenTransformBehaviors.h"
 #include "game/util/WiggleButton.h"
+// Follow and sync behaviours.
+#include "game/util/FollowMovementDelta.h"
+#include "game/util/LineFollower.h"
+#include "game/util/SmoothFollowTransform.h"
+#include "game/util/SmoothLerpFollow.h"
+#include "game/util/SnapToClosestPathPoint.h"
+#include "game/util/SyncTransforms.h"
 
 namespace game {
 
@@ -84,6 +92,7 @@ void registerUtilTypes() {
     engine::registerPhysicsTypes();
     engine::registerRenderTypes();
     engine::registerUITypes();
+    engine::registerPathSceneTypes();
     engine::TypeRegistry::add<BreakDownBoolEvent>();
     engine::TypeRegistry::add<ChildrenSorter>();
     engine::TypeRegistry::add<ClampFloatEvent>();
@@ -167,6 +176,14 @@ void registerUtilTypes() {
     engine::TypeRegistry::add<SetParticleTimeScale>();
     engine::TypeRegistry::add<TransitionParticleEffectIntensity>();
     engine::TypeRegistry::add<WiggleButton>();
+    // Follow and sync behaviours.
+    engine::TypeRegistry::add<FollowMovementDelta>();
+    engine::TypeRegistry::add<LineFollower>();
+    engine::TypeRegistry::add<SmoothFollowTransform>();
+    engine::TypeRegistry::add<SmoothLerpFollow>();
+    engine::TypeRegistry::add<SnapToClosestPathPoint>();
+    engine::TypeRegistry::add<SyncTransforms>();
+    engine::TypeRegistry::add<SyncTransformWithCamera>();
 }
 
 }  // namespace game
