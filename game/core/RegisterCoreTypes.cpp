@@ -45,6 +45,7 @@
 #include "game/core/LevelLoadingPlaceholder.h"
 #include "game/core/LevelModifier.h"
 #include "game/core/LevelOrderConfigurator.h"
+#include "game/core/LevelParentingBehaviours.h"
 #include "game/core/LevelPostStartAwareBehavior.h"
 #include "game/core/LevelPreloadingAwareBehavior.h"
 #include "game/core/LevelProgressBar.h"
@@ -198,6 +199,9 @@ void registerCoreTypes() {
     engine::TypeRegistry::add<TriggerEventOnLevelFailCount>();
     engine::TypeRegistry::add<UnlockableItemLevel>();
     engine::TypeRegistry::add<UnlockableItemModel>();
+    // Level parenting and level-aware movers.
+    engine::TypeRegistry::add<SetLevelParent>();
+    engine::TypeRegistry::add<SetSceneParent>();
 }
 
 }  // namespace game

@@ -77,9 +77,10 @@
 #include "game/util/TweenSequence.h"
 #include "game/util/TweenTransformBehaviors.h"
 #include "game/util/WiggleButton.h"
-// Follow and sync behaviours.
+// Follow, sync and parenting behaviours.
 #include "game/util/FollowMovementDelta.h"
 #include "game/util/LineFollower.h"
+#include "game/util/ParentingBehaviours.h"
 #include "game/util/SmoothFollowTransform.h"
 #include "game/util/SmoothLerpFollow.h"
 #include "game/util/SnapToClosestPathPoint.h"
@@ -184,6 +185,14 @@ void registerUtilTypes() {
     engine::TypeRegistry::add<SnapToClosestPathPoint>();
     engine::TypeRegistry::add<SyncTransforms>();
     engine::TypeRegistry::add<SyncTransformWithCamera>();
+    // Parenting and transform-setting behaviours.
+    engine::TypeRegistry::add<ResetChildPositionAndMoveParent>();
+    engine::TypeRegistry::add<SetGrandparentAsParent>();
+    engine::TypeRegistry::add<SetParent>();
+    engine::TypeRegistry::add<SetParentWithOrientation>();
+    engine::TypeRegistry::add<SetTransformation>();
+    engine::TypeRegistry::add<SetTransformScale>();
+    engine::TypeRegistry::add<SetTransformSiblingIndex>();
 }
 
 }  // namespace game
