@@ -44,6 +44,7 @@
 #include "game/core/LevelLoadedAwareBehavior.h"
 #include "game/core/LevelLoadingPlaceholder.h"
 #include "game/core/LevelModifier.h"
+#include "game/core/LevelMoveBehaviours.h"
 #include "game/core/LevelOrderConfigurator.h"
 #include "game/core/LevelParentingBehaviours.h"
 #include "game/core/LevelPostStartAwareBehavior.h"
@@ -202,6 +203,8 @@ void registerCoreTypes() {
     // Level parenting and level-aware movers.
     engine::TypeRegistry::add<SetLevelParent>();
     engine::TypeRegistry::add<SetSceneParent>();
+    engine::TypeRegistry::add<SimpleLeftRightMovementTouchBehavior>();
+    engine::TypeRegistry::add<SwayRotation>();
 }
 
 }  // namespace game

@@ -77,9 +77,10 @@
 #include "game/util/TweenSequence.h"
 #include "game/util/TweenTransformBehaviors.h"
 #include "game/util/WiggleButton.h"
-// Follow, sync and parenting behaviours.
+// Follow, sync, parenting and move behaviours.
 #include "game/util/FollowMovementDelta.h"
 #include "game/util/LineFollower.h"
+#include "game/util/MoveBehaviours.h"
 #include "game/util/ParentingBehaviours.h"
 #include "game/util/SmoothFollowTransform.h"
 #include "game/util/SmoothLerpFollow.h"
@@ -193,6 +194,18 @@ void registerUtilTypes() {
     engine::TypeRegistry::add<SetTransformation>();
     engine::TypeRegistry::add<SetTransformScale>();
     engine::TypeRegistry::add<SetTransformSiblingIndex>();
+    // Move behaviours.
+    engine::TypeRegistry::add<BobAround>();
+    engine::TypeRegistry::add<MoveAlongPath>();
+    engine::TypeRegistry::add<MoveAnchoredBy>();
+    engine::TypeRegistry::add<MoveAnchoredTo>();
+    engine::TypeRegistry::add<MoveAxisTo>();
+    engine::TypeRegistry::add<MoveBy>();
+    engine::TypeRegistry::add<MoveTo>();
+    engine::TypeRegistry::add<MultiplyByRotation>();
+    engine::TypeRegistry::add<ScaleTo>();
+    engine::TypeRegistry::add<ScriptableTransform>();
+    engine::TypeRegistry::add<TouchBehavior>();
 }
 
 }  // namespace game
