@@ -68,7 +68,9 @@ void SmoothFollowTransform::tick() {
     if (ignoreX) step.x = 0;
     if (ignoreY) step.y = 0;
     if (ignoreZ) step.z = 0;
-    if (step.magnitude() < distanceRequiredToMove) return;
+    // Squared lengths: no root taken on the frame path (a length is never below a threshold of 0 or less).
+    if (distanceRequiredToMove > 0 && step.sqrMagnitude() < distanceRequiredToMove * distanceRequiredToMove)
+        return;
     if (smooth && smoothDamp) {
         const engine::Vector3 damped =
             TransformUtils::smoothDampVector(current, goal, maxDistanceMovedPerSecond);
