@@ -9,6 +9,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/rect_transform.h"
 
 namespace {
 
@@ -215,6 +216,35 @@ TEST_F(MoveBehavioursTest, ScriptableTransformAndMultiplyByRotationChangeTheirTr
     const Vector3 expected =
         engine::Quaternion::euler(90, 0, 0) * (engine::Quaternion::euler(0, 0, 90) * Vector3(0, 1, 0));
     expectNear(up, expected);
+}
+
+TEST_F(MoveBehavioursTest, AnchoredMoversMoveByAnOffsetAtEveryEnableOrToAPlace) {
+    GameObject* panel = GameObject::create("Panel");
+    engine::RectTransform::of(*panel).setSizeDelta({200, 200});
+    GameObject* element = GameObject::create("Element", &panel->transform());
+    auto& rect = engine::RectTransform::of(*element);
+    rect.setAnchoredPosition({10, 10});
+
+    auto* by = inactive<MoveAnchoredBy>("By");
+    by->movedObject = &rect;
+    by->moveBy = {5, -5, 99};
+    by->duration = 0.2f;
+    by->gameObject().setActive(true);
+    engine.runFrames(4, 0.1f);
+    by->setEnabled(false);
+    by->setEnabled(true);
+    engine.runFrames(4, 0.1f);
+    EXPECT_NEAR(rect.anchoredPosition().x, 20, 1e-3f);
+    EXPECT_NEAR(rect.anchoredPosition().y, 0, 1e-3f);
+
+    auto* to = inactive<MoveAnchoredTo>("To");
+    to->movedObject = &rect;
+    to->moveTo = {-30, 40, 0};
+    to->duration = 0.2f;
+    to->gameObject().setActive(true);
+    engine.runFrames(4, 0.1f);
+    EXPECT_NEAR(rect.anchoredPosition().x, -30, 1e-3f);
+    EXPECT_NEAR(rect.anchoredPosition().y, 40, 1e-3f);
 }
 
 }  // namespace

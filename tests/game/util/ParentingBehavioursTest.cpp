@@ -50,6 +50,30 @@ TEST_F(ParentingBehavioursTest, SetParentKeepsTheWorldPoseOrTheLocalPositionWhen
     }
 }
 
+TEST_F(ParentingBehavioursTest, SetParentWithOrientationEndsOnTheOrientationsLocalPose) {
+    for (bool smooth : {false, true}) {
+        SCOPED_TRACE(smooth);
+        GameObject* holder = at("Holder", {5, 0, 0});
+        GameObject* orientation = at("Orientation", {7, 1, 0}, holder);
+        orientation->transform().setLocalRotation(engine::Quaternion::euler(0, 0, 90));
+        orientation->transform().setLocalScale({2, 2, 2});
+        GameObject* child = at("Child", {0, 0, 0});
+        auto* set = GameObject::createInactive("Set")->addComponent<SetParentWithOrientation>();
+        set->child = &child->transform();
+        set->orientation = &orientation->transform();
+        set->smooth = smooth;
+        set->gameObject().setActive(true);
+        EXPECT_EQ(child->transform().parent(), &holder->transform());
+        if (smooth) {
+            expectNear(child->transform().position(), {0, 0, 0});  // the world pose is kept at first
+            engine.runFrames(6, 0.05f);
+        }
+        expectNear(child->transform().localPosition(), {2, 1, 0});
+        expectNear(child->transform().localScale(), {2, 2, 2});
+        EXPECT_NEAR(child->transform().localRotation().eulerAngles().z, 90, 1e-2f);
+    }
+}
+
 TEST_F(ParentingBehavioursTest, SetGrandparentAsParentMovesUpOnlyWhenTheAncestorExists) {
     GameObject* root = at("Root", {0, 0, 0});
     GameObject* middle = at("Middle", {0, 0, 0}, root);
