@@ -37,6 +37,7 @@ std::string LevelBot::familyOf(Level& level) {
     if (TransformUtils::find<SpeechBubble>(root, 5, true) ||
         TransformUtils::find<TextSpeechBubble>(root, 5, true))
         return "speech";
+    if (SidewaysDrag::playsByDragging(level)) return "sideways drag";
     if (TransformUtils::find<LevelCompletionCutScene>(root, 5, true)) return "chain";
     // A posed character: its guide points steer the bones of a full-body rig.
     if (TransformUtils::find<engine::FullBodyIK>(root, 6, true)) return "posing";
@@ -177,6 +178,11 @@ void LevelBot::step() {
         return;
     }
     if (roadDrag_.dragging()) roadDrag_.stop();
+    if (!covered && !screen && playing && !playing->isFinished() && SidewaysDrag::playsByDragging(*playing) &&
+        sidewaysDrag_.step(*playing))
+        return;
+    if (sidewaysDrag_.dragging() && (covered || screen || !playing || playing->isFinished()))
+        sidewaysDrag_.stop();
     if (!covered && !screen && playing && !playing->isFinished() && playHexaBoard(*playing)) return;
     if (covered || framesSinceTap_ < kTapInterval) return;
     if (complete) {

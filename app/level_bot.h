@@ -1,16 +1,17 @@
-// The player stand-in of the app's --levels run. Once a frame (between frames) it looks at the game and
-// acts through the input injector, as a finger would: it taps the middle of the screen when the loaded
-// level waits for play, taps the level-failed screen's "Retry", and taps the level-complete screen's
-// "Continue" once that screen accepts a click (the middle of the screen where a screen has no such control).
-// In a level with a chat it taps the answer button of an answer that does not fail the level whenever a
-// choice is open, and otherwise waits for the chat. A level with guide points is played by dragging their
-// handles (GuidePointDrag), a road-sorting board by drawing its roads (RoadBoardDrag), a hexagon board by
-// dragging the holder's pieces onto it (the hexagon bot's board play), never by a tap. The strategy follows
-// the loaded level, whatever its place on the road. It prints one line when each level starts, naming the
-// level's family, and one when it ends, and is done once the asked number of levels
-// has ended and the last complete screen has stored the progress and the analytics of that level have gone
-// out. It stops stuck, with a line saying so, when the level after a tap on continue starts at a lower stored
-// index than the complete screen left (the tap replayed the level instead).
+// The player stand-in of the app's --levels run. Once a frame (between frames) it looks at the game and acts
+// through the input injector, as a finger would: it taps the middle of the screen when the loaded level waits
+// for play, taps the level-failed screen's "Retry", and taps the level-complete screen's "Continue" once that
+// screen accepts a click (the middle of the screen where a screen has no such control). In a level with a
+// chat it taps the answer button of an answer that does not fail the level whenever a choice is open, and
+// otherwise waits for the chat. A level with guide points is played by dragging their handles
+// (GuidePointDrag), a road-sorting board by drawing its roads (RoadBoardDrag), a level with a sideways drag
+// mover by dragging sideways in its guide step (SidewaysDrag), a hexagon board by dragging the holder's
+// pieces onto it (the hexagon bot's board play), never by a tap. The strategy follows the loaded level,
+// whatever its place on the road. It prints one line when each level starts, naming the level's family, and
+// one when it ends, and is done once the asked number of levels has ended and the last complete screen has
+// stored the progress and the analytics of that level have gone out. It stops stuck, with a line saying so,
+// when the level after a tap on continue starts at a lower stored index than the complete screen left (the
+// tap replayed the level instead).
 #pragma once
 
 #include <cstdint>
@@ -21,6 +22,7 @@
 #include "app/guide_point_drag.h"
 #include "app/hexa_bot.h"
 #include "app/road_board_drag.h"
+#include "app/sideways_drag.h"
 #include "engine/math/vector2.h"
 #include "engine/scene/handle.h"
 
@@ -35,7 +37,8 @@ class LevelBot {
     LevelBot(int levels, std::FILE* out);
 
     // The family of a loaded level, as the bot names it: "road sorting", "hexagon", "chat", "speech",
-    // "chain", "posing" (a character rig), "guide points", or "tap" for a level with none of their parts.
+    // "chain", "posing" (a character rig), "guide points", "sideways drag", or "tap" for a level with none of
+    // their parts.
     static std::string familyOf(Level& level);
 
     void step();
@@ -65,6 +68,7 @@ class LevelBot {
     std::FILE* out_;
     GuidePointDrag drag_;
     RoadBoardDrag roadDrag_;
+    SidewaysDrag sidewaysDrag_;
     std::unique_ptr<HexaBot> hexa_;  // the board play of the current hexagon level
     bool hexaStarted_ = false;
     engine::Handle<Level> current_;

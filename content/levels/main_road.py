@@ -9,7 +9,7 @@ a bonus level at the same place); the hexagon levels are the family's boards in 
 with a sequence of its own names its place there (familyLevelIndex: the road family's tutorial 3, the
 hexagon family's board 5); the others are the family's level templates as they are.
 
-After the last level the road starts over from its first (the level structure's loop), the numbers going
+The sideways-drag levels come last before the finale. After the last level the road starts over from its first (the level structure's loop), the numbers going
 on. Run it after changing the order: python3 content/levels/main_road.py
 """
 import json
@@ -70,6 +70,9 @@ ROAD = [
     road(12),
     hexa(11),
     road(13),
+    story("drag_cart"),         # the finger alone: a sideways drag slides the cart
+    story("drag_boat"),
+    story("drag_kite"),
     story("chain_finale"),      # the story's end before the road starts over
 ]
 

@@ -50,7 +50,9 @@
 #include "game/core/LevelLoadedAwareBehavior.h"
 #include "game/core/LevelLoadingPlaceholder.h"
 #include "game/core/LevelModifier.h"
+#include "game/core/LevelMoveBehaviours.h"
 #include "game/core/LevelOrderConfigurator.h"
+#include "game/core/LevelParentingBehaviours.h"
 #include "game/core/LevelPostStartAwareBehavior.h"
 #include "game/core/LevelPreloadingAwareBehavior.h"
 #include "game/core/LevelProgressBar.h"
@@ -231,6 +233,11 @@ void registerCoreTypes() {
     engine::TypeRegistry::add<SetNextCutScene>();
     engine::TypeRegistry::add<AssignNextCutScene>();
     engine::TypeRegistry::add<TimedProgressProvider>();
+    // Level parenting and level-aware movers.
+    engine::TypeRegistry::add<SetLevelParent>();
+    engine::TypeRegistry::add<SetSceneParent>();
+    engine::TypeRegistry::add<SimpleLeftRightMovementTouchBehavior>();
+    engine::TypeRegistry::add<SwayRotation>();
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "game/util/EnableObjectOnCollision.h"
 #include "game/util/KeepComponentEnabledWhenColliding.h"
 
+#include "engine/pathscene/register_types.h"
 #include "engine/physics/register_types.h"
 #include "engine/render/register_types.h"
 #include "engine/scene/register_types.h"
@@ -98,6 +99,15 @@
 #include "game/util/TweenSequence.h"
 #include "game/util/TweenTransformBehaviors.h"
 #include "game/util/WiggleButton.h"
+// Follow, sync, parenting and move behaviours.
+#include "game/util/FollowMovementDelta.h"
+#include "game/util/LineFollower.h"
+#include "game/util/MoveBehaviours.h"
+#include "game/util/ParentingBehaviours.h"
+#include "game/util/SmoothFollowTransform.h"
+#include "game/util/SmoothLerpFollow.h"
+#include "game/util/SnapToClosestPathPoint.h"
+#include "game/util/SyncTransforms.h"
 
 namespace game {
 
@@ -106,6 +116,7 @@ void registerUtilTypes() {
     engine::registerPhysicsTypes();
     engine::registerRenderTypes();
     engine::registerUITypes();
+    engine::registerPathSceneTypes();
     engine::TypeRegistry::add<BreakDownBoolEvent>();
     engine::TypeRegistry::add<ChildrenSorter>();
     engine::TypeRegistry::add<ClampFloatEvent>();
@@ -236,6 +247,34 @@ void registerUtilTypes() {
     engine::TypeRegistry::add<TriggerEventWithOscillatedValue>();
     engine::TypeRegistry::add<TriggerEventWithGradientColor>();
     engine::TypeRegistry::add<TriggerEventVector3>();
+    // Follow and sync behaviours.
+    engine::TypeRegistry::add<FollowMovementDelta>();
+    engine::TypeRegistry::add<LineFollower>();
+    engine::TypeRegistry::add<SmoothFollowTransform>();
+    engine::TypeRegistry::add<SmoothLerpFollow>();
+    engine::TypeRegistry::add<SnapToClosestPathPoint>();
+    engine::TypeRegistry::add<SyncTransforms>();
+    engine::TypeRegistry::add<SyncTransformWithCamera>();
+    // Parenting and transform-setting behaviours.
+    engine::TypeRegistry::add<ResetChildPositionAndMoveParent>();
+    engine::TypeRegistry::add<SetGrandparentAsParent>();
+    engine::TypeRegistry::add<SetParent>();
+    engine::TypeRegistry::add<SetParentWithOrientation>();
+    engine::TypeRegistry::add<SetTransformation>();
+    engine::TypeRegistry::add<SetTransformScale>();
+    engine::TypeRegistry::add<SetTransformSiblingIndex>();
+    // Move behaviours.
+    engine::TypeRegistry::add<BobAround>();
+    engine::TypeRegistry::add<MoveAlongPath>();
+    engine::TypeRegistry::add<MoveAnchoredBy>();
+    engine::TypeRegistry::add<MoveAnchoredTo>();
+    engine::TypeRegistry::add<MoveAxisTo>();
+    engine::TypeRegistry::add<MoveBy>();
+    engine::TypeRegistry::add<MoveTo>();
+    engine::TypeRegistry::add<MultiplyByRotation>();
+    engine::TypeRegistry::add<ScaleTo>();
+    engine::TypeRegistry::add<ScriptableTransform>();
+    engine::TypeRegistry::add<TouchBehavior>();
 }
 
 }  // namespace game
