@@ -325,8 +325,18 @@ engine::Task GameManager::reloadLevel(int optionalLevelIndex) {
 
 void GameManager::releaseLevelTemplatesBesides(LevelDefinition* playing) {
     const int index = getLevelIndex();
+    // A structure may hand out one shared definition for every index and write the asked index into it:
+    // looking at the next level must leave the playing level's indices as they were.
+    const int local = playing ? playing->localLevelIndex : 0;
+    const int playableLocal = playing ? playing->playableLocalLevelIndex : 0;
+    const int playableGlobal = playing ? playing->playableGlobalLevelIndex : 0;
     const LevelDefinition* next =
         index < std::numeric_limits<int>::max() ? getLevelDefinitionForIndex(index + 1) : nullptr;
+    if (playing) {
+        playing->localLevelIndex = local;
+        playing->playableLocalLevelIndex = playableLocal;
+        playing->playableGlobalLevelIndex = playableGlobal;
+    }
     std::vector<engine::Handle<LevelDefinition>> kept;
     for (const engine::Handle<LevelDefinition>& handle : playedLevelDefinitions_) {
         LevelDefinition* played = handle.get();

@@ -295,6 +295,37 @@ TEST_F(GameManagerStartTest, TheTemplatesOfFinishedLevelsAreReleasedAndTheLoaded
             << "a template that the playing or the next level uses too is kept, so it loads once";
 }
 
+// A structure that hands out one definition for every index, writing the asked index into it.
+class SharedDefinitionStructure : public LevelStructureManager {
+  public:
+    LevelDefinition* shared = nullptr;
+    int stored = 1;
+    int getLevelIndex() override { return stored; }
+    int getMaxLevelIndex() override { return 100; }
+    LevelDefinition* getLevel(int index) override {
+        shared->localLevelIndex = index;
+        shared->playableLocalLevelIndex = index;
+        shared->playableGlobalLevelIndex = index;
+        return shared;
+    }
+};
+
+TEST_F(GameManagerStartTest, ReleasingTemplatesLeavesASharedDefinitionAtThePlayingLevelsIndex) {
+    gametest::ScopedTemplate level("tests/core/shared_definition_level",
+                                   [](engine::GameObject& root) { root.addComponent<CountingLevel>(); });
+    auto* structure = engine::GameObject::create("Structure")->addComponent<SharedDefinitionStructure>();
+    structure->shared = engine::GameObject::create("Definition")->addComponent<LevelDefinition>();
+    structure->shared->levelPrefabPath = level.path();
+    structure->stored = 7;
+    manager->levelStructure = structure;
+    managerObject->setActive(true);
+    frames(12);
+    Level* playing = manager->level.get();
+    ASSERT_NE(playing, nullptr);
+    EXPECT_EQ(playing->getDisplayLevelIndex(), 7) << "the look at level 8 does not renumber level 7";
+    EXPECT_EQ(structure->shared->localLevelIndex, 7);
+}
+
 TEST_F(GameManagerStartTest, DelayedActionsAndUserDimensionsWaitOnGameTimeAndTheServices) {
     manager->loadLevelOnStart = false;
     managerObject->setActive(true);
