@@ -3,6 +3,7 @@
 #include "engine/register_all_types.h"
 #include "engine/scene/type_info.h"
 #include "game/core/RegisterCoreTypes.h"
+#include "game/kit/ApplyForceToRigidBodyInTheWay.h"
 #include "game/kit/DeveloperBuildOnly.h"
 #include "game/kit/DrawLineRendererBetween.h"
 #include "game/kit/SpawnPunchEffectOnCollision.h"
@@ -18,6 +19,7 @@ void registerKitTypes() {
     registerCoreTypes();
     registerServiceTypes();
     registerCameraTypes();
+    engine::TypeRegistry::add<ApplyForceToRigidBodyInTheWay>();
     engine::TypeRegistry::add<DeveloperBuildOnly>();
     engine::TypeRegistry::add<DrawLineRendererBetween>();
     engine::TypeRegistry::add<SpawnPunchEffectOnCollision>();

@@ -1,5 +1,6 @@
 #include "game/util/RegisterUtilTypes.h"
 
+#include "engine/pathscene/register_types.h"
 #include "engine/physics/register_types.h"
 #include "engine/render/register_types.h"
 #include "engine/scene/register_types.h"
@@ -21,6 +22,7 @@
 #include "game/util/DisableGameObject.h"
 #include "game/util/DisableObject.h"
 #include "game/util/DoNotDestroyObject.h"
+#include "game/util/DrawRenderLineAlongPath.h"
 #include "game/util/EffectModel.h"
 #include "game/util/EmptyComponent.h"
 #include "game/util/EnableChildObjectByName.h"
@@ -43,9 +45,11 @@
 #include "game/util/ParticleSystemAutoDestroy.h"
 #include "game/util/PersistedFlagGameObjectSelector.h"
 #include "game/util/PersistedFlagTrigger.h"
+#include "game/util/ProjectileFire.h"
 #include "game/util/RandomDelayedEnableGameObject.h"
 #include "game/util/RemoveDisabledObjects.h"
 #include "game/util/ReplaceObjectsUsingPrefabsWithSameName.h"
+#include "game/util/RigidBodyBehaviours.h"
 #include "game/util/SeasonalEnableComponent.h"
 #include "game/util/SetButtonInteractable.h"
 #include "game/util/SetColliderEnabled.h"
@@ -54,6 +58,7 @@
 #include "game/util/SpecificTransformProvider.h"
 #include "game/util/ToggleEnabledStateOnFrameUpdate.h"
 #include "game/util/TossACoin.h"
+#include "game/util/TrailRendererWithVelocity.h"
 #include "game/util/TransformProvider.h"
 #include "game/util/TransientFlagTrigger.h"
 #include "game/util/TriggerEvent.h"
@@ -82,8 +87,14 @@ namespace game {
 void registerUtilTypes() {
     engine::registerSceneTypes();
     engine::registerPhysicsTypes();
+    engine::registerPathSceneTypes();
     engine::registerRenderTypes();
     engine::registerUITypes();
+    engine::TypeRegistry::add<AddRigidBody>();
+    engine::TypeRegistry::add<ApplyAngularForce>();
+    engine::TypeRegistry::add<ApplyForce>();
+    engine::TypeRegistry::add<AttachHingeJointWhenClose>();
+    engine::TypeRegistry::add<BalanceHingeJoint>();
     engine::TypeRegistry::add<BreakDownBoolEvent>();
     engine::TypeRegistry::add<ChildrenSorter>();
     engine::TypeRegistry::add<ClampFloatEvent>();
@@ -99,6 +110,7 @@ void registerUtilTypes() {
     engine::TypeRegistry::add<DisableGameObject>();
     engine::TypeRegistry::add<DisableObject>();
     engine::TypeRegistry::add<DoNotDestroyObject>();
+    engine::TypeRegistry::add<DrawRenderLineAlongPath>();
     engine::TypeRegistry::add<EffectModel>();
     engine::TypeRegistry::add<EmptyComponent>();
     engine::TypeRegistry::add<EnableChildObjectByName>();
@@ -115,21 +127,34 @@ void registerUtilTypes() {
     engine::TypeRegistry::add<Generator>();
     engine::TypeRegistry::add<GridPrefabGenerator>();
     engine::TypeRegistry::add<InstantiatePrefab>();
+    engine::TypeRegistry::add<KeepRigidbodyVerlocityStatic>();
     engine::TypeRegistry::add<LinearScaleFloatEvent>();
+    engine::TypeRegistry::add<MaintainConstantRigibodyVelocity>();
     engine::TypeRegistry::add<OrientParentInCenterOfChildren>();
     engine::TypeRegistry::add<PersistedFlagGameObjectSelector>();
     engine::TypeRegistry::add<PersistedFlagTrigger>();
+    engine::TypeRegistry::add<PickUpObjectWhenClose>();
+    engine::TypeRegistry::add<ProjectileFire>();
+    engine::TypeRegistry::add<ProjectileMovingObject>();
     engine::TypeRegistry::add<RandomDelayedEnableGameObject>();
+    engine::TypeRegistry::add<RemoveColliders>();
     engine::TypeRegistry::add<RemoveDisabledObjects>();
+    engine::TypeRegistry::add<RemoveRigidBody>();
     engine::TypeRegistry::add<ReplaceObjectsUsingPrefabsWithSameName>();
+    engine::TypeRegistry::add<RigidBodyMagnet>();
     engine::TypeRegistry::add<SeasonalEnableComponent>();
     engine::TypeRegistry::add<SetButtonInteractable>();
     engine::TypeRegistry::add<SetColliderEnabled>();
+    engine::TypeRegistry::add<SetGravity>();
+    engine::TypeRegistry::add<SetKinematic>();
     engine::TypeRegistry::add<SetPersistedFlag>();
+    engine::TypeRegistry::add<SetRigidbodyGravity>();
     engine::TypeRegistry::add<SortChildrenByVicinity>();
     engine::TypeRegistry::add<SpecificTransformProvider>();
+    engine::TypeRegistry::add<SyncRigidbodyPositions>();
     engine::TypeRegistry::add<ToggleEnabledStateOnFrameUpdate>();
     engine::TypeRegistry::add<TossACoin>();
+    engine::TypeRegistry::add<TrailRendererWithVelocity>();
     engine::TypeRegistry::add<TransformProvider>();
     engine::TypeRegistry::add<TransientFlagTrigger>();
     engine::TypeRegistry::add<TriggerEvent>();
