@@ -1,4 +1,5 @@
 #include "game/util/RegisterUtilTypes.h"
+#include "game/util/MaterialSetters.h"
 
 #include "engine/pathscene/register_types.h"
 #include "engine/physics/register_types.h"
@@ -93,6 +94,8 @@ void registerUtilTypes() {
     engine::TypeRegistry::add<AddRigidBody>();
     engine::TypeRegistry::add<ApplyAngularForce>();
     engine::TypeRegistry::add<ApplyForce>();
+    engine::TypeRegistry::add<AssignLayer>();
+    engine::TypeRegistry::add<AssignMeshAtAwake>();
     engine::TypeRegistry::add<AttachHingeJointWhenClose>();
     engine::TypeRegistry::add<BalanceHingeJoint>();
     engine::TypeRegistry::add<BreakDownBoolEvent>();
@@ -122,6 +125,8 @@ void registerUtilTypes() {
     engine::TypeRegistry::add<EnableGameObjectOnFrameUpdate>();
     engine::TypeRegistry::add<EnableOnFrameUpdate>();
     engine::TypeRegistry::add<EnableRandomComponent>();
+    engine::TypeRegistry::add<FindAndFadeAllMaterials>();
+    engine::TypeRegistry::add<FindAndScaleAllRenderers>();
     engine::TypeRegistry::add<GenerateAtRandomRate>();
     engine::TypeRegistry::add<GenerateInGrid>();
     engine::TypeRegistry::add<Generator>();
@@ -130,6 +135,8 @@ void registerUtilTypes() {
     engine::TypeRegistry::add<KeepRigidbodyVerlocityStatic>();
     engine::TypeRegistry::add<LinearScaleFloatEvent>();
     engine::TypeRegistry::add<MaintainConstantRigibodyVelocity>();
+    engine::TypeRegistry::add<MaskObject>();
+    engine::TypeRegistry::add<MaskSkinnedObject>();
     engine::TypeRegistry::add<OrientParentInCenterOfChildren>();
     engine::TypeRegistry::add<PersistedFlagGameObjectSelector>();
     engine::TypeRegistry::add<PersistedFlagTrigger>();
@@ -142,13 +149,24 @@ void registerUtilTypes() {
     engine::TypeRegistry::add<RemoveRigidBody>();
     engine::TypeRegistry::add<ReplaceObjectsUsingPrefabsWithSameName>();
     engine::TypeRegistry::add<RigidBodyMagnet>();
+    engine::TypeRegistry::add<ScriptableRenderer>();
     engine::TypeRegistry::add<SeasonalEnableComponent>();
     engine::TypeRegistry::add<SetButtonInteractable>();
     engine::TypeRegistry::add<SetColliderEnabled>();
     engine::TypeRegistry::add<SetGravity>();
     engine::TypeRegistry::add<SetKinematic>();
+    engine::TypeRegistry::add<SetLightIntensity>();
+    engine::TypeRegistry::add<SetLightingIntensity>();
+    engine::TypeRegistry::add<SetLineRendererColor>();
+    engine::TypeRegistry::add<SetMaskRenderQueue>();
+    engine::TypeRegistry::add<SetMaterialFloat>();
+    engine::TypeRegistry::add<SetMaterialOffset>();
     engine::TypeRegistry::add<SetPersistedFlag>();
+    engine::TypeRegistry::add<SetRendererMaterial>();
+    engine::TypeRegistry::add<SetRendererMaterialColor>();
+    engine::TypeRegistry::add<SetRendererMaterialSprite>();
     engine::TypeRegistry::add<SetRigidbodyGravity>();
+    engine::TypeRegistry::add<SetSkyboxMaterial>();
     engine::TypeRegistry::add<SortChildrenByVicinity>();
     engine::TypeRegistry::add<SpecificTransformProvider>();
     engine::TypeRegistry::add<SyncRigidbodyPositions>();
