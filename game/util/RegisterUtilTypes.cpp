@@ -1,4 +1,5 @@
 #include "game/util/RegisterUtilTypes.h"
+#include "game/util/AnimatedEffects.h"
 #include "game/util/MaterialSetters.h"
 
 #include "engine/pathscene/register_types.h"
@@ -102,6 +103,7 @@ void registerUtilTypes() {
     engine::TypeRegistry::add<ChildrenSorter>();
     engine::TypeRegistry::add<ClampFloatEvent>();
     engine::TypeRegistry::add<CollectiblePathSpawner>();
+    engine::TypeRegistry::add<DancingBillboardPerson>();
     engine::TypeRegistry::add<DelayedDisable>();
     engine::TypeRegistry::add<DelayedDisableGameObject>();
     engine::TypeRegistry::add<DelayedEnable>();
@@ -141,8 +143,11 @@ void registerUtilTypes() {
     engine::TypeRegistry::add<PersistedFlagGameObjectSelector>();
     engine::TypeRegistry::add<PersistedFlagTrigger>();
     engine::TypeRegistry::add<PickUpObjectWhenClose>();
+    engine::TypeRegistry::add<PlayTransientPostProcessingEffect>();
     engine::TypeRegistry::add<ProjectileFire>();
     engine::TypeRegistry::add<ProjectileMovingObject>();
+    engine::TypeRegistry::add<RainbowColorEffect>();
+    engine::TypeRegistry::add<RainbowEffect>();
     engine::TypeRegistry::add<RandomDelayedEnableGameObject>();
     engine::TypeRegistry::add<RemoveColliders>();
     engine::TypeRegistry::add<RemoveDisabledObjects>();
@@ -169,6 +174,7 @@ void registerUtilTypes() {
     engine::TypeRegistry::add<SetSkyboxMaterial>();
     engine::TypeRegistry::add<SortChildrenByVicinity>();
     engine::TypeRegistry::add<SpecificTransformProvider>();
+    engine::TypeRegistry::add<StrobeLightEffect>();
     engine::TypeRegistry::add<SyncRigidbodyPositions>();
     engine::TypeRegistry::add<ToggleEnabledStateOnFrameUpdate>();
     engine::TypeRegistry::add<TossACoin>();
