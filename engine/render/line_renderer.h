@@ -70,6 +70,12 @@ class LineRenderer : public Renderer {
     Vector3 getPosition(int index) const;
     // Replaces all points (the count follows).
     void setPositions(std::vector<Vector3> positions);
+    // Sets the count and returns the points to write in place (valid until the count changes), so a
+    // caller that computes every point each frame writes them once, without a list of its own to copy.
+    Vector3* writePositions(int count) {
+        setPositionCount(count);
+        return positions_.data();
+    }
     const std::vector<Vector3>& getPositions() const { return positions_; }
 
     bool useWorldSpace = true;

@@ -53,6 +53,7 @@
 #include "game/guidepoints/SetMultiTouchEnabled.h"
 #include "game/guidepoints/SetTouchPlaneMovementScale.h"
 #include "game/guidepoints/SetTouchScaleForAllGuidePoints.h"
+#include "game/guidepoints/SoundEffectBasedOnProgress.h"
 #include "game/guidepoints/TouchLine.h"
 #include "game/guidepoints/TouchPlane.h"
 #include "game/guidepoints/TouchPlaneInitializeTouchDown.h"
@@ -86,6 +87,7 @@ void registerGuidePointsTypes() {
     engine::TypeRegistry::add<ProgressCondition>();
     engine::TypeRegistry::add<ProgressListener>();
     engine::TypeRegistry::add<ProgressTrigger>();
+    engine::TypeRegistry::add<SoundEffectBasedOnProgress>();
     engine::TypeRegistry::add<TouchPlane>();
     engine::TypeRegistry::add<AnimationSpeedProgressProvider>();
     engine::TypeRegistry::add<AnimationStateProgressProvider>();

@@ -4,6 +4,7 @@
 #include "engine/register_all_types.h"
 #include "engine/scene/type_info.h"
 #include "game/core/RegisterCoreTypes.h"
+#include "game/kit/ApplyForceToRigidBodyInTheWay.h"
 #include "game/kit/DeveloperBuildOnly.h"
 #include "game/kit/DistanceConstraints.h"
 #include "game/kit/DrawLineRendererBetween.h"
@@ -21,6 +22,7 @@ void registerKitTypes() {
     registerCoreTypes();
     registerServiceTypes();
     registerCameraTypes();
+    engine::TypeRegistry::add<ApplyForceToRigidBodyInTheWay>();
     engine::TypeRegistry::add<DeveloperBuildOnly>();
     engine::TypeRegistry::add<KeepMinimumDistanceBetweenObject>();
     engine::TypeRegistry::add<LimitDistanceBetweenObjects>();

@@ -76,6 +76,7 @@
 #include "game/ui/StoryMilestoneBar.h"
 #include "game/ui/StoryMilestoneItem.h"
 #include "game/ui/SwitchToggle.h"
+#include "game/ui/TapTapProgressEffect.h"
 #include "game/ui/TextChoiceSelectionUI.h"
 #include "game/ui/TextSpeechBubble.h"
 #include "game/ui/TextSpeechBubbleSprite.h"
@@ -167,6 +168,7 @@ void registerUITypes() {
     engine::TypeRegistry::add<SettingsDialogUI>();
     engine::TypeRegistry::add<SwitchToggle>();
     engine::TypeRegistry::add<LandscapeLayout>();
+    engine::TypeRegistry::add<TapTapProgressEffect>();
     engine::TypeRegistry::add<UISettingsPanel>();
     engine::TypeRegistry::add<ShowRedAlertUI>();
     engine::TypeRegistry::add<SimpleIconMessagePanel>();

@@ -1,4 +1,5 @@
 #include "game/util/RegisterUtilTypes.h"
+#include "game/util/AnimatedEffects.h"
 #include "game/util/CollisionSwitch.h"
 #include "game/util/DestroySelfWhenBelowY.h"
 #include "game/util/DisableObjectsByProgress.h"
@@ -9,6 +10,7 @@
 #include "game/util/EnableIfGameObjectsEnabled.h"
 #include "game/util/EnableObjectOnCollision.h"
 #include "game/util/KeepComponentEnabledWhenColliding.h"
+#include "game/util/MaterialSetters.h"
 
 #include "engine/pathscene/register_types.h"
 #include "engine/physics/register_types.h"
@@ -33,6 +35,7 @@
 #include "game/util/DisableGameObject.h"
 #include "game/util/DisableObject.h"
 #include "game/util/DoNotDestroyObject.h"
+#include "game/util/DrawRenderLineAlongPath.h"
 #include "game/util/EffectModel.h"
 #include "game/util/EmptyComponent.h"
 #include "game/util/EnableChildObjectByName.h"
@@ -55,9 +58,11 @@
 #include "game/util/ParticleSystemAutoDestroy.h"
 #include "game/util/PersistedFlagGameObjectSelector.h"
 #include "game/util/PersistedFlagTrigger.h"
+#include "game/util/ProjectileFire.h"
 #include "game/util/RandomDelayedEnableGameObject.h"
 #include "game/util/RemoveDisabledObjects.h"
 #include "game/util/ReplaceObjectsUsingPrefabsWithSameName.h"
+#include "game/util/RigidBodyBehaviours.h"
 #include "game/util/RotateBehaviours.h"
 #include "game/util/SeasonalEnableComponent.h"
 #include "game/util/SequenceToggle.h"
@@ -73,6 +78,7 @@
 #include "game/util/ToggleEnabledStateOnFrameUpdate.h"
 #include "game/util/ToggleGameObjectsAtRate.h"
 #include "game/util/TossACoin.h"
+#include "game/util/TrailRendererWithVelocity.h"
 #include "game/util/TransformProvider.h"
 #include "game/util/TransientFlagTrigger.h"
 #include "game/util/TriggerEvent.h"
@@ -114,13 +120,22 @@ namespace game {
 void registerUtilTypes() {
     engine::registerSceneTypes();
     engine::registerPhysicsTypes();
+    engine::registerPathSceneTypes();
     engine::registerRenderTypes();
     engine::registerUITypes();
     engine::registerPathSceneTypes();
+    engine::TypeRegistry::add<AddRigidBody>();
+    engine::TypeRegistry::add<ApplyAngularForce>();
+    engine::TypeRegistry::add<ApplyForce>();
+    engine::TypeRegistry::add<AssignLayer>();
+    engine::TypeRegistry::add<AssignMeshAtAwake>();
+    engine::TypeRegistry::add<AttachHingeJointWhenClose>();
+    engine::TypeRegistry::add<BalanceHingeJoint>();
     engine::TypeRegistry::add<BreakDownBoolEvent>();
     engine::TypeRegistry::add<ChildrenSorter>();
     engine::TypeRegistry::add<ClampFloatEvent>();
     engine::TypeRegistry::add<CollectiblePathSpawner>();
+    engine::TypeRegistry::add<DancingBillboardPerson>();
     engine::TypeRegistry::add<DelayedDisable>();
     engine::TypeRegistry::add<DelayedDisableGameObject>();
     engine::TypeRegistry::add<DelayedEnable>();
@@ -132,6 +147,7 @@ void registerUtilTypes() {
     engine::TypeRegistry::add<DisableGameObject>();
     engine::TypeRegistry::add<DisableObject>();
     engine::TypeRegistry::add<DoNotDestroyObject>();
+    engine::TypeRegistry::add<DrawRenderLineAlongPath>();
     engine::TypeRegistry::add<EffectModel>();
     engine::TypeRegistry::add<EmptyComponent>();
     engine::TypeRegistry::add<EnableChildObjectByName>();
@@ -143,17 +159,31 @@ void registerUtilTypes() {
     engine::TypeRegistry::add<EnableGameObjectOnFrameUpdate>();
     engine::TypeRegistry::add<EnableOnFrameUpdate>();
     engine::TypeRegistry::add<EnableRandomComponent>();
+    engine::TypeRegistry::add<FindAndFadeAllMaterials>();
+    engine::TypeRegistry::add<FindAndScaleAllRenderers>();
     engine::TypeRegistry::add<GenerateAtRandomRate>();
     engine::TypeRegistry::add<GenerateInGrid>();
     engine::TypeRegistry::add<Generator>();
     engine::TypeRegistry::add<GridPrefabGenerator>();
     engine::TypeRegistry::add<InstantiatePrefab>();
+    engine::TypeRegistry::add<KeepRigidbodyVerlocityStatic>();
     engine::TypeRegistry::add<LinearScaleFloatEvent>();
+    engine::TypeRegistry::add<MaintainConstantRigibodyVelocity>();
+    engine::TypeRegistry::add<MaskObject>();
+    engine::TypeRegistry::add<MaskSkinnedObject>();
     engine::TypeRegistry::add<OrientParentInCenterOfChildren>();
     engine::TypeRegistry::add<PersistedFlagGameObjectSelector>();
     engine::TypeRegistry::add<PersistedFlagTrigger>();
+    engine::TypeRegistry::add<PickUpObjectWhenClose>();
+    engine::TypeRegistry::add<PlayTransientPostProcessingEffect>();
+    engine::TypeRegistry::add<ProjectileFire>();
+    engine::TypeRegistry::add<ProjectileMovingObject>();
+    engine::TypeRegistry::add<RainbowColorEffect>();
+    engine::TypeRegistry::add<RainbowEffect>();
     engine::TypeRegistry::add<RandomDelayedEnableGameObject>();
+    engine::TypeRegistry::add<RemoveColliders>();
     engine::TypeRegistry::add<RemoveDisabledObjects>();
+    engine::TypeRegistry::add<RemoveRigidBody>();
     engine::TypeRegistry::add<ReplaceObjectsUsingPrefabsWithSameName>();
     engine::TypeRegistry::add<RotateAround>();
     engine::TypeRegistry::add<RotateBy>();
@@ -169,14 +199,32 @@ void registerUtilTypes() {
     engine::TypeRegistry::add<OrientToMovement>();
     engine::TypeRegistry::add<FaceCamera>();
     engine::TypeRegistry::add<TransferOrientationToParent>();
+    engine::TypeRegistry::add<RigidBodyMagnet>();
+    engine::TypeRegistry::add<ScriptableRenderer>();
     engine::TypeRegistry::add<SeasonalEnableComponent>();
     engine::TypeRegistry::add<SetButtonInteractable>();
     engine::TypeRegistry::add<SetColliderEnabled>();
+    engine::TypeRegistry::add<SetGravity>();
+    engine::TypeRegistry::add<SetKinematic>();
+    engine::TypeRegistry::add<SetLightIntensity>();
+    engine::TypeRegistry::add<SetLightingIntensity>();
+    engine::TypeRegistry::add<SetLineRendererColor>();
+    engine::TypeRegistry::add<SetMaskRenderQueue>();
+    engine::TypeRegistry::add<SetMaterialFloat>();
+    engine::TypeRegistry::add<SetMaterialOffset>();
     engine::TypeRegistry::add<SetPersistedFlag>();
+    engine::TypeRegistry::add<SetRendererMaterial>();
+    engine::TypeRegistry::add<SetRendererMaterialColor>();
+    engine::TypeRegistry::add<SetRendererMaterialSprite>();
+    engine::TypeRegistry::add<SetRigidbodyGravity>();
+    engine::TypeRegistry::add<SetSkyboxMaterial>();
     engine::TypeRegistry::add<SortChildrenByVicinity>();
     engine::TypeRegistry::add<SpecificTransformProvider>();
+    engine::TypeRegistry::add<StrobeLightEffect>();
+    engine::TypeRegistry::add<SyncRigidbodyPositions>();
     engine::TypeRegistry::add<ToggleEnabledStateOnFrameUpdate>();
     engine::TypeRegistry::add<TossACoin>();
+    engine::TypeRegistry::add<TrailRendererWithVelocity>();
     engine::TypeRegistry::add<TransformProvider>();
     engine::TypeRegistry::add<TransientFlagTrigger>();
     engine::TypeRegistry::add<TriggerEvent>();
