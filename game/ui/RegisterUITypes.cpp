@@ -11,6 +11,7 @@
 #include "game/services/RegisterServiceTypes.h"
 #include "game/services/camera/RegisterCameraTypes.h"
 #include "game/ui/AdNotReadyFeedback.h"
+#include "game/ui/AlertWiggleButton.h"
 #include "game/ui/CapitalizeLocalizedText.h"
 #include "game/ui/ContextualNotification.h"
 #include "game/ui/ContinueButtonStyling.h"
@@ -24,6 +25,7 @@
 #include "game/ui/FastMovingTransitionCloud.h"
 #include "game/ui/GameplayActionButton.h"
 #include "game/ui/IKGameplayUI.h"
+#include "game/ui/ImageFollowingWorldTarget.h"
 #include "game/ui/LandscapeLayout.h"
 #include "game/ui/LanguageButton.h"
 #include "game/ui/LanguageIconButton.h"
@@ -56,6 +58,7 @@
 #include "game/ui/SelfieSpeechBubble.h"
 #include "game/ui/SetSpeechBubbleText.h"
 #include "game/ui/SettingsDialogUI.h"
+#include "game/ui/ShowLevelMessageText.h"
 #include "game/ui/ShowRedAlertUI.h"
 #include "game/ui/SimpleIconMessagePanel.h"
 #include "game/ui/SpeechBubble.h"
@@ -77,6 +80,7 @@
 #include "game/ui/TextTransitionUI.h"
 #include "game/ui/ToastMessageUI.h"
 #include "game/ui/TransitionCloud.h"
+#include "game/ui/TransitionFade.h"
 #include "game/ui/UIBehavior.h"
 #include "game/ui/UICircleCornerTransition.h"
 #include "game/ui/UICircleTransition.h"
@@ -193,6 +197,10 @@ void registerUITypes() {
     engine::TypeRegistry::add<Validatable>();
     engine::TypeRegistry::add<VoiceOverLocalizedText>();
     engine::TypeRegistry::add<WorldTransitionEffect>();
+    engine::TypeRegistry::add<AlertWiggleButton>();
+    engine::TypeRegistry::add<ImageFollowingWorldTarget>();
+    engine::TypeRegistry::add<ShowLevelMessageText>();
+    engine::TypeRegistry::add<TransitionFade>();
 }
 
 }  // namespace game

@@ -95,6 +95,8 @@
 #include "game/util/TweenGraphicBehaviors.h"
 #include "game/util/TweenSequence.h"
 #include "game/util/TweenTransformBehaviors.h"
+#include "game/util/UIButtonEffects.h"
+#include "game/util/UIImageEffects.h"
 #include "game/util/WiggleButton.h"
 
 namespace game {
@@ -213,6 +215,17 @@ void registerUtilTypes() {
     engine::TypeRegistry::add<TriggerEventWithOscillatedValue>();
     engine::TypeRegistry::add<TriggerEventWithGradientColor>();
     engine::TypeRegistry::add<TriggerEventVector3>();
+    engine::TypeRegistry::add<ShakeButton>();
+    engine::TypeRegistry::add<ShineButton>();
+    engine::TypeRegistry::add<AffirmationEffect>();
+    engine::TypeRegistry::add<BobUpDownImageAnimationEffect>();
+    engine::TypeRegistry::add<PointArrowUIAnimatonEffect>();
+    engine::TypeRegistry::add<ShakeImageAnimationEffect>();
+    engine::TypeRegistry::add<StretchScaleAnimationEffect>();
+    engine::TypeRegistry::add<OscilateImageColor>();
+    engine::TypeRegistry::add<RollInFromBottom>();
+    engine::TypeRegistry::add<FadeUI>();
+    engine::TypeRegistry::add<ArrowGreenZone>();
 }
 
 }  // namespace game
