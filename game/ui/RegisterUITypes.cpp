@@ -95,6 +95,7 @@
 #include "game/ui/UIStart.h"
 #include "game/ui/UITransition.h"
 #include "game/ui/UITransitionWithMessage.h"
+#include "game/ui/UIWidgets.h"
 #include "game/ui/Validatable.h"
 #include "game/ui/VoiceOverLocalizedText.h"
 #include "game/ui/WorldTransitionEffect.h"
@@ -201,6 +202,13 @@ void registerUITypes() {
     engine::TypeRegistry::add<ImageFollowingWorldTarget>();
     engine::TypeRegistry::add<ShowLevelMessageText>();
     engine::TypeRegistry::add<TransitionFade>();
+    engine::TypeRegistry::add<LoadingProgressCircle>();
+    engine::TypeRegistry::add<ProgressBar>();
+    engine::TypeRegistry::add<OverrideTextFontForLocale>();
+    engine::TypeRegistry::add<OverrideStyledTextFontForLocale>();
+    engine::TypeRegistry::add<OverrideStyledTextMarginForLocale>();
+    engine::TypeRegistry::add<PositionImageNextToText>();
+    engine::TypeRegistry::add<ParallaxIconBackground>();
 }
 
 }  // namespace game

@@ -97,6 +97,7 @@
 #include "game/util/TweenTransformBehaviors.h"
 #include "game/util/UIButtonEffects.h"
 #include "game/util/UIImageEffects.h"
+#include "game/util/UIWidgets.h"
 #include "game/util/WiggleButton.h"
 
 namespace game {
@@ -226,6 +227,12 @@ void registerUtilTypes() {
     engine::TypeRegistry::add<RollInFromBottom>();
     engine::TypeRegistry::add<FadeUI>();
     engine::TypeRegistry::add<ArrowGreenZone>();
+    engine::TypeRegistry::add<ProgressCircle>();
+    engine::TypeRegistry::add<MaxWidthLimiter>();
+    engine::TypeRegistry::add<SetStyledTextOutline>();
+    engine::TypeRegistry::add<GradientBackground>();
+    engine::TypeRegistry::add<EventTrigger>();
+    engine::TypeRegistry::add<UiButtonEventBubbling>();
 }
 
 }  // namespace game
