@@ -16,6 +16,7 @@
 #include "game/ui/ContextualNotification.h"
 #include "game/ui/ContinueButtonStyling.h"
 #include "game/ui/EmergencyAlertUI.h"
+#include "game/ui/EmojiSpeechBubble.h"
 #include "game/ui/EmojiSpeechBubbleSprite.h"
 #include "game/ui/EnableForLocale.h"
 #include "game/ui/ExclamationMarkSprite.h"
@@ -209,6 +210,7 @@ void registerUITypes() {
     engine::TypeRegistry::add<OverrideStyledTextMarginForLocale>();
     engine::TypeRegistry::add<PositionImageNextToText>();
     engine::TypeRegistry::add<ParallaxIconBackground>();
+    engine::TypeRegistry::add<EmojiSpeechBubble>();
 }
 
 }  // namespace game

@@ -46,6 +46,7 @@
 #include "game/util/GenerateInGrid.h"
 #include "game/util/Generator.h"
 #include "game/util/GridPrefabGenerator.h"
+#include "game/util/Hand.h"
 #include "game/util/InstantiatePrefab.h"
 #include "game/util/LinearScaleFloatEvent.h"
 #include "game/util/OrientParentInCenterOfChildren.h"
@@ -233,6 +234,7 @@ void registerUtilTypes() {
     engine::TypeRegistry::add<GradientBackground>();
     engine::TypeRegistry::add<EventTrigger>();
     engine::TypeRegistry::add<UiButtonEventBubbling>();
+    engine::TypeRegistry::add<Hand>();
 }
 
 }  // namespace game
