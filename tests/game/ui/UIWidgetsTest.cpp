@@ -5,8 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/localization/localization_settings.h"
 #include "engine/scene/game_object.h"
 #include "tests/game/ui/BubbleTestScene.h"
+#include "tests/game/ui/LocalizationTestTables.h"
 
 namespace {
 
@@ -159,6 +161,45 @@ TEST_F(ParallaxTest, WithoutSpritesOrWithoutAGridNothingIsBuilt) {
         EXPECT_TRUE(parallax.images.empty());
         EXPECT_EQ(scene.log().count("no icons are built"), 1u);
     }
+}
+
+TEST_F(UIWidgetsTest, LocaleOverridesActOnceForTheirLocalesOnly) {
+    uitest::LocalizationTestTables tables;
+    engine::LocalizationSettings::setSelectedLocale("fr");
+    const auto label = [&](const char* name) {
+        engine::GameObject& object = child(*scene.canvasObject, name);
+        object.setActive(false);
+        engine::Text* text = object.addComponent<engine::Text>();
+        text->font = "DejaVuSans";
+        engine::RectTransform& rect = engine::RectTransform::of(object);
+        rect.setAnchors({0, 0}, {1, 1});
+        rect.setSizeDelta({0, 0});
+        return text;
+    };
+    engine::Text* french = label("French");
+    auto* one = french->gameObject().addComponent<OverrideTextFontForLocale>();
+    one->locale = "fr";
+    one->font = "DejaVuSerif";
+    engine::Text* other = label("Other");
+    auto* many = other->gameObject().addComponent<OverrideStyledTextFontForLocale>();
+    many->locales = {"ja", "ko"};
+    many->font = "NotoSansCJK";
+    engine::Text* padded = label("Padded");
+    auto* margin = padded->gameObject().addComponent<OverrideStyledTextMarginForLocale>();
+    margin->locales = {"de", "fr"};
+    margin->margin = {10, 20, 30, 40};
+    for (engine::Text* t : {french, other, padded})
+        t->gameObject().setActive(true);
+    scene.frames(1);
+    EXPECT_EQ(french->font, "DejaVuSerif");
+    EXPECT_EQ(other->font, "DejaVuSans");
+    const engine::RectTransform& rect = engine::RectTransform::of(padded->gameObject());
+    EXPECT_EQ(rect.offsetMin(), engine::Vector2(10, 40));
+    EXPECT_EQ(rect.offsetMax(), engine::Vector2(-30, -20));
+
+    engine::LocalizationSettings::setSelectedLocale("en");
+    scene.frames(1);
+    EXPECT_EQ(french->font, "DejaVuSerif") << "a later change of locale undoes nothing";
 }
 
 }  // namespace
