@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/log/log.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -148,6 +149,48 @@ TEST_F(UIImageEffectsTest, AFadeLeavesTheGraphicAtItsValueOnce) {
     EXPECT_LT(cover->alpha(), 1.f);
     seconds(1);
     EXPECT_FLOAT_EQ(cover->alpha(), 0.f);
+}
+
+TEST_F(UIImageEffectsTest, OnlyABlueZoneRecoloursItsActiveParticles) {
+    for (ArrowGreenZone::ZoneColor zone :
+         {ArrowGreenZone::ZoneColor::Green, ArrowGreenZone::ZoneColor::Blue}) {
+        engine::GameObject* object = engine::GameObject::createInactive("Zone");
+        auto* own = object->addComponent<engine::ParticleSystem>();
+        own->colorOverLifetime.enabled = true;
+        engine::GameObject* hidden = engine::GameObject::create("Hidden", &object->transform());
+        auto* off = hidden->addComponent<engine::ParticleSystem>();
+        off->colorOverLifetime.enabled = true;
+        hidden->setActive(false);
+        auto* plain =
+            engine::GameObject::create("Plain", &object->transform())->addComponent<engine::ParticleSystem>();
+        auto* arrows = object->addComponent<ArrowGreenZone>();
+        arrows->color = zone;
+        arrows->blueZoneColor.setKeys({{engine::Color(0, 0, 1, 1), 0}}, {{1, 0}});
+        object->setActive(true);
+        engine.runFrames(1, kFrame);
+        const engine::Color blue(0, 0, 1, 1);
+        EXPECT_EQ(own->colorOverLifetime.color.evaluate(0.5f) == blue,
+                  zone == ArrowGreenZone::ZoneColor::Blue);
+        EXPECT_NE(off->colorOverLifetime.color.evaluate(0.5f), blue) << "inactive objects keep theirs";
+        EXPECT_NE(plain->colorOverLifetime.color.evaluate(0.5f), blue) << "a disabled colour module is kept";
+    }
+}
+
+TEST_F(UIImageEffectsTest, ARollInStartsOffsetAndComesBackAfterItsDelay) {
+    engine::GameObject& object = element("Panel");
+    object.setActive(false);
+    engine::RectTransform::of(object).setAnchoredPosition({5, 10});
+    auto* roll = object.addComponent<RollInFromBottom>();
+    roll->yOffset = -300;
+    roll->delay = 0.5f;
+    roll->duration = 0.5f;
+    object.setActive(true);
+    engine.runFrames(1, kFrame);
+    EXPECT_EQ(engine::RectTransform::of(object).anchoredPosition(), engine::Vector2(5, -290));
+    seconds(0.4f);
+    EXPECT_EQ(engine::RectTransform::of(object).anchoredPosition(), engine::Vector2(5, -290)) << "waiting";
+    seconds(0.7f);
+    EXPECT_EQ(engine::RectTransform::of(object).anchoredPosition(), engine::Vector2(5, 10));
 }
 
 }  // namespace

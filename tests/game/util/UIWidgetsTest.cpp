@@ -126,6 +126,30 @@ TEST_F(UIWidgetsTest, AGradientColoursTheQuadsCornersAndLeavesASmallerMeshAlone)
     }
 }
 
+TEST_F(UIWidgetsTest, AnOutlineIsSetOnlyWhereAskedFor) {
+    struct Case {
+        float outlineWidth, dilate;
+        float expectedWidth;
+        engine::Color expectedColor;
+    };
+    const engine::Color authored(1, 1, 1, 1);
+    for (const Case& c :
+         {Case{-1, -1, 2, authored}, Case{4, -1, 4, authored}, Case{-1, 3, 3, engine::Color(0, 0, 0, 1)}}) {
+        engine::GameObject& object = element("Label", canvas);
+        object.setActive(false);
+        auto* text = object.addComponent<engine::Text>();
+        text->outlineWidth = 2;
+        text->outlineColor = authored;
+        auto* outline = object.addComponent<SetStyledTextOutline>();
+        outline->outlineWidth = c.outlineWidth;
+        outline->dilate = c.dilate;
+        object.setActive(true);
+        engine.runFrames(1, kFrame);
+        EXPECT_FLOAT_EQ(text->outlineWidth, c.expectedWidth);
+        EXPECT_EQ(text->outlineColor, c.expectedColor);
+    }
+}
+
 TEST_F(UIWidgetsTest, AButtonWithATriggerKeepsItsEventsUnlessItAlwaysBubbles) {
     struct Case {
         bool trigger;
