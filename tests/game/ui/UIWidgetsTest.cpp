@@ -163,6 +163,31 @@ TEST_F(ParallaxTest, WithoutSpritesOrWithoutAGridNothingIsBuilt) {
     }
 }
 
+TEST_F(UIWidgetsTest, AnImageKeepsNextToItsUpperCasedTextAndRefitsWhenTheTextChanges) {
+    engine::GameObject& row = child(*scene.canvasObject, "Row");
+    auto* text = child(row, "Title").addComponent<engine::Text>();
+    text->fontSize = 40;
+    text->setText("play");
+    engine::GameObject& iconObject = child(row, "Icon");
+    iconObject.setActive(false);
+    engine::RectTransform::of(iconObject).setAnchoredPosition({0, 7});
+    auto* next = iconObject.addComponent<PositionImageNextToText>();
+    next->text = text;
+    next->margin = 12;
+    iconObject.setActive(true);
+    EXPECT_EQ(text->text, "PLAY");
+    scene.frames(1);
+    const engine::RectTransform& icon = engine::RectTransform::of(iconObject);
+    EXPECT_FLOAT_EQ(icon.anchoredPosition().x, text->preferredWidth() / 2 + 12);
+    EXPECT_FLOAT_EQ(icon.anchoredPosition().y, 7.f);
+
+    text->setText("Continue");
+    next->onUpdate(text->text);
+    scene.frames(1);
+    EXPECT_EQ(text->text, "Continue") << "later texts are left as delivered";
+    EXPECT_FLOAT_EQ(icon.anchoredPosition().x, text->preferredWidth() / 2 + 12);
+}
+
 TEST_F(UIWidgetsTest, LocaleOverridesActOnceForTheirLocalesOnly) {
     uitest::LocalizationTestTables tables;
     engine::LocalizationSettings::setSelectedLocale("fr");
