@@ -13,10 +13,12 @@
 #include "game/services/RegisterServiceTypes.h"
 #include "game/services/camera/RegisterCameraTypes.h"
 #include "game/ui/AdNotReadyFeedback.h"
+#include "game/ui/AlertWiggleButton.h"
 #include "game/ui/CapitalizeLocalizedText.h"
 #include "game/ui/ContextualNotification.h"
 #include "game/ui/ContinueButtonStyling.h"
 #include "game/ui/EmergencyAlertUI.h"
+#include "game/ui/EmojiSpeechBubble.h"
 #include "game/ui/EmojiSpeechBubbleSprite.h"
 #include "game/ui/EnableForLocale.h"
 #include "game/ui/ExclamationMarkSprite.h"
@@ -26,6 +28,7 @@
 #include "game/ui/FastMovingTransitionCloud.h"
 #include "game/ui/GameplayActionButton.h"
 #include "game/ui/IKGameplayUI.h"
+#include "game/ui/ImageFollowingWorldTarget.h"
 #include "game/ui/LandscapeLayout.h"
 #include "game/ui/LanguageButton.h"
 #include "game/ui/LanguageIconButton.h"
@@ -61,6 +64,7 @@
 #include "game/ui/SelfieSpeechBubble.h"
 #include "game/ui/SetSpeechBubbleText.h"
 #include "game/ui/SettingsDialogUI.h"
+#include "game/ui/ShowLevelMessageText.h"
 #include "game/ui/ShowRedAlertUI.h"
 #include "game/ui/SimpleIconMessagePanel.h"
 #include "game/ui/SpeechBubble.h"
@@ -83,6 +87,7 @@
 #include "game/ui/TextTransitionUI.h"
 #include "game/ui/ToastMessageUI.h"
 #include "game/ui/TransitionCloud.h"
+#include "game/ui/TransitionFade.h"
 #include "game/ui/UIBehavior.h"
 #include "game/ui/UICircleCornerTransition.h"
 #include "game/ui/UICircleTransition.h"
@@ -97,6 +102,7 @@
 #include "game/ui/UIStart.h"
 #include "game/ui/UITransition.h"
 #include "game/ui/UITransitionWithMessage.h"
+#include "game/ui/UIWidgets.h"
 #include "game/ui/Validatable.h"
 #include "game/ui/VoiceOverLocalizedText.h"
 #include "game/ui/WorldTransitionEffect.h"
@@ -206,6 +212,18 @@ void registerUITypes() {
     engine::TypeRegistry::add<Validatable>();
     engine::TypeRegistry::add<VoiceOverLocalizedText>();
     engine::TypeRegistry::add<WorldTransitionEffect>();
+    engine::TypeRegistry::add<AlertWiggleButton>();
+    engine::TypeRegistry::add<ImageFollowingWorldTarget>();
+    engine::TypeRegistry::add<ShowLevelMessageText>();
+    engine::TypeRegistry::add<TransitionFade>();
+    engine::TypeRegistry::add<LoadingProgressCircle>();
+    engine::TypeRegistry::add<ProgressBar>();
+    engine::TypeRegistry::add<OverrideTextFontForLocale>();
+    engine::TypeRegistry::add<OverrideStyledTextFontForLocale>();
+    engine::TypeRegistry::add<OverrideStyledTextMarginForLocale>();
+    engine::TypeRegistry::add<PositionImageNextToText>();
+    engine::TypeRegistry::add<ParallaxIconBackground>();
+    engine::TypeRegistry::add<EmojiSpeechBubble>();
 }
 
 }  // namespace game

@@ -51,6 +51,7 @@
 #include "game/util/GenerateInGrid.h"
 #include "game/util/Generator.h"
 #include "game/util/GridPrefabGenerator.h"
+#include "game/util/Hand.h"
 #include "game/util/InstantiatePrefab.h"
 #include "game/util/LinearScaleFloatEvent.h"
 #include "game/util/OrientParentInCenterOfChildren.h"
@@ -104,6 +105,9 @@
 #include "game/util/TweenGraphicBehaviors.h"
 #include "game/util/TweenSequence.h"
 #include "game/util/TweenTransformBehaviors.h"
+#include "game/util/UIButtonEffects.h"
+#include "game/util/UIImageEffects.h"
+#include "game/util/UIWidgets.h"
 #include "game/util/WiggleButton.h"
 // Follow, sync, parenting and move behaviours.
 #include "game/util/FollowMovementDelta.h"
@@ -323,6 +327,24 @@ void registerUtilTypes() {
     engine::TypeRegistry::add<ScaleTo>();
     engine::TypeRegistry::add<ScriptableTransform>();
     engine::TypeRegistry::add<TouchBehavior>();
+    engine::TypeRegistry::add<ShakeButton>();
+    engine::TypeRegistry::add<ShineButton>();
+    engine::TypeRegistry::add<AffirmationEffect>();
+    engine::TypeRegistry::add<BobUpDownImageAnimationEffect>();
+    engine::TypeRegistry::add<PointArrowUIAnimatonEffect>();
+    engine::TypeRegistry::add<ShakeImageAnimationEffect>();
+    engine::TypeRegistry::add<StretchScaleAnimationEffect>();
+    engine::TypeRegistry::add<OscilateImageColor>();
+    engine::TypeRegistry::add<RollInFromBottom>();
+    engine::TypeRegistry::add<FadeUI>();
+    engine::TypeRegistry::add<ArrowGreenZone>();
+    engine::TypeRegistry::add<ProgressCircle>();
+    engine::TypeRegistry::add<MaxWidthLimiter>();
+    engine::TypeRegistry::add<SetStyledTextOutline>();
+    engine::TypeRegistry::add<GradientBackground>();
+    engine::TypeRegistry::add<EventTrigger>();
+    engine::TypeRegistry::add<UiButtonEventBubbling>();
+    engine::TypeRegistry::add<Hand>();
 }
 
 }  // namespace game

@@ -55,9 +55,7 @@
 #include "game/util/TriggerEventWhenObjectsActive.h"
 #include "game/util/TriggerEventWithGradientColor.h"
 #include "game/util/TweenBehavior.h"
-#include "game/util/WiggleButton.h"
 
-PP_TYPE_IMPL(WiggleButton)
 PP_TYPE_IMPL(ClampFloatEvent)
 PP_TYPE_IMPL(SetButtonInteractable)
 PP_TYPE_IMPL(EmptyComponent)
