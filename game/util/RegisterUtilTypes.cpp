@@ -8,7 +8,9 @@
 #include "game/util/EnableIfAnotherEnabled.h"
 #include "game/util/EnableIfGameObjectsEnabled.h"
 #include "game/util/EnableObjectOnCollision.h"
+#include "game/util/FPSDisplay.h"
 #include "game/util/KeepComponentEnabledWhenColliding.h"
+#include "game/util/TimeScaleBehaviours.h"
 
 #include "engine/physics/register_types.h"
 #include "engine/render/register_types.h"
@@ -108,6 +110,8 @@ void registerUtilTypes() {
     engine::TypeRegistry::add<ChildrenSorter>();
     engine::TypeRegistry::add<ClampFloatEvent>();
     engine::TypeRegistry::add<CollectiblePathSpawner>();
+    engine::TypeRegistry::add<DebugBreak>();
+    engine::TypeRegistry::add<DebugFunction>();
     engine::TypeRegistry::add<DelayedDisable>();
     engine::TypeRegistry::add<DelayedDisableGameObject>();
     engine::TypeRegistry::add<DelayedEnable>();
@@ -119,6 +123,12 @@ void registerUtilTypes() {
     engine::TypeRegistry::add<DisableGameObject>();
     engine::TypeRegistry::add<DisableObject>();
     engine::TypeRegistry::add<DoNotDestroyObject>();
+    engine::TypeRegistry::add<FastForwardTimeBriefly>();
+    engine::TypeRegistry::add<FPSDisplay>();
+    engine::TypeRegistry::add<Loader>();
+    engine::TypeRegistry::add<SetTimeScale>();
+    engine::TypeRegistry::add<TimeScaleController>();
+    engine::TypeRegistry::add<TimeScaleRescueCanvas>();
     engine::TypeRegistry::add<EffectModel>();
     engine::TypeRegistry::add<EmptyComponent>();
     engine::TypeRegistry::add<EnableChildObjectByName>();
