@@ -13,7 +13,9 @@ void UILoadingBar::describe(engine::TypeBuilder<UILoadingBar>& t) {
         .field("loadingDuration", &UILoadingBar::loadingDuration);
 }
 
-void UILoadingBar::setProgress(float p) {
+void UILoadingBar::setProgress(float p) { applyProgress(p); }
+
+void UILoadingBar::applyProgress(float p) {
     progress = std::isnan(p) ? 0.f : std::min(p, 1.f);
     if (progress >= 1 && finishWhenProgressReachedOne) finish();
 }
@@ -21,7 +23,7 @@ void UILoadingBar::setProgress(float p) {
 void UILoadingBar::update() {
     if (finished) return;
     if (updateProgressBasedOnElapsedTime && loadingDuration > 0)
-        setProgress(progress + engine::Time::deltaTime() / loadingDuration);
+        applyProgress(progress + engine::Time::deltaTime() / loadingDuration);
     else if (progress >= 1 && finishWhenProgressReachedOne)
         finish();
 }

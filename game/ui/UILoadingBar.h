@@ -30,6 +30,7 @@ class UILoadingBar : public UIManager {
     void update() override;
 
   private:
+    void applyProgress(float p);
     void finish();
     engine::Task doHideNextFrame();
 };
