@@ -13,7 +13,9 @@ void UILoadingBar::describe(engine::TypeBuilder<UILoadingBar>& t) {
         .field("loadingDuration", &UILoadingBar::loadingDuration);
 }
 
-void UILoadingBar::setProgress(float p) { applyProgress(p); }
+void UILoadingBar::setProgress(float p) {
+    applyProgress(p);
+}
 
 void UILoadingBar::applyProgress(float p) {
     progress = std::isnan(p) ? 0.f : std::min(p, 1.f);
