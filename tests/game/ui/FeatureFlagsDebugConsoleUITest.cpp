@@ -5,11 +5,14 @@
 #include <string>
 
 #include "engine/app/application.h"
+#include "engine/input/input_injector.h"
 #include "engine/localization/localization_settings.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/core/DebugConsole.h"
 #include "game/core/FeatureFlagABTests.h"
 #include "game/core/FeatureFlags.h"
 #include "game/core/ForcedABConfig.h"
@@ -153,6 +156,21 @@ TEST_F(FeatureFlagsDebugConsoleUITest, TheScreenKeepsTheForcedConfigurationLooku
     FeatureFlagsDebugConsoleUI::forceABConfig("level=12");
     EXPECT_EQ(FeatureFlagsDebugConsoleUI::getABConfig("level"), "12");
     EXPECT_EQ(settings.store().getString("forcedABConfigKeyVimbel"), "level=12");
+}
+
+TEST_F(FeatureFlagsDebugConsoleUITest, TheKeyboardConsoleTemplateSubmitsItsInputLine) {
+    engine::GameObject& object = scene.instantiate("templates/ui/debug_console");
+    scene.frames(1);
+    DebugConsole* console = object.getComponent<DebugConsole>();
+    ASSERT_NE(console, nullptr);
+    ASSERT_TRUE(console->inputField);
+    std::string heard;
+    console->events.connect([&](DebugConsoleEvent& e) { heard = e.remainingText(); });
+    console->inputField->setText("go 3");
+    engine::InputInjector::pressKey(engine::KeyCode::Return);
+    scene.frames(2);
+    EXPECT_EQ(heard, "go 3 ");
+    EXPECT_EQ(console->inputField->text(), "");
 }
 
 }  // namespace
