@@ -78,6 +78,8 @@ enum class KeyCode {
     BackQuote = 96,
     Minus = 45,
     Equals = 61,
+    Backslash = 92,
+    RightCommand = 309,
 };
 
 }  // namespace engine

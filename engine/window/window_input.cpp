@@ -94,6 +94,10 @@ KeyCode keyFromSdl(int sdlKey) {
             return KeyCode::Minus;
         case SDLK_EQUALS:
             return KeyCode::Equals;
+        case SDLK_BACKSLASH:
+            return KeyCode::Backslash;
+        case SDLK_RGUI:
+            return KeyCode::RightCommand;
         default:
             break;
     }

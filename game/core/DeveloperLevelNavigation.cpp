@@ -1,10 +1,14 @@
 #include "game/core/DeveloperLevelNavigation.h"
 
+#include "engine/app/application.h"
 #include "engine/scene/instantiate.h"
+#include "engine/scene/transform.h"
 #include "engine/time/time.h"
+#include "game/core/DebugConsole.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelStructureManager.h"
 #include "game/core/PrefabRefs.h"
+#include "game/util/TransformUtils.h"
 
 engine::Task DeveloperLevelNavigation::loadLevel(engine::Handle<GameManager> game, int index) {
     GameManager* manager = game.get();
@@ -39,7 +43,22 @@ void DeveloperLevelNavigation::loadPrevLevel() {
 }
 
 engine::GameObject* DeveloperLevelNavigation::showProductionDebugConsole() {
+    if (!engine::Application::isDeveloperBuild()) return nullptr;
     PrefabRefs* refs = PrefabRefs::Instance();
     engine::GameObject* prefab = refs ? refs->productionConsole.get() : nullptr;
     return prefab ? engine::instantiate(*prefab) : nullptr;
+}
+
+DebugConsole* DeveloperLevelNavigation::createDebugConsole() {
+    if (!engine::Application::isDeveloperBuild() || DebugConsole::Instance()) return nullptr;
+    PrefabRefs* refs = PrefabRefs::Instance();
+    engine::GameObject* prefab = refs ? refs->debugConsolePrefab.get() : nullptr;
+    engine::GameObject* instance = prefab ? engine::instantiate(*prefab) : nullptr;
+    DebugConsole* console =
+        instance ? TransformUtils::find<DebugConsole>(&instance->transform(), 5, true) : nullptr;
+    if (!console) return nullptr;
+    GameManager* owner = &owner_;
+    console->events.connect([owner](DebugConsoleEvent& event) { owner->handleDebugConsoleEvent(event); },
+                            owner);
+    return console;
 }

@@ -1,11 +1,13 @@
 // The game manager's developer navigation: loads a level by index without a transition and without
 // skipping, steps to the next or previous level, and opens the feature-flag console. Owned by the game
-// manager, whose debugLoadLevel, loadNextLevel, loadPrevLevel and showProductionDebugConsole come here.
+// manager, whose debugLoadLevel, loadNextLevel, loadPrevLevel, showProductionDebugConsole and
+// createDebugConsole come here.
 #pragma once
 
 #include "engine/scene/handle.h"
 #include "engine/task/task.h"
 
+class DebugConsole;
 class GameManager;
 namespace engine {
 class GameObject;
@@ -25,8 +27,11 @@ class DeveloperLevelNavigation {
     void loadNextLevel();
     // Loads the level before the stored index (level 1 stays level 1); the stored index is not moved.
     void loadPrevLevel();
-    // The feature-flag console made from PrefabRefs' productionConsole template.
+    // In a developer build, the feature-flag console made from PrefabRefs' productionConsole template.
     static engine::GameObject* showProductionDebugConsole();
+    // In a developer build and while no keyboard console exists, one made from PrefabRefs'
+    // debugConsolePrefab, its commands going to the owner's handleDebugConsoleEvent.
+    DebugConsole* createDebugConsole();
 
   private:
     GameManager& owner_;

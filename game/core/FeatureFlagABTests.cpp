@@ -8,7 +8,7 @@
 #include "engine/services/publisher_sdk.h"
 #include "engine/settings/settings.h"
 #include "game/core/FeatureFlags.h"
-#include "game/core/FeatureFlagsDebugConsoleUI.h"
+#include "game/core/ForcedABConfig.h"
 #include "game/core/GameServices.h"
 
 FeatureFlags* FeatureFlagABTests::flags() const {
@@ -27,7 +27,7 @@ int FeatureFlagABTests::getConfigValue(const std::string& key) {
         try {
             result =
                 convert(engine::EventAnalytics::getRemoteConfigsValueAsString(key + kRemoteKeySuffix, ""));
-            if (result == -1) result = convert(FeatureFlagsDebugConsoleUI::getABConfig(key));
+            if (result == -1) result = convert(ForcedABConfig::getABConfig(key));
         } catch (const std::exception& e) {
             engine::Log::error("Error reading the A/B test value of " + key, this);
             engine::Log::exception(e, this);

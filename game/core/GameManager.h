@@ -50,6 +50,8 @@
 #include "game/util/CountedFlag.h"
 
 class AnalyticsHelper;
+class DebugConsole;
+class DebugConsoleEvent;
 class LevelDefinition;
 class LevelStructureManager;
 
@@ -212,10 +214,15 @@ class GameManager : public engine::Behaviour {
     void loadNextLevel() { developerNavigation_.loadNextLevel(); }
     // Loads the level before the stored index (level 1 stays level 1); the stored index is not moved.
     void loadPrevLevel() { developerNavigation_.loadPrevLevel(); }
-    // The feature-flag console made from PrefabRefs' productionConsole template.
+    // In a developer build, the feature-flag console made from PrefabRefs' productionConsole template.
     engine::GameObject* showProductionDebugConsole() {
         return DeveloperLevelNavigation::showProductionDebugConsole();
     }
+    // In a developer build and while no keyboard console exists, one made from PrefabRefs'
+    // debugConsolePrefab, with handleDebugConsoleEvent listening to its commands; else none.
+    DebugConsole* createDebugConsole() { return developerNavigation_.createDebugConsole(); }
+    // The game flow understands no typed command.
+    void handleDebugConsoleEvent(DebugConsoleEvent&) {}
 
   protected:
     // A new instance of PrefabRefs' game transition; none without a registry or template.

@@ -1,10 +1,12 @@
 #include "game/core/RegisterCoreTypes.h"
 #include "game/core/AdvanceCutScene.h"
 #include "game/core/AdvanceCutSceneTrigger.h"
+#include "game/core/DebugConsole.h"
 #include "game/core/EnableComponentIfSztuczka.h"
 #include "game/core/ManageEnabledBasedOnVicinity.h"
 
 #include "engine/audio/register_types.h"
+#include "engine/localization/register_types.h"
 #include "engine/render/register_types.h"
 #include "engine/scene/register_types.h"
 #include "engine/scene/type_info.h"
@@ -120,6 +122,7 @@ void registerCoreTypes() {
     engine::registerRenderTypes();
     engine::registerAudioTypes();
     engine::registerUITypes();
+    engine::registerLocalizationTypes();
     registerUtilTypes();
     // Objects created from code without a parent go under the loaded level.
     PrefabUtils::setDefaultParentProvider([]() -> engine::Transform* {
@@ -136,6 +139,7 @@ void registerCoreTypes() {
     engine::TypeRegistry::add<Common::CommonPrefRefs>();
     engine::TypeRegistry::add<ContinueButton>();
     engine::TypeRegistry::add<ContinueButtonBehavior>();
+    engine::TypeRegistry::add<DebugConsole>();
     engine::TypeRegistry::add<FinishLevelContinueButtonBehavior>();
     engine::TypeRegistry::add<AdvanceLevelContinueButtonBehavior>();
     engine::TypeRegistry::add<AdvanceCutSceneContinueButtonBehavior>();

@@ -14,6 +14,7 @@
 #include "game/services/AutoDestroyAudioSource.h"
 #include "game/services/CommonEffect.h"
 #include "game/services/ConfigAnalyticsHelper.h"
+#include "game/services/CurrencyManager.h"
 #include "game/services/EffectManager.h"
 #include "game/services/HapticBasedOnProgress.h"
 #include "game/services/KestraneHelper.h"
@@ -46,6 +47,7 @@ void registerServiceTypes() {
     engine::TypeRegistry::add<AudioManager>();
     engine::TypeRegistry::add<AutoDestroyAudioSource>();
     engine::TypeRegistry::add<CommonEffect>();
+    engine::TypeRegistry::add<CurrencyManager>();
     engine::TypeRegistry::add<ConfigAnalyticsHelper>();
     engine::TypeRegistry::add<EffectManager>();
     engine::TypeRegistry::add<HapticBasedOnProgress>();

@@ -5,6 +5,7 @@
 #include "engine/haptics/haptics.h"
 #include "engine/log/log.h"
 #include "engine/time/time.h"
+#include "game/core/DebugConsole.h"
 #include "game/core/FeatureFlags.h"
 #include "game/core/GameManager.h"
 #include "game/services/HapticBasedOnProgress.h"
@@ -63,6 +64,11 @@ void VibrationManager::playNow(int preset) {
 
 void VibrationManager::playIfEnabled(int preset) {
     if (isVibrationEnabled()) playPreset(preset);
+}
+
+void VibrationManager::showToast(const std::string& message) {
+    if (!DebugConsole::canShowToast()) return;
+    if (DebugConsole* console = DebugConsole::Instance()) console->showToast(message);
 }
 
 void VibrationManager::playPreset(int preset) {

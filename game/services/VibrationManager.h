@@ -12,6 +12,8 @@
 // controller and are dropped with it.
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 
 class VibrationManager : public engine::Behaviour {
@@ -45,6 +47,8 @@ class VibrationManager : public engine::Behaviour {
     // Disables the active progress haptics of the loaded level (20 levels deep); whether there was any.
     static bool disableAllHapticsBasedOnProgress();
     static void stopAllHaptics() {}
+    // Shows `message` as a toast of the keyboard console when the console allows toasts (it never does).
+    static void showToast(const std::string& message);
     static void stopAllHapticsBeforeShowingAd();
     static void restartHapticsAfterShowingAd();
 

@@ -17,6 +17,7 @@
 #include "game/ui/CapitalizeLocalizedText.h"
 #include "game/ui/ContextualNotification.h"
 #include "game/ui/ContinueButtonStyling.h"
+#include "game/ui/DeveloperScreens.h"
 #include "game/ui/EmergencyAlertUI.h"
 #include "game/ui/EmojiSpeechBubble.h"
 #include "game/ui/EmojiSpeechBubbleSprite.h"
@@ -26,6 +27,7 @@
 #include "game/ui/FadeThroughMessageCutScene.h"
 #include "game/ui/FadeThroughMessageUI.h"
 #include "game/ui/FastMovingTransitionCloud.h"
+#include "game/ui/FeatureFlagsDebugConsoleUI.h"
 #include "game/ui/GameplayActionButton.h"
 #include "game/ui/IKGameplayUI.h"
 #include "game/ui/ImageFollowingWorldTarget.h"
@@ -45,6 +47,7 @@
 #include "game/ui/LevelThumbnail.h"
 #include "game/ui/LevelTitleText.h"
 #include "game/ui/LevelUI.h"
+#include "game/ui/LoadScene.h"
 #include "game/ui/LoadingAnimation.h"
 #include "game/ui/LocalizedStringComponent.h"
 #include "game/ui/MessageFeedback.h"
@@ -94,6 +97,7 @@
 #include "game/ui/UICloudTransition.h"
 #include "game/ui/UIComplete.h"
 #include "game/ui/UIGameplay.h"
+#include "game/ui/UILoadingBar.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIModalTextDialog.h"
 #include "game/ui/UIReward.h"
@@ -121,10 +125,16 @@ void registerUITypes() {
     registerServiceTypes();
     registerCameraTypes();
     registerGuidePointsTypes();
+    engine::TypeRegistry::add<AdManagerDebugUI>();
     engine::TypeRegistry::add<AdNotReadyFeedback>();
     engine::TypeRegistry::add<StyledGraphic>();
     engine::TypeRegistry::add<StyledCamera>();
     engine::TypeRegistry::add<UIIcon>();
+    engine::TypeRegistry::add<FeatureFlagsDebugConsoleUI>();
+    engine::TypeRegistry::add<HapticSensitivityDebugUI>();
+    engine::TypeRegistry::add<LoadResource>();
+    engine::TypeRegistry::add<LoadScene>();
+    engine::TypeRegistry::add<UILoadingBar>();
     engine::TypeRegistry::add<CapitalizeLocalizedText>();
     engine::TypeRegistry::add<ContextualNotification>();
     engine::TypeRegistry::add<EmergencyAlertUI>();

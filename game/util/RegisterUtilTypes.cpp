@@ -9,8 +9,10 @@
 #include "game/util/EnableIfAnotherEnabled.h"
 #include "game/util/EnableIfGameObjectsEnabled.h"
 #include "game/util/EnableObjectOnCollision.h"
+#include "game/util/FPSDisplay.h"
 #include "game/util/KeepComponentEnabledWhenColliding.h"
 #include "game/util/MaterialSetters.h"
+#include "game/util/TimeScaleBehaviours.h"
 
 #include "engine/pathscene/register_types.h"
 #include "engine/physics/register_types.h"
@@ -140,6 +142,8 @@ void registerUtilTypes() {
     engine::TypeRegistry::add<ClampFloatEvent>();
     engine::TypeRegistry::add<CollectiblePathSpawner>();
     engine::TypeRegistry::add<DancingBillboardPerson>();
+    engine::TypeRegistry::add<DebugBreak>();
+    engine::TypeRegistry::add<DebugFunction>();
     engine::TypeRegistry::add<DelayedDisable>();
     engine::TypeRegistry::add<DelayedDisableGameObject>();
     engine::TypeRegistry::add<DelayedEnable>();
@@ -152,6 +156,12 @@ void registerUtilTypes() {
     engine::TypeRegistry::add<DisableObject>();
     engine::TypeRegistry::add<DoNotDestroyObject>();
     engine::TypeRegistry::add<DrawRenderLineAlongPath>();
+    engine::TypeRegistry::add<FastForwardTimeBriefly>();
+    engine::TypeRegistry::add<FPSDisplay>();
+    engine::TypeRegistry::add<Loader>();
+    engine::TypeRegistry::add<SetTimeScale>();
+    engine::TypeRegistry::add<TimeScaleController>();
+    engine::TypeRegistry::add<TimeScaleRescueCanvas>();
     engine::TypeRegistry::add<EffectModel>();
     engine::TypeRegistry::add<EmptyComponent>();
     engine::TypeRegistry::add<EnableChildObjectByName>();

@@ -9,7 +9,7 @@
 #include "engine/services/event_analytics.h"
 #include "engine/services/mobile_analytics.h"
 #include "engine/services/publisher_sdk.h"
-#include "game/core/FeatureFlagsDebugConsoleUI.h"
+#include "game/core/ForcedABConfig.h"
 #include "game/core/GameServices.h"
 #include "game/services/HapticStorage.h"
 #include "game/services/HapticsConstants.h"
@@ -75,11 +75,11 @@ TEST_F(FeatureFlagABTestsTest, AsksTheSdkThenTheRemoteValueThenTheForcedConfigur
         {"remote out of range, then forced",
          [] {
              engine::EventAnalytics::setRemoteConfigValue("hintAB", "12");
-             FeatureFlagsDebugConsoleUI::forceABConfig("hint=3");
+             ForcedABConfig::forceABConfig("hint=3");
          },
          3},
-        {"forced for another test", [] { FeatureFlagsDebugConsoleUI::forceABConfig("level=3"); }, -1},
-        {"forced without a value", [] { FeatureFlagsDebugConsoleUI::forceABConfig("hint="); }, -1},
+        {"forced for another test", [] { ForcedABConfig::forceABConfig("level=3"); }, -1},
+        {"forced without a value", [] { ForcedABConfig::forceABConfig("hint="); }, -1},
         {"remote read fails", [] { engine::EventAnalytics::setRemoteConfigFailure(true); }, -1},
     };
     for (const Case& c : cases) {
@@ -98,8 +98,11 @@ TEST_F(FeatureFlagABTestsTest, AsksTheSdkThenTheRemoteValueThenTheForcedConfigur
     }
 }
 
-TEST_F(FeatureFlagABTestsTest, AFailedLookupIsLogged) {
-    FeatureFlagsDebugConsoleUI::forceABConfig("hint=");
+TEST_F(FeatureFlagABTestsTest, AFailedLookupIsLoggedAndAForcedTestWithoutAValueIsNoError) {
+    ForcedABConfig::forceABConfig("hint=");
+    EXPECT_EQ(addTests()->getConfigValue("hint"), -1);
+    EXPECT_FALSE(log.containsLevel(engine::LogLevel::Error, "Error reading the A/B test value of hint"));
+    engine::EventAnalytics::setRemoteConfigFailure(true);
     EXPECT_EQ(addTests()->getConfigValue("hint"), -1);
     EXPECT_TRUE(log.containsLevel(engine::LogLevel::Error, "Error reading the A/B test value of hint"));
 }

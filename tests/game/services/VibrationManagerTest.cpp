@@ -4,6 +4,7 @@
 
 #include "engine/haptics/haptics.h"
 #include "engine/scene/game_object.h"
+#include "game/core/DebugConsole.h"
 #include "game/core/Level.h"
 #include "tests/game/services/GameServicesFixture.h"
 
@@ -28,6 +29,17 @@ class VibrationManagerTest : public gametest::GameServicesTest {
         return hapticObject->addComponent<HapticBasedOnProgress>();
     }
 };
+
+TEST_F(VibrationManagerTest, AToastIsNeverHandedToTheConsoleThatShowsNone) {
+    auto* console = engine::GameObject::create("DebugConsole")->addComponent<DebugConsole>();
+    runSeconds(1);
+    VibrationManager::showToast("Haptics reset");
+    runSeconds(1);
+    EXPECT_EQ(console->lastToastTime, 0) << "no toast was scheduled";
+    console->showToast("Haptics reset");
+    runSeconds(0.1f);
+    EXPECT_GT(console->lastToastTime, 0) << "the console itself still spaces what it is given";
+}
 
 TEST_F(VibrationManagerTest, WithVibrationOffNoEntryPointPlaysAnything) {
     flags->vibration.setEnabled(false);
