@@ -13,6 +13,7 @@
 #include "engine/localization/localized_text.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/render/renderer.h"
 #include "game/core/InputManager.h"
 #include "game/guidepoints/GuidePoint.h"
 #include "game/guidepoints/GuidePointProgressProviderBehavior.h"
@@ -138,22 +139,35 @@ TEST_F(GuideLevelFramesTest, TheApplesStartApartBesideTheCharacter) {
         float left, bottom, right, top;
     };
     const engine::Camera* camera = CameraMultiTarget::Instance()->getComponent<engine::Camera>();
-    // Screen pixels: the stage stands behind the apples' plane.
+    // Screen pixels of what an object and its children draw: the stage stands behind the apples' plane.
     auto boxOf = [level, camera](const char* parent, const char* name) {
         auto* holder = TransformUtils::find<engine::Transform>(&level->transform(), parent, 6);
         EXPECT_NE(holder, nullptr) << parent;
-        auto* rect = holder ? TransformUtils::find<engine::RectTransform>(holder, name, 4) : nullptr;
-        EXPECT_NE(rect, nullptr) << parent << "/" << name;
-        if (!rect) return Box{0, 0, 0, 0};
-        const auto w = rect->worldCorners();
-        const engine::Vector3 a = camera->worldToScreenPoint(w[0]), b = camera->worldToScreenPoint(w[2]);
-        return Box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+        auto* part = holder ? TransformUtils::find<engine::Transform>(holder, name, 4) : nullptr;
+        EXPECT_NE(part, nullptr) << parent << "/" << name;
+        const auto renderers = part ? part->gameObject().getComponentsInChildren<engine::Renderer>()
+                                    : std::vector<engine::Renderer*>{};
+        EXPECT_FALSE(renderers.empty()) << parent << "/" << name << " draws nothing";
+        if (renderers.empty()) return Box{0, 0, 0, 0};
+        engine::Bounds world = renderers.front()->bounds();
+        for (const engine::Renderer* r : renderers)
+            world.encapsulate(r->bounds());
+        Box box{1e9f, 1e9f, -1e9f, -1e9f};
+        for (int corner = 0; corner < 8; ++corner) {
+            const engine::Vector3 at{corner & 1 ? world.max().x : world.min().x,
+                                     corner & 2 ? world.max().y : world.min().y,
+                                     corner & 4 ? world.max().z : world.min().z};
+            const engine::Vector3 p = camera->worldToScreenPoint(at);
+            box = Box{std::min(box.left, p.x), std::min(box.bottom, p.y), std::max(box.right, p.x),
+                      std::max(box.top, p.y)};
+        }
+        return box;
     };
     auto overlap = [](const Box& a, const Box& b) {
         return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
     };
-    const Box blue = boxOf("Blue Apple", "Shape");
-    const Box red = boxOf("Red Apple", "Shape");
+    const Box blue = boxOf("Blue Apple", "Apple");
+    const Box red = boxOf("Red Apple", "Apple");
     EXPECT_FALSE(overlap(blue, red)) << "the apples lie apart";
     for (const char* part : {"Head", "Body", "Legs"}) {
         const Box body = boxOf("Stage", part);
