@@ -300,6 +300,7 @@ class SharedDefinitionStructure : public LevelStructureManager {
   public:
     LevelDefinition* shared = nullptr;
     int stored = 1;
+    void initialize() override {}
     int getLevelIndex() override { return stored; }
     int getMaxLevelIndex() override { return 100; }
     LevelDefinition* getLevel(int index) override {
