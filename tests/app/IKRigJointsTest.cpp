@@ -52,19 +52,16 @@ Transform* findNamed(Transform& under, const std::string& name) {
     return nullptr;
 }
 
-// The far end of a bone's block: the middle of the block's edge farthest from the bone.
+// The far end of the block a bone shows.
 bool blockEnd(Transform& bone, Vector3& end) {
     Transform* look = nullptr;
     for (Transform* child : bone.children())
         if (child->gameObject().name() == "Look") look = child;
     if (!look) return false;
-    const auto c = engine::RectTransform::of(look->gameObject()).worldCorners();
-    float best = -1;
-    for (int i = 0; i < 4; ++i) {
-        const Vector3 mid = (c[size_t(i)] + c[size_t((i + 1) % 4)]) * 0.5f;
-        const float d = Vector3::distance(mid, bone.position());
-        if (d > best) best = d, end = mid;
-    }
+    // The block hangs from the bone with its middle at half its length: its far end lies on the bone's
+    // axis at twice that.
+    const Vector3 middle = look->localPosition();
+    end = bone.transformPoint(Vector3{0, 2 * middle.y, 0});
     return true;
 }
 
