@@ -18,6 +18,7 @@
 #include "engine/ui/register_types.h"
 #include "game/util/BreakDownBoolEvent.h"
 #include "game/util/ChildrenSorter.h"
+#include "game/util/ScreenshotRecorder.h"
 #include "game/util/ClampFloatEvent.h"
 #include "game/util/CollectiblePathSpawner.h"
 #include "game/util/CommonEffectSpawner.h"
@@ -119,6 +120,8 @@ void registerUtilTypes() {
     engine::registerPathSceneTypes();
     engine::TypeRegistry::add<BreakDownBoolEvent>();
     engine::TypeRegistry::add<ChildrenSorter>();
+    engine::TypeRegistry::add<ScreenshotRecorder>();
+    engine::TypeRegistry::add<MultipleScreenshotRecorder>();
     engine::TypeRegistry::add<ClampFloatEvent>();
     engine::TypeRegistry::add<CollectiblePathSpawner>();
     engine::TypeRegistry::add<DelayedDisable>();
