@@ -18,6 +18,7 @@
 #include "engine/ui/register_types.h"
 #include "game/util/BreakDownBoolEvent.h"
 #include "game/util/ChildrenSorter.h"
+#include "game/util/DevelopmentTools.h"
 #include "game/util/ScreenshotRecorder.h"
 #include "game/util/ClampFloatEvent.h"
 #include "game/util/CollectiblePathSpawner.h"
@@ -122,6 +123,19 @@ void registerUtilTypes() {
     engine::TypeRegistry::add<ChildrenSorter>();
     engine::TypeRegistry::add<ScreenshotRecorder>();
     engine::TypeRegistry::add<MultipleScreenshotRecorder>();
+    engine::TypeRegistry::add<ScreenSpaceSizeTest>();
+    engine::TypeRegistry::add<DevelopmentDistanceMeasurer>();
+    engine::TypeRegistry::add<MeshCounter>();
+    engine::TypeRegistry::add<IsRendererVisible>();
+    engine::TypeRegistry::add<MonitorPuppetBehaviorState>();
+    engine::TypeRegistry::add<RagdollBoneDistanceMeasurement>();
+    engine::TypeRegistry::add<AnimationControllerAnalyzer>();
+    engine::TypeRegistry::add<AnimPlayer>();
+    engine::TypeRegistry::add<AnimationPreview>();
+    engine::TypeRegistry::add<FABRIKBoneInitializer>();
+    engine::TypeRegistry::add<PreSlicedMeshBuilder>();
+    engine::TypeRegistry::add<DevelopmentNote>();
+    engine::TypeRegistry::add<LevelDropOffNote>();
     engine::TypeRegistry::add<ClampFloatEvent>();
     engine::TypeRegistry::add<CollectiblePathSpawner>();
     engine::TypeRegistry::add<DelayedDisable>();
