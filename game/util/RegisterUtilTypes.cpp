@@ -18,6 +18,7 @@
 #include "engine/ui/register_types.h"
 #include "game/util/BreakDownBoolEvent.h"
 #include "game/util/ChildrenSorter.h"
+#include "game/util/ColliderOverlap.h"
 #include "game/util/DevelopmentTools.h"
 #include "game/util/ScreenshotRecorder.h"
 #include "game/util/ClampFloatEvent.h"
@@ -123,6 +124,9 @@ void registerUtilTypes() {
     engine::TypeRegistry::add<ChildrenSorter>();
     engine::TypeRegistry::add<ScreenshotRecorder>();
     engine::TypeRegistry::add<MultipleScreenshotRecorder>();
+    engine::TypeRegistry::add<ColliderOverlapCalculator>();
+    engine::TypeRegistry::add<OutlineTracer>();
+    engine::TypeRegistry::add<OutlineRenderTexture>();
     engine::TypeRegistry::add<ScreenSpaceSizeTest>();
     engine::TypeRegistry::add<DevelopmentDistanceMeasurer>();
     engine::TypeRegistry::add<MeshCounter>();
