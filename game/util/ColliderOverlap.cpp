@@ -73,7 +73,8 @@ void OutlineTracer::generate() {
     texture->apply();
     engine::RenderTexture::setActive(nullptr);
     if (engine::Image* target = image.get()) {
-        sprite_ = engine::Sprite::create(texture, engine::Rect{0, 0, float(width), float(height)}, {0.5f, 0.5f}, 100);
+        sprite_ = engine::Sprite::create(texture, engine::Rect{0, 0, float(width), float(height)},
+                                         {0.5f, 0.5f}, 100);
         target->sprite = sprite_.get();
     }
 }

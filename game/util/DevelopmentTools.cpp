@@ -76,7 +76,8 @@ engine::Rect ScreenSpaceSizeTest::GetScreenSpaceRectFromRendererBounds(engine::G
     return projectBox(box, *cam);
 }
 
-engine::Rect ScreenSpaceSizeTest::GetScreenSpaceRectFromMeshBounds(engine::GameObject* go, engine::Camera* cam) {
+engine::Rect ScreenSpaceSizeTest::GetScreenSpaceRectFromMeshBounds(engine::GameObject* go,
+                                                                   engine::Camera* cam) {
     if (!go || !cam) return {};
     engine::Transform& own = go->transform();
     bool any = false;

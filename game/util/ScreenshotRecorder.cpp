@@ -109,8 +109,8 @@ struct ScreenshotRecorder::SceneChanges {
         engine::CanvasRenderMode renderMode;
         engine::Handle<engine::Camera> worldCamera;
     };
-    std::vector<CanvasMode> canvases;                              // switched to their UI camera
-    std::vector<engine::Handle<engine::GameObject>> uiCameras;     // activated for the run
+    std::vector<CanvasMode> canvases;                             // switched to their UI camera
+    std::vector<engine::Handle<engine::GameObject>> uiCameras;    // activated for the run
     std::vector<engine::Handle<engine::Camera>> renderedCameras;  // pointed at the render target
 };
 
@@ -119,10 +119,14 @@ ScreenshotRecorder::~ScreenshotRecorder() = default;
 
 const char* ScreenshotRecorder::extension(Format format) {
     switch (format) {
-        case Format::RAW: return "raw";
-        case Format::JPG: return "jpg";
-        case Format::PNG: return "png";
-        case Format::PPM: break;
+        case Format::RAW:
+            return "raw";
+        case Format::JPG:
+            return "jpg";
+        case Format::PNG:
+            return "png";
+        case Format::PPM:
+            break;
     }
     return "ppm";
 }
@@ -149,13 +153,16 @@ const std::string& ScreenshotRecorder::getFolder() {
         fs::path path = engine::dataFolder() / "screenshots";
         std::error_code ec;
         fs::create_directories(path, ec);
-        if (ec) engine::Log::error("Could not create the screenshots folder " + path.string() + ": " + ec.message());
+        if (ec)
+            engine::Log::error("Could not create the screenshots folder " + path.string() + ": " +
+                               ec.message());
         folder = path.string();
     }
     return folder;
 }
 
-std::string ScreenshotRecorder::uniqueFilename(int width, int height, int directoryIndex, int screenshotIndex) {
+std::string ScreenshotRecorder::uniqueFilename(int width, int height, int directoryIndex,
+                                               int screenshotIndex) {
     fs::path subfolder = fs::path(getFolder()) / std::to_string(directoryIndex);
     std::error_code ec;
     fs::create_directories(subfolder, ec);
@@ -164,11 +171,12 @@ std::string ScreenshotRecorder::uniqueFilename(int width, int height, int direct
     if (screenshotIndex >= 0 && screenshotIndex < int(captureNamePrefixes.size()) &&
         !captureNamePrefixes[size_t(screenshotIndex)].empty())
         prefix = safeFileName(captureNamePrefixes[size_t(screenshotIndex)]);
-    return subfolder.string() + "/" + prefix + "screen_" + std::to_string(width) + "x" + std::to_string(height) +
-           "_" + std::to_string(counter) + "." + extension(format);
+    return subfolder.string() + "/" + prefix + "screen_" + std::to_string(width) + "x" +
+           std::to_string(height) + "_" + std::to_string(counter) + "." + extension(format);
 }
 
-std::string ScreenshotRecorder::claimFilename(int width, int height, int directoryIndex, int screenshotIndex) {
+std::string ScreenshotRecorder::claimFilename(int width, int height, int directoryIndex,
+                                              int screenshotIndex) {
     std::string name = uniqueFilename(width, height, directoryIndex, screenshotIndex);
     // A name already taken (or claimed by a shot still being written) moves on to the next number.
     for (int attempt = 0; attempt < 100000; ++attempt) {
@@ -205,7 +213,8 @@ void ScreenshotRecorder::onEnable() {
 }
 
 void ScreenshotRecorder::update() {
-    if (useKeyboardShortcuts && engine::Input::getKeyDown(engine::KeyCode::K)) captureScreenshotOnUpdate = true;
+    if (useKeyboardShortcuts && engine::Input::getKeyDown(engine::KeyCode::K))
+        captureScreenshotOnUpdate = true;
     if (captureScreenshotOnUpdate) {
         captureScreenshotOnUpdate = false;
         CaptureScreenshot();
@@ -238,7 +247,8 @@ void ScreenshotRecorder::renderOtherCameras(engine::Camera& mainCamera, SceneCha
         changes.canvases.push_back({canvas, canvas->renderMode, canvas->worldCamera});
         auto known = std::find_if(canvasCameras_.begin(), canvasCameras_.end(),
                                   [&](const CanvasCamera& cc) { return cc.canvas.get() == canvas; });
-        engine::GameObject* cameraObject = known != canvasCameras_.end() ? known->cameraObject.get() : nullptr;
+        engine::GameObject* cameraObject =
+            known != canvasCameras_.end() ? known->cameraObject.get() : nullptr;
         if (!cameraObject) {
             cameraObject = engine::GameObject::create("UICamera", canvas->transform().parent());
             auto* camera = cameraObject->addComponent<engine::Camera>();
@@ -297,9 +307,15 @@ void ScreenshotRecorder::captureOne(int index, int directoryIndex) {
     }
     if (engine::GameObject* hidden = hideObject.get()) hidden->setActive(false);
     rect = engine::Rect{0, 0, float(w), float(h)};
-    renderTexture = std::make_shared<engine::RenderTexture>(w, h, 24);
-    screenShot = std::make_shared<engine::Texture2D>(
-        w, h, transparentBackground ? engine::TextureFormat::ARGB32 : engine::TextureFormat::RGB24, false);
+    // With optimizeForManyScreenshots the last target and image are kept, and taken again by a shot of the
+    // same size and format instead of allocating new ones.
+    const engine::TextureFormat imageFormat =
+        transparentBackground ? engine::TextureFormat::ARGB32 : engine::TextureFormat::RGB24;
+    if (!renderTexture || renderTexture->width() != w || renderTexture->height() != h)
+        renderTexture = std::make_shared<engine::RenderTexture>(w, h, 24);
+    if (!screenShot || screenShot->width() != w || screenShot->height() != h ||
+        screenShot->format() != imageFormat)
+        screenShot = std::make_shared<engine::Texture2D>(w, h, imageFormat, false);
 
     engine::CameraClearFlags clearFlags = mainCamera->clearFlags;
     engine::Color background = mainCamera->backgroundColor;
@@ -330,14 +346,20 @@ void ScreenshotRecorder::captureOne(int index, int directoryIndex) {
     std::string header;
     std::vector<uint8_t> data;
     switch (format) {
-        case Format::RAW: data = screenShot->getRawTextureData(); break;
+        case Format::RAW:
+            data = screenShot->getRawTextureData();
+            break;
         case Format::PPM:
             header = "P6\n" + std::to_string(w) + " " + std::to_string(h) + "\n255\n";
             data = screenShot->getRawTextureData();
             if (transparentBackground) data = dropAlpha(data);
             break;
-        case Format::JPG: data = screenShot->encodeToJPG(75); break;
-        case Format::PNG: data = screenShot->encodeToPNG(); break;
+        case Format::JPG:
+            data = screenShot->encodeToJPG(75);
+            break;
+        case Format::PNG:
+            data = screenShot->encodeToPNG();
+            break;
     }
     startWrite(std::move(file), std::move(header), std::move(data));
 

@@ -50,12 +50,14 @@ class ScreenSpaceSizeTestTest : public ::testing::Test {
 // up from there, so a box 25 pixels high gives a rectangle 26 pixels high.
 TEST_F(ScreenSpaceSizeTestTest, TheRectangleHoldsTheProjectedBoxAndIsAtLeastOnePixel) {
     engine::GameObject* unit = cube("Unit");
-    expectRect(ScreenSpaceSizeTest::GetScreenSpaceRectFromRendererBounds(unit, camera), 237.5f, 237.5f, 25, 26);
+    expectRect(ScreenSpaceSizeTest::GetScreenSpaceRectFromRendererBounds(unit, camera), 237.5f, 237.5f, 25,
+               26);
     expectRect(ScreenSpaceSizeTest::GetScreenSpaceRectFromMeshBounds(unit, camera), 237.5f, 237.5f, 25, 26);
 
     // Moved up by 4 units: 100 pixels nearer the top of the screen.
     unit->transform().setPosition({0.0f, 4.0f, 0.0f});
-    expectRect(ScreenSpaceSizeTest::GetScreenSpaceRectFromRendererBounds(unit, camera), 237.5f, 137.5f, 25, 26);
+    expectRect(ScreenSpaceSizeTest::GetScreenSpaceRectFromRendererBounds(unit, camera), 237.5f, 137.5f, 25,
+               26);
 
     engine::GameObject* speck = cube("Speck");
     speck->transform().setLocalScale({1e-4f, 1e-4f, 1e-4f});
