@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/input/input_injector.h"
 #include "engine/input/screen.h"
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
@@ -224,6 +225,20 @@ TEST_F(ScreenshotRecorderTest, TheCaptureFlagRunsOneCaptureInTheNextUpdate) {
     EXPECT_TRUE(fs::exists(shots() / "0" / "screen_2x1_0.ppm"));
     engine.step(1.f / 60.f);
     EXPECT_FALSE(fs::exists(shots() / "1"));
+
+    // A press of "k" asks for the next run; with the shortcuts off it does nothing.
+    engine::InputInjector::keyDown(engine::KeyCode::K);
+    engine.step(1.f / 60.f);
+    ScreenshotRecorder::waitForPendingWrites();
+    EXPECT_TRUE(fs::exists(shots() / "1" / "screen_2x1_0.ppm"));
+    recorder->useKeyboardShortcuts = false;
+    engine::InputInjector::keyUp(engine::KeyCode::K);
+    engine.step(1.f / 60.f);
+    engine::InputInjector::keyDown(engine::KeyCode::K);
+    engine.step(1.f / 60.f);
+    ScreenshotRecorder::waitForPendingWrites();
+    EXPECT_FALSE(fs::exists(shots() / "2"));
+    engine::InputInjector::keyUp(engine::KeyCode::K);
 }
 
 TEST_F(ScreenshotRecorderTest, MissingHeightsAreAnErrorNotACrash) {
