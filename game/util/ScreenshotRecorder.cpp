@@ -72,13 +72,23 @@ void writeFile(std::string path, std::string header, std::vector<uint8_t> data, 
 
 void startWrite(std::string path, std::string header, std::vector<uint8_t> data) {
     WriteQueue& queue = writeQueue();
+    const std::string key = path;
     long long ticket;
     {
         std::lock_guard lock(queue.mutex);
         ticket = queue.turns[path].issued++;
         ++queue.pending;
     }
-    std::thread(writeFile, std::move(path), std::move(header), std::move(data), ticket).detach();
+    try {
+        std::thread(writeFile, std::move(path), std::move(header), std::move(data), ticket).detach();
+    } catch (const std::system_error& e) {
+        engine::Log::error(std::string("Could not start a screenshot writer: ") + e.what());
+        std::lock_guard lock(queue.mutex);
+        auto it = queue.turns.find(key);
+        if (++it->second.served == it->second.issued) queue.turns.erase(it);
+        --queue.pending;
+        queue.changed.notify_all();
+    }
 }
 
 int countEntries(const fs::path& dir, bool directories) {
@@ -149,15 +159,29 @@ void ScreenshotRecorder::waitForPendingWrites() {
 }
 
 const std::string& ScreenshotRecorder::getFolder() {
-    if (folder.empty()) {
-        fs::path path = engine::dataFolder() / "screenshots";
-        std::error_code ec;
-        fs::create_directories(path, ec);
-        if (ec)
-            engine::Log::error("Could not create the screenshots folder " + path.string() + ": " +
-                               ec.message());
-        folder = path.string();
+    if (!folder.empty() && folder != checkedFolder_) {
+        // A folder given by content is taken within the data folder, and refused when it leads out of it.
+        const fs::path data = engine::dataFolder().lexically_normal();
+        fs::path given = fs::path(folder);
+        fs::path resolved = (given.is_absolute() ? given : data / given).lexically_normal();
+        auto [dataEnd, resolvedAt] =
+            std::mismatch(data.begin(), data.end(), resolved.begin(), resolved.end());
+        bool inside = dataEnd == data.end() || (std::next(dataEnd) == data.end() && dataEnd->empty());
+        if (inside) {
+            folder = resolved.string();
+        } else {
+            engine::Log::error("ScreenshotRecorder: field \"folder\" (" + folder +
+                                   ") leads out of the data folder; the screenshots folder is used instead",
+                               this);
+            folder.clear();
+        }
     }
+    if (folder.empty()) folder = (engine::dataFolder() / "screenshots").string();
+    checkedFolder_ = folder;
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec)
+        engine::Log::error("Could not create the screenshots folder " + folder + ": " + ec.message(), this);
     return folder;
 }
 

@@ -63,7 +63,8 @@ class ScreenshotRecorder : public Generator, public DebugActionButtonHolder {
         if (&property == &generateScreenshots) generate();
     }
 
-    // The output folder, worked out (and created) on first use.
+    // The output folder, worked out (and created) on first use: `folder` when it lies within the data
+    // folder (a relative one is taken from there), else "<data folder>/screenshots".
     const std::string& getFolder();
     // The file name of image `screenshotIndex` of size width x height in run `directoryIndex`, with
     // `counter` set to the number of files its subfolder holds (the subfolder is created if missing).
@@ -99,6 +100,7 @@ class ScreenshotRecorder : public Generator, public DebugActionButtonHolder {
         engine::Handle<engine::GameObject> cameraObject;
     };
     std::vector<CanvasCamera> canvasCameras_;
+    std::string checkedFolder_;  // the folder last found to lie within the data folder
 };
 
 class MultipleScreenshotRecorder : public Generator {

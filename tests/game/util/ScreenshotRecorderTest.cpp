@@ -143,6 +143,28 @@ TEST_F(ScreenshotRecorderTest, AnOverrideNameStaysOneFileInsideTheScreenshotsFol
     EXPECT_FALSE(fs::exists(dataDir.parent_path() / "x.png"));
 }
 
+TEST_F(ScreenshotRecorderTest, AGivenFolderStaysWithinTheDataFolder) {
+    struct Case {
+        const char* folder;
+        fs::path expected;
+    };
+    const Case cases[] = {
+        {"shots", dataDir / "shots"},
+        {"../outside", dataDir / "screenshots"},
+        {"/tmp", dataDir / "screenshots"},
+        {"a/../b", dataDir / "b"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        recorder->folder = c.folder;
+        EXPECT_EQ(fs::path(recorder->getFolder()), c.expected);
+        EXPECT_TRUE(fs::is_directory(c.expected));
+    }
+    EXPECT_EQ(log.count("field \"folder\""), 2u);
+    recorder->folder = (dataDir / "absolute").string();
+    EXPECT_EQ(fs::path(recorder->getFolder()), dataDir / "absolute");
+}
+
 TEST_F(ScreenshotRecorderTest, AnOverrideWithTwoSizesLeavesTheLastWholeImage) {
     recorder->format = ScreenshotRecorder::Format::PNG;
     recorder->overrideFileName = "one.png";
