@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
+#include "engine/physics/polygon_collider_2d.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/register_types.h"
 #include "engine/scene/type_info.h"
@@ -14,6 +15,7 @@ void registerPhysicsTypes() {
     TypeRegistry::add<SphereCollider>();
     TypeRegistry::add<CapsuleCollider>();
     TypeRegistry::add<MeshCollider>();
+    TypeRegistry::add<PolygonCollider2D>();
     TypeRegistry::add<FixedJoint>();
     TypeRegistry::add<HingeJoint>();
     TypeRegistry::add<ConfigurableJoint>();

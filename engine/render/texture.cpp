@@ -122,17 +122,17 @@ void Texture2D::readPixels(const Rect& source, int destX, int destY, bool) {
     const FrameBuffer& from = target ? target->frameBuffer() : Display::screen();
     const int sx = floorToInt(source.x), sy = floorToInt(source.y);
     const int sw = floorToInt(source.width), sh = floorToInt(source.height);
-    bool clipped = false;
-    for (int row = 0; row < sh; ++row) {
-        for (int col = 0; col < sw; ++col) {
-            const int fx = sx + col, fy = sy + row, tx = destX + col, ty = destY + row;
-            if (fx < 0 || fy < 0 || fx >= from.width() || fy >= from.height() || tx < 0 || ty < 0 ||
-                tx >= width_ || ty >= height_) {
-                clipped = true;
-                continue;
-            }
-            pixels_[size_t(ty) * size_t(width_) + size_t(tx)] = from.pixels()[from.indexOf(fx, fy)];
-        }
+    // The part that lies inside both images, copied a row at a time (rows are contiguous in both).
+    const int col0 = std::max({0, -sx, -destX});
+    const int row0 = std::max({0, -sy, -destY});
+    const int col1 = std::min({sw, from.width() - sx, width_ - destX});
+    const int row1 = std::min({sh, from.height() - sy, height_ - destY});
+    const bool clipped = sw > 0 && sh > 0 && (col0 > 0 || row0 > 0 || col1 < sw || row1 < sh);
+    for (int row = row0; row < row1 && col0 < col1; ++row) {
+        const Color32* src = from.pixels() + from.indexOf(sx + col0, sy + row);
+        std::copy(
+            src, src + (col1 - col0),
+            pixels_.begin() + std::ptrdiff_t(size_t(destY + row) * size_t(width_) + size_t(destX + col0)));
     }
     if (clipped)
         Log::error("Texture2D.readPixels: reading pixels out of bounds; the outside part is skipped");

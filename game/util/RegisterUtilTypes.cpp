@@ -24,6 +24,7 @@
 #include "game/util/ChildrenSorter.h"
 #include "game/util/ClampFloatEvent.h"
 #include "game/util/CollectiblePathSpawner.h"
+#include "game/util/ColliderOverlap.h"
 #include "game/util/CommonEffectSpawner.h"
 #include "game/util/ConstantMotionBehaviours.h"
 #include "game/util/DelayedDisable.h"
@@ -33,6 +34,7 @@
 #include "game/util/DelayedEnableGameObject.h"
 #include "game/util/DestroyGameObject.h"
 #include "game/util/DestroySelfAfterDelay.h"
+#include "game/util/DevelopmentTools.h"
 #include "game/util/DisableComponent.h"
 #include "game/util/DisableGameObject.h"
 #include "game/util/DisableObject.h"
@@ -67,6 +69,7 @@
 #include "game/util/ReplaceObjectsUsingPrefabsWithSameName.h"
 #include "game/util/RigidBodyBehaviours.h"
 #include "game/util/RotateBehaviours.h"
+#include "game/util/ScreenshotRecorder.h"
 #include "game/util/SeasonalEnableComponent.h"
 #include "game/util/SequenceToggle.h"
 #include "game/util/SetButtonInteractable.h"
@@ -139,6 +142,24 @@ void registerUtilTypes() {
     engine::TypeRegistry::add<BalanceHingeJoint>();
     engine::TypeRegistry::add<BreakDownBoolEvent>();
     engine::TypeRegistry::add<ChildrenSorter>();
+    engine::TypeRegistry::add<ScreenshotRecorder>();
+    engine::TypeRegistry::add<MultipleScreenshotRecorder>();
+    engine::TypeRegistry::add<ColliderOverlapCalculator>();
+    engine::TypeRegistry::add<OutlineTracer>();
+    engine::TypeRegistry::add<OutlineRenderTexture>();
+    engine::TypeRegistry::add<ScreenSpaceSizeTest>();
+    engine::TypeRegistry::add<DevelopmentDistanceMeasurer>();
+    engine::TypeRegistry::add<MeshCounter>();
+    engine::TypeRegistry::add<IsRendererVisible>();
+    engine::TypeRegistry::add<MonitorPuppetBehaviorState>();
+    engine::TypeRegistry::add<RagdollBoneDistanceMeasurement>();
+    engine::TypeRegistry::add<AnimationControllerAnalyzer>();
+    engine::TypeRegistry::add<AnimPlayer>();
+    engine::TypeRegistry::add<AnimationPreview>();
+    engine::TypeRegistry::add<FABRIKBoneInitializer>();
+    engine::TypeRegistry::add<PreSlicedMeshBuilder>();
+    engine::TypeRegistry::add<DevelopmentNote>();
+    engine::TypeRegistry::add<LevelDropOffNote>();
     engine::TypeRegistry::add<ClampFloatEvent>();
     engine::TypeRegistry::add<CollectiblePathSpawner>();
     engine::TypeRegistry::add<DancingBillboardPerson>();
