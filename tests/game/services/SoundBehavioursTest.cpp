@@ -10,6 +10,7 @@
 #include "game/services/AudioSourceBehaviours.h"
 #include "game/services/PlaySoundModel.h"
 #include "game/services/PlaySoundWhileEnabled.h"
+#include "game/services/SoundModelEffects.h"
 #include "tests/game/services/GameServicesFixture.h"
 #include "tests/game/support/TempContent.h"
 
@@ -215,6 +216,31 @@ TEST_F(PlaySoundModelTest, FadingBeforeTheFirstPlayWritesNothingAndSetsTheVolume
     runSeconds(0.6f);
     ASSERT_TRUE(component->source);
     EXPECT_FLOAT_EQ(component->source->volume(), 0.3f);
+}
+
+TEST_F(PlaySoundModelTest, TicksFollowTheEasingAtMostOncePerChange) {
+    struct Case {
+        float duration;
+        int fewest, most;
+    };
+    // Over 2 s each frame moves the value by under a tick period: one tick per period passed (19 or 20,
+    // as the sum of periods rounds). Over 0.1 s each frame passes several periods and ticks only once.
+    const Case cases[] = {{2, 19, 20}, {0.1f, 6, 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.duration);
+        PlaySoundModel* sound = addModel("Hum", false);
+        sound->gameObject().setActive(true);
+        ASSERT_TRUE(sound->source);
+        const uint64_t before = sound->source->playId();
+        auto* ticks = addInactive<PlaySoundModelTickRepeatedlyUsingEase>("Ticks");
+        ticks->sound = sound;
+        ticks->duration = c.duration;
+        ticks->gameObject().setActive(true);
+        runSeconds(c.duration + 0.1f);
+        const int played = int(sound->source->playId() - before);
+        EXPECT_GE(played, c.fewest);
+        EXPECT_LE(played, c.most);
+    }
 }
 
 TEST_F(SoundBehavioursTest, SetSoundVolumeRestoresOnDisableAndAppliesAgainOnTheNextEnable) {
