@@ -51,7 +51,8 @@ void PlaySoundModel::play() {
         if (!additionalSoundModels.empty()) {
             const bool listed = std::any_of(additionalSoundModels.begin(), additionalSoundModels.end(),
                                             [&](const auto& ref) { return ref.get() == model; });
-            if (!listed) additionalSoundModels.push_back(soundModel);
+            // An unset main model does not join the draw, so it cannot pick silence.
+            if (!listed && model) additionalSoundModels.push_back(soundModel);
             const int count = int(additionalSoundModels.size());
             model = additionalSoundModels[size_t(RandomUtils::getRange(0, count))].get();
         }

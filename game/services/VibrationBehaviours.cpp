@@ -59,6 +59,12 @@ void PlayVibrationWhileEnabled::describe(engine::TypeBuilder<PlayVibrationWhileE
         .field("cooldown", &PlayVibrationWhileEnabled::cooldown);
 }
 
+void PlayVibrationWhileEnabled::start() {
+    // With onlyWhenTouchMoving nothing runs before the finger moves: the activity starts paused.
+    if (onlyWhenTouchMoving && !isPlaying) paused = true;
+    DoWhileEnabled::start();
+}
+
 void PlayVibrationWhileEnabled::update() {
     DoWhileEnabled::update();
     const float now = engine::Time::time();

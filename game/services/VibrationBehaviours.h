@@ -69,6 +69,7 @@ class PlayVibrationWhileEnabled : public DoWhileEnabled {
     static void describe(engine::TypeBuilder<PlayVibrationWhileEnabled>& t);
 
   protected:
+    void start() override;
     void update() override;
     void setPaused(bool b) override { paused = b; }
 };

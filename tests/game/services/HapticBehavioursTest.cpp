@@ -36,6 +36,7 @@ class HapticBehavioursTest : public gametest::GameServicesTest {
         level = levelObject->addComponent<Level>();
         manager->level = level;
         hub = GameObject::create("Input", &levelObject->transform())->addComponent<Vimbel::InputManager>();
+        level->inputManager = hub;
         runSeconds(1);  // past the start of the shared cool-down stamp
     }
 
@@ -258,6 +259,21 @@ TEST_F(HapticBehavioursTest, VibrationWhileEnabledRepeatsAtItsCooldownAndStopsWh
     repeating->setEnabled(false);
     runSeconds(1);
     EXPECT_EQ(Haptics::calls().size(), 4u);
+}
+
+TEST_F(HapticBehavioursTest, VibrationWhileTheTouchMovesWaitsForTheFirstMovement) {
+    addInLevel<PlayVibrationWhileEnabled>("Buzz", [](PlayVibrationWhileEnabled& p) {
+        p.preset = 0;
+        p.cooldown = 0.25f;
+        p.onlyWhenTouchMoving = true;
+    });
+    runSeconds(1);
+    EXPECT_TRUE(Haptics::calls().empty()) << "no finger has moved yet";
+    move(5, 0);
+    step();
+    EXPECT_EQ(Haptics::calls().size(), 1u);
+    runSeconds(1);
+    EXPECT_EQ(Haptics::calls().size(), 1u) << "paused once the finger rests";
 }
 
 // Every haptic behaviour of level content, set up to vibrate within a second of being added.
