@@ -8,6 +8,7 @@
 #include "game/core/Level.h"
 #include "game/services/AudioManager.h"
 #include "game/services/AudioSourceBehaviours.h"
+#include "game/services/PlayMusic.h"
 #include "game/services/PlaySoundModel.h"
 #include "game/services/PlaySoundWhileEnabled.h"
 #include "game/services/SoundModelEffects.h"
@@ -132,6 +133,27 @@ TEST_F(SoundBehavioursTest, VoiceOverMakesItsHolderUnderTheLevelAfterItsDelayAnd
     EXPECT_EQ(dedicated.getComponents<AudioSource>().size(), 0u);
     for (AudioSource* source : AudioSource::all())
         EXPECT_FALSE(source->isPlaying()) << source->gameObject().name();
+}
+
+TEST_F(SoundBehavioursTest, MusicStopsWhenStopMusicStartsAndThreeFramesAfterCustomizeMusicIsEnabled) {
+    content.writeClip("Music/Puzzle1", 90);
+    content.writeClip("Music/Puzzle2", 90);
+    flags->music.setEnabled(true);
+    audio->playMusic();
+    step();
+    inLevel("Stop")->addComponent<StopMusic>();
+    step();
+    EXPECT_EQ(audio->getCurrentMusicType(), MusicType::None);
+
+    audio->playMusic();
+    step();
+    auto* customize = addInactive<CustomizeMusic>("Quiet level");
+    customize->stopMusic = true;
+    customize->gameObject().setActive(true);
+    step(2);
+    EXPECT_NE(audio->getCurrentMusicType(), MusicType::None);
+    step();
+    EXPECT_EQ(audio->getCurrentMusicType(), MusicType::None);
 }
 
 class PlaySoundModelTest : public SoundBehavioursTest {
