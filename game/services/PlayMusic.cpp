@@ -12,4 +12,20 @@ engine::Task PlayMusic::doPlayMusic() {
         audio->playMusic(musicType, transitionDuration, volumeScale);
 }
 
+void StopMusic::start() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->stopMusic(true, true);
+}
+
+void CustomizeMusic::onEnable() {
+    if (stopMusic) startTask(doStopMusic());
+}
+
+engine::Task CustomizeMusic::doStopMusic() {
+    for (int i = 0; i < 3; ++i)
+        co_await engine::endOfFrame();
+    if (AudioManager* audio = AudioManager::Instance()) audio->stopMusic(true, true);
+}
+
 PP_TYPE_IMPL(PlayMusic)
+PP_TYPE_IMPL(StopMusic)
+PP_TYPE_IMPL(CustomizeMusic)

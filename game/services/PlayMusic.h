@@ -29,3 +29,32 @@ class PlayMusic : public engine::Behaviour {
   private:
     engine::Task doPlayMusic();
 };
+
+// Stops the background music (faded, forgetting the track) when it starts.
+class StopMusic : public engine::Behaviour {
+    PP_TYPE(StopMusic, engine::Behaviour)
+  public:
+    static void describe(engine::TypeBuilder<StopMusic>&) {}
+
+  protected:
+    void start() override;
+};
+
+// With stopMusic, stops the background music three ends of frame after each enable, once the level's
+// other starts have run. forceStory is carried for content and changes nothing audible.
+class CustomizeMusic : public engine::Behaviour {
+    PP_TYPE(CustomizeMusic, engine::Behaviour)
+  public:
+    bool stopMusic = false;
+    bool forceStory = false;
+
+    static void describe(engine::TypeBuilder<CustomizeMusic>& t) {
+        t.field("stopMusic", &CustomizeMusic::stopMusic).field("forceStory", &CustomizeMusic::forceStory);
+    }
+
+  protected:
+    void onEnable() override;
+
+  private:
+    engine::Task doStopMusic();
+};

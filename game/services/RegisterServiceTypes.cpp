@@ -11,23 +11,29 @@
 #include "game/services/AttributionAnalyticsHelper.h"
 #include "game/services/AudioBar.h"
 #include "game/services/AudioManager.h"
+#include "game/services/AudioSourceBehaviours.h"
 #include "game/services/AutoDestroyAudioSource.h"
 #include "game/services/CommonEffect.h"
 #include "game/services/ConfigAnalyticsHelper.h"
 #include "game/services/CurrencyManager.h"
 #include "game/services/EffectManager.h"
+#include "game/services/HapticBasedOnMovementVelocity.h"
 #include "game/services/HapticBasedOnProgress.h"
 #include "game/services/KestraneHelper.h"
 #include "game/services/KestraneManagedAds.h"
 #include "game/services/MetricsAnalyticsHelper.h"
 #include "game/services/MusicTrack.h"
 #include "game/services/PlayMusic.h"
+#include "game/services/PlaySound.h"
 #include "game/services/PlaySoundModel.h"
+#include "game/services/PlaySoundWhileEnabled.h"
 #include "game/services/ProgressionAnalyticsHelper.h"
 #include "game/services/SetAudioSourceTime.h"
 #include "game/services/SocialAnalyticsHelper.h"
 #include "game/services/SoundModel.h"
+#include "game/services/SoundModelEffects.h"
 #include "game/services/TriggerEventOnRv.h"
+#include "game/services/VibrationBehaviours.h"
 #include "game/services/VibrationManager.h"
 #include "game/util/RegisterUtilTypes.h"
 
@@ -63,6 +69,36 @@ void registerServiceTypes() {
     engine::TypeRegistry::add<SoundModel>();
     engine::TypeRegistry::add<TriggerEventOnRv>();
     engine::TypeRegistry::add<VibrationManager>();
+    // Sound, music and voice behaviours of level content.
+    engine::TypeRegistry::add<PlaySound>();
+    engine::TypeRegistry::add<PlayPunchSound>();
+    engine::TypeRegistry::add<PlayTalkingSound>();
+    engine::TypeRegistry::add<PlaySwooshSound>();
+    engine::TypeRegistry::add<PlayMusicalNoteSound>();
+    engine::TypeRegistry::add<PlayPlacementSound>();
+    engine::TypeRegistry::add<PlayPopsSound>();
+    engine::TypeRegistry::add<PlayVoiceSound>();
+    engine::TypeRegistry::add<PlayVoiceOver>();
+    engine::TypeRegistry::add<PlaySoundModelTickRepeatedlyUsingEase>();
+    engine::TypeRegistry::add<FadeSoundEffect>();
+    engine::TypeRegistry::add<SetSoundModelPitch>();
+    engine::TypeRegistry::add<PlaySoundWhileEnabled>();
+    engine::TypeRegistry::add<SetSoundVolumeWhileEnabled>();
+    engine::TypeRegistry::add<StopMusic>();
+    engine::TypeRegistry::add<CustomizeMusic>();
+    engine::TypeRegistry::add<FadeAudioSourceVolume>();
+    engine::TypeRegistry::add<SetAudioSourceParameters>();
+    engine::TypeRegistry::add<SetSoundPitch>();
+    engine::TypeRegistry::add<SetSoundVolume>();
+    // Haptic behaviours of level content.
+    engine::TypeRegistry::add<HapticBasedOnMovementVelocity>();
+    engine::TypeRegistry::add<PredefinedHapticBasedOnProgress>();
+    engine::TypeRegistry::add<VibrateGuidePointImpact>();
+    engine::TypeRegistry::add<VibrateRandomImpact>();
+    engine::TypeRegistry::add<VibrateRandomImpactOnCollision>();
+    engine::TypeRegistry::add<PlayVibrationWhileEnabled>();
+    engine::TypeRegistry::add<TriggerVibration>();
+    engine::TypeRegistry::add<CustomizeHaptics>();
 }
 
 }  // namespace game

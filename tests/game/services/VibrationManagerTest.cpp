@@ -20,13 +20,20 @@ class VibrationManagerTest : public gametest::GameServicesTest {
         runSeconds(1);  // past the start of the shared cool-down stamp
     }
 
-    // A loaded level holding one active progress haptic two levels down.
+    // A loaded level holding one active progress haptic two levels down. The haptic is enabled where it
+    // keeps itself on (a tuning preset selected, continuous haptics on); the flag is put back after.
     HapticBasedOnProgress* loadLevelWithProgressHaptic() {
         engine::GameObject* levelObject = engine::GameObject::create("Level");
         manager->level = levelObject->addComponent<Level>();
         engine::GameObject* holder = engine::GameObject::create("Holder", &levelObject->transform());
         engine::GameObject* hapticObject = engine::GameObject::create("Haptic", &holder->transform());
-        return hapticObject->addComponent<HapticBasedOnProgress>();
+        HapticStorage::Instance().setIndex(3);
+        const bool continuous = flags->continuousVibration.enabled();
+        flags->continuousVibration.setEnabled(true);
+        HapticBasedOnProgress* haptic = hapticObject->addComponent<HapticBasedOnProgress>();
+        flags->continuousVibration.setEnabled(continuous);
+        EXPECT_TRUE(haptic->enabled());
+        return haptic;
     }
 };
 
