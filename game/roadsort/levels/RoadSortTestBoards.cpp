@@ -50,6 +50,9 @@ constexpr float kSurfaceDepth = -0.08f;
 constexpr float kBodyDepth = CarSpawner::kTunnelDepth + 1.0f;
 // Just under the surface, so the two never fight over the same depth.
 constexpr float kBodyGap = 0.01f;
+// The body reaches a little past the surface's edge on every side: a car diving in at the edge takes its
+// blob shadow, wider and longer than its hull, down with it.
+constexpr float kBodyFootprint = 1.08f;
 // The tiles that mark where each road starts and ends.
 constexpr float kEndTileSize = 0.8f;
 constexpr float kEndTileHeight = 0.04f;
@@ -97,7 +100,7 @@ RoadSortBoard* makeBoard(RoadSortLevel& level, RoadSortGrid* grid, IntVec2 size)
     engine::GameObject* body = addShape(&board->transform(), "Body", engine::PrimitiveType::Cube,
                                         flatMaterial("Road Board Body", {0.36f, 0.55f, 0.3f, 1.0f}));
     body->transform().setLocalPosition({0.0f, kSurfaceDepth - kBodyGap - kBodyDepth / 2.0f, 0.0f});
-    body->transform().setLocalScale({1.0f, kBodyDepth, 1.0f});
+    body->transform().setLocalScale({kBodyFootprint, kBodyDepth, kBodyFootprint});
     board->generate();
     // The roads register on the grid's cells at once, so the grid and the board cannot wait for Loaded.
     grid->forceInitialize();

@@ -139,8 +139,8 @@ TEST_F(GuideLevelFramesTest, TheApplesStartApartBesideTheCharacter) {
         float left, bottom, right, top;
     };
     const engine::Camera* camera = CameraMultiTarget::Instance()->getComponent<engine::Camera>();
-    // Screen pixels of what an object and its children draw: the stage stands behind the apples' plane.
-    auto boxOf = [level, camera](const char* parent, const char* name) {
+    // World bounds of what an object and its children draw.
+    auto boundsOf = [level](const char* parent, const char* name) {
         auto* holder = TransformUtils::find<engine::Transform>(&level->transform(), parent, 6);
         EXPECT_NE(holder, nullptr) << parent;
         auto* part = holder ? TransformUtils::find<engine::Transform>(holder, name, 4) : nullptr;
@@ -148,10 +148,14 @@ TEST_F(GuideLevelFramesTest, TheApplesStartApartBesideTheCharacter) {
         const auto renderers = part ? part->gameObject().getComponentsInChildren<engine::Renderer>()
                                     : std::vector<engine::Renderer*>{};
         EXPECT_FALSE(renderers.empty()) << parent << "/" << name << " draws nothing";
-        if (renderers.empty()) return Box{0, 0, 0, 0};
-        engine::Bounds world = renderers.front()->bounds();
+        engine::Bounds world = renderers.empty() ? engine::Bounds{} : renderers.front()->bounds();
         for (const engine::Renderer* r : renderers)
             world.encapsulate(r->bounds());
+        return world;
+    };
+    // Screen pixels of the same: the stage stands behind the apples' plane.
+    auto boxOf = [&boundsOf, camera](const char* parent, const char* name) {
+        const engine::Bounds world = boundsOf(parent, name);
         Box box{1e9f, 1e9f, -1e9f, -1e9f};
         for (int corner = 0; corner < 8; ++corner) {
             const engine::Vector3 at{corner & 1 ? world.max().x : world.min().x,
@@ -174,9 +178,11 @@ TEST_F(GuideLevelFramesTest, TheApplesStartApartBesideTheCharacter) {
         EXPECT_FALSE(overlap(blue, body)) << "the blue apple on the " << part;
         EXPECT_FALSE(overlap(red, body)) << "the red apple on the " << part;
     }
-    const Box floor = boxOf("Stage", "Floor");
-    EXPECT_NEAR(blue.bottom, floor.top, 4) << "on the floor";
-    EXPECT_NEAR(red.bottom, floor.top, 4) << "on the floor";
+    // On the floor: the floor's top edge and the apples' lowest point at one height of the world (the
+    // floor stands behind them, so on screen its edge draws a little higher).
+    const float floorTop = boundsOf("Stage", "Floor").max().y;
+    EXPECT_NEAR(boundsOf("Blue Apple", "Apple").min().y, floorTop, 0.05f) << "on the floor";
+    EXPECT_NEAR(boundsOf("Red Apple", "Apple").min().y, floorTop, 0.05f) << "on the floor";
     EXPECT_TRUE(matches("guide_apples_start"));
 }
 

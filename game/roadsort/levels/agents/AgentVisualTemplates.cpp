@@ -87,9 +87,7 @@ engine::GameObject* part(engine::Transform& parent, const std::string& name,
 void buildCar(engine::GameObject& root) {
     auto* car = root.addComponent<CarPedestrian>();
     const AgentMeshes& m = meshes();
-    // A little wider than the hull and no longer than its rim, so a car diving into its tunnel keeps its
-    // shadow inside the board under it.
-    engine::createBlobShadow(root.transform(), 1.2f, 1.85f);
+    engine::createBlobShadow(root.transform(), 1.2f, 2.05f);
     engine::GameObject* bodyObject = engine::GameObject::create("Body", &root.transform());
     auto* body = bodyObject->addComponent<CarBody>();
     part(bodyObject->transform(), "Hull", m.hull, {0, 0.36f, 0}, {1, 1, 1, 1});
