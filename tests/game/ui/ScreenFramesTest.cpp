@@ -5,6 +5,7 @@
 // PP_UPDATE_GOLDEN=1, then look at them), so a change that blanks or garbles a screen fails.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "engine/audio/audio_listener.h"
@@ -130,21 +131,28 @@ TEST_F(ScreenFramesTest, EachScreenMatchesItsReferenceFrame) {
         EXPECT_NE(line.level, engine::LogLevel::Error) << line.text << " (" << line.contextName << ")";
 }
 
-// The complete and failed screens cover the level: once faded in, their background is one colour from
+// The complete and failed screens cover the level: once faded in, their background runs smoothly from
 // the top to the bottom of the screen's left margin, over the level's sky and its yellow panel alike, and
 // across the row where the level's "Tap anywhere..." text lies below the Continue button.
 TEST_F(ScreenFramesTest, TheCompleteAndFailedScreensHideTheLevelUnderThem) {
     auto expectCovered = [this](const char* screen) {
         const engine::FrameBuffer& fb = frame();
-        const engine::Color32 background = fb.pixel(10, 150);
-        for (int y = 150; y < fb.height() - 20; y += 10) {
+        // The background is a vertical gradient: down the margin each step changes a little, never by the
+        // jump of a level's edge; across a row it is one colour.
+        auto near = [](engine::Color32 a, engine::Color32 b, int most) {
+            return std::abs(int(a.r) - int(b.r)) <= most && std::abs(int(a.g) - int(b.g)) <= most &&
+                   std::abs(int(a.b) - int(b.b)) <= most;
+        };
+        engine::Color32 above = fb.pixel(10, 150);
+        for (int y = 160; y < fb.height() - 20; y += 10) {
             const engine::Color32 p = fb.pixel(10, y);
-            ASSERT_TRUE(p.r == background.r && p.g == background.g && p.b == background.b)
-                << screen << ": the level shows through at (10, " << y << ")";
+            ASSERT_TRUE(near(p, above, 3)) << screen << ": the level shows through at (10, " << y << ")";
+            above = p;
         }
+        const engine::Color32 row = fb.pixel(10, 585);
         for (int x = 10; x < fb.width() - 10; x += 5) {
             const engine::Color32 p = fb.pixel(x, 585);
-            ASSERT_TRUE(p.r == background.r && p.g == background.g && p.b == background.b)
+            ASSERT_TRUE(near(p, row, 0))
                 << screen << ": the level's text shows through at (" << x << ", 585)";
         }
     };
