@@ -27,7 +27,9 @@ struct ObjectRegistry {
 namespace {
 
 ObjectRegistry& registry() {
-    static ObjectRegistry r;
+    // Never destroyed: objects held by other statics (shared meshes, default materials) leave it at exit,
+    // in whatever order those statics go.
+    static ObjectRegistry& r = *new ObjectRegistry;
     return r;
 }
 
