@@ -33,6 +33,7 @@
 #include "game/guidepoints/GuideCutScene.h"
 #include "game/guidepoints/GuidePoint.h"
 #include "game/guidepoints/GuidePointGradientCustomizer.h"
+#include "game/guidepoints/GuidePointProgressListener.h"
 #include "game/guidepoints/GuidePointProgressProviderBehavior.h"
 #include "game/guidepoints/GuidePointSprite.h"
 #include "game/guidepoints/GuidePointTouchSwitches.h"
@@ -46,6 +47,8 @@
 #include "game/guidepoints/ProgressListener.h"
 #include "game/guidepoints/ProgressProviderCondition.h"
 #include "game/guidepoints/ProgressProviderContainer.h"
+#include "game/guidepoints/ProgressProviderTrigger.h"
+#include "game/guidepoints/ProgressSpeedTrigger.h"
 #include "game/guidepoints/ProgressTrigger.h"
 #include "game/guidepoints/ReverseProgressProvider.h"
 #include "game/guidepoints/ScaleGuidePointSprite.h"
@@ -86,6 +89,9 @@ void registerGuidePointsTypes() {
     engine::TypeRegistry::add<ProgressCondition>();
     engine::TypeRegistry::add<ProgressListener>();
     engine::TypeRegistry::add<ProgressTrigger>();
+    engine::TypeRegistry::add<ProgressProviderTrigger>();
+    engine::TypeRegistry::add<ProgressSpeedTrigger>();
+    engine::TypeRegistry::add<GuidePointProgressListener>();
     engine::TypeRegistry::add<TouchPlane>();
     engine::TypeRegistry::add<AnimationSpeedProgressProvider>();
     engine::TypeRegistry::add<AnimationStateProgressProvider>();
