@@ -30,6 +30,7 @@
 #include "game/guidepoints/DistanceProgressProvider.h"
 #include "game/guidepoints/EnabledComponentConditionProgressProvider.h"
 #include "game/guidepoints/EnabledObjectProgressCondition.h"
+#include "game/guidepoints/FingerHintUI.h"
 #include "game/guidepoints/GuideCutScene.h"
 #include "game/guidepoints/GuidePoint.h"
 #include "game/guidepoints/GuidePointGradientCustomizer.h"
@@ -37,6 +38,7 @@
 #include "game/guidepoints/GuidePointProgressProviderBehavior.h"
 #include "game/guidepoints/GuidePointSprite.h"
 #include "game/guidepoints/GuidePointTouchSwitches.h"
+#include "game/guidepoints/HandGuideUI.h"
 #include "game/guidepoints/IKLevel.h"
 #include "game/guidepoints/LeastProgressProvider.h"
 #include "game/guidepoints/LineRendererCollisionProgressProvider.h"
@@ -92,6 +94,8 @@ void registerGuidePointsTypes() {
     engine::TypeRegistry::add<ProgressProviderTrigger>();
     engine::TypeRegistry::add<ProgressSpeedTrigger>();
     engine::TypeRegistry::add<GuidePointProgressListener>();
+    engine::TypeRegistry::add<FingerHintUI>();
+    engine::TypeRegistry::add<HandGuideUI>();
     engine::TypeRegistry::add<TouchPlane>();
     engine::TypeRegistry::add<AnimationSpeedProgressProvider>();
     engine::TypeRegistry::add<AnimationStateProgressProvider>();
