@@ -41,6 +41,7 @@
 #include "game/guidepoints/HandGuideUI.h"
 #include "game/guidepoints/IKLevel.h"
 #include "game/guidepoints/LeastProgressProvider.h"
+#include "game/guidepoints/LeftRightRunnerGuidePoint.h"
 #include "game/guidepoints/LineRendererCollisionProgressProvider.h"
 #include "game/guidepoints/OrProgressProvider.h"
 #include "game/guidepoints/OrProgressTrigger.h"
@@ -96,6 +97,7 @@ void registerGuidePointsTypes() {
     engine::TypeRegistry::add<GuidePointProgressListener>();
     engine::TypeRegistry::add<FingerHintUI>();
     engine::TypeRegistry::add<HandGuideUI>();
+    engine::TypeRegistry::add<LeftRightRunnerGuidePoint>();
     engine::TypeRegistry::add<TouchPlane>();
     engine::TypeRegistry::add<AnimationSpeedProgressProvider>();
     engine::TypeRegistry::add<AnimationStateProgressProvider>();
