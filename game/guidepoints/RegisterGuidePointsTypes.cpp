@@ -59,6 +59,7 @@
 #include "game/guidepoints/SetMultiTouchEnabled.h"
 #include "game/guidepoints/SetTouchPlaneMovementScale.h"
 #include "game/guidepoints/SetTouchScaleForAllGuidePoints.h"
+#include "game/guidepoints/TouchEventTriggers.h"
 #include "game/guidepoints/TouchLine.h"
 #include "game/guidepoints/TouchPlane.h"
 #include "game/guidepoints/TouchPlaneInitializeTouchDown.h"
@@ -98,6 +99,11 @@ void registerGuidePointsTypes() {
     engine::TypeRegistry::add<FingerHintUI>();
     engine::TypeRegistry::add<HandGuideUI>();
     engine::TypeRegistry::add<LeftRightRunnerGuidePoint>();
+    engine::TypeRegistry::add<TriggerEventOnTouch>();
+    engine::TypeRegistry::add<TriggerEventOnHoldTouch>();
+    engine::TypeRegistry::add<TriggerEventOnTouchAxisMoved>();
+    engine::TypeRegistry::add<TriggerEventOnGuidePointTouch>();
+    engine::TypeRegistry::add<TriggerEventOnGuidePointAutocompleted>();
     engine::TypeRegistry::add<TouchPlane>();
     engine::TypeRegistry::add<AnimationSpeedProgressProvider>();
     engine::TypeRegistry::add<AnimationStateProgressProvider>();
