@@ -76,6 +76,15 @@ TEST_F(ProgressListenerTest, WithTimeScaleTheResultIsScaledByTheFrameTimeAndKept
     EXPECT_NEAR(listener->lastProgress, 0.5f * kDt, 1e-6f);
 }
 
+TEST_F(ProgressListenerTest, WithTimeScaleItReportsOnEveryTickThoughTheValueStandsStill) {
+    listener->applyTimeScale = true;
+    provider->value = 0.5f;
+    for (int i = 0; i < 4; ++i)
+        frame();
+    // The kept result, not the value, is compared with the next reading.
+    EXPECT_EQ(told.size(), 4u);
+}
+
 TEST_F(ProgressListenerTest, ReadsAtItsMomentOfTheFrameAndNeverWhileDisabled) {
     using Moment = CameraMultiTarget::UpdateType;
     // A fresh listener per moment, created inactive so that its moment is set before it is enabled.
