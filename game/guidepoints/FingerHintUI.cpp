@@ -36,7 +36,8 @@ void FingerHintUI::setFingerShown(bool shown) {
 engine::Task FingerHintUI::doOffer() {
     co_await engine::waitSeconds(kOfferDelaySeconds);
     engine::Button* button = fingerHintButton.get();
-    if (!button) co_return;
+    // The HUD is shared with levels that have no handles to hint at (chats, boards): no offer there.
+    if (!button || !findOpenHandle()) co_return;
     button->gameObject().setActive(true);
     engine::Image* image = button->gameObject().getComponent<engine::Image>();
     if (!image) co_return;
@@ -55,16 +56,17 @@ void FingerHintUI::showHint() {
     startTask(doFindNext(0));
 }
 
-engine::Task FingerHintUI::doFindNext(float delay) {
-    if (delay > 0) co_await engine::waitSeconds(delay);
+GuidePointSprite* FingerHintUI::findOpenHandle() {
     std::vector<GuidePointSprite*> sprites;
     TransformUtils::findAll<GuidePointSprite>(&transform(), sprites, kSearchDepth);
-    followedGuidePointSprite = {};
     for (GuidePointSprite* sprite : sprites)
-        if (sprite->enabled()) {
-            followedGuidePointSprite = sprite;
-            break;
-        }
+        if (sprite->enabled()) return sprite;
+    return nullptr;
+}
+
+engine::Task FingerHintUI::doFindNext(float delay) {
+    if (delay > 0) co_await engine::waitSeconds(delay);
+    followedGuidePointSprite = findOpenHandle();
 }
 
 void FingerHintUI::update() {

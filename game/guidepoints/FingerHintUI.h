@@ -1,9 +1,10 @@
 // The hint offer of the character-puzzle HUD: 8 s after the component starts the hint button appears,
-// fading in over 0.5 s. Pressing it hides the button and starts following the first enabled guide-point
-// handle among the HUD's descendants: when the handle gives a hint target the finger image travels from
-// the handle to it over 1 s; a handle that is gone, disabled, completed or without a target is dropped,
-// the finger hidden and the search repeated a second later. The handles give no target of their own, so
-// with them the finger stays hidden and the search repeats every second.
+// fading in over 0.5 s, when a guide-point handle is open then (the HUD also serves levels without any).
+// Pressing it hides the button and starts following the first enabled guide-point handle among the HUD's
+// descendants: when the handle gives a hint target the finger image travels from the handle to it over 1 s; a
+// handle that is gone, disabled, completed or without a target is dropped, the finger hidden and the search
+// repeated a second later. The handles give no target of their own, so with them the finger stays hidden and
+// the search repeats every second.
 #pragma once
 
 #include "engine/math/vector3.h"
@@ -46,6 +47,8 @@ class FingerHintUI : public engine::Behaviour {
     engine::Task doFindNext(float delay);
     engine::Task doMoveFinger(engine::Vector3 from, engine::Vector3 to);
     void setFingerShown(bool shown);
+    // The first enabled handle among the HUD's active descendants.
+    GuidePointSprite* findOpenHandle();
 
     engine::Connection clickConnection_;
 };

@@ -77,6 +77,13 @@ TEST_F(GuidePointHintsTest, PressingTheHintFollowsAHandleAndWithoutATargetSearch
     EXPECT_EQ(hint->followedGuidePointSprite.get(), spriteOf(point)) << "searched again";
 }
 
+TEST_F(GuidePointHintsTest, WithoutAnOpenHandleTheHintIsNotOffered) {
+    FingerHintUI* hint = addFingerHint();
+    startLevel();
+    frames(int((FingerHintUI::kOfferDelaySeconds + 1) / kDt));
+    EXPECT_FALSE(hint->fingerHintButton->gameObject().activeSelf());
+}
+
 class HandGuideTest : public GuidePointHintsTest {
   protected:
     HandGuideUI* addHand(bool recording) {
