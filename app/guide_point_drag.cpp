@@ -1,6 +1,7 @@
 #include "app/guide_point_drag.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "app/ik_variant_targets.h"
@@ -11,6 +12,8 @@
 #include "game/guidepoints/GuidePoint.h"
 #include "game/guidepoints/GuidePointProgressProviderBehavior.h"
 #include "game/guidepoints/GuidePointSprite.h"
+#include "game/guidepoints/LeftRightRunnerGuidePoint.h"
+#include "game/guidepoints/VicinityProgressProvider.h"
 #include "game/guidepoints/ik/IKGuidePoint.h"
 #include "game/util/TransformUtils.h"
 
@@ -84,7 +87,31 @@ void GuidePointDrag::stop() {
     point_ = nullptr;
 }
 
+bool GuidePointDrag::stepRunner(Level& level) {
+    auto* runner = TransformUtils::find<LeftRightRunnerGuidePoint>(&level.transform(), kSearchDepth);
+    if (!runner) return false;
+    engine::Camera* camera = engine::Camera::main();
+    const engine::Transform* body = runner->controlPoint.get();
+    if (!camera || !body || ++runnerFrames_ < kRunnerTapFrames) return true;
+    // The goal: where the level's vicinity measure of the runner points.
+    std::vector<VicinityProgressProvider*> measures;
+    TransformUtils::findAll<VicinityProgressProvider>(&level.transform(), measures, kSearchDepth);
+    const VicinityProgressProvider* measure = nullptr;
+    for (const VicinityProgressProvider* m : measures)
+        if (m->movedObject.get() == body) measure = m;
+    if (!measure) return true;
+    const engine::Vector3 from = body->position();
+    const float dx = measure->getTargetPosition().x - from.x;
+    const float reach = std::min(kRunnerTapReach, std::abs(dx) + kRunnerOvershoot);
+    const engine::Vector3 tap =
+        camera->worldToScreenPoint(from + engine::Vector3{dx < 0 ? -reach : reach, 0, 0});
+    engine::InputInjector::tap(0, {tap.x, tap.y});
+    runnerFrames_ = 0;
+    return true;
+}
+
 bool GuidePointDrag::step(Level& level) {
+    if (phase_ == Phase::Idle && stepRunner(level)) return true;
     ++frames_;
     switch (phase_) {
         case Phase::Idle:

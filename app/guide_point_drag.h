@@ -5,7 +5,8 @@
 // for the guide point to complete itself before it takes the next handle. An IK guide point's handle
 // follows its bone, which the drag only pulls along: the bot steers the handle itself towards the
 // screen position of the guide point's target, step by step, and releases once the guide point reads
-// below its completion threshold.
+// below its completion threshold. A runner is not dragged: the bot taps beside it on the side of its
+// goal (the spot its level's vicinity measure takes it to) every few frames until the level ends.
 #pragma once
 
 #include "engine/math/vector2.h"
@@ -14,6 +15,7 @@
 class GuidePoint;
 class GuidePointSprite;
 class IKGuidePoint;
+class LeftRightRunnerGuidePoint;
 class Level;
 
 class GuidePointDrag {
@@ -34,7 +36,13 @@ class GuidePointDrag {
     static constexpr float kIKStepPixels = 6;
     static constexpr int kMaxIKDragFrames = 900;
 
+    static constexpr int kRunnerTapFrames = 12;
+    static constexpr float kRunnerTapReach = 2.5f;
+    static constexpr float kRunnerOvershoot = 0.3f;
+
     bool begin(Level& level);
+    // One frame of steering a runner by taps; false when the level holds no runner.
+    bool stepRunner(Level& level);
     // One move of an IK guide point's drag; false once the finger is lifted.
     bool stepIK(IKGuidePoint& point);
     void release();
@@ -45,4 +53,5 @@ class GuidePointDrag {
     engine::Vector2 finger_;
     engine::Vector2 target_;
     int frames_ = 0;
+    int runnerFrames_ = 0;
 };

@@ -13,6 +13,7 @@
 #include "game/core/Level.h"
 #include "game/core/LevelCompletionCutScene.h"
 #include "game/guidepoints/GuidePoint.h"
+#include "game/guidepoints/LeftRightRunnerGuidePoint.h"
 #include "game/hexa/BoardGenerator.h"
 #include "game/hexa/HexaGameManager.h"
 #include "game/hexa/HexaLevel.h"
@@ -41,6 +42,7 @@ std::string LevelBot::familyOf(Level& level) {
     if (TransformUtils::find<LevelCompletionCutScene>(root, 5, true)) return "chain";
     // A posed character: its guide points steer the bones of a full-body rig.
     if (TransformUtils::find<engine::FullBodyIK>(root, 6, true)) return "posing";
+    if (TransformUtils::find<LeftRightRunnerGuidePoint>(root, 6, true)) return "runner";
     if (TransformUtils::find<GuidePoint>(root, 6, true)) return "guide points";
     return "tap";
 }

@@ -5,10 +5,13 @@
 #include "engine/content/persistent_event.h"
 #include "engine/scene/component.h"
 
+// The trigger's in-range signal: one bool, the new flag.
+using ProgressEvent = engine::PersistentEvent<bool>;
+
 class ProgressTrigger : public engine::Behaviour {
     PP_TYPE(ProgressTrigger, engine::Behaviour)
   public:
-    engine::PersistentEvent<bool> listeners;
+    ProgressEvent listeners;
     bool inRange = false;
 
     static void describe(engine::TypeBuilder<ProgressTrigger>& t);

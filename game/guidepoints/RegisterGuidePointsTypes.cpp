@@ -30,14 +30,18 @@
 #include "game/guidepoints/DistanceProgressProvider.h"
 #include "game/guidepoints/EnabledComponentConditionProgressProvider.h"
 #include "game/guidepoints/EnabledObjectProgressCondition.h"
+#include "game/guidepoints/FingerHintUI.h"
 #include "game/guidepoints/GuideCutScene.h"
 #include "game/guidepoints/GuidePoint.h"
 #include "game/guidepoints/GuidePointGradientCustomizer.h"
+#include "game/guidepoints/GuidePointProgressListener.h"
 #include "game/guidepoints/GuidePointProgressProviderBehavior.h"
 #include "game/guidepoints/GuidePointSprite.h"
 #include "game/guidepoints/GuidePointTouchSwitches.h"
+#include "game/guidepoints/HandGuideUI.h"
 #include "game/guidepoints/IKLevel.h"
 #include "game/guidepoints/LeastProgressProvider.h"
+#include "game/guidepoints/LeftRightRunnerGuidePoint.h"
 #include "game/guidepoints/LineRendererCollisionProgressProvider.h"
 #include "game/guidepoints/OrProgressProvider.h"
 #include "game/guidepoints/OrProgressTrigger.h"
@@ -46,6 +50,8 @@
 #include "game/guidepoints/ProgressListener.h"
 #include "game/guidepoints/ProgressProviderCondition.h"
 #include "game/guidepoints/ProgressProviderContainer.h"
+#include "game/guidepoints/ProgressProviderTrigger.h"
+#include "game/guidepoints/ProgressSpeedTrigger.h"
 #include "game/guidepoints/ProgressTrigger.h"
 #include "game/guidepoints/ReverseProgressProvider.h"
 #include "game/guidepoints/ScaleGuidePointSprite.h"
@@ -54,6 +60,7 @@
 #include "game/guidepoints/SetTouchPlaneMovementScale.h"
 #include "game/guidepoints/SetTouchScaleForAllGuidePoints.h"
 #include "game/guidepoints/SoundEffectBasedOnProgress.h"
+#include "game/guidepoints/TouchEventTriggers.h"
 #include "game/guidepoints/TouchLine.h"
 #include "game/guidepoints/TouchPlane.h"
 #include "game/guidepoints/TouchPlaneInitializeTouchDown.h"
@@ -88,6 +95,17 @@ void registerGuidePointsTypes() {
     engine::TypeRegistry::add<ProgressListener>();
     engine::TypeRegistry::add<ProgressTrigger>();
     engine::TypeRegistry::add<SoundEffectBasedOnProgress>();
+    engine::TypeRegistry::add<ProgressProviderTrigger>();
+    engine::TypeRegistry::add<ProgressSpeedTrigger>();
+    engine::TypeRegistry::add<GuidePointProgressListener>();
+    engine::TypeRegistry::add<FingerHintUI>();
+    engine::TypeRegistry::add<HandGuideUI>();
+    engine::TypeRegistry::add<LeftRightRunnerGuidePoint>();
+    engine::TypeRegistry::add<TriggerEventOnTouch>();
+    engine::TypeRegistry::add<TriggerEventOnHoldTouch>();
+    engine::TypeRegistry::add<TriggerEventOnTouchAxisMoved>();
+    engine::TypeRegistry::add<TriggerEventOnGuidePointTouch>();
+    engine::TypeRegistry::add<TriggerEventOnGuidePointAutocompleted>();
     engine::TypeRegistry::add<TouchPlane>();
     engine::TypeRegistry::add<AnimationSpeedProgressProvider>();
     engine::TypeRegistry::add<AnimationStateProgressProvider>();

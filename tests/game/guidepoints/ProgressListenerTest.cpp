@@ -55,6 +55,18 @@ TEST_F(ProgressListenerTest, EasesTheValueWhenTheEaseIsNotLinear) {
     EXPECT_FLOAT_EQ(told[0], 0.25f);
 }
 
+TEST_F(ProgressListenerTest, ReportsOffsetPlusTheEasedValueTimesTheMultiplier) {
+    listener->ease = engine::Ease::OutQuad;
+    listener->offset = 0.5f;
+    listener->multiplier = 4;
+    for (float v : {0.5f, 0.5f, 1.f}) {
+        provider->value = v;
+        frame();
+    }
+    // Out-quad: 1 - (1 - t)^2, so 0.75 at a half.
+    EXPECT_EQ(told, (std::vector<float>{0.5f + 0.75f * 4, 0.5f + 4}));
+}
+
 TEST_F(ProgressListenerTest, WithTimeScaleTheResultIsScaledByTheFrameTimeAndKept) {
     listener->applyTimeScale = true;
     provider->value = 0.5f;
@@ -62,6 +74,15 @@ TEST_F(ProgressListenerTest, WithTimeScaleTheResultIsScaledByTheFrameTimeAndKept
     ASSERT_EQ(told.size(), 1u);
     EXPECT_NEAR(told[0], 0.5f * kDt, 1e-6f);
     EXPECT_NEAR(listener->lastProgress, 0.5f * kDt, 1e-6f);
+}
+
+TEST_F(ProgressListenerTest, WithTimeScaleItReportsOnEveryTickThoughTheValueStandsStill) {
+    listener->applyTimeScale = true;
+    provider->value = 0.5f;
+    for (int i = 0; i < 4; ++i)
+        frame();
+    // The kept result, not the value, is compared with the next reading.
+    EXPECT_EQ(told.size(), 4u);
 }
 
 TEST_F(ProgressListenerTest, ReadsAtItsMomentOfTheFrameAndNeverWhileDisabled) {
