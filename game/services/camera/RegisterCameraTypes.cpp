@@ -1,6 +1,7 @@
 #include "game/services/camera/RegisterCameraTypes.h"
 
 #include "engine/animation/register_types.h"
+#include "engine/ragdoll/register_types.h"
 #include "engine/render/register_types.h"
 #include "engine/scene/register_types.h"
 #include "engine/scene/type_info.h"
@@ -11,6 +12,7 @@
 #include "game/services/camera/CameraMultiTarget.h"
 #include "game/services/camera/CameraMultiTargetDefinition.h"
 #include "game/services/camera/CameraObject.h"
+#include "game/services/camera/CameraTargetAssigners.h"
 #include "game/services/camera/ConfigureCameraTargetsBySphere.h"
 #include "game/services/camera/FadeCameraMultiTarget.h"
 #include "game/services/camera/OverrideCameraMultiTargetDefinition.h"
@@ -24,14 +26,20 @@ void registerCameraTypes() {
     engine::registerSceneTypes();
     engine::registerRenderTypes();
     engine::registerAnimationTypes();
+    engine::registerRagdollTypes();
     registerCoreTypes();
     registerUtilTypes();
+    engine::TypeRegistry::add<AddGameObjectToCameraMultiTarget>();
+    engine::TypeRegistry::add<AssignAllActiveAnimatorLimbsToCameraMultiTarget>();
+    engine::TypeRegistry::add<AssignAllActiveAnimatorsToCameraMultiTarget>();
     engine::TypeRegistry::add<AssignCameraTargetDefinition>();
     engine::TypeRegistry::add<CameraBlendLine>();
     engine::TypeRegistry::add<CameraFovDefinition>();
     engine::TypeRegistry::add<CameraMultiTarget>();
     engine::TypeRegistry::add<CameraMultiTargetDefinition>();
     engine::TypeRegistry::add<CameraObject>();
+    engine::TypeRegistry::add<CameraSwapTargetsWithClones>();
+    engine::TypeRegistry::add<CameraSwapTargetsWithFollowingClonesSnapToY>();
     engine::TypeRegistry::add<ConfigureCameraTargetsBySphere>();
     engine::TypeRegistry::add<FadeCameraMultiTarget>();
     engine::TypeRegistry::add<OverrideCameraMultiTargetDefinition>();
