@@ -8,6 +8,7 @@
 #include "game/core/RegisterCoreTypes.h"
 #include "game/services/camera/AssignCameraTargetDefinition.h"
 #include "game/services/camera/CameraBlendLine.h"
+#include "game/services/camera/CameraEffects.h"
 #include "game/services/camera/CameraFovDefinition.h"
 #include "game/services/camera/CameraMultiTarget.h"
 #include "game/services/camera/CameraMultiTargetDefinition.h"
@@ -34,10 +35,13 @@ void registerCameraTypes() {
     engine::TypeRegistry::add<AssignAllActiveAnimatorsToCameraMultiTarget>();
     engine::TypeRegistry::add<AssignCameraTargetDefinition>();
     engine::TypeRegistry::add<CameraBlendLine>();
+    engine::TypeRegistry::add<CameraFieldOfViewEffect>();
+    engine::TypeRegistry::add<CameraKeepLookingAtObject>();
     engine::TypeRegistry::add<CameraFovDefinition>();
     engine::TypeRegistry::add<CameraMultiTarget>();
     engine::TypeRegistry::add<CameraMultiTargetDefinition>();
     engine::TypeRegistry::add<CameraObject>();
+    engine::TypeRegistry::add<CameraPartyEffect>();
     engine::TypeRegistry::add<CameraSwapTargetsWithClones>();
     engine::TypeRegistry::add<CameraSwapTargetsWithFollowingClonesSnapToY>();
     engine::TypeRegistry::add<ConfigureCameraTargetsBySphere>();
@@ -45,6 +49,9 @@ void registerCameraTypes() {
     engine::TypeRegistry::add<OverrideCameraMultiTargetDefinition>();
     engine::TypeRegistry::add<RemoveGameObjectFromCameraDefinition>();
     engine::TypeRegistry::add<SetOrientCameraImmediately>();
+    engine::TypeRegistry::add<ShakeCamera>();
+    engine::TypeRegistry::add<SwayCamera>();
+    engine::TypeRegistry::add<SwayPitch>();
 }
 
 }  // namespace game
