@@ -210,4 +210,17 @@ TEST_F(TargetAssignerTest, FollowingClonesIgnoreHeightAndCatchUpAtFiveUnitsPerSe
     EXPECT_NE(framed()[0], copy);
 }
 
+TEST_F(TargetAssignerTest, AssignersOutsideAnyLevelLeaveTheTargetsAlone) {
+    character<engine::Animator>("InLevel");
+    engine::GameObject* kept = target({0, 0, 5});
+    rig->setTargets({engine::Handle<engine::GameObject>(kept)});
+    engine::GameObject* outside = engine::GameObject::createInactive("Outside");
+    outside->addComponent<AssignAllActiveAnimatorsToCameraMultiTarget>();
+    outside->addComponent<AssignAllActiveAnimatorLimbsToCameraMultiTarget>();
+    outside->addComponent<CameraSwapTargetsWithFollowingClonesSnapToY>();
+    outside->setActive(true);
+    outside->addComponent<CameraSwapTargetsWithClones>()->swap();
+    EXPECT_EQ(framed(), (std::vector<engine::GameObject*>{kept}));
+}
+
 }  // namespace
