@@ -6,7 +6,8 @@ Every level holds the same small biped rig ("Character", a FullBodyIK over bones
 rounded meshes: capsule limbs, a round head and hands, a rounded body),
 its feet pinned where they stand (but for a foot the player steers), one IK guide point per effector the
 player steers, a visible goal per guided effector (an object named
-"<Effector> Goal") and an empty "Target Pose" cache. The cache's markers are then made by the pose baker
+"<Effector> Goal") and an empty "Target Pose" cache. The rig's root carries an empty animator, by which the
+limb framing of the finished level ("Done") finds the character's hands, feet and head. The cache's markers are then made by the pose baker
 (build/app/bake_ik_poses): it solves the rig onto the goals and runs the cache's generate(), so run it after
 this script. The output is stable.
 """
@@ -194,6 +195,19 @@ def character(guided=None):
         "children": [bone_tree("Pelvis")]}
 
 
+def animated(rig):
+    """The rig with an (empty) animator on its root, by which the camera finds the character."""
+    rig["components"].append({"type": "Animator"})
+    return rig
+
+
+# Once the pose is solved the camera closes in on the character's hands, feet and head.
+LIMB_FRAMING = {"name": "Frame Limbs", "components": [
+    {"type": "AssignAllActiveAnimatorLimbsToCameraMultiTarget", "fields": {
+        "leftFootLimbName": "LeftFoot", "rightFootLimbName": "RightFoot", "leftHandLimbName": "LeftHand",
+        "rightHandLimbName": "RightHand", "headName": "Head", "includeHead": True}}]}
+
+
 def rotation_about_z(degrees):
     half = math.radians(degrees) / 2
     return (0, 0, math.sin(half), math.cos(half))
@@ -230,7 +244,7 @@ def level(spec):
             {"type": "IKProgressProvider", "id": PROVIDER, "fields": {"orientationCache": {"ref": CACHE}}}],
          "children": [{"name": "Target Pose", "components": [
              {"type": "IKBoneOrientationCache", "id": CACHE, "fields": {"ik": {"ref": CHARACTER_IK}}}]}]},
-        character([g["effector"] for g in spec["guides"]]),
+        animated(character([g["effector"] for g in spec["guides"]])),
         {"name": "Goals", "children": [goal(g) for g in spec["guides"]]},
         {"name": "Plane", "components": [transform((0, 0, 0)), {"type": "TouchPlane"}],
          "children": [guide_point(g, i) for i, g in enumerate(spec["guides"])]},
@@ -266,7 +280,8 @@ def level(spec):
             {"name": "Play", "components": [{"type": "GuideCutScene", "id": CUT_SCENE, "fields": {
                 "progressProvider": {"ref": PROVIDER}, "progressToFinish": 0.2, "next": {"ref": DONE}}}]},
             {"name": "Done", "active": False, "components": [{"type": "CutScene", "id": DONE, "fields": {
-                "activationListeners": [{"target": {"ref": LEVEL}, "operation": "finishLevelWithSuccess"}]}}]},
+                "activationListeners": [{"target": {"ref": LEVEL}, "operation": "finishLevelWithSuccess"}]}}],
+             "children": [LIMB_FRAMING]},
         ],
     }
 

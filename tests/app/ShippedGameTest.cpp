@@ -35,6 +35,10 @@
 #include "game/services/AudioManager.h"
 #include "game/services/RegisterGameServices.h"
 #include "game/services/VibrationManager.h"
+#include "game/services/camera/CameraEffects.h"
+#include "game/services/camera/CameraMultiTarget.h"
+#include "game/services/camera/CameraTargetAssigners.h"
+#include "game/services/camera/CameraUtils.h"
 #include "game/ui/LevelCompleteUI.h"
 #include "game/ui/LevelUI.h"
 #include "game/ui/UITransition.h"
@@ -282,6 +286,72 @@ TEST_F(ShippedGameTest, AFullScreenAdKeepsTheLevelFromTouchesUntilThePlayerClose
     run.tapMiddle();
     EXPECT_TRUE(GameRun::level()->isFinished()) << "the level hears taps again";
     engine::AdScreen::uninstall();
+}
+
+// The test road's tap levels: completing the first sways the camera, failing the second shakes it.
+TEST_F(ShippedGameTest, TheTapLevelsSwayTheCameraOnCompletionAndShakeItOnFailure) {
+    playTapLevels();
+    {
+        GameRun run;
+        ASSERT_TRUE(run.runUntil(GameRun::levelReady));
+        auto* party = TransformUtils::find<CameraPartyEffect>(&GameRun::level()->transform(), 5, true);
+        ASSERT_NE(party, nullptr);
+        EXPECT_TRUE(party->tweens.empty()) << "no sway before the level completes";
+        run.tapMiddle();
+        run.frames(2);
+        EXPECT_EQ(party->tweens.size(), 7u);
+        CameraMultiTarget* rig = CameraUtils::mainCameraRig();
+        ASSERT_NE(rig, nullptr);
+        const float yaw = rig->yaw;
+        run.frames(20);
+        EXPECT_NE(rig->yaw, yaw);
+        EXPECT_FALSE(run.log.containsLevel(engine::LogLevel::Error, ""));
+    }
+    settings.store().setInt("PersistedValue:LevelIndex", 2);
+    GameRun run;
+    ASSERT_TRUE(run.runUntil(GameRun::levelReady));
+    auto* shake = TransformUtils::find<ShakeCamera>(&GameRun::level()->transform(), 5, true);
+    ASSERT_NE(shake, nullptr);
+    EXPECT_FALSE(shake->enabled());
+    run.tapMiddle();
+    EXPECT_TRUE(GameRun::level()->isFinished());
+    EXPECT_TRUE(shake->enabled());
+    EXPECT_GT(shake->_lastPosition.sqrMagnitude(), 0) << "the failure shakes the camera";
+    ASSERT_TRUE(run.runUntil([shake] { return !shake->enabled(); }, 60)) << "the shake ends by itself";
+    EXPECT_FALSE(run.log.containsLevel(engine::LogLevel::Error, ""));
+}
+
+// The story's middle (level 17) sways the camera once its completion step shows.
+TEST_F(ShippedGameTest, AChainLevelSwaysTheCameraWhenItCompletes) {
+    settings.store().setInt("PersistedValue:LevelIndex", 17);
+    GameRun run;
+    ASSERT_TRUE(run.runUntil(GameRun::levelReady));
+    Level* level = GameRun::level();
+    auto* party = TransformUtils::find<CameraPartyEffect>(&level->transform(), 5, true);
+    ASSERT_NE(party, nullptr);
+    EXPECT_TRUE(party->tweens.empty());
+    ASSERT_TRUE(run.runUntil([level] { return level->isFinished(); }));
+    run.frames(2);
+    EXPECT_EQ(party->tweens.size(), 7u);
+}
+
+// The posing level of the road (level 5) frames its character's hands, feet and head once it is solved.
+TEST_F(ShippedGameTest, ASolvedPosingLevelFramesTheLimbsOfItsCharacter) {
+    settings.store().setInt("PersistedValue:LevelIndex", 5);
+    GameRun run;
+    ASSERT_TRUE(run.runUntil(GameRun::levelReady));
+    Level* level = GameRun::level();
+    auto* limbs =
+        TransformUtils::find<AssignAllActiveAnimatorLimbsToCameraMultiTarget>(&level->transform(), 5, true);
+    ASSERT_NE(limbs, nullptr);
+    CameraMultiTarget* rig = CameraUtils::mainCameraRig();
+    ASSERT_NE(rig, nullptr);
+    // The step that follows the solved pose.
+    limbs->transform().parent()->gameObject().setActive(true);
+    std::vector<std::string> framed;
+    for (const auto& target : rig->getTargets())
+        framed.push_back(target ? target->name() : "(none)");
+    EXPECT_EQ(framed, (std::vector<std::string>{"LeftFoot", "RightFoot", "LeftHand", "RightHand", "Head"}));
 }
 
 }  // namespace

@@ -53,6 +53,15 @@ void CameraUtils::blendCamera(float time, const CameraMultiTargetDefinition& fro
     current.moveSmoothTime = mix(from.moveSmoothTime, to.moveSmoothTime);
 }
 
+CameraMultiTarget* CameraUtils::mainCameraRig() {
+    return cameraRig(nullptr);
+}
+
+CameraMultiTarget* CameraUtils::cameraRig(const engine::Camera* optionalCamera) {
+    const engine::Camera* c = optionalCamera ? optionalCamera : engine::Camera::main();
+    return c ? c->getComponent<CameraMultiTarget>() : nullptr;
+}
+
 engine::Vector2 CameraUtils::calculateLimits(const engine::Camera& aCam, float width, float height) {
     const float t = std::tan(aCam.fieldOfView * engine::mathf::Deg2Rad * 0.5f);
     return {width / (t * aCam.aspect()), height / t};

@@ -9,6 +9,7 @@
 #include "engine/scene/transform.h"
 #include "engine/tween/tween.h"
 
+class CameraMultiTarget;
 class CameraMultiTargetDefinition;
 
 class CameraUtils {
@@ -33,6 +34,11 @@ class CameraUtils {
     // Puts toOrient `distance` from fromObject towards toObject, looking that way.
     static void orientToFaceObject(engine::Transform& toOrient, const engine::Transform& fromObject,
                                    const engine::Transform& toObject, float distance);
+    // The rig on the main camera's object; none without a main camera or without a rig there.
+    static CameraMultiTarget* mainCameraRig();
+    // The rig of `optionalCamera`, or of the main camera when it is none.
+    static CameraMultiTarget* cameraRig(const engine::Camera* optionalCamera);
+
     // A tween of the yaw of cam's rig, bound to the rig (none without a rig).
     static engine::TweenHandle doYawTo(const engine::Camera& cam, float endValue, float duration);
 };
