@@ -9,7 +9,7 @@ a bonus level at the same place); the hexagon levels are the family's boards in 
 with a sequence of its own names its place there (familyLevelIndex: the road family's tutorial 3, the
 hexagon family's board 5); the others are the family's level templates as they are.
 
-The runner levels come among the later cities and boards; the sideways-drag levels come last before the finale. After the last level the road starts over from its first (the level structure's loop), the numbers going
+The runner levels come after the last city and board; the sideways-drag levels come last before the finale. After the last level the road starts over from its first (the level structure's loop), the numbers going
 on. Run it after changing the order: python3 content/levels/main_road.py
 """
 import json
@@ -65,13 +65,13 @@ ROAD = [
     hexa(8),
     road(10),
     hexa(9),
-    story("runner_dash"),       # a runner steered by taps and drags
     road(11),
     hexa(10),
     road(12),
     hexa(11),
-    story("runner_home"),
     road(13),
+    story("runner_dash"),       # a runner steered by taps and drags
+    story("runner_home"),
     story("drag_cart"),         # the finger alone: a sideways drag slides the cart
     story("drag_boat"),
     story("drag_kite"),
