@@ -1,0 +1,38 @@
+#include "game/ravad/RegisterRavadTypes.h"
+
+#include "engine/scene/type_info.h"
+#include "game/guidepoints/RegisterGuidePointsTypes.h"
+#include "game/ravad/Book.h"
+#include "game/ravad/CharacterEye.h"
+#include "game/ravad/CharacterFace.h"
+#include "game/ravad/ClampProgressRangeToInitialState.h"
+#include "game/ravad/CutSceneCompletionMonitor.h"
+#include "game/ravad/RavadLevel.h"
+#include "game/ravad/RavadRefs.h"
+#include "game/ravad/RequireMaxDistanceBetweenObjectProgressProvider.h"
+#include "game/ravad/RequireOutsideOfBoundsProgressProvider.h"
+#include "game/ravad/RequireRotationProgressProvider.h"
+#include "game/ravad/RequireTriggerCollisionProgressProvider.h"
+#include "game/ui/RegisterUITypes.h"
+
+PP_TYPE_IMPL(RavadRefs)
+
+namespace game {
+
+void registerRavadTypes() {
+    registerGuidePointsTypes();
+    registerUITypes();
+    engine::TypeRegistry::add<Book>();
+    engine::TypeRegistry::add<CharacterEye>();
+    engine::TypeRegistry::add<CharacterFace>();
+    engine::TypeRegistry::add<ClampProgressRangeToInitialState>();
+    engine::TypeRegistry::add<CutSceneCompletionMonitor>();
+    engine::TypeRegistry::add<RavadLevel>();
+    engine::TypeRegistry::add<RavadRefs>();
+    engine::TypeRegistry::add<RequireMaxDistanceBetweenObjectProgressProvider>();
+    engine::TypeRegistry::add<RequireOutsideOfBoundsProgressProvider>();
+    engine::TypeRegistry::add<RequireRotationProgressProvider>();
+    engine::TypeRegistry::add<RequireTriggerCollisionProgressProvider>();
+}
+
+}  // namespace game
