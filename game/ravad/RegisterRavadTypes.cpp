@@ -7,6 +7,10 @@
 #include "game/ravad/CharacterFace.h"
 #include "game/ravad/ClampProgressRangeToInitialState.h"
 #include "game/ravad/CutSceneCompletionMonitor.h"
+#include "game/ravad/PhysicsEnvironmentContext.h"
+#include "game/ravad/PhysicsMovableObject.h"
+#include "game/ravad/PhysicsMoveBehavior.h"
+#include "game/ravad/PhysicsMoveGuidePoint.h"
 #include "game/ravad/RavadLevel.h"
 #include "game/ravad/RavadRefs.h"
 #include "game/ravad/RequireMaxDistanceBetweenObjectProgressProvider.h"
@@ -27,6 +31,11 @@ void registerRavadTypes() {
     engine::TypeRegistry::add<CharacterFace>();
     engine::TypeRegistry::add<ClampProgressRangeToInitialState>();
     engine::TypeRegistry::add<CutSceneCompletionMonitor>();
+    engine::TypeRegistry::add<CubePhysicsMovableObject>();
+    engine::TypeRegistry::add<PhysicsEnvironmentContext>();
+    engine::TypeRegistry::add<PhysicsMovableObject>();
+    engine::TypeRegistry::add<PhysicsMoveBehavior>();
+    engine::TypeRegistry::add<PhysicsMoveGuidePoint>();
     engine::TypeRegistry::add<RavadLevel>();
     engine::TypeRegistry::add<RavadRefs>();
     engine::TypeRegistry::add<RequireMaxDistanceBetweenObjectProgressProvider>();
