@@ -2,11 +2,14 @@
 
 #include "engine/scene/type_info.h"
 #include "game/guidepoints/RegisterGuidePointsTypes.h"
+#include "game/guidepoints/ik/RegisterGuidePointsIKTypes.h"
 #include "game/ravad/Book.h"
 #include "game/ravad/CharacterEye.h"
 #include "game/ravad/CharacterFace.h"
 #include "game/ravad/ClampProgressRangeToInitialState.h"
 #include "game/ravad/CutSceneCompletionMonitor.h"
+#include "game/ravad/FABRIKBehavior.h"
+#include "game/ravad/FABRIKTargetProgressProvider.h"
 #include "game/ravad/PhysicsEnvironmentContext.h"
 #include "game/ravad/PhysicsMovableObject.h"
 #include "game/ravad/PhysicsMoveBehavior.h"
@@ -26,11 +29,14 @@ namespace game {
 void registerRavadTypes() {
     registerGuidePointsTypes();
     registerUITypes();
+    registerGuidePointsIKTypes();
     engine::TypeRegistry::add<Book>();
     engine::TypeRegistry::add<CharacterEye>();
     engine::TypeRegistry::add<CharacterFace>();
     engine::TypeRegistry::add<ClampProgressRangeToInitialState>();
     engine::TypeRegistry::add<CutSceneCompletionMonitor>();
+    engine::TypeRegistry::add<FABRIKBehavior>();
+    engine::TypeRegistry::add<FABRIKTargetProgressProvider>();
     engine::TypeRegistry::add<CubePhysicsMovableObject>();
     engine::TypeRegistry::add<PhysicsEnvironmentContext>();
     engine::TypeRegistry::add<PhysicsMovableObject>();

@@ -95,12 +95,8 @@ TEST_F(PhysicsMoveGuidePointTest, DownAndUpWithinOneStepLeaveNoJoint) {
 }
 
 TEST_F(PhysicsMoveGuidePointTest, MassIsScaledDuringTheDrag) {
-    struct Case {
-        float scale, during;
-        bool warns;
-    } const cases[] = {{3, 6, false}, {1, 2, false}, {0, 2, true}, {-2, 2, true}};
-    for (const Case& c : cases) {
-        log.clear();
+    const struct { float scale, during; } cases[] = {{3, 6}, {1, 2}, {0, 2}, {-2, 2}};
+    for (const auto& c : cases) {
         guidePoint->massScaleWhenMoved = c.scale;
         guidePoint->handleTouchToggled({0, 0, 0}, true);
         EXPECT_FLOAT_EQ(body->mass(), c.during) << c.scale;
@@ -108,11 +104,8 @@ TEST_F(PhysicsMoveGuidePointTest, MassIsScaledDuringTheDrag) {
         EXPECT_FLOAT_EQ(body->mass(), c.during) << c.scale << ": a second down scales nothing more";
         guidePoint->handleTouchToggled({0, 0, 0}, false);
         EXPECT_FLOAT_EQ(body->mass(), 2) << c.scale << ": restored";
-        if (c.warns) {
-            EXPECT_LE(log.count("massScaleWhenMoved is not positive"), 1u);
-            EXPECT_TRUE(log.contains("massScaleWhenMoved is not positive") || c.scale < 0);
-        }
     }
+    EXPECT_EQ(log.count("massScaleWhenMoved is not positive"), 1u) << "once for the component";
 }
 
 TEST_F(PhysicsMoveGuidePointTest, MoveIntoAnObstacleIsUndoneAndTheObjectReattachedAStepLater) {
