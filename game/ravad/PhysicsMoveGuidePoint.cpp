@@ -123,12 +123,15 @@ void PhysicsMoveGuidePoint::moveTouch(engine::Vector3 touchDelta, bool recreateJ
         destroyJoint();
         createJoint(point->position());
     }
-    // The base moves the control point itself; here it is placed at once so that the overlap tests of
-    // this event see the moved point.
-    const engine::Vector3 before = point->position();
-    GuidePoint::handleTouchMoved(before, touchDelta);
-    if (isTouchDown && !autocompleted && !isTouchPaused && movementEnabled)
-        point->setPosition(before + touchDelta);
+    // As the base move, but the control point is placed at once (its body follows at the next physics
+    // step), so that the overlap tests of this same event see the moved point.
+    if (!isTouchDown || autocompleted || isTouchPaused || !movementEnabled) return;
+    didMoveSinceTouchDown = true;
+    engine::Vector3 delta = touchDelta;
+    engine::Vector3 moved = point->position() + delta;
+    const engine::Vector3 p = snapToBounds(moved, delta);
+    point->setPosition(p);
+    if (engine::Rigidbody* body = controlPointRb.get()) body->movePosition(p);
 }
 
 bool PhysicsMoveGuidePoint::evaluateOverlapControlPoint() {

@@ -21,7 +21,8 @@ void RequireOutsideOfBoundsProgressProvider::initialize() {
 
 float RequireOutsideOfBoundsProgressProvider::getProgress() {
     const engine::BoxCollider* box = target.get();
-    if (!box) return 0;
+    // The zone is taken when the level starts; nothing is measured before.
+    if (!box || !isInitialized()) return 0;
     const float largest = std::max({bounds.extents.x, bounds.extents.y, bounds.extents.z});
     if (!(largest > 0)) {
         // A zone of no size holds no box: the box counts as out, with nothing to measure against.

@@ -185,6 +185,14 @@ TEST_F(ZoneRequirementTest, ReadsHowFarTheBoxHasLeftTheZone) {
     EXPECT_FALSE(log.contains("zone has no size"));
 }
 
+TEST_F(ZoneRequirementTest, NothingIsMeasuredBeforeTheLevelStarts) {
+    auto* zone = provider<RequireOutsideOfBoundsProgressProvider>();
+    zone->target = object("Box", {5, 0, 0})->gameObject().addComponent<engine::BoxCollider>();
+    engine.runFrames(1);
+    EXPECT_EQ(zone->getProgress(), 0);
+    EXPECT_FALSE(log.contains("zone has no size"));
+}
+
 TEST_F(ZoneRequirementTest, ZoneOfNoSizeReadsOneAndWarnsOnce) {
     // The zone's point is a corner of the box.
     EXPECT_EQ(read({0, 0, 0}, {1, 1, 1}, {}), 1);
