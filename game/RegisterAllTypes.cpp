@@ -11,6 +11,7 @@
 #include "game/guidepoints/ik/RegisterGuidePointsIKTypes.h"
 #include "game/hexa/RegisterHexaTypes.h"
 #include "game/kit/RegisterKitTypes.h"
+#include "game/ravad/RegisterRavadTypes.h"
 #include "game/roadsort/board/RegisterRoadSortBoardTypes.h"
 #include "game/roadsort/levels/RegisterRoadSortLevelsTypes.h"
 #include "game/services/RegisterServiceTypes.h"
@@ -32,6 +33,7 @@ void registerAllTypes() {
     registerGuidePointsIKTypes();
     registerHexaTypes();
     registerKitTypes();
+    registerRavadTypes();
     registerRoadSortBoardTypes();
     registerRoadSortLevelsTypes();
     registerServiceTypes();

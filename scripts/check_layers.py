@@ -83,6 +83,7 @@ FAMILIES = [
     "game/roadsort/levels",
     "game/balancescale",
     "game/hexa",
+    "game/ravad",
 ]
 BUILDS_ON = {
     "game/roadsort/levels": ["game/roadsort/board"],

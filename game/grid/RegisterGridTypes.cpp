@@ -12,7 +12,6 @@
 #include "game/grid/GridToggle.h"
 #include "game/grid/JamCharacter.h"
 #include "game/grid/JamLevel.h"
-#include "game/grid/RavadRefs.h"
 
 namespace game {
 
@@ -21,7 +20,6 @@ void registerGridTypes() {
     registerCoreTypes();
     engine::TypeRegistry::add<Jam::Grid>();
     engine::TypeRegistry::add<PuzzleCore::TouchPoint>();
-    engine::TypeRegistry::add<RavadRefs>();
     engine::TypeRegistry::add<Jam::GridPosition>();
     engine::TypeRegistry::add<Jam::BoardPiece>();
     engine::TypeRegistry::add<Jam::GridToggle>();

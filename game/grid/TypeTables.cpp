@@ -2,9 +2,7 @@
 #include "game/grid/BoardPiece.h"
 #include "game/grid/JamCharacter.h"
 #include "game/grid/JamLevel.h"
-#include "game/grid/RavadRefs.h"
 
-PP_TYPE_IMPL(RavadRefs)
 PP_TYPE_IMPL(Jam::BoardPiece)
 PP_TYPE_IMPL(Jam::Character::JamCharacter)
 PP_TYPE_IMPL(Jam::Level::JamLevel)

@@ -1,4 +1,4 @@
-#include "game/grid/RavadRefs.h"
+#include "game/ravad/RavadRefs.h"
 
 #include <gtest/gtest.h>
 
