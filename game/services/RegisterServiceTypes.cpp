@@ -14,6 +14,7 @@
 #include "game/services/AutoDestroyAudioSource.h"
 #include "game/services/CommonEffect.h"
 #include "game/services/ConfigAnalyticsHelper.h"
+#include "game/services/CurrencyManager.h"
 #include "game/services/EffectManager.h"
 #include "game/services/HapticBasedOnProgress.h"
 #include "game/services/KestraneHelper.h"
@@ -56,6 +57,7 @@ void registerServiceTypes() {
     engine::TypeRegistry::add<PlayMusic>();
     engine::TypeRegistry::add<PlaySoundModel>();
     engine::TypeRegistry::add<ProgressionAnalyticsHelper>();
+    engine::TypeRegistry::add<CurrencyManager>();
     engine::TypeRegistry::add<SetAudioSourceTime>();
     engine::TypeRegistry::add<SocialAnalyticsHelper>();
     engine::TypeRegistry::add<SoundModel>();
