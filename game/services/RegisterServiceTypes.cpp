@@ -22,6 +22,7 @@
 #include "game/services/MetricsAnalyticsHelper.h"
 #include "game/services/MusicTrack.h"
 #include "game/services/PlayMusic.h"
+#include "game/services/PlayPopsSound.h"
 #include "game/services/PlaySoundModel.h"
 #include "game/services/ProgressionAnalyticsHelper.h"
 #include "game/services/SetAudioSourceTime.h"
@@ -58,6 +59,7 @@ void registerServiceTypes() {
     engine::TypeRegistry::add<PlaySoundModel>();
     engine::TypeRegistry::add<ProgressionAnalyticsHelper>();
     engine::TypeRegistry::add<CurrencyManager>();
+    engine::TypeRegistry::add<PlayPopsSound>();
     engine::TypeRegistry::add<SetAudioSourceTime>();
     engine::TypeRegistry::add<SocialAnalyticsHelper>();
     engine::TypeRegistry::add<SoundModel>();

@@ -5,6 +5,12 @@
 #include "game/ui/rewards/CurrencyAnimation.h"
 #include "game/ui/rewards/CurrencyPanel.h"
 #include "game/ui/rewards/PlayRvButton.h"
+#include "game/ui/rewards/ProgressionCircle.h"
+#include "game/ui/rewards/ProgressionPanel.h"
+#include "game/ui/rewards/ProgressionRender.h"
+#include "game/ui/rewards/ProgressionRenderPanelUI.h"
+#include "game/ui/rewards/RewardScene.h"
+#include "game/ui/rewards/UnlockableItemPanel.h"
 
 namespace game {
 
@@ -13,6 +19,12 @@ void registerRewardsTypes() {
     engine::TypeRegistry::add<CurrencyAnimation>();
     engine::TypeRegistry::add<CurrencyPanel>();
     engine::TypeRegistry::add<PlayRvButton>();
+    engine::TypeRegistry::add<ProgressionCircle>();
+    engine::TypeRegistry::add<ProgressionPanel>();
+    engine::TypeRegistry::add<ProgressionRender>();
+    engine::TypeRegistry::add<ProgressionRenderPanelUI>();
+    engine::TypeRegistry::add<RewardScene>();
+    engine::TypeRegistry::add<UnlockableItemPanel>();
 }
 
 }  // namespace game
