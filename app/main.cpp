@@ -58,6 +58,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/LevelDefinitionListStructureProvider.h"
 #include "game/hexa/HexaGameManager.h"
+#include "game/services/CurrencyManager.h"
 #include "game/services/RegisterGameServices.h"
 #include "game/ui/SaveFailureToast.h"
 
@@ -451,6 +452,8 @@ int main(int argc, char** argv) {
                             : balanceBot ? playBalanceRounds(engine, levels)
                                          : playLevels(engine, levels);
         if (!played) return 1;
+        // The soft-currency balance the run ends with (the hexagon bot prints the family's own coins).
+        if (!hexaBot) std::printf("puzzle_parade: coin balance %d\n", CurrencyManager::currentCount());
         if (roadBot)
             if (GameManager* game = GameManager::Instance())
                 std::printf("puzzle_parade: road bot ended %d levels, stored level index %d\n", levels,
