@@ -16,7 +16,11 @@ set(cases
   "--level-list|levels/no_such_list|--level-list"
   "--raster-threads|0|--raster-threads"
   "--raster-threads|65|--raster-threads"
-  "--raster-threads|two|--raster-threads")
+  "--raster-threads|two|--raster-threads"
+  "--flag|noRvs|--flag"
+  "--flag|=on|--flag"
+  "--flag|noRvs=yes|--flag"
+  "--flag|noSuchFlag=on|--flag")
 foreach(case ${cases})
   string(REPLACE "|" ";" parts "${case}")
   list(GET parts 0 option)

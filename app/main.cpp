@@ -1,6 +1,6 @@
 // puzzle_parade [--frames N] [--seconds S] [--data DIR] [--content DIR] [--scene NAME | --no-boot]
 //               [--levels N] [--level-list PATH] [--game FAMILY] [--raster-threads N] [display options]
-//               [--help]
+//               [--flag NAME=on|off]... [--help]
 // Frames are drawn on the machine's hardware threads (at most 8) unless --raster-threads pins the count.
 // The game boots from its content scene "Boot" (or NAME), which starts the services and loads "Game"
 // (with --game, that family's scene instead: road "RoadSort", balance "BalanceScale", hexa "Hexa");
@@ -8,6 +8,8 @@
 // by itself (engine/content/resource_path.h). --levels N plays the main road headless instead: a bot plays
 // N levels through touches (each with its family's strategy), printing each level's start with its family
 // and its end, and the run ends once the last one is completed; --capture writes its frames too.
+// --flag NAME=on|off sets the feature flag NAME (its field name, such as noRvs) for this run, as a stored
+// value would, without storing it; it may be given more than once.
 // --level-list PATH plays the level list template at that resource path instead of the main road
 // (levels/main_road). With --game hexa the hexagon bot plays N boards
 // of the stored level instead, printing each drop, clear and outcome; with --game balance the balance bot
@@ -29,6 +31,8 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "app/balance_bot.h"
 #include "app/hexa_bot.h"
@@ -49,10 +53,12 @@
 #include "engine/time/time.h"
 #include "engine/window/display_output.h"
 #include "game/RegisterAllTypes.h"
+#include "game/core/FeatureFlags.h"
 #include "game/core/GameLoader.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelDefinitionListStructureProvider.h"
 #include "game/hexa/HexaGameManager.h"
+#include "game/services/CurrencyManager.h"
 #include "game/services/RegisterGameServices.h"
 #include "game/ui/SaveFailureToast.h"
 
@@ -71,14 +77,14 @@ void usage() {
     std::fprintf(stderr,
                  "usage: puzzle_parade [--frames N] [--seconds S] [--data DIR] [--content DIR] "
                  "[--scene NAME | --no-boot] [--levels N] [--level-list PATH] [--game road|balance|hexa] "
-                 "[--raster-threads N] [--help]\n%s",
+                 "[--raster-threads N] [--flag NAME=on|off] [--help]\n%s",
                  engine::DisplayOptions::usage());
 }
 
 // The options above that take a value.
-constexpr std::string_view kValueOptions[] = {"--frames", "--scene",   "--seconds",
-                                              "--data",   "--content", "--level-list",
-                                              "--levels", "--game",    "--raster-threads"};
+constexpr std::string_view kValueOptions[] = {"--frames",         "--scene",      "--seconds", "--data",
+                                              "--content",        "--level-list", "--levels",  "--game",
+                                              "--raster-threads", "--flag"};
 
 bool takesValue(std::string_view arg) {
     for (std::string_view option : kValueOptions)
@@ -251,6 +257,7 @@ int main(int argc, char** argv) {
     int levels = 0;
     std::string family;
     std::string levelList;
+    std::vector<std::pair<std::string, bool>> runFlags;
     int rasterThreads = 0;  // the machine's default
     for (int k = 1; k < argc; ++k) {
         std::string error;
@@ -321,6 +328,15 @@ int main(int argc, char** argv) {
                 return 2;
             }
             Common::GameLoader::setFamilyScene(found->scene);
+        } else if (arg == "--flag" && hasValue) {
+            const std::string_view value = argv[++k];
+            const std::size_t equals = value.find('=');
+            const std::string_view state = equals == std::string_view::npos ? "" : value.substr(equals + 1);
+            if (equals == 0 || (state != "on" && state != "off")) {
+                std::fprintf(stderr, "puzzle_parade: --flag takes NAME=on or NAME=off\n");
+                return 2;
+            }
+            runFlags.emplace_back(std::string(value.substr(0, equals)), state == "on");
         } else if (arg == "--raster-threads" && hasValue) {
             if (!parse(argv[++k], rasterThreads) || rasterThreads < 1 || rasterThreads > kMaxRasterThreads) {
                 std::fprintf(stderr, "puzzle_parade: --raster-threads takes a whole number from 1 to %d\n",
@@ -385,6 +401,11 @@ int main(int argc, char** argv) {
     if (levels > 0) engine::Guid::seedSource(HexaBot::kDefaultSeed);
     engine::registerAllTypes();
     game::registerAllTypes();
+    for (const auto& [name, enabled] : runFlags)
+        if (!FeatureFlags::setRunOverride(name, enabled)) {
+            std::fprintf(stderr, "puzzle_parade: --flag: no feature flag \"%s\"\n", name.c_str());
+            return 2;
+        }
     engine::Engine engine;
     // The game never reads the service or haptics calls back (the analytics file has the service calls),
     // so none are kept in memory: a long run would otherwise hold the latest thousands.
@@ -431,6 +452,8 @@ int main(int argc, char** argv) {
                             : balanceBot ? playBalanceRounds(engine, levels)
                                          : playLevels(engine, levels);
         if (!played) return 1;
+        // The soft-currency balance the run ends with (the hexagon bot prints the family's own coins).
+        if (!hexaBot) std::printf("puzzle_parade: coin balance %d\n", CurrencyManager::currentCount());
         if (roadBot)
             if (GameManager* game = GameManager::Instance())
                 std::printf("puzzle_parade: road bot ended %d levels, stored level index %d\n", levels,

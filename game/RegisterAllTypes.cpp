@@ -17,6 +17,7 @@
 #include "game/services/RegisterServiceTypes.h"
 #include "game/services/camera/RegisterCameraTypes.h"
 #include "game/ui/RegisterUITypes.h"
+#include "game/ui/rewards/RegisterRewardsTypes.h"
 #include "game/util/RegisterUtilTypes.h"
 
 namespace game {
@@ -39,6 +40,7 @@ void registerAllTypes() {
     registerServiceTypes();
     registerCameraTypes();
     registerUITypes();
+    registerRewardsTypes();
     registerUtilTypes();
 }
 

@@ -73,6 +73,7 @@ LAYERS = [
     "game/guidepoints",
     "game/guidepoints/ik",
     "game/ui",
+    "game/ui/rewards",
     "game/characters/behaviours",
     "game/characters/animation",
     "game/characters",

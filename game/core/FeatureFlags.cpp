@@ -67,6 +67,26 @@ const std::vector<FeatureFlags::Field>& FeatureFlags::fieldTable() {
     return table;
 }
 
+std::vector<std::pair<std::string, bool>>& FeatureFlags::runOverrides() {
+    static std::vector<std::pair<std::string, bool>> overrides;
+    return overrides;
+}
+
+bool FeatureFlags::setRunOverride(std::string_view name, bool enabled) {
+    bool known = false;
+    for (const Field& field : fieldTable())
+        known = known || name == field.name;
+    if (!known) return false;
+    auto& overrides = runOverrides();
+    std::erase_if(overrides, [name](const auto& entry) { return entry.first == name; });
+    overrides.emplace_back(std::string(name), enabled);
+    return true;
+}
+
+void FeatureFlags::clearRunOverrides() {
+    runOverrides().clear();
+}
+
 void FeatureFlags::awake() {
     instance_ = this;
     TimeUtils::setMinutesAsHoursSwitch([] {
@@ -78,6 +98,8 @@ void FeatureFlags::awake() {
     for (FeatureValue* value : flags)
         value->load();
     handleNewInstallOrVersionUpgrade();
+    for (const auto& [name, enabled] : runOverrides())
+        if (auto* flag = dynamic_cast<FeatureFlag*>(getFeatureFlag(name))) flag->setEnabled(enabled);
     prepareRemoteConfig();
     engine::AudioListener::setVolume(defaultAudioListenerVolume);
 }

@@ -45,6 +45,12 @@ class FeatureFlags : public engine::Behaviour {
     // The running registry; none before one wakes or once it is destroyed.
     static FeatureFlags* Instance() { return instance_.get(); }
 
+    // A flag state for this run (the app's --flag), given to every registry that wakes after the stored
+    // values and the install rules, as a stored value would be; it is not stored by itself. False for a
+    // name that is not a flag of the registry.
+    static bool setRunOverride(std::string_view name, bool enabled);
+    static void clearRunOverrides();
+
     // Added when remote configuration is prepared.
     engine::Handle<FeatureFlagABTests> ab;
 
@@ -157,6 +163,7 @@ class FeatureFlags : public engine::Behaviour {
     void awake() override;
 
   private:
+    static std::vector<std::pair<std::string, bool>>& runOverrides();
     void applyDefaults();
     void handleNewInstallOrVersionUpgrade();
     bool isNewInstall() const;

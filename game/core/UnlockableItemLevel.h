@@ -1,4 +1,5 @@
-// Beside a level definition: the level carries an unlockable item, registered by the level list.
+// Beside a level definition: the level carries an unlockable item, registered by the level list. When it
+// wakes and when it starts it hands the level definition on its object to the item's hooks.
 #pragma once
 
 #include "engine/content/asset_ref.h"
@@ -15,4 +16,8 @@ class UnlockableItemLevel : public engine::Behaviour {
         t.field("unlockableItem", &UnlockableItemLevel::unlockableItem)
             .field("avoidForceEnteringIdleArcade", &UnlockableItemLevel::avoidForceEnteringIdleArcade);
     }
+
+  protected:
+    void awake() override;
+    void start() override;
 };

@@ -1,33 +1,41 @@
 #include "game/services/CurrencyManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/settings/settings.h"
 
-PP_TYPE_IMPL(CurrencyManager)
-
 namespace {
 
-int clampedSum(int count, int amount) {
-    const int64_t sum = int64_t(count) + int64_t(amount);
-    return int(std::clamp<int64_t>(sum, 0, INT32_MAX));
+constexpr std::int64_t kMaxCount = std::numeric_limits<std::int32_t>::max();
+
+std::int32_t clampCount(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, 0, kMaxCount));
 }
 
 }  // namespace
 
-void CurrencyManager::awake() {
-    instance_ = engine::Handle<CurrencyManager>(this);
-    count = storedCount();
+std::int32_t CurrencyManager::loadStoredCount() {
+    return clampCount(engine::Settings::instance().getInt(CURRENCY_COUNT_CONFIG, 0));
 }
 
-int CurrencyManager::storedCount() {
-    return std::max(engine::Settings::instance().getInt(kCurrencyCountConfig, 0), 0);
+std::int32_t CurrencyManager::currentCount() {
+    if (CurrencyManager* manager = Instance()) return manager->count;
+    return loadStoredCount();
+}
+
+void CurrencyManager::awake() {
+    instance_ = this;
+    count = loadStoredCount();
 }
 
 void CurrencyManager::addCurrency(int amount) {
-    count = clampedSum(count, amount);
-    engine::Settings::instance().setInt(kCurrencyCountConfig, count);
-    engine::Settings::instance().save();
+    store(static_cast<std::int64_t>(count) + amount);
+}
+
+// -INT_MIN does not fit an int, so the amount is negated in 64 bits.
+void CurrencyManager::removeCurrency(int amount) {
+    store(static_cast<std::int64_t>(count) - amount);
 }
 
 void CurrencyManager::addToBalance(int amount) {
@@ -35,6 +43,16 @@ void CurrencyManager::addToBalance(int amount) {
         manager->addCurrency(amount);
         return;
     }
-    engine::Settings::instance().setInt(kCurrencyCountConfig, clampedSum(storedCount(), amount));
-    engine::Settings::instance().save();
+    engine::Settings& settings = engine::Settings::instance();
+    settings.setInt(CURRENCY_COUNT_CONFIG, clampCount(std::int64_t(loadStoredCount()) + amount));
+    settings.save();
 }
+
+void CurrencyManager::store(std::int64_t sum) {
+    count = clampCount(sum);
+    engine::Settings& settings = engine::Settings::instance();
+    settings.setInt(CURRENCY_COUNT_CONFIG, count);
+    settings.save();
+}
+
+PP_TYPE_IMPL(CurrencyManager)

@@ -64,6 +64,8 @@ void registerServiceTypes() {
     engine::TypeRegistry::add<PlayMusic>();
     engine::TypeRegistry::add<PlaySoundModel>();
     engine::TypeRegistry::add<ProgressionAnalyticsHelper>();
+    engine::TypeRegistry::add<CurrencyManager>();
+    engine::TypeRegistry::add<PlayPopsSound>();
     engine::TypeRegistry::add<SetAudioSourceTime>();
     engine::TypeRegistry::add<SocialAnalyticsHelper>();
     engine::TypeRegistry::add<SoundModel>();
@@ -76,7 +78,6 @@ void registerServiceTypes() {
     engine::TypeRegistry::add<PlaySwooshSound>();
     engine::TypeRegistry::add<PlayMusicalNoteSound>();
     engine::TypeRegistry::add<PlayPlacementSound>();
-    engine::TypeRegistry::add<PlayPopsSound>();
     engine::TypeRegistry::add<PlayVoiceSound>();
     engine::TypeRegistry::add<PlayVoiceOver>();
     engine::TypeRegistry::add<PlaySoundModelTickRepeatedlyUsingEase>();

@@ -286,3 +286,22 @@ TEST_F(FeatureFlagsTest, SaveFlagsWritesEveryValueToDisk) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FeatureFlagsTest, ARunOverrideWinsOverTheStoredValueAndIsNotStored) {
+    store().setInt("Config_Flag_noRvsenabled", 0);
+    store().setInt("Config_Flag_vibrationenabled", 1);
+    EXPECT_FALSE(FeatureFlags::setRunOverride("noSuchFlag", true));
+    ASSERT_TRUE(FeatureFlags::setRunOverride("noRvs", false));
+    ASSERT_TRUE(FeatureFlags::setRunOverride("noRvs", true));  // the last one given holds
+    ASSERT_TRUE(FeatureFlags::setRunOverride("vibration", false));
+    FeatureFlags* flags = startRegistry("1.3");
+    FeatureFlags::clearRunOverrides();
+    EXPECT_TRUE(flags->noRvs.enabled());
+    EXPECT_FALSE(flags->vibration.enabled());
+    EXPECT_EQ(store().getInt("Config_Flag_noRvsenabled", -1), 0);
+    EXPECT_EQ(store().getInt("Config_Flag_vibrationenabled", -1), 1);
+}
+
+}  // namespace

@@ -1,0 +1,7 @@
+#include "game/core/UnlockableItemModel.h"
+
+#include "game/util/StringUtils.h"
+
+std::string UnlockableItemModel::ItemDisplayName() const {
+    return StringUtils::nicifyVariableName(itemId);
+}

@@ -1,0 +1,3 @@
+#include "game/ui/rewards/ProgressionRenderPanelUI.h"
+
+PP_TYPE_IMPL(ProgressionRenderPanelUI)

@@ -1,0 +1,3 @@
+#include "game/ui/rewards/RewardScene.h"
+
+PP_TYPE_IMPL(RewardScene)
