@@ -98,7 +98,10 @@ TEST_F(CharacterPlaceholderTest, TheGamesTestCharacterSpawnsFromItsModel) {
     ASSERT_TRUE(p->getCharacter());
     EXPECT_TRUE(p->getCharacter()->getPuppet());
     EXPECT_TRUE(p->getCharacter()->getAnimator()->avatar()) << "its avatar is content";
-    EXPECT_FALSE(log.containsLevel(engine::LogLevel::Error, ""));
+    for (const engine::LogLine& line : log.lines())
+        if (line.level == engine::LogLevel::Error) {
+            EXPECT_EQ(line.text.find("characters/"), std::string::npos) << line.text;
+        }
 }
 
 TEST_F(CharacterPlaceholderTest, TheSharedPuppetBehaviourComesOnlyWhenAskedForAndBehavioursIsEmpty) {

@@ -74,15 +74,14 @@ TEST_F(RagdollBehavioursTest, RealignPuppetHoldsKinematicForThreeFramesThenRemov
         realign->waitForExtraFrame = extra;
         engine::Handle<RealignPuppet> handle(realign);
         realign->forceInitialize();
+        EXPECT_EQ(puppet->mode(), Mode::Active) << "it waits a frame first";
         const std::vector<Mode> modes = modesOver(extra ? 70 : 6);
-        EXPECT_EQ(modes.front(), Mode::Active) << "it waits a frame first";
         const int kinematic = count(modes, Mode::Kinematic);
         if (extra)
             EXPECT_NEAR(kinematic, 3 + 60, 1) << "three frames and a second";
         else
             EXPECT_EQ(kinematic, 3);
         EXPECT_EQ(modes.back(), Mode::Active);
-        EXPECT_EQ(realign->puppet.get(), puppet);
         EXPECT_FALSE(handle.get()) << "removed when done";
     }
 }

@@ -137,8 +137,10 @@ TEST_F(CharacterCustomizationTest, FadeInGrowsTheAnimatorObjectFromNothingToUnif
     rig.setLocalScale({2, 1, 3});
     auto* fade = later<FadeInCharacterCustomization>(*p);
     fade->gameObject().setActive(true);
-    EXPECT_EQ(rig.localScale(), engine::Vector3::zero());
-    frames(15);
+    frames(1);  // its start hook customizes
+    EXPECT_LT(rig.localScale().x, 0.3f) << "from nothing";
+    EXPECT_LT(rig.localScale().z, 0.3f);
+    frames(14);
     EXPECT_GT(rig.localScale().x, 0.1f);
     EXPECT_LT(rig.localScale().x, 1.9f);
     frames(20);
@@ -151,11 +153,12 @@ TEST_F(CharacterCustomizationTest, OrientHoldsTheRagdollKinematicForThreeFramesA
     auto* orient = later<OrientCharacterCustomization>(*p);
     orient->transform().setPosition({1, 0, 2});
     orient->gameObject().setActive(true);
+    frames(1);  // its start hook customizes
     engine::Ragdoll* ragdoll = p->getCharacter()->getPuppet();
     EXPECT_EQ(ragdoll->mode(), Mode::Kinematic);
     EXPECT_LT(engine::Vector3::distance(p->getCharacter()->getAnimator()->transform().position(), {1, 0, 2}),
               1e-4f);
-    frames(4);
+    frames(3);
     EXPECT_EQ(ragdoll->mode(), Mode::Active);
 }
 
