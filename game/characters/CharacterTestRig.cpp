@@ -32,8 +32,8 @@ struct BoneSpec {
 constexpr BoneSpec kBones[] = {
     {HumanBodyBones::Hips, nullptr, {0, 1, 0}, 0.16f, 2},
     {HumanBodyBones::Spine, "Hips", {0, 1.2f, 0}, 0.17f, 1},
-    {HumanBodyBones::Chest, "Spine", {0, 1.4f, 0}, 0.18f, 1},
-    {HumanBodyBones::Head, "Chest", {0, 1.7f, 0}, 0.16f, 0},
+    {HumanBodyBones::Chest, "Spine", {0, 1.4f, 0}, 0.15f, 1},
+    {HumanBodyBones::Head, "Chest", {0, 1.72f, 0}, 0.17f, 0},
     {HumanBodyBones::LeftUpperLeg, "Hips", {-0.12f, 0.95f, 0}, 0.08f, 2},
     {HumanBodyBones::LeftLowerLeg, "LeftUpperLeg", {-0.12f, 0.52f, 0.02f}, 0.07f, 2},
     {HumanBodyBones::LeftFoot, "LeftLowerLeg", {-0.12f, 0.1f, 0}, 0.07f, 2},
@@ -64,8 +64,10 @@ void addLimbMesh(engine::Transform& bone, const BoneSpec& spec, const engine::Ve
     if (childPosition) {
         const engine::Vector3 along = *childPosition - spec.position;
         const float length = along.magnitude();
-        // Ends reach past the joints.
-        mesh = engine::mesh_builders::capsule(spec.radius, length + spec.radius * 2, 10, 2);
+        // Limb ends reach past the joints; the body's stop short of the neck so the head stays round.
+        const bool body = spec.bone == HumanBodyBones::Hips || spec.bone == HumanBodyBones::Spine ||
+                          spec.bone == HumanBodyBones::Chest;
+        mesh = engine::mesh_builders::capsule(spec.radius, body ? length : length + spec.radius * 2, 10, 2);
         visual->transform().setPosition((spec.position + *childPosition) * 0.5f);
         visual->transform().setRotation(engine::Quaternion::fromToRotation(engine::Vector3::up(), along));
     } else {
