@@ -13,7 +13,7 @@
 class CharacterModel : public ManagedObject {
     PP_TYPE(CharacterModel, ManagedObject)
   public:
-    std::string modelId;  // stored as "id" (id() is the object id)
+    std::string modelId;    // stored as "id" (id() is the object id)
     std::string modelName;  // stored as "name"
     bool male = false;
     engine::AssetRef<engine::GameObject> prefab;

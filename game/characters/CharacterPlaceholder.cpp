@@ -55,7 +55,8 @@ engine::GameObject* CharacterPlaceholder::instantiatePlaceholder() {
         }
         engine::Transform* parent = &transform();
         if (setLevelParent)
-            if (Level* level = TransformExtensionsPR::findLevelParent(&transform())) parent = &level->transform();
+            if (Level* level = TransformExtensionsPR::findLevelParent(&transform()))
+                parent = &level->transform();
         // Activates the character: its components wake now, meeting the prepared character.
         made->transform().setParent(parent, true);
     }

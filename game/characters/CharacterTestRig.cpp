@@ -50,9 +50,12 @@ constexpr BoneSpec kBones[] = {
 
 engine::Color colourOf(int colour) {
     switch (colour) {
-    case 1: return engine::Color(0x59 / 255.f, 0x8C / 255.f, 0xD9 / 255.f);  // shirt
-    case 2: return engine::Color(0x40 / 255.f, 0x47 / 255.f, 0x73 / 255.f);  // trousers
-    default: return engine::Color(0xFA / 255.f, 0xD1 / 255.f, 0xA8 / 255.f);  // skin
+        case 1:
+            return engine::Color(0x59 / 255.f, 0x8C / 255.f, 0xD9 / 255.f);  // shirt
+        case 2:
+            return engine::Color(0x40 / 255.f, 0x47 / 255.f, 0x73 / 255.f);  // trousers
+        default:
+            return engine::Color(0xFA / 255.f, 0xD1 / 255.f, 0xA8 / 255.f);  // skin
     }
 }
 

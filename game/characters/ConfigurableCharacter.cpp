@@ -1,6 +1,7 @@
 #include "game/characters/ConfigurableCharacter.h"
 
 #include "engine/ik/full_body_ik.h"
+#include "engine/math/mathf.h"
 #include "engine/ragdoll/puppet_behaviour.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
@@ -11,7 +12,6 @@
 #include "game/characters/StickerUtils.h"
 #include "game/characters/customizations/PuppetBehaviorCharacterCustomization.h"
 #include "game/core/PrefabRefs.h"
-#include "engine/math/mathf.h"
 
 void StickerCharacterAnimator::describe(engine::TypeBuilder<StickerCharacterAnimator>& t) {
     t.field("configurableCharacter", &StickerCharacterAnimator::configurableCharacter);
@@ -55,19 +55,21 @@ engine::Animator* ConfigurableCharacter::getAnimator() {
 }
 
 StickerCharacterAnimator* ConfigurableCharacter::getStickerCharacterAnimator() {
-    if (!stickerCharacterAnimator.get()) stickerCharacterAnimator = findOnRootOrChildren<StickerCharacterAnimator>();
+    if (!stickerCharacterAnimator.get())
+        stickerCharacterAnimator = findOnRootOrChildren<StickerCharacterAnimator>();
     return stickerCharacterAnimator.get();
 }
 
 StickerCharacterAnimator* ConfigurableCharacter::configureStickerCharacter() {
     createPuppetBehavior();
     if (engine::Ragdoll* ragdoll = getPuppet())
-        StickerUtils::setLayerRecursively(&ragdoll->transform(), engine::Layers::nameToLayer("Character"), true);
+        StickerUtils::setLayerRecursively(&ragdoll->transform(), engine::Layers::nameToLayer("Character"),
+                                          true);
     engine::Animator* anim = getAnimator();
     // A template without an animator gets its sticker animator on its root.
     engine::GameObject& animated = anim ? anim->gameObject() : gameObject();
-    StickerUtils::setLayerRecursively(&animated.transform(), engine::Layers::nameToLayer("InvisibleToCharacter"),
-                                      true);
+    StickerUtils::setLayerRecursively(&animated.transform(),
+                                      engine::Layers::nameToLayer("InvisibleToCharacter"), true);
     configureCulling(&animated);
     auto* sticker = animated.addComponent<StickerCharacterAnimator>();
     sticker->configurableCharacter = this;
@@ -105,7 +107,8 @@ void ConfigurableCharacter::createPuppetBehavior() {
         engine::GameObject* shared = refs ? refs->puppetBehavior.get() : nullptr;
         if (wanted && shared) {
             engine::GameObject* made = engine::instantiate(*shared, behaviours);
-            if (auto* behaviour = made ? made->getComponentInChildren<engine::PuppetBehaviour>(true) : nullptr) {
+            if (auto* behaviour =
+                    made ? made->getComponentInChildren<engine::PuppetBehaviour>(true) : nullptr) {
                 behaviour->unpinnedMuscleKnockout = false;
                 behaviour->deactivated = true;
                 behaviour->canGetUp = false;

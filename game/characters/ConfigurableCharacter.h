@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/animation/animator.h"
-#include "engine/ragdoll/ragdoll.h"
 #include "engine/content/asset_ref.h"
+#include "engine/ragdoll/ragdoll.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"

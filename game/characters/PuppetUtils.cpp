@@ -68,29 +68,46 @@ Transform* PuppetUtils::getLimb(const engine::BipedRagdollReferences& references
 
 Limb PuppetUtils::getLimbForBone(HumanBodyBones bone) {
     switch (bone) {
-    case HumanBodyBones::Hips: return Limb::Hips;
-    case HumanBodyBones::LeftFoot: return Limb::LeftFoot;
-    case HumanBodyBones::RightFoot: return Limb::RightFoot;
-    case HumanBodyBones::Spine: return Limb::Spine;
-    case HumanBodyBones::Head: return Limb::Head;
-    case HumanBodyBones::LeftHand: return Limb::LeftHand;
-    case HumanBodyBones::RightHand: return Limb::RightHand;
-    default: return Limb::None;
+        case HumanBodyBones::Hips:
+            return Limb::Hips;
+        case HumanBodyBones::LeftFoot:
+            return Limb::LeftFoot;
+        case HumanBodyBones::RightFoot:
+            return Limb::RightFoot;
+        case HumanBodyBones::Spine:
+            return Limb::Spine;
+        case HumanBodyBones::Head:
+            return Limb::Head;
+        case HumanBodyBones::LeftHand:
+            return Limb::LeftHand;
+        case HumanBodyBones::RightHand:
+            return Limb::RightHand;
+        default:
+            return Limb::None;
     }
 }
 
 Limb PuppetUtils::convertIKEffectorToLimb(engine::FullBodyBipedEffector effector) {
     using E = engine::FullBodyBipedEffector;
     switch (effector) {
-    case E::LeftShoulder: return Limb::LeftUpperArm;
-    case E::RightShoulder: return Limb::RightUpperArm;
-    case E::LeftThigh: return Limb::LeftUpperLeg;
-    case E::RightThigh: return Limb::RightUpperLeg;
-    case E::LeftHand: return Limb::LeftHand;
-    case E::RightHand: return Limb::RightHand;
-    case E::LeftFoot: return Limb::LeftFoot;
-    case E::RightFoot: return Limb::RightFoot;
-    default: return Limb::Spine;
+        case E::LeftShoulder:
+            return Limb::LeftUpperArm;
+        case E::RightShoulder:
+            return Limb::RightUpperArm;
+        case E::LeftThigh:
+            return Limb::LeftUpperLeg;
+        case E::RightThigh:
+            return Limb::RightUpperLeg;
+        case E::LeftHand:
+            return Limb::LeftHand;
+        case E::RightHand:
+            return Limb::RightHand;
+        case E::LeftFoot:
+            return Limb::LeftFoot;
+        case E::RightFoot:
+            return Limb::RightFoot;
+        default:
+            return Limb::Spine;
     }
 }
 
@@ -102,7 +119,8 @@ engine::GameObject* PuppetUtils::findLimbObject(Ragdoll* puppet, Muscle::Group g
     return nullptr;
 }
 
-void PuppetUtils::findLimbObjects(Ragdoll* puppet, Muscle::Group group, std::vector<engine::GameObject*>& objs) {
+void PuppetUtils::findLimbObjects(Ragdoll* puppet, Muscle::Group group,
+                                  std::vector<engine::GameObject*>& objs) {
     if (!puppet) return;
     for (const Muscle& muscle : puppet->muscles)
         if (muscle.props.group == group)
@@ -126,8 +144,8 @@ engine::TweenHandle PuppetUtils::DOMappingWeight(Ragdoll* target, float endValue
 engine::TweenHandle PuppetUtils::DOPinWeight(Ragdoll* target, float endValue, float duration) {
     if (!target) return {};
     return engine::Tweens::to(
-        target, [target] { return target->pinWeight; }, [target](float v) { target->pinWeight = v; }, endValue,
-        duration);
+        target, [target] { return target->pinWeight; }, [target](float v) { target->pinWeight = v; },
+        endValue, duration);
 }
 
 engine::TweenHandle PuppetUtils::DOMuscleWeight(Ragdoll* target, float endValue, float duration) {

@@ -15,8 +15,8 @@ namespace {
 // The ragdoll a behaviour works on, or none after one warning naming the behaviour's object.
 Ragdoll* requirePuppet(const engine::Behaviour& owner, const engine::Handle<Ragdoll>& puppet) {
     if (Ragdoll* found = puppet.get()) return found;
-    engine::Log::warning(std::string(owner.type().name()) + " on " + owner.gameObject().name() + " has no ragdoll",
-                         &owner);
+    engine::Log::warning(
+        std::string(owner.type().name()) + " on " + owner.gameObject().name() + " has no ragdoll", &owner);
     return nullptr;
 }
 
@@ -121,9 +121,8 @@ void SetPuppetLimbPinWeight::onEnable() {
     if (!target) return;
     for (size_t i = 0; i < target->muscles.size(); ++i) {
         engine::Rigidbody* body = target->muscles[i].rigidbody.get();
-        const bool listed = body && std::any_of(limbs.begin(), limbs.end(), [body](const auto& limb) {
-                                return limb.get() == body;
-                            });
+        const bool listed = body && std::any_of(limbs.begin(), limbs.end(),
+                                                [body](const auto& limb) { return limb.get() == body; });
         const float weight = listed ? pinWeight : allOtherLimbsPinWeight;
         if (duration == 0) {
             target->muscles[i].props.pinWeight = weight;
@@ -178,8 +177,8 @@ void SetRagdollBehaviourState::onEnable() {
     if (engine::PuppetBehaviour* behaviour = ragdollBehaviour.get())
         behaviour->setState(state);
     else
-        engine::Log::warning("SetRagdollBehaviourState on " + gameObject().name() + " has no puppet behaviour",
-                             this);
+        engine::Log::warning(
+            "SetRagdollBehaviourState on " + gameObject().name() + " has no puppet behaviour", this);
 }
 
 void RealignPuppet::describe(engine::TypeBuilder<RealignPuppet>& t) {
@@ -188,7 +187,9 @@ void RealignPuppet::describe(engine::TypeBuilder<RealignPuppet>& t) {
         .field("waitForExtraFrame", &RealignPuppet::waitForExtraFrame);
 }
 
-void RealignPuppet::initialize() { startTask(doRealign()); }
+void RealignPuppet::initialize() {
+    startTask(doRealign());
+}
 
 engine::Task RealignPuppet::doRealign() {
     co_await engine::nextFrame();
@@ -221,7 +222,8 @@ void TriggerEventOnPuppetState::update() {
     lastState = current;
 }
 
-void TriggerEventWhenRegainedPuppetState::describe(engine::TypeBuilder<TriggerEventWhenRegainedPuppetState>& t) {
+void TriggerEventWhenRegainedPuppetState::describe(
+    engine::TypeBuilder<TriggerEventWhenRegainedPuppetState>& t) {
     t.field("puppetBehavior", &TriggerEventWhenRegainedPuppetState::puppetBehavior)
         .field("listeners", &TriggerEventWhenRegainedPuppetState::listeners);
 }

@@ -8,5 +8,6 @@ class Transform;
 
 class StickerUtils {
   public:
-    static void setLayerRecursively(engine::Transform* /*root*/, int /*layer*/, bool /*avoidChangingStickers*/) {}
+    static void setLayerRecursively(engine::Transform* /*root*/, int /*layer*/,
+                                    bool /*avoidChangingStickers*/) {}
 };

@@ -14,7 +14,8 @@ void CharacterCustomization::describe(engine::TypeBuilder<CharacterCustomization
 }
 
 CharacterPlaceholder* CharacterCustomization::getPlaceholder() {
-    if (!placeholder.get()) placeholder = TransformUtils::findParent<CharacterPlaceholder>(&transform(), true);
+    if (!placeholder.get())
+        placeholder = TransformUtils::findParent<CharacterPlaceholder>(&transform(), true);
     return placeholder.get();
 }
 
@@ -35,8 +36,8 @@ void CharacterCustomization::reportMissing(const char* what) {
     reported_ = true;
     const CharacterPlaceholder* p = placeholder.get();
     engine::Log::error(std::string(type().name()) + " on " + gameObject().name() + " has no " + what +
-                           " to customize (placeholder " + (p ? p->gameObject().name() : std::string("none")) +
-                           ")",
+                           " to customize (placeholder " +
+                           (p ? p->gameObject().name() : std::string("none")) + ")",
                        this);
 }
 

@@ -12,7 +12,8 @@
 
 using engine::Ragdoll;
 
-void AttachObjectCharacterCustomization::describe(engine::TypeBuilder<AttachObjectCharacterCustomization>& t) {
+void AttachObjectCharacterCustomization::describe(
+    engine::TypeBuilder<AttachObjectCharacterCustomization>& t) {
     t.field("attachment", &AttachObjectCharacterCustomization::attachment)
         .field("bone", &AttachObjectCharacterCustomization::bone)
         .field("position", &AttachObjectCharacterCustomization::position)
@@ -36,12 +37,12 @@ engine::Task AttachObjectCharacterCustomization::attachAtEndOfFrame() {
 void AttachObjectCharacterCustomization::attach(engine::Animator& animator) {
     engine::GameObject* attached = attachment.get();
     if (!attached) {
-        engine::Log::error("AttachObjectCharacterCustomization on " + gameObject().name() + " has no attachment",
-                           this);
+        engine::Log::error(
+            "AttachObjectCharacterCustomization on " + gameObject().name() + " has no attachment", this);
         return;
     }
-    engine::Transform* parent = bone == engine::HumanBodyBones::LastBone ? &animator.transform()
-                                                                         : animator.getBoneTransform(bone);
+    engine::Transform* parent =
+        bone == engine::HumanBodyBones::LastBone ? &animator.transform() : animator.getBoneTransform(bone);
     if (!parent) {
         engine::Log::error("AttachObjectCharacterCustomization on " + gameObject().name() +
                                ": the animator has no bone " + engine::humanBodyBoneName(bone),
@@ -101,8 +102,8 @@ void GetUpPuppetBehaviorCharacterCustomization::customize(CharacterPlaceholder& 
     engine::PuppetBehaviour* found = PuppetUtils::getPuppetBehavior(puppet);
     behavior = found;
     if (!found) {
-        engine::Log::error("GetUpPuppetBehaviorCharacterCustomization: the character of " + p.gameObject().name() +
-                               " has no puppet behaviour",
+        engine::Log::error("GetUpPuppetBehaviorCharacterCustomization: the character of " +
+                               p.gameObject().name() + " has no puppet behaviour",
                            this);
         return;
     }
@@ -118,7 +119,8 @@ void GetUpPuppetBehaviorCharacterCustomization::handleResurrected() {
     if (engine::GameObject* target = toEnableWhneGotUp.get()) target->setActive(true);
 }
 
-void KinematicPuppetCharacterCustomization::describe(engine::TypeBuilder<KinematicPuppetCharacterCustomization>& t) {
+void KinematicPuppetCharacterCustomization::describe(
+    engine::TypeBuilder<KinematicPuppetCharacterCustomization>& t) {
     t.field("duration", &KinematicPuppetCharacterCustomization::duration);
 }
 
@@ -129,7 +131,8 @@ void KinematicPuppetCharacterCustomization::customize(CharacterPlaceholder&) {
     startTask(activateAfter(puppet, duration));
 }
 
-engine::Task KinematicPuppetCharacterCustomization::activateAfter(engine::Handle<Ragdoll> puppet, float seconds) {
+engine::Task KinematicPuppetCharacterCustomization::activateAfter(engine::Handle<Ragdoll> puppet,
+                                                                  float seconds) {
     co_await engine::waitSeconds(seconds);
     if (puppet.get()) puppet->setMode(Ragdoll::Mode::Active);
 }

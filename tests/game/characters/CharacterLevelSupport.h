@@ -35,7 +35,8 @@ class CharacterLevelTest : public ::testing::Test {
         level = levelObject->addComponent<IKLevel>();
     }
     CharacterPlaceholder* placeholder(const std::string& model, engine::Transform* parent = nullptr) {
-        engine::GameObject* object = engine::GameObject::create("Placeholder", parent ? parent : &levelObject->transform());
+        engine::GameObject* object =
+            engine::GameObject::create("Placeholder", parent ? parent : &levelObject->transform());
         auto* p = object->addComponent<CharacterPlaceholder>();
         if (!model.empty()) p->model = engine::AssetRef<CharacterModel>(model);
         return p;

@@ -47,8 +47,10 @@ class CharacterPlaceholderTest : public chartest::CharacterLevelTest {
         refs->puppetBehavior = PrefabRefs::Template("tests/characters/puppet_behaviour");
     }
     static std::vector<engine::PuppetBehaviour*> behavioursOf(engine::GameObject* made) {
-        return made->transform().find("Behaviours")->gameObject().getComponentsInChildren<engine::PuppetBehaviour>(
-            true);
+        return made->transform()
+            .find("Behaviours")
+            ->gameObject()
+            .getComponentsInChildren<engine::PuppetBehaviour>(true);
     }
 };
 
@@ -146,7 +148,8 @@ TEST_F(CharacterPlaceholderTest, APlaceholderWithoutModelOrTemplateSpawnsNothing
     EXPECT_FALSE(noTemplate->instance.get());
     EXPECT_EQ(noModel->getCharacter(), nullptr);
     EXPECT_TRUE(log.contains("Prefab not found for placeholder StickerCharacterPlaceholder"));
-    EXPECT_TRUE(log.contains("Prefab not found for placeholder StickerCharacterPlaceholder-missing_template"));
+    EXPECT_TRUE(
+        log.contains("Prefab not found for placeholder StickerCharacterPlaceholder-missing_template"));
     EXPECT_TRUE(fine->instance.get()) << "the level went on";
 }
 

@@ -82,17 +82,17 @@ TEST_F(PuppetUtilsTest, ConversionsBetweenEffectorsBonesAndLimbs) {
         HumanBodyBones bone;
         Limb limb;
     };
-    for (const BoneRow& row : {BoneRow{HumanBodyBones::Hips, Limb::Hips}, BoneRow{HumanBodyBones::Head, Limb::Head},
-                               BoneRow{HumanBodyBones::RightHand, Limb::RightHand},
-                               BoneRow{HumanBodyBones::LeftUpperLeg, Limb::None},
-                               BoneRow{HumanBodyBones::Neck, Limb::None},
-                               BoneRow{HumanBodyBones::LeftIndexProximal, Limb::None},
-                               BoneRow{HumanBodyBones(56), Limb::None}})
+    for (const BoneRow& row :
+         {BoneRow{HumanBodyBones::Hips, Limb::Hips}, BoneRow{HumanBodyBones::Head, Limb::Head},
+          BoneRow{HumanBodyBones::RightHand, Limb::RightHand},
+          BoneRow{HumanBodyBones::LeftUpperLeg, Limb::None}, BoneRow{HumanBodyBones::Neck, Limb::None},
+          BoneRow{HumanBodyBones::LeftIndexProximal, Limb::None}, BoneRow{HumanBodyBones(56), Limb::None}})
         EXPECT_EQ(PuppetUtils::getLimbForBone(row.bone), row.limb) << int(row.bone);
 }
 
 TEST_F(PuppetUtilsTest, LimbObjectsOfAMuscleGroupInMuscleOrder) {
-    EXPECT_EQ(PuppetUtils::findLimbObject(puppet, engine::Muscle::Group::Hand), &bone("LeftHand")->gameObject());
+    EXPECT_EQ(PuppetUtils::findLimbObject(puppet, engine::Muscle::Group::Hand),
+              &bone("LeftHand")->gameObject());
     std::vector<engine::GameObject*> objs{root};
     PuppetUtils::findLimbObjects(puppet, engine::Muscle::Group::Tail, objs);
     EXPECT_EQ(objs, std::vector<engine::GameObject*>{root}) << "no muscle of the group: unchanged";

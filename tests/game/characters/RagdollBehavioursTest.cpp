@@ -119,7 +119,8 @@ TEST_F(RagdollBehavioursTest, TriggerOnPuppetStateFiresOnEachEntryOrOnce) {
 }
 
 TEST_F(RagdollBehavioursTest, MuscleSpringAndPinWeightsFadeAndLimbPinsSplitByBody) {
-    auto* spring = engine::GameObject::createInactive("Spring")->addComponent<SetPuppetBehaviorMuscleSpring>();
+    auto* spring =
+        engine::GameObject::createInactive("Spring")->addComponent<SetPuppetBehaviorMuscleSpring>();
     spring->puppet = puppet;
     spring->muscleSpring = 10;
     auto* pin = engine::GameObject::createInactive("Pin")->addComponent<SetPuppetPinWeight>();

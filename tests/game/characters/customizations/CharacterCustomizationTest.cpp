@@ -27,8 +27,8 @@ using Mode = engine::Ragdoll::Mode;
 
 class CharacterCustomizationTest : public chartest::CharacterLevelTest {
   protected:
-    gametest::ScopedTemplate one{chartest::kTemplateOne,
-                                 [this](engine::GameObject& root) { CharacterTestRig::build(root, &avatar); }};
+    gametest::ScopedTemplate one{
+        chartest::kTemplateOne, [this](engine::GameObject& root) { CharacterTestRig::build(root, &avatar); }};
     RecordingCustomization* recording(CharacterPlaceholder& p, const std::string& label) {
         auto* c = p.gameObject().addComponent<RecordingCustomization>();
         c->label = label;
@@ -112,7 +112,8 @@ TEST_F(CharacterCustomizationTest, LayerTakesTheHighestLayerOfTheMask) {
     EXPECT_EQ(ragdoll->gameObject().layer(), 5);
     EXPECT_EQ(ragdoll->muscles[4].transform()->gameObject().layer(), 5) << "and everything below it";
     EXPECT_EQ(q->getCharacter()->getPuppet()->gameObject().layer(), 31);
-    EXPECT_EQ(p->getCharacter()->getAnimator()->gameObject().layer(), 0) << "the animated rig keeps its layer";
+    EXPECT_EQ(p->getCharacter()->getAnimator()->gameObject().layer(), 0)
+        << "the animated rig keeps its layer";
 }
 
 TEST_F(CharacterCustomizationTest, KinematicPuppetIsKinematicAtOnceAndActiveAfterItsDuration) {
