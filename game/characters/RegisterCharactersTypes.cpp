@@ -7,6 +7,7 @@
 #include "game/characters/CharacterPlaceholder.h"
 #include "game/characters/CharacterTestRig.h"
 #include "game/characters/ConfigurableCharacter.h"
+#include "game/characters/PrefabPlaceholder.h"
 #include "game/characters/RagdollBehaviours.h"
 #include "game/characters/animation/RegisterCharactersAnimationTypes.h"
 #include "game/characters/customizations/PuppetBehaviorCharacterCustomization.h"
@@ -25,6 +26,8 @@ void registerCharactersTypes() {
     TypeRegistry::add<CharacterPlaceholder>();
     TypeRegistry::add<ConfigurableCharacter>();
     TypeRegistry::add<StickerCharacterAnimator>();
+    TypeRegistry::add<PrefabPlaceholder>();
+    TypeRegistry::add<PlaceholderAwarePrefab>();
     TypeRegistry::add<SetRagdollMappingWeight>();
     TypeRegistry::add<SetPuppetMuscleWeight>();
     TypeRegistry::add<SetPuppetPinWeight>();

@@ -4,7 +4,10 @@
 
 #include "engine/ik/full_body_ik.h"
 #include "engine/ragdoll/puppet_behaviour.h"
+#include "game/characters/PrefabPlaceholder.h"
+#include "game/characters/RagdollBehaviours.h"
 #include "game/characters/customizations/PuppetBehaviorCharacterCustomization.h"
+#include "game/core/PrefabPlaceholderCustomization.h"
 #include "game/core/PrefabRefs.h"
 #include "tests/engine/math/printers.h"
 #include "tests/game/characters/CharacterLevelSupport.h"
@@ -151,6 +154,64 @@ TEST_F(CharacterPlaceholderTest, APlaceholderWithoutModelOrTemplateSpawnsNothing
     EXPECT_TRUE(
         log.contains("Prefab not found for placeholder StickerCharacterPlaceholder-missing_template"));
     EXPECT_TRUE(fine->instance.get()) << "the level went on";
+}
+
+}  // namespace
+
+namespace {
+
+// Writes "config:<state>" and "customize:<object>" into a shared journal.
+class JournalConfig : public PlaceholderConfig {
+    PP_TYPE_INLINE(JournalConfig, PlaceholderConfig)
+  public:
+    std::vector<std::string>* journal = nullptr;
+    void configure(LevelLoadingPlaceholder&, engine::GameObject&, StateChange stateChange) override {
+        journal->push_back(stateChange == StateChange::PlaceholderInstanceCreated ? "config:Created"
+                                                                                  : "config:Started");
+    }
+};
+
+class JournalCustomization : public PrefabPlaceholderCustomization {
+    PP_TYPE_INLINE(JournalCustomization, PrefabPlaceholderCustomization)
+  public:
+    std::vector<std::string>* journal = nullptr;
+    void customize(engine::GameObject& prefab) override { journal->push_back("customize:" + prefab.name()); }
+};
+
+TEST_F(CharacterPlaceholderTest, APrefabPlaceholderCustomizesItsInstanceRightAfterTheCreatedConfigs) {
+    engine::GameObject* object = engine::GameObject::create("Crate", &levelObject->transform());
+    auto* p = object->addComponent<PrefabPlaceholder>();
+    p->model = engine::AssetRef<PrefabPlaceholderModel>("tests/assets/crate_placeholder");
+    std::vector<std::string> journal;
+    object->addComponent<JournalConfig>()->journal = &journal;
+    object->addComponent<JournalCustomization>()->journal = &journal;
+    auto* empty =
+        engine::GameObject::create("Empty", &levelObject->transform())->addComponent<PrefabPlaceholder>();
+    loadLevel();
+    ASSERT_TRUE(p->instance.get());
+    ASSERT_GE(journal.size(), 2u);
+    EXPECT_EQ(journal[0], "config:Created");
+    EXPECT_EQ(journal[1], "customize:" + p->instance->name());
+    EXPECT_EQ(p->getGizmoText(), "Prefab-crate");
+    EXPECT_EQ(p->getPlaceholderSize(), engine::Vector3(2, 1, 4));
+    EXPECT_EQ(empty->getGizmoText(), "Prefab");
+    EXPECT_EQ(empty->getPlaceholderSize(), engine::Vector3::zero());
+    EXPECT_FALSE(empty->instance.get());
+}
+
+TEST_F(CharacterPlaceholderTest, TheEndOfACutSceneRealignsOnlyARagdollThatStillMaps) {
+    CharacterPlaceholder* p = placeholder(chartest::kModelOne);
+    loadLevel();
+    ConfigurableCharacter* character = p->getCharacter();
+    StickerCharacterAnimator* sticker = character->getStickerCharacterAnimator();
+    character->getPuppet()->mappingWeight = 0;
+    sticker->handleStickerCutSceneEnded();
+    EXPECT_FALSE(sticker->gameObject().getComponent<RealignPuppet>());
+    character->getPuppet()->mappingWeight = 1;
+    sticker->handleStickerCutSceneEnded();
+    RealignPuppet* realign = sticker->gameObject().getComponent<RealignPuppet>();
+    ASSERT_TRUE(realign);
+    EXPECT_EQ(realign->character.get(), &character->gameObject());
 }
 
 }  // namespace
