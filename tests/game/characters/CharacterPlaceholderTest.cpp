@@ -215,3 +215,18 @@ TEST_F(CharacterPlaceholderTest, TheEndOfACutSceneRealignsOnlyARagdollThatStillM
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CharacterPlaceholderTest, APlaceholderFirstActivatedDuringPlaySpawnsAtOnce) {
+    CharacterPlaceholder* late = placeholder(chartest::kModelOne);
+    late->gameObject().setActive(false);
+    loadLevel();
+    EXPECT_FALSE(late->instance.get());
+    late->gameObject().setActive(true);
+    frames(2);
+    ASSERT_TRUE(late->getCharacter());
+    EXPECT_EQ(late->instance->transform().parent(), &levelObject->transform());
+}
+
+}  // namespace

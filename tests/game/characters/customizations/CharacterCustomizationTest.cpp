@@ -88,7 +88,21 @@ TEST_F(CharacterCustomizationTest, AttachObjectGoesToTheAnimatorsObjectOrNowhere
     auto* other = p->gameObject().addComponent<AttachObjectCharacterCustomization>();
     other->attachment = cap;
     other->restrictToModel = engine::AssetRef<CharacterModel>(chartest::kModelTwo);
-    loadLevel();
+    // Step frame by frame until the level has sent Loaded: the attachment is in place when that frame ends.
+    gametest::StateJournal states;
+    auto* listener = levelObject->addComponent<gametest::RecordingListener>();
+    listener->label = "level";
+    listener->journal = &states;
+    level->registerLevelLoadingListener(listener);
+    levelObject->setActive(true);
+    auto loaded = [&states] {
+        for (const std::string& entry : states.of("level"))
+            if (entry.rfind("Loaded", 0) == 0) return true;
+        return false;
+    };
+    for (int frame = 0; frame < 10 && !loaded(); ++frame)
+        frames(1);
+    ASSERT_TRUE(loaded());
     engine::Animator* animator = p->getCharacter()->getAnimator();
     EXPECT_EQ(hat->transform().parent(), &animator->transform());
     EXPECT_EQ(hat->transform().localPosition(), engine::Vector3(0, 2, 0));
