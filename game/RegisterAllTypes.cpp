@@ -1,6 +1,7 @@
 #include "game/RegisterAllTypes.h"
 
 #include "game/balancescale/RegisterBalanceScaleTypes.h"
+#include "game/characters/RegisterCharactersTypes.h"
 #include "game/characters/animation/RegisterCharactersAnimationTypes.h"
 #include "game/characters/behaviours/RegisterCharactersBehavioursTypes.h"
 #include "game/core/RegisterCoreTypes.h"
@@ -24,6 +25,7 @@ namespace game {
 
 void registerAllTypes() {
     registerBalanceScaleTypes();
+    registerCharactersTypes();
     registerCharactersAnimationTypes();
     registerCharactersBehavioursTypes();
     registerCoreTypes();

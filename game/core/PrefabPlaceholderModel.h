@@ -11,7 +11,7 @@
 class PrefabPlaceholderModel : public ManagedObject {
     PP_TYPE(PrefabPlaceholderModel, ManagedObject)
   public:
-    std::string id;
+    std::string modelId;  // stored as "id" (id() is the object id)
     engine::Bounds bounds;
     engine::AssetRef<engine::GameObject> prefab;
 
@@ -19,7 +19,7 @@ class PrefabPlaceholderModel : public ManagedObject {
     void onEnd() override {}
 
     static void describe(engine::TypeBuilder<PrefabPlaceholderModel>& t) {
-        t.field("id", &PrefabPlaceholderModel::id)
+        t.field("id", &PrefabPlaceholderModel::modelId)
             .field("bounds", &PrefabPlaceholderModel::bounds)
             .field("prefab", &PrefabPlaceholderModel::prefab);
     }

@@ -13,7 +13,7 @@ TEST(PrefabPlaceholderModelTest, LoadsItsIdBoundsAndTemplate) {
     engine::Engine engine;
     const auto* model = engine::Resources::load<PrefabPlaceholderModel>("tests/assets/crate_placeholder");
     ASSERT_NE(model, nullptr);
-    EXPECT_EQ(model->id, "crate");
+    EXPECT_EQ(model->modelId, "crate");
     EXPECT_EQ(model->bounds.center, engine::Vector3(0, 0.5f, 0));
     EXPECT_EQ(model->bounds.extents, engine::Vector3(1, 0.5f, 2));
     ASSERT_TRUE(model->prefab);
