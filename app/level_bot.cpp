@@ -122,6 +122,13 @@ bool LevelBot::transitionShown() {
     return transitionShown_;
 }
 
+bool LevelBot::levelStarted() const {
+    const GameManager* game = GameManager::Instance();
+    Level* level = game ? game->level.get() : nullptr;
+    return level && level->didFinishLoading && !level->isFinished() &&
+           !engine::findObjectOfType<UITransition>();
+}
+
 void LevelBot::step() {
     if (done_) return;
     ++framesSinceTap_;

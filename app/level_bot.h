@@ -43,6 +43,9 @@ class LevelBot {
 
     void step();
     bool done() const { return done_; }
+    // A level has loaded, is not finished and no transition covers it: what a scenario on the first level
+    // waits for.
+    bool levelStarted() const;
     bool stuck() const { return stuck_; }
     int levelsEnded() const { return ended_; }
 

@@ -1,13 +1,15 @@
 // puzzle_parade [--frames N] [--seconds S] [--data DIR] [--content DIR] [--scene NAME | --no-boot]
-//               [--levels N] [--level-list PATH] [--game FAMILY] [--raster-threads N] [display options]
-//               [--flag NAME=on|off]... [--help]
+//               [--levels N] [--bot NAME] [--level-list PATH] [--game FAMILY] [--raster-threads N]
+//               [display options] [--flag NAME=on|off]... [--help]
 // Frames are drawn on the machine's hardware threads (at most 8) unless --raster-threads pins the count.
 // The game boots from its content scene "Boot" (or NAME), which starts the services and loads "Game"
 // (with --game, that family's scene instead: road "RoadSort", balance "BalanceScale", hexa "Hexa");
 // --no-boot runs the bare engine. --content DIR reads the content from DIR instead of the folder found
 // by itself (engine/content/resource_path.h). --levels N plays the main road headless instead: a bot plays
 // N levels through touches (each with its family's strategy), printing each level's start with its family
-// and its end, and the run ends once the last one is completed; --capture writes its frames too.
+// and its end, and the run ends once the last one is completed; --capture writes its frames too. --bot NAME
+// plays a scenario on the second level before the bot plays it: "settings" switches each option of the
+// settings dialog off and on, "debug-entry" opens the debug consoles through the dialog's hidden entry.
 // --flag NAME=on|off sets the feature flag NAME (its field name, such as noRvs) for this run, as a stored
 // value would, without storing it; it may be given more than once.
 // --level-list PATH plays the level list template at that resource path instead of the main road
@@ -28,6 +30,7 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -37,6 +40,7 @@
 #include "app/balance_bot.h"
 #include "app/hexa_bot.h"
 #include "app/level_bot.h"
+#include "app/settings_tour.h"
 #include "engine/app/background_settings.h"
 #include "engine/canvas_render/canvas_renderer.h"
 #include "engine/content/content_scenes.h"
@@ -76,15 +80,15 @@ constexpr Family kFamilies[] = {{"road", "RoadSort"}, {"balance", "BalanceScale"
 void usage() {
     std::fprintf(stderr,
                  "usage: puzzle_parade [--frames N] [--seconds S] [--data DIR] [--content DIR] "
-                 "[--scene NAME | --no-boot] [--levels N] [--level-list PATH] [--game road|balance|hexa] "
-                 "[--raster-threads N] [--flag NAME=on|off] [--help]\n%s",
+                 "[--scene NAME | --no-boot] [--levels N] [--bot settings|debug-entry] [--level-list PATH] "
+                 "[--game road|balance|hexa] [--raster-threads N] [--flag NAME=on|off] [--help]\n%s",
                  engine::DisplayOptions::usage());
 }
 
 // The options above that take a value.
 constexpr std::string_view kValueOptions[] = {"--frames",         "--scene",      "--seconds", "--data",
                                               "--content",        "--level-list", "--levels",  "--game",
-                                              "--raster-threads", "--flag"};
+                                              "--raster-threads", "--flag",       "--bot"};
 
 bool takesValue(std::string_view arg) {
     for (std::string_view option : kValueOptions)
@@ -180,14 +184,22 @@ class HeapProbe {
 };
 
 // Headless frames with the bot playing until it has ended `levels` levels; false when it got stuck.
-bool playLevels(engine::Engine& engine, int levels) {
+bool playLevels(engine::Engine& engine, int levels, const std::string& scenario) {
     // Generous: a level with its screens and transitions takes a few seconds, a city of several boards
     // longer.
     const int64_t frameLimit = int64_t(levels) * 3000 + 600;
     LevelBot bot(levels, stdout);
     HeapProbe probe("levels", levels);
+    std::unique_ptr<SettingsTour> tour;
+    if (!scenario.empty()) tour = std::make_unique<SettingsTour>(scenario, stdout);
     while (!bot.done() && engine::Time::frameCount() < frameLimit) {
         engine.runFrames(1, kStep);
+        // The scenario runs on the level after the first once it plays; the bot waits for it.
+        if (tour && bot.levelsEnded() >= 1 && bot.levelStarted()) {
+            if (tour->step()) continue;
+            if (tour->failed()) return false;
+            tour.reset();
+        }
         bot.step();
         probe.note(bot.levelsEnded());
     }
@@ -256,6 +268,7 @@ int main(int argc, char** argv) {
     std::string bootScene = "Boot";
     int levels = 0;
     std::string family;
+    std::string botScenario;
     std::string levelList;
     std::vector<std::pair<std::string, bool>> runFlags;
     int rasterThreads = 0;  // the machine's default
@@ -318,6 +331,12 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "puzzle_parade: --level-list takes a resource path (%s)\n", why.c_str());
                 return 2;
             }
+        } else if (arg == "--bot" && hasValue) {
+            botScenario = argv[++k];
+            if (!SettingsTour::knows(botScenario)) {
+                std::fprintf(stderr, "puzzle_parade: --bot takes settings or debug-entry\n");
+                return 2;
+            }
         } else if (arg == "--game" && hasValue) {
             family = argv[++k];
             const Family* found = nullptr;
@@ -378,6 +397,10 @@ int main(int argc, char** argv) {
     // The road family's levels are played by the level bot's road strategy, like road boards on the main
     // road.
     const bool roadBot = levels > 0 && family == "road";
+    if (!botScenario.empty() && (levels <= 0 || hexaBot || balanceBot)) {
+        std::fprintf(stderr, "puzzle_parade: --bot plays its scenario in a --levels run of the level bot\n");
+        return 2;
+    }
     if (levels > 0 && !family.empty() && !hexaBot && !balanceBot && !roadBot) {
         // Each family's own bot plays its levels; the main road's bot cannot.
         std::fprintf(stderr, "puzzle_parade: --levels has no bot for --game %s yet\n", family.c_str());
@@ -450,7 +473,7 @@ int main(int argc, char** argv) {
     if (levels > 0) {
         const bool played = hexaBot      ? playHexaBoards(engine, levels)
                             : balanceBot ? playBalanceRounds(engine, levels)
-                                         : playLevels(engine, levels);
+                                         : playLevels(engine, levels, botScenario);
         if (!played) return 1;
         // The soft-currency balance the run ends with (the hexagon bot prints the family's own coins).
         if (!hexaBot) std::printf("puzzle_parade: coin balance %d\n", CurrencyManager::currentCount());

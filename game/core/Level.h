@@ -98,6 +98,10 @@ class Level : public engine::Behaviour {
     virtual bool shouldLevelBeSkipped() { return false; }
     // A bonus level between the numbered ones (its HUD says "Bonus" rather than repeating a number).
     virtual bool isBonusLevel() const { return false; }
+    // A board level of the road-sorting family (the settings panel offers a restart on it), and that
+    // family's menu level (the settings panel offers no way to the menu on it).
+    virtual bool isRoadSortLevel() const { return false; }
+    virtual bool isRoadMenuLevel() const { return false; }
     // Called once when the life cycle has completed.
     virtual void startLevel() {}
     // Called by the start-level screen's play button.

@@ -10,7 +10,12 @@ class AlertWiggleButton : public engine::Behaviour {
     static constexpr float kScale = 1.1f;
     static constexpr float kSeconds = 0.5f;
 
+    float upperScale = 1.15f;  // kept for stored templates; the wiggle uses kScale
     engine::TweenHandle tween;
+
+    static void describe(engine::TypeBuilder<AlertWiggleButton>& t) {
+        t.field("upperScale", &AlertWiggleButton::upperScale);
+    }
 
   protected:
     void onEnable() override;

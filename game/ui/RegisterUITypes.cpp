@@ -57,6 +57,7 @@
 #include "game/ui/PremiumStoryGift.h"
 #include "game/ui/ProgressBarSpeechBubble.h"
 #include "game/ui/ProgressBarSpeechBubbleSprite.h"
+#include "game/ui/ProgressionCircle.h"
 #include "game/ui/RagdollProgressBar.h"
 #include "game/ui/RagdollProgressBarStar.h"
 #include "game/ui/RandomTextMessagesUI.h"
@@ -70,6 +71,7 @@
 #include "game/ui/ShowLevelMessageText.h"
 #include "game/ui/ShowRedAlertUI.h"
 #include "game/ui/SimpleIconMessagePanel.h"
+#include "game/ui/SmallWidgets.h"
 #include "game/ui/SpeechBubble.h"
 #include "game/ui/SpeechBubbleUI.h"
 #include "game/ui/SpeechCutScene.h"
@@ -159,6 +161,17 @@ void registerUITypes() {
     engine::TypeRegistry::add<LevelIndexPanel>();
     engine::TypeRegistry::add<LevelMessageText>();
     engine::TypeRegistry::add<LoadingAnimation>();
+    engine::TypeRegistry::add<LoadingAnimation2>();
+    engine::TypeRegistry::add<ProgressionCircle>();
+    engine::TypeRegistry::add<HealthBar>();
+    engine::TypeRegistry::add<ButtonText>();
+    engine::TypeRegistry::add<TimeCountDownPanel>();
+    engine::TypeRegistry::add<ProgressCirclesUI>();
+    engine::TypeRegistry::add<FortuneWheelUI>();
+    engine::TypeRegistry::add<UIGridGenerator>();
+    engine::TypeRegistry::add<AnimationSlider>();
+    engine::TypeRegistry::add<AnimationBlendSliderUI>();
+    engine::TypeRegistry::add<SpecialLevelIntroUI>();
     engine::TypeRegistry::add<RagdollProgressBar>();
     engine::TypeRegistry::add<RagdollProgressBarStar>();
     engine::TypeRegistry::add<LevelSelectionButton>();

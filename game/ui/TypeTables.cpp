@@ -5,7 +5,6 @@
 #include "game/ui/ExclamationMarkSprite.h"
 #include "game/ui/LevelDefinitionTitle.h"
 #include "game/ui/LevelThumbnail.h"
-#include "game/ui/LoadingAnimation.h"
 #include "game/ui/LocalizedStringComponent.h"
 #include "game/ui/MessageFeedback.h"
 #include "game/ui/PremiumStoryGift.h"
@@ -21,7 +20,6 @@
 
 PP_TYPE_IMPL(AdManagerDebugUI)
 PP_TYPE_IMPL(HapticSensitivityDebugUI)
-PP_TYPE_IMPL(LoadingAnimation)
 PP_TYPE_IMPL(MessageFeedback)
 PP_TYPE_IMPL(UIComplete)
 PP_TYPE_IMPL(TextChoiceSelectionUI)

@@ -16,6 +16,7 @@ class RoadMenuLevel : public Level {
     engine::Handle<RoadMenuUI> menuUi;
 
     bool shouldAvoidSendingAnalytics() override { return true; }
+    bool isRoadMenuLevel() const override { return true; }
     // The registry's globe screen, under the level.
     void createLevelUi() override;
 

@@ -28,6 +28,8 @@ class RoadSortLevel : public BoardLevel {
   public:
     enum class LevelType { Unknown = 0, Regular = 1, Tutorial = 2, Bonus = 3 };
 
+    bool isRoadSortLevel() const override { return true; }
+
     // World height of the first entrance road's drawer; each later one lies kRoadStep above.
     static constexpr float kFirstRoadHeight = -0.17f;
     static constexpr float kRoadStep = 0.02f;

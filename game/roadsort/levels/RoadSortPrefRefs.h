@@ -9,6 +9,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/handle.h"
 #include "game/core/ColorTypeRegistry.h"
+#include "game/core/FamilyMenuLevel.h"
 #include "game/core/LevelDefinition.h"
 #include "game/roadsort/levels/RoadBoardTemplate.h"
 #include "game/roadsort/levels/RoadLevelAssets.h"
@@ -83,6 +84,7 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
     void awake() override {
         ColorTypeRegistry::awake();
         instance_ = this;
+        FamilyMenuLevel::registerDefinition(menuLevelDefinition);
         reportEmptyLists();
     }
 
