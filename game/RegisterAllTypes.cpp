@@ -14,6 +14,7 @@
 #include "game/roadsort/board/RegisterRoadSortBoardTypes.h"
 #include "game/roadsort/levels/RegisterRoadSortLevelsTypes.h"
 #include "game/services/RegisterServiceTypes.h"
+#include "game/services/ads/RegisterAdsTypes.h"
 #include "game/services/camera/RegisterCameraTypes.h"
 #include "game/ui/RegisterUITypes.h"
 #include "game/util/RegisterUtilTypes.h"
@@ -35,6 +36,7 @@ void registerAllTypes() {
     registerRoadSortBoardTypes();
     registerRoadSortLevelsTypes();
     registerServiceTypes();
+    registerAdsTypes();
     registerCameraTypes();
     registerUITypes();
     registerUtilTypes();

@@ -11,6 +11,7 @@
 #include "game/core/RegisterCoreTypes.h"
 #include "game/guidepoints/RegisterGuidePointsTypes.h"
 #include "game/services/RegisterServiceTypes.h"
+#include "game/services/ads/RegisterAdsTypes.h"
 #include "game/services/camera/RegisterCameraTypes.h"
 #include "game/ui/AdNotReadyFeedback.h"
 #include "game/ui/AlertWiggleButton.h"
@@ -52,6 +53,8 @@
 #include "game/ui/LocalizedStringComponent.h"
 #include "game/ui/MessageFeedback.h"
 #include "game/ui/MessageFeedbackText.h"
+#include "game/ui/MockAdAdapter.h"
+#include "game/ui/MockAdUI.h"
 #include "game/ui/OverheadSpeechSprite.h"
 #include "game/ui/PageFlipBook.h"
 #include "game/ui/PremiumStoryGift.h"
@@ -123,10 +126,13 @@ void registerUITypes() {
     registerUtilTypes();
     registerCoreTypes();
     registerServiceTypes();
+    registerAdsTypes();
     registerCameraTypes();
     registerGuidePointsTypes();
     engine::TypeRegistry::add<AdManagerDebugUI>();
     engine::TypeRegistry::add<AdNotReadyFeedback>();
+    engine::TypeRegistry::add<MockAdAdapter>();
+    engine::TypeRegistry::add<MockAdUI>();
     engine::TypeRegistry::add<StyledGraphic>();
     engine::TypeRegistry::add<StyledCamera>();
     engine::TypeRegistry::add<UIIcon>();
