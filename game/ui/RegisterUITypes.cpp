@@ -32,6 +32,7 @@
 #include "game/ui/GameplayActionButton.h"
 #include "game/ui/IKGameplayUI.h"
 #include "game/ui/ImageFollowingWorldTarget.h"
+#include "game/ui/InternetRequiredUI.h"
 #include "game/ui/LandscapeLayout.h"
 #include "game/ui/LanguageButton.h"
 #include "game/ui/LanguageIconButton.h"
@@ -131,6 +132,8 @@ void registerUITypes() {
     registerGuidePointsTypes();
     engine::TypeRegistry::add<AdManagerDebugUI>();
     engine::TypeRegistry::add<AdNotReadyFeedback>();
+    engine::TypeRegistry::add<InternetReachabilityMonitor>();
+    engine::TypeRegistry::add<InternetRequiredUI>();
     engine::TypeRegistry::add<MockAdAdapter>();
     engine::TypeRegistry::add<MockAdUI>();
     engine::TypeRegistry::add<StyledGraphic>();
