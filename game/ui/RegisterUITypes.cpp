@@ -108,6 +108,7 @@
 #include "game/ui/UISelectionBoxButtonText.h"
 #include "game/ui/UISettingsPanel.h"
 #include "game/ui/UIStart.h"
+#include "game/ui/UIStoreButton.h"
 #include "game/ui/UITransition.h"
 #include "game/ui/UITransitionWithMessage.h"
 #include "game/ui/UIWidgets.h"
@@ -135,6 +136,7 @@ void registerUITypes() {
     engine::TypeRegistry::add<InternetReachabilityMonitor>();
     engine::TypeRegistry::add<InternetRequiredUI>();
     engine::TypeRegistry::add<MockAdAdapter>();
+    engine::TypeRegistry::add<UIStoreButton>();
     engine::TypeRegistry::add<MockAdUI>();
     engine::TypeRegistry::add<StyledGraphic>();
     engine::TypeRegistry::add<StyledCamera>();
