@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/app/application.h"
 #include "engine/ik/full_body_ik.h"
 #include "engine/input/input_injector.h"
 #include "engine/input/screen.h"
+#include "engine/log/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "engine/time/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/GameManager.h"
@@ -17,6 +20,7 @@
 #include "game/hexa/HexaGameManager.h"
 #include "game/hexa/HexaLevel.h"
 #include "game/roadsort/levels/RoadSortLevel.h"
+#include "game/ui/InternetRequiredUI.h"
 #include "game/ui/LevelCompleteUI.h"
 #include "game/ui/LevelFailedUI.h"
 #include "game/ui/SpeechBubble.h"
@@ -120,6 +124,54 @@ bool LevelBot::transitionShown() {
     return transitionShown_;
 }
 
+bool LevelBot::checkOffline(GameManager& game, bool covered) {
+    const float now = engine::Time::time();
+    const float elapsed = now - offlinePhaseStart_;
+    switch (offlinePhase_) {
+        case OfflinePhase::Off:
+            return false;
+        case OfflinePhase::Waiting: {
+            Level* playing = current_.get();
+            if (covered || game.ui.get() || !playing || playing->isFinished() ||
+                now - levelStart_ < kPlayBeforeOfflineSeconds)
+                return false;
+            engine::Application::setInternetReachability(engine::NetworkReachability::NotReachable);
+            print("offline check: the device is offline");
+            offlinePhase_ = OfflinePhase::Offline;
+            offlinePhaseStart_ = now;
+            return true;
+        }
+        case OfflinePhase::Offline:
+            if (engine::findObjectOfType<InternetRequiredUI>() && game.paused.isEnabled()) {
+                print("offline check: the internet-required screen is up after " +
+                      engine::invariant(elapsed) + " s, the game paused");
+                engine::Application::setInternetReachability(
+                    engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+                offlinePhase_ = OfflinePhase::Online;
+                offlinePhaseStart_ = now;
+            } else if (elapsed > kScreenShownWithinSeconds + 0.1f) {
+                print("level bot stuck: no internet-required screen with the game paused " +
+                      engine::invariant(kScreenShownWithinSeconds) + " s after going offline");
+                stuck_ = done_ = true;
+            }
+            return true;
+        case OfflinePhase::Online:
+            if (!InternetRequiredUI::isInternetRequiredUiDisplayed && !game.paused.isEnabled()) {
+                print("offline check: back online, the screen closed after " + engine::invariant(elapsed) +
+                      " s; playing on");
+                offlinePhase_ = OfflinePhase::Off;
+                return false;
+            }
+            if (elapsed > kScreenClosedWithinSeconds + 0.05f) {
+                print("level bot stuck: the internet-required screen did not close within " +
+                      engine::invariant(kScreenClosedWithinSeconds) + " s of coming back online");
+                stuck_ = done_ = true;
+            }
+            return true;
+    }
+    return false;
+}
+
 void LevelBot::step() {
     if (done_) return;
     ++framesSinceTap_;
@@ -134,6 +186,7 @@ void LevelBot::step() {
 
     if (level && level != current_.get() && level->didFinishLoading && !covered) {
         current_ = level;
+        levelStart_ = engine::Time::time();
         endReported_ = false;
         framesSinceTap_ = kTapInterval;
         hexa_.reset();
@@ -150,6 +203,7 @@ void LevelBot::step() {
         }
         indexAtContinue_ = 0;
     }
+    if (checkOffline(*game, covered)) return;
     Level* playing = current_.get();
     GameScreen* screen = game->ui.get();
     auto* complete = dynamic_cast<LevelCompleteUI*>(screen);

@@ -26,9 +26,11 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "app/balance_bot.h"
 #include "app/hexa_bot.h"
@@ -49,6 +51,8 @@
 #include "engine/time/time.h"
 #include "engine/window/display_output.h"
 #include "game/RegisterAllTypes.h"
+#include "game/core/FeatureFlag.h"
+#include "game/core/FeatureFlags.h"
 #include "game/core/GameLoader.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelDefinitionListStructureProvider.h"
@@ -71,14 +75,14 @@ void usage() {
     std::fprintf(stderr,
                  "usage: puzzle_parade [--frames N] [--seconds S] [--data DIR] [--content DIR] "
                  "[--scene NAME | --no-boot] [--levels N] [--level-list PATH] [--game road|balance|hexa] "
-                 "[--raster-threads N] [--help]\n%s",
+                 "[--raster-threads N] [--flag NAME=on|off]... [--bot offline] [--help]\n%s",
                  engine::DisplayOptions::usage());
 }
 
 // The options above that take a value.
-constexpr std::string_view kValueOptions[] = {"--frames", "--scene",   "--seconds",
-                                              "--data",   "--content", "--level-list",
-                                              "--levels", "--game",    "--raster-threads"};
+constexpr std::string_view kValueOptions[] = {"--frames",         "--scene",      "--seconds", "--data",
+                                              "--content",        "--level-list", "--levels",  "--game",
+                                              "--raster-threads", "--flag",       "--bot"};
 
 bool takesValue(std::string_view arg) {
     for (std::string_view option : kValueOptions)
@@ -173,12 +177,52 @@ class HeapProbe {
     double count_ = 0, sumX_ = 0, sumY_ = 0, sumXX_ = 0, sumXY_ = 0;
 };
 
+// A feature flag set from the command line: it holds over the stored and default value from the frame
+// after the flag registry wakes.
+struct FlagOverride {
+    std::string name;
+    bool on = false;
+};
+
+// Parses "NAME=on" or "NAME=off".
+bool parseFlagOverride(std::string_view text, FlagOverride& out) {
+    const size_t eq = text.find('=');
+    if (eq == std::string_view::npos || eq == 0) return false;
+    const std::string_view value = text.substr(eq + 1);
+    if (value != "on" && value != "off") return false;
+    out.name = std::string(text.substr(0, eq));
+    out.on = value == "on";
+    return true;
+}
+
+// Sets the overridden flags at the start of every frame; an unknown name is said once.
+void installFlagOverrides(engine::Engine& engine, std::vector<FlagOverride> overrides) {
+    if (overrides.empty()) return;
+    auto reported = std::make_shared<bool>(false);
+    engine.addPhaseHandler(engine::FramePhase::Starts, [overrides = std::move(overrides), reported] {
+        FeatureFlags* flags = FeatureFlags::Instance();
+        if (!flags) return;
+        for (const FlagOverride& o : overrides) {
+            FeatureFlag* found = nullptr;
+            for (FeatureValue* value : flags->flags)
+                if (value->key == o.name) found = dynamic_cast<FeatureFlag*>(value);
+            if (found)
+                found->setEnabled(o.on);
+            else if (!*reported)
+                std::fprintf(stderr, "puzzle_parade: --flag: no on/off feature flag \"%s\"\n",
+                             o.name.c_str());
+        }
+        *reported = true;
+    });
+}
+
 // Headless frames with the bot playing until it has ended `levels` levels; false when it got stuck.
-bool playLevels(engine::Engine& engine, int levels) {
+bool playLevels(engine::Engine& engine, int levels, bool offline) {
     // Generous: a level with its screens and transitions takes a few seconds, a city of several boards
     // longer.
     const int64_t frameLimit = int64_t(levels) * 3000 + 600;
     LevelBot bot(levels, stdout);
+    bot.setOfflineCheck(offline);
     HeapProbe probe("levels", levels);
     while (!bot.done() && engine::Time::frameCount() < frameLimit) {
         engine.runFrames(1, kStep);
@@ -252,6 +296,8 @@ int main(int argc, char** argv) {
     std::string family;
     std::string levelList;
     int rasterThreads = 0;  // the machine's default
+    std::vector<FlagOverride> flagOverrides;
+    bool offlineBot = false;
     for (int k = 1; k < argc; ++k) {
         std::string error;
         if (display.parseArgument(argc, argv, k, error)) {
@@ -327,6 +373,19 @@ int main(int argc, char** argv) {
                              kMaxRasterThreads);
                 return 2;
             }
+        } else if (arg == "--flag" && hasValue) {
+            FlagOverride o;
+            if (!parseFlagOverride(argv[++k], o)) {
+                std::fprintf(stderr, "puzzle_parade: --flag takes NAME=on or NAME=off\n");
+                return 2;
+            }
+            flagOverrides.push_back(std::move(o));
+        } else if (arg == "--bot" && hasValue) {
+            if (std::string_view(argv[++k]) != "offline") {
+                std::fprintf(stderr, "puzzle_parade: --bot takes offline\n");
+                return 2;
+            }
+            offlineBot = true;
         } else if (arg == "--help" || arg == "-h") {
             usage();
             return 0;
@@ -362,6 +421,10 @@ int main(int argc, char** argv) {
     // The road family's levels are played by the level bot's road strategy, like road boards on the main
     // road.
     const bool roadBot = levels > 0 && family == "road";
+    if (offlineBot && (levels == 0 || hexaBot || balanceBot)) {
+        std::fprintf(stderr, "puzzle_parade: --bot offline goes with the main road's --levels bot\n");
+        return 2;
+    }
     if (levels > 0 && !family.empty() && !hexaBot && !balanceBot && !roadBot) {
         // Each family's own bot plays its levels; the main road's bot cannot.
         std::fprintf(stderr, "puzzle_parade: --levels has no bot for --game %s yet\n", family.c_str());
@@ -398,6 +461,7 @@ int main(int argc, char** argv) {
                                                              : engine::RenderSystem::defaultRasterThreads());
     // The game flow reaches the SDK, ads and haptics through what this installs.
     registerGameServices();
+    installFlagOverrides(engine, std::move(flagOverrides));
     // The screen has its size, and the window is open, before any scene wakes: the boot scene's awake()
     // sees the real screen. The bots run headless (with the frame capture when asked for).
     if (levels > 0) {
@@ -429,7 +493,7 @@ int main(int argc, char** argv) {
     if (levels > 0) {
         const bool played = hexaBot      ? playHexaBoards(engine, levels)
                             : balanceBot ? playBalanceRounds(engine, levels)
-                                         : playLevels(engine, levels);
+                                         : playLevels(engine, levels, offlineBot);
         if (!played) return 1;
         if (roadBot)
             if (GameManager* game = GameManager::Instance())
