@@ -72,7 +72,7 @@ void UnmanagedAdManager::addLock(AdType adType) {
 }
 
 bool UnmanagedAdManager::isLocked() const {
-    return TransformUtils::find<AdLock>(const_cast<engine::Transform*>(&transform()), 5) != nullptr;
+    return TransformUtils::find<AdLock>(&transform(), 5) != nullptr;
 }
 
 bool UnmanagedAdManager::isLockedByRv() const {
