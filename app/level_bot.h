@@ -30,6 +30,7 @@ namespace engine {
 class Component;
 }
 
+class GameManager;
 class Level;
 
 class LevelBot {
@@ -42,6 +43,10 @@ class LevelBot {
     static std::string familyOf(Level& level);
 
     void step();
+    // With the check on, the bot switches the device offline once during its first level, waits for the
+    // internet-required screen and the game's pause (within 8 s), switches back online and waits for the
+    // screen to close (within 0.5 s), then plays on; it stops stuck when either takes longer.
+    void setOfflineCheck(bool on) { offlinePhase_ = on ? OfflinePhase::Waiting : OfflinePhase::Off; }
     bool done() const { return done_; }
     // A level has loaded, is not finished and no transition covers it: what a scenario on the first level
     // waits for.
@@ -66,6 +71,18 @@ class LevelBot {
     bool playHexaBoard(Level& level);
     // Whether a screen transition is up, looked up again only once the scene changed.
     bool transitionShown();
+
+    enum class OfflinePhase { Off, Waiting, Offline, Online };
+    // Seconds of play in a level before the bot switches the device offline.
+    static constexpr float kPlayBeforeOfflineSeconds = 1;
+    static constexpr float kScreenShownWithinSeconds = 8;
+    static constexpr float kScreenClosedWithinSeconds = 0.5f;
+    // A frame of the offline check; true while it holds the bot's play.
+    bool checkOffline(GameManager& game, bool covered);
+
+    OfflinePhase offlinePhase_ = OfflinePhase::Off;
+    float offlinePhaseStart_ = 0;  // game time the current phase began
+    float levelStart_ = 0;         // game time the current level started
 
     int levels_;
     std::FILE* out_;

@@ -9,7 +9,8 @@
 // N levels through touches (each with its family's strategy), printing each level's start with its family
 // and its end, and the run ends once the last one is completed; --capture writes its frames too. --bot NAME
 // plays a scenario on the second level before the bot plays it: "settings" switches each option of the
-// settings dialog off and on, "debug-entry" opens the debug consoles through the dialog's hidden entry.
+// settings dialog off and on, "debug-entry" opens the debug consoles through the dialog's hidden entry;
+// "offline" takes the device off the network during a level and back (the internet-required screen).
 // --flag NAME=on|off sets the feature flag NAME (its field name, such as noRvs) for this run, as a stored
 // value would, without storing it; it may be given more than once.
 // --level-list PATH plays the level list template at that resource path instead of the main road
@@ -78,11 +79,13 @@ struct Family {
 constexpr Family kFamilies[] = {{"road", "RoadSort"}, {"balance", "BalanceScale"}, {"hexa", "Hexa"}};
 
 void usage() {
-    std::fprintf(stderr,
-                 "usage: puzzle_parade [--frames N] [--seconds S] [--data DIR] [--content DIR] "
-                 "[--scene NAME | --no-boot] [--levels N] [--bot settings|debug-entry] [--level-list PATH] "
-                 "[--game road|balance|hexa] [--raster-threads N] [--flag NAME=on|off] [--help]\n%s",
-                 engine::DisplayOptions::usage());
+    std::fprintf(
+        stderr,
+        "usage: puzzle_parade [--frames N] [--seconds S] [--data DIR] [--content DIR] "
+        "[--scene NAME | --no-boot] [--levels N] [--bot settings|debug-entry|offline] "
+        "[--level-list PATH] [--game road|balance|hexa] [--raster-threads N] [--flag NAME=on|off]... "
+        "[--help]\n%s",
+        engine::DisplayOptions::usage());
 }
 
 // The options above that take a value.
@@ -184,11 +187,12 @@ class HeapProbe {
 };
 
 // Headless frames with the bot playing until it has ended `levels` levels; false when it got stuck.
-bool playLevels(engine::Engine& engine, int levels, const std::string& scenario) {
+bool playLevels(engine::Engine& engine, int levels, const std::string& scenario, bool offline) {
     // Generous: a level with its screens and transitions takes a few seconds, a city of several boards
     // longer.
     const int64_t frameLimit = int64_t(levels) * 3000 + 600;
     LevelBot bot(levels, stdout);
+    bot.setOfflineCheck(offline);
     HeapProbe probe("levels", levels);
     std::unique_ptr<SettingsTour> tour;
     if (!scenario.empty()) tour = std::make_unique<SettingsTour>(scenario, stdout);
@@ -272,6 +276,7 @@ int main(int argc, char** argv) {
     std::string levelList;
     std::vector<std::pair<std::string, bool>> runFlags;
     int rasterThreads = 0;  // the machine's default
+    bool offlineBot = false;
     for (int k = 1; k < argc; ++k) {
         std::string error;
         if (display.parseArgument(argc, argv, k, error)) {
@@ -332,9 +337,13 @@ int main(int argc, char** argv) {
                 return 2;
             }
         } else if (arg == "--bot" && hasValue) {
-            botScenario = argv[++k];
-            if (!SettingsTour::knows(botScenario)) {
-                std::fprintf(stderr, "puzzle_parade: --bot takes settings or debug-entry\n");
+            const std::string scenario = argv[++k];
+            if (scenario == "offline") {
+                offlineBot = true;
+            } else if (SettingsTour::knows(scenario)) {
+                botScenario = scenario;
+            } else {
+                std::fprintf(stderr, "puzzle_parade: --bot takes settings, debug-entry or offline\n");
                 return 2;
             }
         } else if (arg == "--game" && hasValue) {
@@ -397,7 +406,7 @@ int main(int argc, char** argv) {
     // The road family's levels are played by the level bot's road strategy, like road boards on the main
     // road.
     const bool roadBot = levels > 0 && family == "road";
-    if (!botScenario.empty() && (levels <= 0 || hexaBot || balanceBot)) {
+    if ((!botScenario.empty() || offlineBot) && (levels <= 0 || hexaBot || balanceBot)) {
         std::fprintf(stderr, "puzzle_parade: --bot plays its scenario in a --levels run of the level bot\n");
         return 2;
     }
@@ -473,7 +482,7 @@ int main(int argc, char** argv) {
     if (levels > 0) {
         const bool played = hexaBot      ? playHexaBoards(engine, levels)
                             : balanceBot ? playBalanceRounds(engine, levels)
-                                         : playLevels(engine, levels, botScenario);
+                                         : playLevels(engine, levels, botScenario, offlineBot);
         if (!played) return 1;
         // The soft-currency balance the run ends with (the hexagon bot prints the family's own coins).
         if (!hexaBot) std::printf("puzzle_parade: coin balance %d\n", CurrencyManager::currentCount());

@@ -16,6 +16,7 @@
 #include "game/roadsort/board/RegisterRoadSortBoardTypes.h"
 #include "game/roadsort/levels/RegisterRoadSortLevelsTypes.h"
 #include "game/services/RegisterServiceTypes.h"
+#include "game/services/ads/RegisterAdsTypes.h"
 #include "game/services/camera/RegisterCameraTypes.h"
 #include "game/ui/RegisterUITypes.h"
 #include "game/ui/rewards/RegisterRewardsTypes.h"
@@ -40,6 +41,7 @@ void registerAllTypes() {
     registerRoadSortBoardTypes();
     registerRoadSortLevelsTypes();
     registerServiceTypes();
+    registerAdsTypes();
     registerCameraTypes();
     registerUITypes();
     registerRewardsTypes();

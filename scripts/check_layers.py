@@ -68,6 +68,7 @@ LAYERS = [
     "game/grid",
     "game/grid/paths",
     "game/services",
+    "game/services/ads",
     "game/services/camera",
     "game/kit",
     "game/guidepoints",

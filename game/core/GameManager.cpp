@@ -420,6 +420,16 @@ GameScreen* GameManager::showGameplayUi() {
     return nullptr;
 }
 
+GameScreen* GameManager::showInternetRequiredUI() {
+    if (GameScreen* shown = internetRequiredUi.get()) return shown;
+    PrefabRefs* refs = PrefabRefs::Instance();
+    engine::GameObject* prefab = refs ? refs->internetRequiredUi.get() : nullptr;
+    if (!prefab) return nullptr;
+    GameScreen* screen = engine::instantiate(*prefab)->getComponent<GameScreen>();
+    internetRequiredUi = screen;
+    return screen;
+}
+
 void GameManager::hideUi() {
     hideCurrentUi();
 }

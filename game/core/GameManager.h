@@ -66,6 +66,8 @@ class GameManager : public engine::Behaviour {
 
     // The screen shown now (at most one); a replaced screen is hidden and destroyed first.
     engine::Handle<GameScreen> ui;
+    // The internet-required screen while it is displayed.
+    engine::Handle<GameScreen> internetRequiredUi;
     // The loaded level instance.
     engine::Handle<Level> level;
     // When set, starting the scene loads the level at the stored index.
@@ -102,7 +104,9 @@ class GameManager : public engine::Behaviour {
     Level* getLoadedLevel() const { return level.get(); }
     GameScreen* getGameplayUi() { return nullptr; }
     GameScreen* hideGameplayButtons() { return nullptr; }
-    GameScreen* showInternetRequiredUI() { return nullptr; }
+    // The internet-required screen, made from PrefabRefs' template while none is displayed (repeated
+    // requests return the one shown); none without a registry or template.
+    GameScreen* showInternetRequiredUI();
     GameScreen* showModalTextDialogUi(const std::string&, const std::string&, bool) { return nullptr; }
     static bool sztuczka() { return false; }
     static bool shouldHideObjectionableContent() { return false; }

@@ -19,7 +19,8 @@ void PrefabRefs::describe(engine::TypeBuilder<PrefabRefs>& t) {
         .field("levelMessageText", &PrefabRefs::levelMessageText)
         .field("emojis", &PrefabRefs::emojis)
         .field("redAlertEffectUI", &PrefabRefs::redAlertEffectUI)
-        .field("productionConsole", &PrefabRefs::productionConsole);
+        .field("productionConsole", &PrefabRefs::productionConsole)
+        .field("internetRequiredUi", &PrefabRefs::internetRequiredUi);
 }
 
 PP_TYPE_IMPL(PrefabRefs)

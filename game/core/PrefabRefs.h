@@ -34,6 +34,7 @@ class PrefabRefs : public engine::Behaviour {
     std::vector<Template> emojis;    // emoji visuals
     Template redAlertEffectUI;       // RedAlertEffectUI
     Template productionConsole;      // FeatureFlagsDebugConsoleUI
+    Template internetRequiredUi;     // InternetRequiredUI
 
     // The single instance: the registry that woke last; none before.
     static PrefabRefs* Instance() { return instance_.get(); }

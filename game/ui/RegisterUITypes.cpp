@@ -11,6 +11,7 @@
 #include "game/core/RegisterCoreTypes.h"
 #include "game/guidepoints/RegisterGuidePointsTypes.h"
 #include "game/services/RegisterServiceTypes.h"
+#include "game/services/ads/RegisterAdsTypes.h"
 #include "game/services/camera/RegisterCameraTypes.h"
 #include "game/ui/AdNotReadyFeedback.h"
 #include "game/ui/AlertWiggleButton.h"
@@ -31,6 +32,7 @@
 #include "game/ui/GameplayActionButton.h"
 #include "game/ui/IKGameplayUI.h"
 #include "game/ui/ImageFollowingWorldTarget.h"
+#include "game/ui/InternetRequiredUI.h"
 #include "game/ui/LandscapeLayout.h"
 #include "game/ui/LanguageButton.h"
 #include "game/ui/LanguageIconButton.h"
@@ -52,6 +54,8 @@
 #include "game/ui/LocalizedStringComponent.h"
 #include "game/ui/MessageFeedback.h"
 #include "game/ui/MessageFeedbackText.h"
+#include "game/ui/MockAdAdapter.h"
+#include "game/ui/MockAdUI.h"
 #include "game/ui/OverheadSpeechSprite.h"
 #include "game/ui/PageFlipBook.h"
 #include "game/ui/PremiumStoryGift.h"
@@ -106,6 +110,7 @@
 #include "game/ui/UISelectionBoxButtonText.h"
 #include "game/ui/UISettingsPanel.h"
 #include "game/ui/UIStart.h"
+#include "game/ui/UIStoreButton.h"
 #include "game/ui/UITransition.h"
 #include "game/ui/UITransitionWithMessage.h"
 #include "game/ui/UIWidgets.h"
@@ -125,10 +130,16 @@ void registerUITypes() {
     registerUtilTypes();
     registerCoreTypes();
     registerServiceTypes();
+    registerAdsTypes();
     registerCameraTypes();
     registerGuidePointsTypes();
     engine::TypeRegistry::add<AdManagerDebugUI>();
     engine::TypeRegistry::add<AdNotReadyFeedback>();
+    engine::TypeRegistry::add<InternetReachabilityMonitor>();
+    engine::TypeRegistry::add<InternetRequiredUI>();
+    engine::TypeRegistry::add<MockAdAdapter>();
+    engine::TypeRegistry::add<UIStoreButton>();
+    engine::TypeRegistry::add<MockAdUI>();
     engine::TypeRegistry::add<StyledGraphic>();
     engine::TypeRegistry::add<StyledCamera>();
     engine::TypeRegistry::add<UIIcon>();

@@ -1,6 +1,5 @@
 // The type information of this module's types whose headers have no source file of their own.
 #include "game/ui/ContinueButtonStyling.h"
-#include "game/ui/DeveloperScreens.h"
 #include "game/ui/EmergencyAlertUI.h"
 #include "game/ui/ExclamationMarkSprite.h"
 #include "game/ui/LevelDefinitionTitle.h"
@@ -20,6 +19,7 @@
 
 PP_TYPE_IMPL(AdManagerDebugUI)
 PP_TYPE_IMPL(HapticSensitivityDebugUI)
+PP_TYPE_IMPL(LoadingAnimation)
 PP_TYPE_IMPL(MessageFeedback)
 PP_TYPE_IMPL(UIComplete)
 PP_TYPE_IMPL(TextChoiceSelectionUI)
