@@ -14,6 +14,7 @@
 #include "game/services/camera/RegisterCameraTypes.h"
 #include "game/ui/AdNotReadyFeedback.h"
 #include "game/ui/AlertWiggleButton.h"
+#include "game/ui/BonusLevelIntroUI.h"
 #include "game/ui/CapitalizeLocalizedText.h"
 #include "game/ui/ContextualNotification.h"
 #include "game/ui/ContinueButtonStyling.h"
@@ -148,6 +149,7 @@ void registerUITypes() {
     engine::TypeRegistry::add<EventBubbler>();
     engine::TypeRegistry::add<FastForwardButton>();
     engine::TypeRegistry::add<CorvattButton>();
+    engine::TypeRegistry::add<BonusLevelIntroUI>();
     engine::TypeRegistry::add<CapitalizeLocalizedText>();
     engine::TypeRegistry::add<ContextualNotification>();
     engine::TypeRegistry::add<EmergencyAlertUI>();
