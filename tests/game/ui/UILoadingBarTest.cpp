@@ -50,7 +50,7 @@ TEST_F(LoadingBarScreenTest, WithTheDefaultsFillsInTwoSecondsFinishesOnceAndFade
     EXPECT_FLOAT_EQ(bar->progressBarWidth, 600);
     scene.seconds(1.9f);
     EXPECT_FALSE(bar->finished);
-    EXPECT_NEAR(bar->progress, 0.95f, 0.01f);
+    EXPECT_NEAR(bar->progress, 0.96f, 0.01f);  // 1.92 s of 2
     scene.seconds(0.15f);
     EXPECT_TRUE(bar->finished);
     EXPECT_EQ(completions, 1);
