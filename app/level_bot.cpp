@@ -17,6 +17,7 @@
 #include "game/hexa/HexaGameManager.h"
 #include "game/hexa/HexaLevel.h"
 #include "game/roadsort/levels/RoadSortLevel.h"
+#include "game/ui/CorvattButton.h"
 #include "game/ui/LevelCompleteUI.h"
 #include "game/ui/LevelFailedUI.h"
 #include "game/ui/SpeechBubble.h"
@@ -186,6 +187,10 @@ void LevelBot::step() {
     if (!covered && !screen && playing && !playing->isFinished() && playHexaBoard(*playing)) return;
     if (covered || framesSinceTap_ < kTapInterval) return;
     if (complete) {
+        // A countdown on the screen presses its button (or its no-thanks partner) by itself.
+        if (const auto* countdown = TransformUtils::find<CorvattButton>(&complete->transform(), 5, false);
+            countdown && countdown->isCounting())
+            return;
         if (complete->canAdvance()) {
             // The highest seen: a replay under the finger takes the index back before the next tap.
             indexAtContinue_ = std::max(indexAtContinue_, game->getLevelIndex());

@@ -35,12 +35,17 @@ void CorvattButton::describe(engine::TypeBuilder<CorvattButton>& t) {
 }
 
 void CorvattButton::start() {
-    if (auto* image = gameObject().getComponent<engine::Image>()) image->setColor(ColorUtils::hex(kTint));
+    // The tint darkens the button's own colour; the filling copy keeps the colour it had.
+    if (auto* image = gameObject().getComponent<engine::Image>()) {
+        fillColor_ = image->color();
+        image->setColor(fillColor_ * ColorUtils::hex(kTint));
+    }
     // A delay that is not a number counts as none.
     duration = std::isfinite(minimumDelay) ? std::max(kShortestDuration, minimumDelay) : kShortestDuration;
-    if (delayBeforeTimer > 0 && std::isfinite(delayBeforeTimer))
+    if (delayBeforeTimer > 0 && std::isfinite(delayBeforeTimer)) {
+        waiting_ = true;
         startTask(doStartTimerAfter(delayBeforeTimer));
-    else
+    } else
         startTimer();
 }
 
@@ -60,6 +65,7 @@ void CorvattButton::onDestroy() {
 }
 
 void CorvattButton::startTimer() {
+    waiting_ = false;
     button = gameObject().getComponent<engine::Button>();
     targetButton = noThanksButton ? noThanksButton : button;
     auto* image = gameObject().getComponent<engine::Image>();
@@ -75,6 +81,8 @@ void CorvattButton::startTimer() {
     fillRect.setSizeDelta({source.width, source.height});
     cloneImage = fill->addComponent<engine::Image>();
     cloneImage->sprite = image->sprite;
+    cloneImage->setColor(fillColor_);
+    cloneImage->raycastTarget = false;
     cloneImage->preserveAspect = true;
     cloneImage->imageType = engine::ImageType::Filled;
     cloneImage->fillMethod = engine::FillMethod::Horizontal;
@@ -103,6 +111,10 @@ void CorvattButton::setAdCurrentlyShown(bool shown) {
     adCurrentlyShown = shown;
     killTween();
     if (!shown) startTween();
+}
+
+bool CorvattButton::isCounting() const {
+    return waiting_ || tween.isActive();
 }
 
 bool CorvattButton::isOffline() const {

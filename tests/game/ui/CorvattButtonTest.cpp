@@ -69,10 +69,12 @@ TEST_F(CorvattButtonTest, CountsDownAtLeastThreeSecondsAndPressesItself) {
         EXPECT_EQ(fill->fillMethod, engine::FillMethod::Horizontal);
 
         runSeconds(seconds - 0.1f);
+        EXPECT_TRUE(countdown.isCounting());
         EXPECT_EQ(continuePresses, 0) << minimumDelay;
         EXPECT_NEAR(fill->fillAmount(), (seconds - 0.1f) / seconds, 0.02f);
         runSeconds(0.2f);
         EXPECT_EQ(continuePresses, 1) << minimumDelay;
+        EXPECT_FALSE(countdown.isCounting());
         runSeconds(5);
         EXPECT_EQ(continuePresses, 1);
         engine::destroyImmediate(&countdown.gameObject());
@@ -124,6 +126,23 @@ TEST_F(CorvattButtonTest, OfflineOrNotInteractableAtTheEndPressesNothingAndRevea
         engine::destroyImmediate(&countdown.gameObject());
         engine::destroyImmediate(&noThanks->gameObject());
     }
+}
+
+TEST_F(CorvattButtonTest, WaitsItsDelayBeforeCounting) {
+    engine::GameObject* object = engine::GameObject::createInactive("Continue", &canvas->transform());
+    engine::RectTransform::of(*object).setSizeDelta({300, 120});
+    object->addComponent<engine::Image>();
+    object->addComponent<engine::Button>()->onClick.addListener([this] { ++continuePresses; });
+    auto* countdown = object->addComponent<CorvattButton>();
+    countdown->delayBeforeTimer = 1;
+    object->setActive(true);
+    runSeconds(0.9f);
+    EXPECT_TRUE(countdown->isCounting());
+    EXPECT_FALSE(countdown->timerEnabled);
+    runSeconds(3.05f);
+    EXPECT_EQ(continuePresses, 0);
+    runSeconds(0.1f);
+    EXPECT_EQ(continuePresses, 1);
 }
 
 TEST_F(CorvattButtonTest, AnObjectWithoutAnImageGetsNoCountdown) {

@@ -14,7 +14,8 @@ class LoadingBarScreenTest : public ::testing::Test {
     LoadingBarScreenTest() { UILoadingBar::additionalProgress = 0; }
     ~LoadingBarScreenTest() override { UILoadingBar::additionalProgress = 0; }
 
-    // A loading screen with a bar stretched across its 600-unit container, and a hidden play button when asked.
+    // A loading screen with a bar stretched across its 600-unit container, and a hidden play button when
+    // asked.
     UILoadingBar& make(bool withPlayButton = false, bool elapsedTime = true) {
         engine::GameObject* screen = engine::GameObject::createInactive("Loading");
         screen->addComponent<engine::Canvas>();
