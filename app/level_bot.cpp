@@ -7,7 +7,9 @@
 #include "engine/input/screen.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "engine/time/time.h"
 #include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/GameManager.h"
 #include "game/core/Level.h"
@@ -18,6 +20,7 @@
 #include "game/hexa/HexaLevel.h"
 #include "game/roadsort/levels/RoadSortLevel.h"
 #include "game/ui/CorvattButton.h"
+#include "game/ui/FastForwardButton.h"
 #include "game/ui/LevelCompleteUI.h"
 #include "game/ui/LevelFailedUI.h"
 #include "game/ui/SpeechBubble.h"
@@ -121,9 +124,38 @@ bool LevelBot::transitionShown() {
     return transitionShown_;
 }
 
+bool LevelBot::holdFastForward(Level& level) {
+    if (fastForwardReleased_) return false;
+    FastForwardButton* button = TransformUtils::find<FastForwardButton>(&level.transform(), 6, false);
+    if (!button) return false;
+    const engine::Vector2 point = middleOf(engine::RectTransform::of(button->gameObject()));
+    if (fastForwardFrames_ < 0) {
+        // Only once nothing covers it (a message screen may lie over the level first).
+        const auto hits = engine::EventSystem::current().raycastAll(point);
+        if (hits.empty() || !hits[0].gameObject ||
+            !TransformUtils::findParent<FastForwardButton>(&hits[0].gameObject->transform(), true))
+            return false;
+        engine::InputInjector::beginTouch(0, point);
+        fastForwardFrames_ = 0;
+        return true;
+    }
+    if (++fastForwardFrames_ < kFastForwardHoldFrames) return true;
+    char scale[32];
+    std::snprintf(scale, sizeof scale, "%.2f", engine::Time::timeScale());
+    print(std::string("fast-forward held: time scale ") + scale);
+    engine::InputInjector::endTouch(0, point);
+    fastForwardReleased_ = easeBackPending_ = true;
+    framesSinceTap_ = 0;
+    return true;
+}
+
 void LevelBot::step() {
     if (done_) return;
     ++framesSinceTap_;
+    if (easeBackPending_ && engine::Time::timeScale() == 1) {
+        print("fast-forward eased back to time scale 1");
+        easeBackPending_ = false;
+    }
     if (settleFrames_ >= 0) {
         done_ = --settleFrames_ < 0;
         return;
@@ -150,6 +182,8 @@ void LevelBot::step() {
             return;
         }
         indexAtContinue_ = 0;
+        fastForwardFrames_ = -1;
+        fastForwardReleased_ = false;
     }
     Level* playing = current_.get();
     GameScreen* screen = game->ui.get();
@@ -167,6 +201,10 @@ void LevelBot::step() {
         if (complete->hasStarted()) settleFrames_ = kSettleFrames;
         return;
     }
+    // The level's fast-forward button is held once before the level is played on.
+    if (!covered && !screen && playing && !playing->isFinished() && !drag_.dragging() &&
+        holdFastForward(*playing))
+        return;
     if (!covered && !screen && playing && !playing->isFinished() &&
         GuidePointDrag::playsByDragging(*playing)) {
         drag_.step(*playing);
