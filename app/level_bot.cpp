@@ -19,6 +19,7 @@
 #include "game/hexa/HexaGameManager.h"
 #include "game/hexa/HexaLevel.h"
 #include "game/roadsort/levels/RoadSortLevel.h"
+#include "game/ui/BonusLevelIntroUI.h"
 #include "game/ui/CorvattButton.h"
 #include "game/ui/FastForwardButton.h"
 #include "game/ui/LevelCompleteUI.h"
@@ -174,6 +175,8 @@ void LevelBot::step() {
         print("level " + std::to_string(level->getDisplayLevelIndex()) + " started (stored index " +
               std::to_string(game->getLevelIndex()) + "), " + familyOf(*level) +
               RoadBoardDrag::levelTypeText(*level));
+        if (TransformUtils::find<BonusLevelIntroUI>(&level->transform(), 2, false))
+            print("bonus level intro shown");
         if (indexAtContinue_ > 0 && game->getLevelIndex() < indexAtContinue_) {
             // A continue that lands elsewhere (a replay under the finger) sends the player back.
             print("level bot stuck: the continue at stored index " + std::to_string(indexAtContinue_) +
