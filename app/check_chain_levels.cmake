@@ -24,6 +24,10 @@ foreach(level 1 17)
   endforeach()
 endforeach()
 expect_count("level [0-9]+ failed" "${out}" 0 "a failed level")
+# The bot holds the third level's fast-forward button through a touch: the game runs at least twice as
+# fast while it is held, and back at normal speed afterwards.
+expect_count("fast-forward held: time scale [2-9]\\.[0-9]+" "${out}" 1 "the fast-forward button held once")
+expect_count("fast-forward eased back to time scale 1" "${out}" 1 "the speed back at 1 after the hold")
 
 file(READ ${DATA}/settings.json settings)
 string(JSON index GET "${settings}" ints "PersistedValue:LevelIndex")

@@ -11,6 +11,7 @@
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
 #include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/GameManager.h"
 #include "game/core/Level.h"
@@ -21,6 +22,9 @@
 #include "game/hexa/HexaGameManager.h"
 #include "game/hexa/HexaLevel.h"
 #include "game/roadsort/levels/RoadSortLevel.h"
+#include "game/ui/BonusLevelIntroUI.h"
+#include "game/ui/CorvattButton.h"
+#include "game/ui/FastForwardButton.h"
 #include "game/ui/InternetRequiredUI.h"
 #include "game/ui/LevelCompleteUI.h"
 #include "game/ui/LevelFailedUI.h"
@@ -131,130 +135,173 @@ bool LevelBot::levelStarted() const {
     Level* level = game ? game->level.get() : nullptr;
     return level && level->didFinishLoading && !level->isFinished() &&
            !engine::findObjectOfType<UITransition>();
-    bool LevelBot::checkOffline(GameManager & game, bool covered) {
-        const float now = engine::Time::time();
-        const float elapsed = now - offlinePhaseStart_;
-        switch (offlinePhase_) {
-            case OfflinePhase::Off:
+}
+
+bool LevelBot::checkOffline(GameManager& game, bool covered) {
+    const float now = engine::Time::time();
+    const float elapsed = now - offlinePhaseStart_;
+    switch (offlinePhase_) {
+        case OfflinePhase::Off:
+            return false;
+        case OfflinePhase::Waiting: {
+            Level* playing = current_.get();
+            if (covered || game.ui.get() || !playing || playing->isFinished() ||
+                now - levelStart_ < kPlayBeforeOfflineSeconds)
                 return false;
-            case OfflinePhase::Waiting: {
-                Level* playing = current_.get();
-                if (covered || game.ui.get() || !playing || playing->isFinished() ||
-                    now - levelStart_ < kPlayBeforeOfflineSeconds)
-                    return false;
-                engine::Application::setInternetReachability(engine::NetworkReachability::NotReachable);
-                print("offline check: the device is offline");
-                offlinePhase_ = OfflinePhase::Offline;
+            engine::Application::setInternetReachability(engine::NetworkReachability::NotReachable);
+            print("offline check: the device is offline");
+            offlinePhase_ = OfflinePhase::Offline;
+            offlinePhaseStart_ = now;
+            return true;
+        }
+        case OfflinePhase::Offline:
+            if (engine::findObjectOfType<InternetRequiredUI>() && game.paused.isEnabled()) {
+                print("offline check: the internet-required screen is up after " +
+                      engine::invariant(elapsed) + " s, the game paused");
+                engine::Application::setInternetReachability(
+                    engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+                offlinePhase_ = OfflinePhase::Online;
                 offlinePhaseStart_ = now;
-                return true;
-            }
-            case OfflinePhase::Offline:
-                if (engine::findObjectOfType<InternetRequiredUI>() && game.paused.isEnabled()) {
-                    print("offline check: the internet-required screen is up after " +
-                          engine::invariant(elapsed) + " s, the game paused");
-                    engine::Application::setInternetReachability(
-                        engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-                    offlinePhase_ = OfflinePhase::Online;
-                    offlinePhaseStart_ = now;
-                } else if (elapsed > kScreenShownWithinSeconds + 0.1f) {
-                    print("level bot stuck: no internet-required screen with the game paused " +
-                          engine::invariant(kScreenShownWithinSeconds) + " s after going offline");
-                    stuck_ = done_ = true;
-                }
-                return true;
-            case OfflinePhase::Online:
-                if (!InternetRequiredUI::isInternetRequiredUiDisplayed && !game.paused.isEnabled()) {
-                    print("offline check: back online, the screen closed after " +
-                          engine::invariant(elapsed) + " s; playing on");
-                    offlinePhase_ = OfflinePhase::Off;
-                    return false;
-                }
-                if (elapsed > kScreenClosedWithinSeconds + 0.05f) {
-                    print("level bot stuck: the internet-required screen did not close within " +
-                          engine::invariant(kScreenClosedWithinSeconds) + " s of coming back online");
-                    stuck_ = done_ = true;
-                }
-                return true;
-        }
-        return false;
-    }
-
-    void LevelBot::step() {
-        if (done_) return;
-        ++framesSinceTap_;
-        if (settleFrames_ >= 0) {
-            done_ = --settleFrames_ < 0;
-            return;
-        }
-        GameManager* game = GameManager::Instance();
-        if (!game) return;
-        Level* level = game->level.get();
-        const bool covered = transitionShown();
-
-        if (level && level != current_.get() && level->didFinishLoading && !covered) {
-            current_ = level;
-            levelStart_ = engine::Time::time();
-            endReported_ = false;
-            framesSinceTap_ = kTapInterval;
-            hexa_.reset();
-            hexaStarted_ = false;
-            print("level " + std::to_string(level->getDisplayLevelIndex()) + " started (stored index " +
-                  std::to_string(game->getLevelIndex()) + "), " + familyOf(*level) +
-                  RoadBoardDrag::levelTypeText(*level));
-            if (indexAtContinue_ > 0 && game->getLevelIndex() < indexAtContinue_) {
-                // A continue that lands elsewhere (a replay under the finger) sends the player back.
-                print("level bot stuck: the continue at stored index " + std::to_string(indexAtContinue_) +
-                      " led back to stored index " + std::to_string(game->getLevelIndex()));
+            } else if (elapsed > kScreenShownWithinSeconds + 0.1f) {
+                print("level bot stuck: no internet-required screen with the game paused " +
+                      engine::invariant(kScreenShownWithinSeconds) + " s after going offline");
                 stuck_ = done_ = true;
-                return;
             }
-            indexAtContinue_ = 0;
-        }
-        if (checkOffline(*game, covered)) return;
-        Level* playing = current_.get();
-        GameScreen* screen = game->ui.get();
-        auto* complete = dynamic_cast<LevelCompleteUI*>(screen);
-        auto* failed = dynamic_cast<LevelFailedUI*>(screen);
-
-        if (playing && !endReported_ && playing->isFinished() && (complete || failed)) {
-            endReported_ = true;
-            ++ended_;
-            print("level " + std::to_string(playing->getDisplayLevelIndex()) +
-                  (complete ? " completed" : " failed") + " (" + familyOf(*playing) + ")");
-        }
-        if (complete && ended_ >= levels_) {
-            // The complete screen moves the stored index on when it starts.
-            if (complete->hasStarted()) settleFrames_ = kSettleFrames;
-            return;
-        }
-        if (!covered && !screen && playing && !playing->isFinished() &&
-            GuidePointDrag::playsByDragging(*playing)) {
-            drag_.step(*playing);
-            return;
-        }
-        if (drag_.dragging()) drag_.stop();
-        if (!covered && !screen && playing && !playing->isFinished() &&
-            RoadBoardDrag::playsByDragging(*playing)) {
-            roadDrag_.step(*playing);
-            return;
-        }
-        if (roadDrag_.dragging()) roadDrag_.stop();
-        if (!covered && !screen && playing && !playing->isFinished() &&
-            SidewaysDrag::playsByDragging(*playing) && sidewaysDrag_.step(*playing))
-            return;
-        if (sidewaysDrag_.dragging() && (covered || screen || !playing || playing->isFinished()))
-            sidewaysDrag_.stop();
-        if (!covered && !screen && playing && !playing->isFinished() && playHexaBoard(*playing)) return;
-        if (covered || framesSinceTap_ < kTapInterval) return;
-        if (complete) {
-            if (complete->canAdvance()) {
-                // The highest seen: a replay under the finger takes the index back before the next tap.
-                indexAtContinue_ = std::max(indexAtContinue_, game->getLevelIndex());
-                tapControl(*complete, "Continue");
+            return true;
+        case OfflinePhase::Online:
+            if (!InternetRequiredUI::isInternetRequiredUiDisplayed && !game.paused.isEnabled()) {
+                print("offline check: back online, the screen closed after " + engine::invariant(elapsed) +
+                      " s; playing on");
+                offlinePhase_ = OfflinePhase::Off;
+                return false;
             }
-        } else if (failed) {
-            if (failed->inputEnabled) tapControl(*failed, "Retry");
-        } else if (playing && !playing->isFinished() && !screen) {
-            if (!answerChat(*playing)) tapMiddle();
-        }
+            if (elapsed > kScreenClosedWithinSeconds + 0.05f) {
+                print("level bot stuck: the internet-required screen did not close within " +
+                      engine::invariant(kScreenClosedWithinSeconds) + " s of coming back online");
+                stuck_ = done_ = true;
+            }
+            return true;
     }
+    return false;
+}
+
+bool LevelBot::holdFastForward(Level& level) {
+    if (fastForwardReleased_) return false;
+    FastForwardButton* button = TransformUtils::find<FastForwardButton>(&level.transform(), 6, false);
+    if (!button) return false;
+    const engine::Vector2 point = middleOf(engine::RectTransform::of(button->gameObject()));
+    if (fastForwardFrames_ < 0) {
+        // Only once nothing covers it (a message screen may lie over the level first).
+        const auto hits = engine::EventSystem::current().raycastAll(point);
+        if (hits.empty() || !hits[0].gameObject ||
+            !TransformUtils::findParent<FastForwardButton>(&hits[0].gameObject->transform(), true))
+            return false;
+        engine::InputInjector::beginTouch(0, point);
+        fastForwardFrames_ = 0;
+        return true;
+    }
+    if (++fastForwardFrames_ < kFastForwardHoldFrames) return true;
+    char scale[32];
+    std::snprintf(scale, sizeof scale, "%.2f", engine::Time::timeScale());
+    print(std::string("fast-forward held: time scale ") + scale);
+    engine::InputInjector::endTouch(0, point);
+    fastForwardReleased_ = easeBackPending_ = true;
+    framesSinceTap_ = 0;
+    return true;
+}
+
+void LevelBot::step() {
+    if (done_) return;
+    ++framesSinceTap_;
+    if (easeBackPending_ && engine::Time::timeScale() == 1) {
+        print("fast-forward eased back to time scale 1");
+        easeBackPending_ = false;
+    }
+    if (settleFrames_ >= 0) {
+        done_ = --settleFrames_ < 0;
+        return;
+    }
+    GameManager* game = GameManager::Instance();
+    if (!game) return;
+    Level* level = game->level.get();
+    const bool covered = transitionShown();
+
+    if (level && level != current_.get() && level->didFinishLoading && !covered) {
+        current_ = level;
+        levelStart_ = engine::Time::time();
+        endReported_ = false;
+        framesSinceTap_ = kTapInterval;
+        hexa_.reset();
+        hexaStarted_ = false;
+        print("level " + std::to_string(level->getDisplayLevelIndex()) + " started (stored index " +
+              std::to_string(game->getLevelIndex()) + "), " + familyOf(*level) +
+              RoadBoardDrag::levelTypeText(*level));
+        if (TransformUtils::find<BonusLevelIntroUI>(&level->transform(), 2, false))
+            print("bonus level intro shown");
+        if (indexAtContinue_ > 0 && game->getLevelIndex() < indexAtContinue_) {
+            // A continue that lands elsewhere (a replay under the finger) sends the player back.
+            print("level bot stuck: the continue at stored index " + std::to_string(indexAtContinue_) +
+                  " led back to stored index " + std::to_string(game->getLevelIndex()));
+            stuck_ = done_ = true;
+            return;
+        }
+        indexAtContinue_ = 0;
+        fastForwardFrames_ = -1;
+        fastForwardReleased_ = false;
+    }
+    if (checkOffline(*game, covered)) return;
+    Level* playing = current_.get();
+    GameScreen* screen = game->ui.get();
+    auto* complete = dynamic_cast<LevelCompleteUI*>(screen);
+    auto* failed = dynamic_cast<LevelFailedUI*>(screen);
+
+    if (playing && !endReported_ && playing->isFinished() && (complete || failed)) {
+        endReported_ = true;
+        ++ended_;
+        print("level " + std::to_string(playing->getDisplayLevelIndex()) +
+              (complete ? " completed" : " failed") + " (" + familyOf(*playing) + ")");
+    }
+    if (complete && ended_ >= levels_) {
+        // The complete screen moves the stored index on when it starts.
+        if (complete->hasStarted()) settleFrames_ = kSettleFrames;
+        return;
+    }
+    // The level's fast-forward button is held once before the level is played on.
+    if (!covered && !screen && playing && !playing->isFinished() && !drag_.dragging() &&
+        holdFastForward(*playing))
+        return;
+    if (!covered && !screen && playing && !playing->isFinished() &&
+        GuidePointDrag::playsByDragging(*playing)) {
+        drag_.step(*playing);
+        return;
+    }
+    if (drag_.dragging()) drag_.stop();
+    if (!covered && !screen && playing && !playing->isFinished() &&
+        RoadBoardDrag::playsByDragging(*playing)) {
+        roadDrag_.step(*playing);
+        return;
+    }
+    if (roadDrag_.dragging()) roadDrag_.stop();
+    if (!covered && !screen && playing && !playing->isFinished() && SidewaysDrag::playsByDragging(*playing) &&
+        sidewaysDrag_.step(*playing))
+        return;
+    if (sidewaysDrag_.dragging() && (covered || screen || !playing || playing->isFinished()))
+        sidewaysDrag_.stop();
+    if (!covered && !screen && playing && !playing->isFinished() && playHexaBoard(*playing)) return;
+    if (covered || framesSinceTap_ < kTapInterval) return;
+    if (complete) {
+        // A countdown on the screen presses its button (or its no-thanks partner) by itself.
+        if (const auto* countdown = TransformUtils::find<CorvattButton>(&complete->transform(), 5, false);
+            countdown && countdown->isCounting())
+            return;
+        if (complete->canAdvance()) {
+            // The highest seen: a replay under the finger takes the index back before the next tap.
+            indexAtContinue_ = std::max(indexAtContinue_, game->getLevelIndex());
+            tapControl(*complete, "Continue");
+        }
+    } else if (failed) {
+        if (failed->inputEnabled) tapControl(*failed, "Retry");
+    } else if (playing && !playing->isFinished() && !screen) {
+        if (!answerChat(*playing)) tapMiddle();
+    }
+}

@@ -59,6 +59,7 @@ class LevelBot {
     static constexpr int kTapInterval = 20;
     // Frames to let the last level's analytics go out before the run ends.
     static constexpr int kSettleFrames = 30;
+    static constexpr int kFastForwardHoldFrames = 30;
 
     void tapMiddle();
     // Taps the centre of the screen's child control `name`, or the middle of the screen without one.
@@ -71,6 +72,9 @@ class LevelBot {
     bool playHexaBoard(Level& level);
     // Whether a screen transition is up, looked up again only once the scene changed.
     bool transitionShown();
+    // Holds the level's fast-forward button once through a touch and reports the speed while held and
+    // after the ease-back; true while it holds the touch.
+    bool holdFastForward(Level& level);
 
     enum class OfflinePhase { Off, Waiting, Offline, Online };
     // Seconds of play in a level before the bot switches the device offline.
@@ -102,4 +106,7 @@ class LevelBot {
     bool transitionShown_ = false;
     bool transitionKnown_ = false;
     uint64_t transitionRevision_ = 0;
+    int fastForwardFrames_ = -1;        // frames the button has been held (-1: not held for this level)
+    bool fastForwardReleased_ = false;  // held and released in this level
+    bool easeBackPending_ = false;      // released, the time scale not yet back at 1
 };

@@ -15,9 +15,11 @@
 #include "game/services/camera/RegisterCameraTypes.h"
 #include "game/ui/AdNotReadyFeedback.h"
 #include "game/ui/AlertWiggleButton.h"
+#include "game/ui/BonusLevelIntroUI.h"
 #include "game/ui/CapitalizeLocalizedText.h"
 #include "game/ui/ContextualNotification.h"
 #include "game/ui/ContinueButtonStyling.h"
+#include "game/ui/CorvattButton.h"
 #include "game/ui/DeveloperScreens.h"
 #include "game/ui/EmergencyAlertUI.h"
 #include "game/ui/EmojiSpeechBubble.h"
@@ -27,6 +29,7 @@
 #include "game/ui/FadeThroughAndGoToNextLevelImmediately.h"
 #include "game/ui/FadeThroughMessageCutScene.h"
 #include "game/ui/FadeThroughMessageUI.h"
+#include "game/ui/FastForwardButton.h"
 #include "game/ui/FastMovingTransitionCloud.h"
 #include "game/ui/FeatureFlagsDebugConsoleUI.h"
 #include "game/ui/GameplayActionButton.h"
@@ -95,6 +98,7 @@
 #include "game/ui/TextSpeechBubbleSprite.h"
 #include "game/ui/TextTransitionUI.h"
 #include "game/ui/ToastMessageUI.h"
+#include "game/ui/TouchGestureWidgets.h"
 #include "game/ui/TransitionCloud.h"
 #include "game/ui/TransitionFade.h"
 #include "game/ui/UIBehavior.h"
@@ -148,6 +152,17 @@ void registerUITypes() {
     engine::TypeRegistry::add<LoadResource>();
     engine::TypeRegistry::add<LoadScene>();
     engine::TypeRegistry::add<UILoadingBar>();
+    engine::TypeRegistry::add<DetectTap>();
+    engine::TypeRegistry::add<DetectDoubleTouch>();
+    engine::TypeRegistry::add<DetectHorizontalSwipe>();
+    engine::TypeRegistry::add<HeldButton>();
+    engine::TypeRegistry::add<PointerListener>();
+    engine::TypeRegistry::add<DraggableImage>();
+    engine::TypeRegistry::add<LimitToRadius>();
+    engine::TypeRegistry::add<EventBubbler>();
+    engine::TypeRegistry::add<FastForwardButton>();
+    engine::TypeRegistry::add<CorvattButton>();
+    engine::TypeRegistry::add<BonusLevelIntroUI>();
     engine::TypeRegistry::add<CapitalizeLocalizedText>();
     engine::TypeRegistry::add<ContextualNotification>();
     engine::TypeRegistry::add<EmergencyAlertUI>();

@@ -41,6 +41,7 @@
 #include "game/services/camera/CameraUtils.h"
 #include "game/ui/LevelCompleteUI.h"
 #include "game/ui/LevelUI.h"
+#include "game/ui/UILoadingBar.h"
 #include "game/ui/UITransition.h"
 #include "game/util/TransformUtils.h"
 #include "tests/game/support/TempSettings.h"
@@ -354,4 +355,20 @@ TEST_F(ShippedGameTest, ASolvedPosingLevelFramesTheLimbsOfItsCharacter) {
     EXPECT_EQ(framed, (std::vector<std::string>{"LeftFoot", "RightFoot", "LeftHand", "RightHand", "Head"}));
 }
 
+TEST_F(ShippedGameTest, TheBootShowsItsLoadingScreenUntilTheGameLoads) {
+    ASSERT_TRUE(run.booted());
+    run.frames(1);
+    engine::Handle<UILoadingBar> bar = engine::findObjectOfType<UILoadingBar>();
+    ASSERT_TRUE(bar) << "no loading screen at boot";
+    ASSERT_TRUE(run.runUntil([&bar] { return bar && bar->hasStarted(); }, 5));
+    ASSERT_TRUE(bar->progressBar) << "the bar \"LevelProgressBar\" was not found";
+    EXPECT_GT(bar->progressBarWidth, 0);
+    EXPECT_TRUE(bar->logo);
+    EXPECT_TRUE(bar->loadingBarContainer);
+    const float started = bar->progress;
+    run.frames(3);
+    ASSERT_TRUE(bar);
+    EXPECT_GT(bar->progress, started);  // the bar moves by itself
+    ASSERT_TRUE(run.runUntil(GameRun::levelReady)) << "the first level never showed";
+    EXPECT_FALSE(bar);  // gone with the boot scene
 }  // namespace
