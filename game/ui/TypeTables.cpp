@@ -17,9 +17,6 @@
 #include "game/ui/UIComplete.h"
 #include "game/ui/Validatable.h"
 
-PP_TYPE_IMPL(AdManagerDebugUI)
-PP_TYPE_IMPL(HapticSensitivityDebugUI)
-PP_TYPE_IMPL(LoadingAnimation)
 PP_TYPE_IMPL(MessageFeedback)
 PP_TYPE_IMPL(UIComplete)
 PP_TYPE_IMPL(TextChoiceSelectionUI)

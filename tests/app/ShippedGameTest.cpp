@@ -356,6 +356,7 @@ TEST_F(ShippedGameTest, ASolvedPosingLevelFramesTheLimbsOfItsCharacter) {
 }
 
 TEST_F(ShippedGameTest, TheBootShowsItsLoadingScreenUntilTheGameLoads) {
+    GameRun run;
     ASSERT_TRUE(run.booted());
     run.frames(1);
     engine::Handle<UILoadingBar> bar = engine::findObjectOfType<UILoadingBar>();
@@ -371,4 +372,7 @@ TEST_F(ShippedGameTest, TheBootShowsItsLoadingScreenUntilTheGameLoads) {
     EXPECT_GT(bar->progress, started);  // the bar moves by itself
     ASSERT_TRUE(run.runUntil(GameRun::levelReady)) << "the first level never showed";
     EXPECT_FALSE(bar);  // gone with the boot scene
+    EXPECT_FALSE(run.log.containsLevel(engine::LogLevel::Error, ""));
+}
+
 }  // namespace
