@@ -4,7 +4,9 @@
 # broken, and a player's run from a stored index behind it goes on past it.
 cmake_policy(SET CMP0007 NEW)
 file(READ ${CONTENT}/levels/main_road.json road)
-string(REGEX MATCHALL "\"levelPrefabPath\": *\"[a-z_0-9/]+\"" named "${road}")
+# The bonus level that follows the road's last level is one of its levels too.
+file(READ ${CONTENT}/levels/bonus_level.json bonus)
+string(REGEX MATCHALL "\"levelPrefabPath\": *\"[a-z_0-9/]+\"" named "${road}${bonus}")
 set(templates "")
 foreach(entry IN LISTS named)
   string(REGEX REPLACE ".*\"([a-z_0-9/]+)\"" "\\1" name "${entry}")
@@ -49,9 +51,9 @@ foreach(kind malformed folder)
 endforeach()
 
 # One template in the middle of the main road truncated (the chain level 17, the story's middle), for a
-# player far along the looped road (stored index 556, level 16 of the road's thirteenth pass of 45): the bot
-# plays on past it, the broken level is skipped for the next one, named once, reported once as a critical
-# error event, and the stored index only moves on.
+# player far along the looped road (stored index 568, level 16 of the road's thirteenth pass of 46, the
+# bonus level included): the bot plays on past it, the broken level is skipped for the next one, named
+# once, reported once as a critical error event, and the stored index only moves on.
 set(root ${WORK}/middle)
 file(REMOVE_RECURSE ${root})
 file(COPY ${CONTENT} DESTINATION ${root})
@@ -63,7 +65,7 @@ if(NOT seventeenth MATCHES "\"levels/${broken}\"")
 endif()
 file(WRITE ${root}/content/levels/${broken}.json "{\"name\": \"Broken\", \"components\": [")
 file(MAKE_DIRECTORY ${root}/data)
-file(WRITE ${root}/data/settings.json "{\"format\": 1, \"ints\": {\"PersistedValue:LevelIndex\": 556}}")
+file(WRITE ${root}/data/settings.json "{\"format\": 1, \"ints\": {\"PersistedValue:LevelIndex\": 568}}")
 execute_process(COMMAND ${CMAKE_COMMAND} -E env PP_CONTENT_DIR=${root}/content
                         ${APP} --headless --levels 3 --data ${root}/data
                 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
@@ -71,24 +73,24 @@ set(all "${out}${err}")
 if(NOT result EQUAL 0 OR all MATCHES "stuck")
   message(FATAL_ERROR "middle: the bot did not play on past the broken level (exit ${result}):\n${all}")
 endif()
-foreach(level 556 558 559)
+foreach(level 568 570 571)
   if(NOT out MATCHES "level ${level} started \\(stored index ${level}\\)")
     message(FATAL_ERROR "middle: level ${level} did not start at stored index ${level}:\n${all}")
   endif()
 endforeach()
-if(out MATCHES "level 557 started" OR all MATCHES "Game reset")
+if(out MATCHES "level 569 started" OR all MATCHES "Game reset")
   message(FATAL_ERROR "middle: the broken level was played or the game reset:\n${all}")
 endif()
 # (Without the line's ";", which would split a match in two list entries.)
-string(REGEX MATCHALL "Level not found: 557 \\(levels/${broken}.json\\)" said "${all}")
+string(REGEX MATCHALL "Level not found: 569 \\(levels/${broken}.json\\)" said "${all}")
 list(LENGTH said count)
 if(NOT count EQUAL 1)
   message(FATAL_ERROR "middle: expected the skipped level named once, found it ${count} times:\n${all}")
 endif()
 file(READ ${root}/data/settings.json settings)
 string(JSON index GET "${settings}" ints "PersistedValue:LevelIndex")
-if(NOT index EQUAL 560)
-  message(FATAL_ERROR "middle: the stored index is ${index}, not 560:\n${all}")
+if(NOT index EQUAL 572)
+  message(FATAL_ERROR "middle: the stored index is ${index}, not 572:\n${all}")
 endif()
 file(STRINGS ${root}/data/analytics.jsonl records REGEX "addErrorEvent")
 set(events 0)

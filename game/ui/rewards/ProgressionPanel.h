@@ -11,7 +11,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/text.h"
-#include "game/ui/rewards/ProgressionCircle.h"
+#include "game/ui/ProgressionCircle.h"
 
 class ProgressionPanel : public engine::Behaviour {
     PP_TYPE(ProgressionPanel, engine::Behaviour)

@@ -1,12 +1,12 @@
 #include "game/ui/rewards/RegisterRewardsTypes.h"
 
 #include "engine/scene/type_info.h"
+#include "game/ui/ProgressionCircle.h"
 #include "game/ui/RegisterUITypes.h"
 #include "game/ui/rewards/CurrencyAnimation.h"
 #include "game/ui/rewards/CurrencyMultiplier.h"
 #include "game/ui/rewards/CurrencyPanel.h"
 #include "game/ui/rewards/PlayRvButton.h"
-#include "game/ui/rewards/ProgressionCircle.h"
 #include "game/ui/rewards/ProgressionPanel.h"
 #include "game/ui/rewards/ProgressionRender.h"
 #include "game/ui/rewards/ProgressionRenderPanelUI.h"
