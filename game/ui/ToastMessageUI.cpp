@@ -4,6 +4,7 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/ui/UIStyle.h"
 #include "game/ui/UIUtils.h"
 
 void ToastMessageUI::describe(engine::TypeBuilder<ToastMessageUI>& t) {
@@ -40,8 +41,18 @@ void ToastMessageUI::start() {
         picture->gameObject().setActive(true);
     }
     const engine::Color keep{0, 0, 0, 1};
-    if (!(color == keep))
-        if (engine::Image* background = bg.get()) background->setColor(color);
+    if (engine::Image* background = bg.get()) {
+        if (!(color == keep)) background->setColor(color);
+        if (engine::RichText* label = text.get()) {
+            const UIStyle::Palette& palette = UIStyle::shared();
+            engine::Color shown = background->color();
+            shown.a = palette.panel.a;
+            const bool onPanel = shown == palette.panel;
+            engine::Color ink = onPanel ? palette.panelText : UIStyle::kWhite;
+            ink.a = label->color().a;
+            label->setColor(ink);
+        }
+    }
     hideAndDestroyAfterDelay(duration, kDefaultHideDuration);
     UIManager::start();
 }

@@ -1,5 +1,6 @@
 // A toast: a short message with an optional icon that hides and destroys itself after `duration`
-// seconds (plus the 0.4 s fade). A colour other than opaque black tints its background.
+// seconds (plus the 0.4 s fade). A colour other than opaque black tints its background. Its text is the
+// shared palette's panel text on the panel colour and white on any other background.
 #pragma once
 
 #include <memory>
@@ -10,6 +11,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/handle.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UIStyle.h"
 
 namespace engine {
 class Image;
@@ -36,9 +38,9 @@ class ToastMessageUI : public UIManager {
     engine::Handle<engine::Image> bg;
     engine::Handle<engine::Image> icon;
     std::shared_ptr<engine::Sprite> iconSprite;
-    engine::Color successColor;
-    engine::Color failColor;
-    engine::Color infoColor;
+    engine::Color successColor = UIStyle::kSuccess;
+    engine::Color failColor = UIStyle::kDanger;
+    engine::Color infoColor = UIStyle::shared().panel;
 
     static void describe(engine::TypeBuilder<ToastMessageUI>& t);
 

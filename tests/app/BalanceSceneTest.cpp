@@ -245,14 +245,15 @@ TEST(BalanceSceneTest, TheHudShowsItsHintTextButtonAndHand) {
 
         const engine::FrameBuffer& frame = engine::Display::screen();
         // The hint text's dark panel (0.1, 0.12, 0.2 at 0.8 over the sky) above the hint button, below the
-        // scale (rows are counted from the bottom), the hint button's yellow near the bottom right and the
+        // scale (rows are counted from the bottom), the hint button's accent near the bottom right and the
         // hand's skin colour (1, 0.88, 0.72) over the target.
+        const int accentGreen = static_cast<int>(UIStyle::kAccent.g * 255 + 0.5f);
         int panel = 0, button = 0, skin = 0;
         for (int y = 0; y < frame.height(); ++y)
             for (int x = 0; x < frame.width(); ++x) {
                 const engine::Color32 c = frame.pixel(x, y);
                 if (y > 165 && y < 275 && c.r < 55 && c.g < 65 && c.b < 88) ++panel;
-                if (y < 200 && x > 340 && c.r > 245 && std::abs(c.g - 214) <= 4) ++button;
+                if (y < 200 && x > 340 && c.r > 245 && std::abs(c.g - accentGreen) <= 4) ++button;
                 if (c.r > 245 && std::abs(c.g - 224) <= 5 && std::abs(c.b - 184) <= 6) ++skin;
             }
         EXPECT_GT(panel, 20000) << "the hint text's panel shows";

@@ -15,6 +15,7 @@
 #include "game/ui/ShowRedAlertUI.h"
 #include "game/ui/ToastMessageUI.h"
 #include "game/ui/UIModalTextDialog.h"
+#include "game/ui/UIStyle.h"
 #include "game/util/TransformUtils.h"
 #include "tests/game/ui/ChatTestScene.h"
 
@@ -90,10 +91,14 @@ TEST_F(MessagesAndAlertsTest, AToastLeavesAfterItsDurationAndTheFadeAndTintsOnly
     struct Row {
         engine::Color color;
         engine::Color background;
+        engine::Color text;
     };
+    const engine::Color panel = UIStyle::shared().panel;
     const Row rows[] = {
-        {{0, 0, 0, 1}, {0.1f, 0.6f, 0.2f, 1}},  // opaque black keeps the template's background
-        {{0.9f, 0.1f, 0.1f, 1}, {0.9f, 0.1f, 0.1f, 1}},
+        // opaque black keeps the template's background
+        {{0, 0, 0, 1}, {0.1f, 0.6f, 0.2f, 1}, UIStyle::kWhite},
+        {{0.9f, 0.1f, 0.1f, 1}, {0.9f, 0.1f, 0.1f, 1}, UIStyle::kWhite},
+        {panel, panel, UIStyle::shared().panelText},  // a panel toast is read in the panel's text colour
     };
     for (const Row& row : rows) {
         ToastMessageUI& ui = toast(row.color, 3);
@@ -101,6 +106,7 @@ TEST_F(MessagesAndAlertsTest, AToastLeavesAfterItsDurationAndTheFadeAndTintsOnly
         scene.frames(1);
         EXPECT_EQ(ui.text->text, "Saved");
         EXPECT_EQ(opaque(ui.bg->color()), row.background);
+        EXPECT_EQ(opaque(ui.text->color()), row.text);
         scene.seconds(3.4f - 2 * kFrame);
         EXPECT_NE(handle.get(), nullptr) << "still there before 3.4 s";
         scene.frames(3);
