@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/ik_variant_targets.h"
+#include "app/physics_move_targets.h"
 #include "engine/input/input_injector.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
@@ -43,6 +44,7 @@ bool GuidePointDrag::begin(Level& level) {
         if (auto* ik = dynamic_cast<IKGuidePoint*>(point); ik && ik->findBestOrientationProgress())
             goal = ik->getTargetPosition();
         if (std::optional<engine::Vector3> own = ikVariantDragTarget(level, *point)) goal = *own;
+        if (std::optional<engine::Vector3> own = physicsMoveDragTarget(level, *point)) goal = *own;
         const engine::Vector3 at = sprite->transform().position();
         const engine::Vector3 to = camera->worldToScreenPoint(goal);
         finger_ = {at.x, at.y};

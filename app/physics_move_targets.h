@@ -1,0 +1,13 @@
+// Where the level bot drags the object of a physics puzzle: a physics-move guide point is grabbed at its
+// object's centre and pulled towards the nearest goal of the level's distance requirement on that
+// object. None for other guide points.
+#pragma once
+
+#include <optional>
+
+#include "engine/math/vector3.h"
+
+class GuidePoint;
+class Level;
+
+std::optional<engine::Vector3> physicsMoveDragTarget(Level& level, GuidePoint& point);

@@ -1,0 +1,128 @@
+#!/usr/bin/env python3
+"""Writes the physics-puzzle levels beside this script and their level list, ravad_levels.json.
+
+Each level is a RavadLevel: a box-shaped object the player drags on a stiff spring (PhysicsMoveBehavior;
+the drag starts at the object's centre), obstacles under a PhysicsEnvironmentContext that the object
+may not sink into, a requirement and a chain of two steps: the play step, whose CutSceneCompletionMonitor
+moves on once the requirement reads 1 and is confirmed, and the completion. Run it after changing a level:
+python3 content/levels/ravad_levels.py
+"""
+import json
+import pathlib
+
+HERE = pathlib.Path(__file__).resolve().parent
+
+KEY_LIGHT_ROTATION = [0.2961, 0.1656, -0.0522, 0.9392]
+# Moves in the drawing plane only, never turns (FreezePositionZ | FreezeRotation).
+PLANAR = 8 + 112
+
+LEVELS = [
+    # A book carried round a shelf post to its place.
+    {"file": "ravad_book", "name": "RavadBook", "title": "Put the book back on its shelf",
+     "kind": "distance", "start": [-2.0, -2.2], "goal": [2.0, 2.2], "size": [0.9, 1.2, 0.5],
+     "color": [0.85, 0.3, 0.3, 1],
+     "obstacles": [([1.9, -1.2], [1.2, 1.2]), ([-1.9, 1.6], [1.2, 0.6]), ([3.0, 1.5], [0.6, 0.3])]},
+]
+
+
+def at(x, y, z=0.0, scale=None, id_=None):
+    fields = {"localPosition": [x, y, z]}
+    if scale:
+        fields["localScale"] = list(scale)
+    t = {"type": "Transform", "fields": fields}
+    if id_ is not None:
+        t["id"] = id_
+    return t
+
+
+def mesh(path, name, color, unlit=False):
+    return [{"type": "MeshFilter", "fields": {"sharedMesh": {"asset": "meshes/" + path}}},
+            {"type": "MeshRenderer", "fields": {"sharedMaterials": [
+                {"name": name, "shader": "Unlit/Color" if unlit else "Standard", "color": color}]}}]
+
+
+def obstacle(index, centre, size):
+    return {"name": "Obstacle %d" % index,
+            "components": [at(centre[0], centre[1], 0, (size[0], size[1], 1.0)),
+                           {"type": "BoxCollider", "fields": {"size": [1, 1, 1]}}]
+            + mesh("rounded_box", "Obstacle", [0.55, 0.42, 0.32, 1])}
+
+
+def level(spec):
+    frames = [(-3.4, -5.2), (3.4, -5.2), (-3.4, 5.2), (3.4, 5.2)]
+    sx, sy = spec["start"]
+    gx, gy = spec["goal"]
+    size = spec["size"]
+    requirement = {"name": "Requirement", "components": [
+        {"type": "RequireMaxDistanceBetweenObjectProgressProvider", "id": 701, "fields": {
+            "objectA": {"ref": 30}, "objectsB": [{"ref": 31}]}}]}
+    return {
+        "name": spec["name"],
+        "components": [{"type": "RavadLevel", "id": 1}, {"type": "NoOpLevelCompletionHandler"}],
+        "children": [
+            {"name": "Input", "components": [{"type": "Vimbel.InputManager"}]},
+            {"name": "Key Light", "components": [
+                {"type": "Transform", "fields": {"localPosition": [0, 0, 0],
+                                                 "localRotation": KEY_LIGHT_ROTATION}},
+                {"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}]},
+            {"name": "Camera", "components": [{"type": "CameraMultiTargetDefinition", "fields": {
+                "cameraGameObjects": [{"ref": 900 + i} for i in range(len(frames))],
+                "paddingLeft": 0.3, "paddingRight": 0.3, "paddingUp": 0.3, "paddingDown": 0.3,
+                "moveSmoothTime": 0.1, "assignOnStart": True, "orientCameraImmediatelyWhenAssigned": True}}]},
+            {"name": "Frame", "components": [at(0, 0)],
+             "children": [{"name": "Frame %d" % i, "id": 900 + i, "components": [at(fx, fy)]}
+                          for i, (fx, fy) in enumerate(frames)]},
+            {"name": "Backdrop", "components": [at(0, 0, 1.0, (40, 40, 1))]
+             + mesh("quad", "Backdrop", [1.0, 0.84, 0.88, 1], unlit=True)},
+            {"name": "Environment", "id": 50, "components": [
+                at(0, 0), {"type": "PhysicsEnvironmentContext", "id": 51, "fields": {"colliderHolder": {"ref": 50}}}],
+             "children": [obstacle(i, c, s) for i, (c, s) in enumerate(spec["obstacles"])]},
+            {"name": "Goal", "components": [at(gx, gy, 0, id_=31)], "children": [
+                {"name": "Goal Star", "components": [at(0, 0, 0.3, (0.9, 0.9, 0.2))]
+                 + mesh("star", "Goal", [1.0, 0.79, 0.2, 1])}]},
+            {"name": "Movable", "components": [
+                at(sx, sy, 0, (size[0], size[1], size[2]), id_=30),
+                {"type": "Rigidbody", "fields": {"mass": 1, "drag": 4, "angularDrag": 4, "useGravity": False,
+                                                  "constraints": PLANAR}},
+                {"type": "BoxCollider", "fields": {"size": [1, 1, 1]}},
+                {"type": "CubePhysicsMovableObject", "id": 32}]
+             + mesh("rounded_box", "Movable", spec["color"])},
+            {"name": "Drag", "components": [
+                at(sx, sy),
+                {"type": "PhysicsMoveBehavior", "fields": {
+                    "target": {"ref": 32}, "touchSensitivityScale": 1, "environmentContext": {"ref": 51}}}]},
+            requirement,
+            {"name": "Board", "components": [{"type": "Canvas", "fields": {
+                "sortingOrder": 1, "scaleMode": "ScaleWithScreenSize", "screenMatchMode": "Expand",
+                "referenceResolution": [540, 960]}}],
+             "children": [{"name": "Title", "components": [
+                 {"type": "RectTransform", "fields": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1],
+                                                      "pivot": [0.5, 1], "sizeDelta": [500, 80],
+                                                      "anchoredPosition": [0, -120]}},
+                 {"type": "Text", "fields": {"text": spec["title"], "font": "DejaVuSans-Bold", "fontSize": 30,
+                                             "alignment": "MiddleCenter", "horizontalOverflow": "Wrap",
+                                             "color": [0.17, 0.19, 0.28, 1], "raycastTarget": False}}]}]},
+            {"name": "CutScenes", "components": [{"type": "CutSceneContainer"}], "children": [
+                {"name": "Play", "active": False, "components": [
+                    {"type": "CutScene", "id": 22, "fields": {"next": {"ref": 23}}},
+                    {"type": "CutSceneCompletionMonitor", "fields": {"progressProvider": {"ref": 701}}}]},
+                {"name": "Completion", "active": False, "components": [
+                    {"type": "LevelCompletionCutScene", "id": 23,
+                     "fields": {"delayBeforeShowingConfetti": 0.5}}]},
+            ]},
+        ],
+    }
+
+
+def main():
+    children = []
+    for number, spec in enumerate(LEVELS, start=1):
+        (HERE / (spec["file"] + ".json")).write_text(json.dumps(level(spec), indent=1) + "\n")
+        children.append({"name": "Level %d" % number, "components": [
+            {"type": "LevelDefinition", "fields": {"levelPrefabPath": "levels/" + spec["file"]}}]})
+    level_list = {"name": "RavadLevels", "components": [{"type": "LevelDefinitionList"}], "children": children}
+    (HERE / "ravad_levels.json").write_text(json.dumps(level_list, indent=2) + "\n")
+
+
+if __name__ == "__main__":
+    main()
