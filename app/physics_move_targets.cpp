@@ -5,10 +5,37 @@
 #include "game/core/Level.h"
 #include "game/ravad/PhysicsMoveGuidePoint.h"
 #include "game/ravad/RequireMaxDistanceBetweenObjectProgressProvider.h"
+#include "game/ravad/RequireOutsideOfBoundsProgressProvider.h"
 #include "game/util/TransformUtils.h"
 
 namespace {
 constexpr int kSearchDepth = 15;
+// How far past the zone's edge the object is pulled.
+constexpr float kZoneMargin = 0.4f;
+
+// The nearest place, along one axis of the drawing plane, where the box lies wholly outside the zone.
+std::optional<engine::Vector3> outsideOfZone(Level& level, const engine::Transform& body) {
+    std::vector<RequireOutsideOfBoundsProgressProvider*> requirements;
+    TransformUtils::findAll<RequireOutsideOfBoundsProgressProvider>(&level.transform(), requirements,
+                                                                    kSearchDepth);
+    for (const RequireOutsideOfBoundsProgressProvider* r : requirements) {
+        const engine::BoxCollider* box = r->target.get();
+        if (!box || &box->transform() != &body) continue;
+        const engine::Bounds object = box->bounds();
+        const engine::Bounds& zone = r->bounds;
+        const engine::Vector3 moves[] = {
+            {zone.max().x - object.min().x + kZoneMargin, 0, 0},
+            {zone.min().x - object.max().x - kZoneMargin, 0, 0},
+            {0, zone.max().y - object.min().y + kZoneMargin, 0},
+            {0, zone.min().y - object.max().y - kZoneMargin, 0},
+        };
+        const engine::Vector3* best = &moves[0];
+        for (const engine::Vector3& m : moves)
+            if (m.magnitude() < best->magnitude()) best = &m;
+        return body.position() + *best;
+    }
+    return std::nullopt;
+}
 }  // namespace
 
 std::optional<engine::Vector3> physicsMoveDragTarget(Level& level, GuidePoint& point) {
@@ -34,6 +61,7 @@ std::optional<engine::Vector3> physicsMoveDragTarget(Level& level, GuidePoint& p
             }
         }
     }
+    if (!goal) goal = outsideOfZone(level, *body);
     if (!goal) return std::nullopt;
     // The finger holds the grab point, which the drag keeps where it was on the object.
     if (const engine::Transform* control = point.controlPoint.get())

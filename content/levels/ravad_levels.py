@@ -22,6 +22,12 @@ LEVELS = [
      "kind": "distance", "start": [-2.0, -2.2], "goal": [2.0, 2.2], "size": [0.9, 1.2, 0.5],
      "color": [0.85, 0.3, 0.3, 1],
      "obstacles": [([1.9, -1.2], [1.2, 1.2]), ([-1.9, 1.6], [1.2, 0.6]), ([3.0, 1.5], [0.6, 0.3])]},
+    # A crate pushed out of its pen through the open side.
+    {"file": "ravad_pen", "name": "RavadPen", "title": "Push the crate out of the pen",
+     "kind": "outside", "start": [0.0, -0.3], "zone": ([0.0, 0.0], [4.0, 2.4]), "size": [1.0, 1.0, 0.6],
+     "color": [0.95, 0.55, 0.24, 1],
+     "obstacles": [([-2.35, 0.0], [0.3, 2.4]), ([2.35, 0.0], [0.3, 2.4]), ([0.0, 1.35], [5.0, 0.3]),
+                   ([-2.4, -3.2], [1.2, 1.0])]},
 ]
 
 
@@ -51,11 +57,24 @@ def obstacle(index, centre, size):
 def level(spec):
     frames = [(-3.4, -5.2), (3.4, -5.2), (-3.4, 5.2), (3.4, 5.2)]
     sx, sy = spec["start"]
-    gx, gy = spec["goal"]
+    gx, gy = spec.get("goal", [0, 0])
     size = spec["size"]
-    requirement = {"name": "Requirement", "components": [
-        {"type": "RequireMaxDistanceBetweenObjectProgressProvider", "id": 701, "fields": {
-            "objectA": {"ref": 30}, "objectsB": [{"ref": 31}]}}]}
+    if spec["kind"] == "distance":
+        requirement = {"name": "Requirement", "components": [
+            {"type": "RequireMaxDistanceBetweenObjectProgressProvider", "id": 701, "fields": {
+                "objectA": {"ref": 30}, "objectsB": [{"ref": 31}]}}]}
+        goal = {"name": "Goal", "components": [at(gx, gy, 0, id_=31)], "children": [
+            {"name": "Goal Star", "components": [at(0, 0, 0.3, (0.9, 0.9, 0.2))]
+             + mesh("star", "Goal", [1.0, 0.79, 0.2, 1])}]}
+    else:
+        (zx, zy), (zw, zh) = spec["zone"]
+        # The zone is the requirement's own box; its floor is drawn just behind the crate.
+        requirement = {"name": "Zone", "components": [
+            at(zx, zy, 0, (zw, zh, 1.0)),
+            {"type": "RequireOutsideOfBoundsProgressProvider", "id": 701, "fields": {"target": {"ref": 33}}}],
+            "children": [{"name": "Zone Floor", "components": [at(0, 0, 0.45)]
+                          + mesh("quad", "Zone", [0.79, 0.71, 0.95, 1], unlit=True)}]}
+        goal = None
     return {
         "name": spec["name"],
         "components": [{"type": "RavadLevel", "id": 1}, {"type": "NoOpLevelCompletionHandler"}],
@@ -77,14 +96,11 @@ def level(spec):
             {"name": "Environment", "id": 50, "components": [
                 at(0, 0), {"type": "PhysicsEnvironmentContext", "id": 51, "fields": {"colliderHolder": {"ref": 50}}}],
              "children": [obstacle(i, c, s) for i, (c, s) in enumerate(spec["obstacles"])]},
-            {"name": "Goal", "components": [at(gx, gy, 0, id_=31)], "children": [
-                {"name": "Goal Star", "components": [at(0, 0, 0.3, (0.9, 0.9, 0.2))]
-                 + mesh("star", "Goal", [1.0, 0.79, 0.2, 1])}]},
             {"name": "Movable", "components": [
                 at(sx, sy, 0, (size[0], size[1], size[2]), id_=30),
                 {"type": "Rigidbody", "fields": {"mass": 1, "drag": 4, "angularDrag": 4, "useGravity": False,
                                                   "constraints": PLANAR}},
-                {"type": "BoxCollider", "fields": {"size": [1, 1, 1]}},
+                {"type": "BoxCollider", "id": 33, "fields": {"size": [1, 1, 1]}},
                 {"type": "CubePhysicsMovableObject", "id": 32}]
              + mesh("rounded_box", "Movable", spec["color"])},
             {"name": "Drag", "components": [
@@ -92,6 +108,7 @@ def level(spec):
                 {"type": "PhysicsMoveBehavior", "fields": {
                     "target": {"ref": 32}, "touchSensitivityScale": 1, "environmentContext": {"ref": 51}}}]},
             requirement,
+        ] + ([goal] if goal else []) + [
             {"name": "Board", "components": [{"type": "Canvas", "fields": {
                 "sortingOrder": 1, "scaleMode": "ScaleWithScreenSize", "screenMatchMode": "Expand",
                 "referenceResolution": [540, 960]}}],
