@@ -6,6 +6,7 @@
 #include "game/ravad/PhysicsMoveGuidePoint.h"
 #include "game/ravad/RequireMaxDistanceBetweenObjectProgressProvider.h"
 #include "game/ravad/RequireOutsideOfBoundsProgressProvider.h"
+#include "game/ravad/RequireRotationProgressProvider.h"
 #include "game/util/TransformUtils.h"
 
 namespace {
@@ -36,6 +37,21 @@ std::optional<engine::Vector3> outsideOfZone(Level& level, const engine::Transfo
     }
     return std::nullopt;
 }
+
+// Where the grab point lies once the object, turning about its own centre, has the rotation its rotation
+// requirement asks for.
+std::optional<engine::Vector3> turnedGrabPoint(Level& level, const engine::Transform& body,
+                                               const engine::Transform& control) {
+    std::vector<RequireRotationProgressProvider*> requirements;
+    TransformUtils::findAll<RequireRotationProgressProvider>(&level.transform(), requirements, kSearchDepth);
+    for (const RequireRotationProgressProvider* r : requirements) {
+        if (r->targetObject.get() != &body) continue;
+        const engine::Quaternion turn =
+            r->targetRotationQuaternion * engine::Quaternion::inverse(body.rotation());
+        return body.position() + turn * (control.position() - body.position());
+    }
+    return std::nullopt;
+}
 }  // namespace
 
 std::optional<engine::Vector3> physicsMoveDragTarget(Level& level, GuidePoint& point) {
@@ -62,9 +78,10 @@ std::optional<engine::Vector3> physicsMoveDragTarget(Level& level, GuidePoint& p
         }
     }
     if (!goal) goal = outsideOfZone(level, *body);
+    const engine::Transform* control = point.controlPoint.get();
+    if (!goal && control) return turnedGrabPoint(level, *body, *control);
     if (!goal) return std::nullopt;
     // The finger holds the grab point, which the drag keeps where it was on the object.
-    if (const engine::Transform* control = point.controlPoint.get())
-        return *goal + (control->position() - body->position());
+    if (control) return *goal + (control->position() - body->position());
     return goal;
 }

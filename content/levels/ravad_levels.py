@@ -2,12 +2,13 @@
 """Writes the physics-puzzle levels beside this script and their level list, ravad_levels.json.
 
 Each level is a RavadLevel: a box-shaped object the player drags on a stiff spring (PhysicsMoveBehavior;
-the drag starts at the object's centre), obstacles under a PhysicsEnvironmentContext that the object
+the drag starts at the object's centre, or at the end of an object turning on its pin), obstacles under a PhysicsEnvironmentContext that the object
 may not sink into, a requirement and a chain of two steps: the play step, whose CutSceneCompletionMonitor
 moves on once the requirement reads 1 and is confirmed, and the completion. Run it after changing a level:
 python3 content/levels/ravad_levels.py
 """
 import json
+import math
 import pathlib
 
 HERE = pathlib.Path(__file__).resolve().parent
@@ -15,6 +16,8 @@ HERE = pathlib.Path(__file__).resolve().parent
 KEY_LIGHT_ROTATION = [0.2961, 0.1656, -0.0522, 0.9392]
 # Moves in the drawing plane only, never turns (FreezePositionZ | FreezeRotation).
 PLANAR = 8 + 112
+# Turns about its pin only (FreezePosition | FreezeRotationX | FreezeRotationY).
+PINNED = 14 + 16 + 32
 
 LEVELS = [
     # A book carried round a shelf post to its place.
@@ -28,6 +31,11 @@ LEVELS = [
      "color": [0.95, 0.55, 0.24, 1],
      "obstacles": [([-2.35, 0.0], [0.3, 2.4]), ([2.35, 0.0], [0.3, 2.4]), ([0.0, 1.35], [5.0, 0.3]),
                    ([-2.4, -3.2], [1.2, 1.0])]},
+    # A signboard standing on its pin, turned by its end until it lies level.
+    {"file": "ravad_sign", "name": "RavadSign", "title": "Turn the sign until it lies level",
+     "kind": "rotation", "start": [0.0, 0.0], "size": [2.4, 0.5, 0.4], "turn": 90, "grab": [0.0, 1.0],
+     "color": [0.3, 0.62, 0.85, 1],
+     "obstacles": [([-2.6, 2.4], [1.0, 1.0]), ([2.6, -2.4], [1.0, 1.0])]},
 ]
 
 
@@ -39,6 +47,13 @@ def at(x, y, z=0.0, scale=None, id_=None):
     if id_ is not None:
         t["id"] = id_
     return t
+
+
+def turned(transform, degrees):
+    """The transform turned by `degrees` about the view axis."""
+    half = math.radians(degrees) / 2
+    transform["fields"]["localRotation"] = [0, 0, round(math.sin(half), 7), round(math.cos(half), 7)]
+    return transform
 
 
 def mesh(path, name, color, unlit=False):
@@ -66,6 +81,12 @@ def level(spec):
         goal = {"name": "Goal", "components": [at(gx, gy, 0, id_=31)], "children": [
             {"name": "Goal Star", "components": [at(0, 0, 0.3, (0.9, 0.9, 0.2))]
              + mesh("star", "Goal", [1.0, 0.79, 0.2, 1])}]}
+    elif spec["kind"] == "rotation":
+        requirement = {"name": "Requirement", "components": [
+            {"type": "RequireRotationProgressProvider", "id": 701, "fields": {
+                "targetObject": {"ref": 30}, "targetRotation": [0, 0, 0], "errorMargin": 5}}]}
+        goal = {"name": "Pin", "components": [at(sx, sy, -0.3, (0.25, 0.25, 0.25))]
+                + mesh("sphere", "Pin", [0.29, 0.31, 0.37, 1])}
     else:
         (zx, zy), (zw, zh) = spec["zone"]
         # The zone is the requirement's own box; its floor is drawn just behind the crate.
@@ -97,14 +118,14 @@ def level(spec):
                 at(0, 0), {"type": "PhysicsEnvironmentContext", "id": 51, "fields": {"colliderHolder": {"ref": 50}}}],
              "children": [obstacle(i, c, s) for i, (c, s) in enumerate(spec["obstacles"])]},
             {"name": "Movable", "components": [
-                at(sx, sy, 0, (size[0], size[1], size[2]), id_=30),
+                turned(at(sx, sy, 0, (size[0], size[1], size[2]), id_=30), spec.get("turn", 0)),
                 {"type": "Rigidbody", "fields": {"mass": 1, "drag": 4, "angularDrag": 4, "useGravity": False,
-                                                  "constraints": PLANAR}},
+                                                  "constraints": PINNED if "turn" in spec else PLANAR}},
                 {"type": "BoxCollider", "id": 33, "fields": {"size": [1, 1, 1]}},
                 {"type": "CubePhysicsMovableObject", "id": 32}]
              + mesh("rounded_box", "Movable", spec["color"])},
             {"name": "Drag", "components": [
-                at(sx, sy),
+                at(sx + spec.get("grab", [0, 0])[0], sy + spec.get("grab", [0, 0])[1]),
                 {"type": "PhysicsMoveBehavior", "fields": {
                     "target": {"ref": 32}, "touchSensitivityScale": 1, "environmentContext": {"ref": 51}}}]},
             requirement,
