@@ -22,7 +22,7 @@ PINNED = 14 + 16 + 32
 LEVELS = [
     # A book carried round a shelf post to its place.
     {"file": "ravad_book", "name": "RavadBook", "title": "Put the book back on its shelf",
-     "kind": "distance", "start": [-2.0, -2.2], "goal": [2.0, 2.2], "size": [0.9, 1.2, 0.5],
+     "kind": "distance", "book": True, "start": [-2.0, -2.2], "goal": [2.0, 2.2], "size": [0.9, 1.2, 0.5],
      "color": [0.85, 0.3, 0.3, 1],
      "obstacles": [([1.9, -1.2], [1.2, 1.2]), ([-1.9, 1.6], [1.2, 0.6]), ([3.0, 1.5], [0.6, 0.3])]},
     # A crate pushed out of its pen through the open side.
@@ -56,10 +56,27 @@ def turned(transform, degrees):
     return transform
 
 
-def mesh(path, name, color, unlit=False):
-    return [{"type": "MeshFilter", "fields": {"sharedMesh": {"asset": "meshes/" + path}}},
-            {"type": "MeshRenderer", "fields": {"sharedMaterials": [
-                {"name": name, "shader": "Unlit/Color" if unlit else "Standard", "color": color}]}}]
+def mesh(path, name, color, unlit=False, id_=None):
+    renderer = {"type": "MeshRenderer", "fields": {"sharedMaterials": [
+        {"name": name, "shader": "Unlit/Color" if unlit else "Standard", "color": color}]}}
+    if id_ is not None:
+        renderer["id"] = id_
+    return [{"type": "MeshFilter", "fields": {"sharedMesh": {"asset": "meshes/" + path}}}, renderer]
+
+
+def book_parts(spec):
+    """The Book prop on the dragged object and its parts: the cover, the pages standing out at the fore edge
+    and a gold title line on the front, each a rounded box sized within the object's own box."""
+    book = {"type": "Book", "fields": {"coverColor": spec["color"], "titleLineColor": [1.0, 0.79, 0.2, 1],
+                                       "cover": [{"ref": 61}], "titleLine": {"ref": 62}, "inside": {"ref": 63}}}
+    parts = [
+        {"name": "Cover", "components": [at(0, 0, 0)] + mesh("rounded_box", "Cover", spec["color"], id_=61)},
+        {"name": "Title Line", "components": [at(0, 0.25, -0.52, (0.6, 0.08, 0.04))]
+         + mesh("rounded_box", "Title Line", [1.0, 0.79, 0.2, 1], id_=62)},
+        {"name": "Pages", "components": [at(0.06, 0, 0, (0.92, 0.94, 0.8))]
+         + mesh("rounded_box", "Pages", [1.0, 0.97, 0.9, 1], id_=63)},
+    ]
+    return book, parts
 
 
 def obstacle(index, centre, size):
@@ -123,7 +140,8 @@ def level(spec):
                                                   "constraints": PINNED if "turn" in spec else PLANAR}},
                 {"type": "BoxCollider", "id": 33, "fields": {"size": [1, 1, 1]}},
                 {"type": "CubePhysicsMovableObject", "id": 32}]
-             + mesh("rounded_box", "Movable", spec["color"])},
+             + ([book_parts(spec)[0]] if spec.get("book") else mesh("rounded_box", "Movable", spec["color"])),
+             "children": book_parts(spec)[1] if spec.get("book") else []},
             {"name": "Drag", "components": [
                 at(sx + spec.get("grab", [0, 0])[0], sy + spec.get("grab", [0, 0])[1]),
                 {"type": "PhysicsMoveBehavior", "fields": {
