@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "game/core/Level.h"
+#include "game/guidepoints/ik/FABRIKGuidePoint.h"
+#include "game/ravad/FABRIKTargetProgressProvider.h"
 #include "game/ravad/PhysicsMoveGuidePoint.h"
 #include "game/ravad/RequireMaxDistanceBetweenObjectProgressProvider.h"
 #include "game/ravad/RequireOutsideOfBoundsProgressProvider.h"
@@ -13,6 +15,8 @@ namespace {
 constexpr int kSearchDepth = 15;
 // How far past the zone's edge the object is pulled.
 constexpr float kZoneMargin = 0.4f;
+// How many degrees past its target's direction a chain's tip is dragged.
+constexpr float kChainOvershootDegrees = 6;
 
 // The nearest place, along one axis of the drawing plane, where the box lies wholly outside the zone.
 std::optional<engine::Vector3> outsideOfZone(Level& level, const engine::Transform& body) {
@@ -52,9 +56,29 @@ std::optional<engine::Vector3> turnedGrabPoint(Level& level, const engine::Trans
     }
     return std::nullopt;
 }
+
+// The chain's tip is dragged onto the target its chain requirement measures.
+std::optional<engine::Vector3> chainTipDragTarget(Level& level, GuidePoint& point) {
+    if (!dynamic_cast<FABRIKGuidePoint*>(&point)) return std::nullopt;
+    std::vector<FABRIKTargetProgressProvider*> requirements;
+    TransformUtils::findAll<FABRIKTargetProgressProvider>(&level.transform(), requirements, kSearchDepth);
+    for (const FABRIKTargetProgressProvider* r : requirements) {
+        const FABRIKBehavior* behavior = r->behavior.get();
+        const engine::Transform* target = r->target.get();
+        const engine::Transform* root = r->rootBone.get();
+        if (!behavior || !target || !root || behavior->guidePoint.get() != &point) continue;
+        // A little past the target's direction, which reads 1 as well, so a tip that stops just short of
+        // the target still completes.
+        const float past = r->originalAngle < 0 ? -kChainOvershootDegrees : kChainOvershootDegrees;
+        const engine::Quaternion turn = engine::Quaternion::angleAxis(past, {1, 0, 0});
+        return root->position() + turn * (target->position() - root->position());
+    }
+    return std::nullopt;
+}
 }  // namespace
 
 std::optional<engine::Vector3> physicsMoveDragTarget(Level& level, GuidePoint& point) {
+    if (std::optional<engine::Vector3> tip = chainTipDragTarget(level, point)) return tip;
     auto* move = dynamic_cast<PhysicsMoveGuidePoint*>(&point);
     if (!move) return std::nullopt;
     PhysicsMovableObject* object = move->target.get();

@@ -36,6 +36,9 @@ LEVELS = [
      "kind": "rotation", "start": [0.0, 0.0], "size": [2.4, 0.5, 0.4], "turn": 90, "grab": [0.0, 1.0],
      "color": [0.3, 0.62, 0.85, 1],
      "obstacles": [([-2.6, 2.4], [1.0, 1.0]), ([2.6, -2.4], [1.0, 1.0])]},
+    # A four-bone arm bent by its tip onto a star between its two range markers.
+    {"file": "ravad_arm", "name": "RavadArm", "title": "Bend the arm to reach the star",
+     "kind": "arm", "range": [-30, 60], "turn": 40, "color": [0.3, 0.62, 0.85, 1]},
 ]
 
 
@@ -84,6 +87,32 @@ def obstacle(index, centre, size):
             "components": [at(centre[0], centre[1], 0, (size[0], size[1], 1.0)),
                            {"type": "BoxCollider", "fields": {"size": [1, 1, 1]}}]
             + mesh("rounded_box", "Obstacle", [0.55, 0.42, 0.32, 1])}
+
+
+def title_board(spec):
+    return {"name": "Board", "components": [{"type": "Canvas", "fields": {
+                "sortingOrder": 1, "scaleMode": "ScaleWithScreenSize", "screenMatchMode": "Expand",
+                "referenceResolution": [540, 960]}}],
+             "children": [{"name": "Title", "components": [
+                 {"type": "RectTransform", "fields": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1],
+                                                      "pivot": [0.5, 1], "sizeDelta": [500, 80],
+                                                      "anchoredPosition": [0, -120]}},
+                 {"type": "Text", "fields": {"text": spec["title"], "font": "DejaVuSans-Bold", "fontSize": 30,
+                                             "alignment": "MiddleCenter", "horizontalOverflow": "Wrap",
+                                             "color": [0.17, 0.19, 0.28, 1], "raycastTarget": False}}]}]}
+
+
+def cut_scenes():
+    """The play step, moved on by its completion monitor once the requirement (id 701) holds, and the
+    completion."""
+    return {"name": "CutScenes", "components": [{"type": "CutSceneContainer"}], "children": [
+                {"name": "Play", "active": False, "components": [
+                    {"type": "CutScene", "id": 22, "fields": {"next": {"ref": 23}}},
+                    {"type": "CutSceneCompletionMonitor", "fields": {"progressProvider": {"ref": 701}}}]},
+                {"name": "Completion", "active": False, "components": [
+                    {"type": "LevelCompletionCutScene", "id": 23,
+                     "fields": {"delayBeforeShowingConfetti": 0.5}}]},
+            ]}
 
 
 def level(spec):
@@ -148,24 +177,87 @@ def level(spec):
                     "target": {"ref": 32}, "touchSensitivityScale": 1, "environmentContext": {"ref": 51}}}]},
             requirement,
         ] + ([goal] if goal else []) + [
-            {"name": "Board", "components": [{"type": "Canvas", "fields": {
-                "sortingOrder": 1, "scaleMode": "ScaleWithScreenSize", "screenMatchMode": "Expand",
-                "referenceResolution": [540, 960]}}],
-             "children": [{"name": "Title", "components": [
-                 {"type": "RectTransform", "fields": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1],
-                                                      "pivot": [0.5, 1], "sizeDelta": [500, 80],
-                                                      "anchoredPosition": [0, -120]}},
-                 {"type": "Text", "fields": {"text": spec["title"], "font": "DejaVuSans-Bold", "fontSize": 30,
-                                             "alignment": "MiddleCenter", "horizontalOverflow": "Wrap",
-                                             "color": [0.17, 0.19, 0.28, 1], "raycastTarget": False}}]}]},
-            {"name": "CutScenes", "components": [{"type": "CutSceneContainer"}], "children": [
-                {"name": "Play", "active": False, "components": [
-                    {"type": "CutScene", "id": 22, "fields": {"next": {"ref": 23}}},
-                    {"type": "CutSceneCompletionMonitor", "fields": {"progressProvider": {"ref": 701}}}]},
-                {"name": "Completion", "active": False, "components": [
-                    {"type": "LevelCompletionCutScene", "id": 23,
-                     "fields": {"delayBeforeShowingConfetti": 0.5}}]},
-            ]},
+            title_board(spec),
+            cut_scenes(),
+        ],
+    }
+
+
+def quaternion_multiply(a, b):
+    ax, ay, az, aw = a
+    bx, by, bz, bw = b
+    return [aw * bx + ax * bw + ay * bz - az * by, aw * by - ax * bz + ay * bw + az * bx,
+            aw * bz + ax * by - ay * bx + az * bw, aw * bw - ax * bx - ay * by - az * bz]
+
+
+def arm_level(spec):
+    """A four-bone arm standing on its base, bent by its tip about the x axis (the chain's hinge axis) onto a
+    star that lies between its two range markers; the camera looks along x, so the arm bends on the screen."""
+    base_y = -2.0
+    length = 3.0
+    bones = []
+    for i in range(4):
+        # Each bone a rounded box up to the next joint; the last is the tip, a ball.
+        look = ([{"name": "Bone Shape", "components": [at(0, 0.5, 0, (0.3, 1.0, 0.3))]
+                  + mesh("rounded_box", "Arm", spec["color"])}] if i < 3 else
+                [{"name": "Tip Shape", "components": [at(0, 0, 0, (0.4, 0.4, 0.4))]
+                  + mesh("sphere", "Tip", [0.95, 0.55, 0.24, 1])}])
+        bones.append({"name": "Bone %d" % i, "components": [at(0, base_y if i == 0 else 1.0, 0, id_=80 + i)],
+                      "children": look})
+    for i in range(2, -1, -1):
+        bones[i]["children"].append(bones[i + 1])
+
+    def towards(degrees, distance):
+        # The direction up the arm turned by `degrees` about x (positive towards +z).
+        r = math.radians(degrees)
+        return [0, round(base_y + distance * math.cos(r), 4), round(distance * math.sin(r), 4)]
+
+    marker_a, marker_b = (towards(d, length + 0.6) for d in spec["range"])
+    goal = towards(spec["turn"], length - 0.3)
+    yaw = [0, math.sin(math.pi / 4), 0, math.cos(math.pi / 4)]
+    light = [round(v, 7) for v in quaternion_multiply(yaw, KEY_LIGHT_ROTATION)]
+    frames = [(0, -3.0, -3.2), (0, -3.0, 3.2), (0, 2.4, -3.2), (0, 2.4, 3.2)]
+    return {
+        "name": spec["name"],
+        "components": [{"type": "RavadLevel", "id": 1}, {"type": "NoOpLevelCompletionHandler"}],
+        "children": [
+            {"name": "Input", "components": [{"type": "Vimbel.InputManager"}]},
+            {"name": "Key Light", "components": [
+                {"type": "Transform", "fields": {"localPosition": [0, 0, 0], "localRotation": light}},
+                {"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}]},
+            {"name": "Camera", "components": [{"type": "CameraMultiTargetDefinition", "fields": {
+                "yaw": 90, "cameraGameObjects": [{"ref": 900 + i} for i in range(len(frames))],
+                "paddingLeft": 0.3, "paddingRight": 0.3, "paddingUp": 0.3, "paddingDown": 0.3,
+                "moveSmoothTime": 0.1, "assignOnStart": True, "orientCameraImmediatelyWhenAssigned": True}}]},
+            {"name": "Frame", "components": [at(0, 0)],
+             "children": [{"name": "Frame %d" % i, "id": 900 + i, "components": [at(*f)]}
+                          for i, f in enumerate(frames)]},
+            {"name": "Backdrop", "components": [
+                {"type": "Transform", "fields": {"localPosition": [1.5, 0, 0], "localScale": [40, 40, 1],
+                                                 "localRotation": [round(v, 7) for v in yaw]}}]
+             + mesh("quad", "Backdrop", [1.0, 0.84, 0.88, 1], unlit=True)},
+            {"name": "Base", "components": [at(0, base_y - 0.2, 0, (0.9, 0.3, 0.9))]
+             + mesh("cylinder", "Base", [0.29, 0.31, 0.37, 1])},
+        ] + [bones[0]] + [
+            {"name": "Range %d" % i, "components": [at(*m, id_=85 + i)], "children": [
+                {"name": "Marker", "components": [at(0, 0, 0, (0.2, 0.2, 0.2))]
+                 + mesh("sphere", "Marker", [0.54, 0.58, 0.66, 1])}]}
+            for i, m in enumerate((marker_a, marker_b))
+        ] + [
+            {"name": "Goal", "components": [at(*goal, id_=31)], "children": [
+                {"name": "Goal Star", "components": [
+                    {"type": "Transform", "fields": {"localPosition": [-0.3, 0, 0], "localScale": [0.7, 0.7, 0.2],
+                                                     "localRotation": [round(v, 7) for v in yaw]}}]
+                 + mesh("star", "Goal", [1.0, 0.79, 0.2, 1])}]},
+            {"name": "Arm", "components": [
+                {"type": "FABRIKBehavior", "id": 88, "fields": {
+                    "target": {"ref": 31}, "bones": [{"ref": 80 + i} for i in range(4)],
+                    "range": [{"ref": 85}, {"ref": 86}]}}]},
+            {"name": "Requirement", "components": [
+                {"type": "FABRIKTargetProgressProvider", "id": 701, "fields": {
+                    "behavior": {"ref": 88}, "rootBone": {"ref": 80}, "tip": {"ref": 83}, "target": {"ref": 31}}}]},
+            title_board(spec),
+            cut_scenes(),
         ],
     }
 
@@ -173,7 +265,8 @@ def level(spec):
 def main():
     children = []
     for number, spec in enumerate(LEVELS, start=1):
-        (HERE / (spec["file"] + ".json")).write_text(json.dumps(level(spec), indent=1) + "\n")
+        made = arm_level(spec) if spec["kind"] == "arm" else level(spec)
+        (HERE / (spec["file"] + ".json")).write_text(json.dumps(made, indent=1) + "\n")
         children.append({"name": "Level %d" % number, "components": [
             {"type": "LevelDefinition", "fields": {"levelPrefabPath": "levels/" + spec["file"]}}]})
     level_list = {"name": "RavadLevels", "components": [{"type": "LevelDefinitionList"}], "children": children}
