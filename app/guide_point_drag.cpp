@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/ik_variant_targets.h"
+#include "app/physics_move_targets.h"
 #include "engine/input/input_injector.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
@@ -43,6 +44,8 @@ bool GuidePointDrag::begin(Level& level) {
         if (auto* ik = dynamic_cast<IKGuidePoint*>(point); ik && ik->findBestOrientationProgress())
             goal = ik->getTargetPosition();
         if (std::optional<engine::Vector3> own = ikVariantDragTarget(level, *point)) goal = *own;
+        physicsGoal_ = physicsMoveDragTarget(level, *point);
+        if (physicsGoal_) goal = *physicsGoal_;
         const engine::Vector3 at = sprite->transform().position();
         const engine::Vector3 to = camera->worldToScreenPoint(goal);
         finger_ = {at.x, at.y};
@@ -77,6 +80,28 @@ bool GuidePointDrag::stepIK(IKGuidePoint& point) {
     const float distance = left.magnitude();
     if (distance < 0.5f) return true;  // on target: the reading catches up within a frame or two
     finger_ = finger_ + left * (std::min(kIKStepPixels, distance) / distance);
+    engine::InputInjector::moveTouch(0, finger_);
+    return true;
+}
+
+bool GuidePointDrag::stepPhysicsMove() {
+    const GuidePointSprite* sprite = sprite_.get();
+    engine::Camera* camera = engine::Camera::main();
+    const GuidePoint* point = point_.get();
+    if (!physicsGoal_ || !sprite || !camera || !point || point->autocompleted ||
+        frames_ >= kMaxIKDragFrames) {
+        release();
+        return false;
+    }
+    const engine::Vector3 handle = sprite->transform().position();
+    const engine::Vector3 goal = camera->worldToScreenPoint(*physicsGoal_);
+    const engine::Vector2 left = engine::Vector2(goal.x, goal.y) - engine::Vector2(handle.x, handle.y);
+    const float distance = left.magnitude();
+    if (distance < 0.5f) {
+        release();
+        return false;
+    }
+    finger_ = finger_ + left * (std::min(kStepPixels, distance) / distance);
     engine::InputInjector::moveTouch(0, finger_);
     return true;
 }
@@ -123,6 +148,10 @@ bool GuidePointDrag::step(Level& level) {
             if (auto* ik = dynamic_cast<IKGuidePoint*>(point_.get());
                 ik && ik->findBestOrientationProgress()) {
                 stepIK(*ik);
+                return true;
+            }
+            if (physicsGoal_) {
+                stepPhysicsMove();
                 return true;
             }
             const engine::Vector2 left = target_ - finger_;

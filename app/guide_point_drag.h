@@ -9,7 +9,10 @@
 // goal (the spot its level's vicinity measure takes it to) every few frames until the level ends.
 #pragma once
 
+#include <optional>
+
 #include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
 #include "engine/scene/handle.h"
 
 class GuidePoint;
@@ -46,12 +49,17 @@ class GuidePointDrag {
     // One move of an IK guide point's drag; false once the finger is lifted.
     bool stepIK(IKGuidePoint& point);
     void release();
+    // One move of a physics object's drag: the finger goes on until the handle, which the touch plane may
+    // carry less far than the finger, stands on the goal; false once the finger is lifted.
+    bool stepPhysicsMove();
 
     Phase phase_ = Phase::Idle;
     engine::Handle<GuidePoint> point_;
     engine::Handle<GuidePointSprite> sprite_;
     engine::Vector2 finger_;
     engine::Vector2 target_;
+    // The goal of a physics object's drag, fixed when the drag begins.
+    std::optional<engine::Vector3> physicsGoal_;
     int frames_ = 0;
     int runnerFrames_ = 0;
 };

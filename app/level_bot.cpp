@@ -21,6 +21,7 @@
 #include "game/hexa/BoardGenerator.h"
 #include "game/hexa/HexaGameManager.h"
 #include "game/hexa/HexaLevel.h"
+#include "game/ravad/RavadLevel.h"
 #include "game/roadsort/levels/RoadSortLevel.h"
 #include "game/ui/BonusLevelIntroUI.h"
 #include "game/ui/CorvattButton.h"
@@ -47,6 +48,8 @@ std::string LevelBot::familyOf(Level& level) {
         TransformUtils::find<TextSpeechBubble>(root, 5, true))
         return "speech";
     if (SidewaysDrag::playsByDragging(level)) return "sideways drag";
+    // A physics puzzle: its drag is made when it starts, so it is told by its level type.
+    if (dynamic_cast<RavadLevel*>(&level)) return "physics";
     if (TransformUtils::find<LevelCompletionCutScene>(root, 5, true)) return "chain";
     // A posed character: its guide points steer the bones of a full-body rig.
     if (TransformUtils::find<engine::FullBodyIK>(root, 6, true)) return "posing";

@@ -9,7 +9,8 @@ a bonus level at the same place); the hexagon levels are the family's boards in 
 with a sequence of its own names its place there (familyLevelIndex: the road family's tutorial 3, the
 hexagon family's board 5); the others are the family's level templates as they are.
 
-The runner levels come after the last city and board; the sideways-drag levels come last before the finale. After the last level the road starts over from its first (the level structure's loop), the numbers going
+The runner levels come after the last city and board; the sideways-drag levels and then the physics puzzles come last before the
+finale. After the last level the road starts over from its first (the level structure's loop), the numbers going
 on. Run it after changing the order: python3 content/levels/main_road.py
 """
 import json
@@ -75,6 +76,10 @@ ROAD = [
     story("drag_cart"),         # the finger alone: a sideways drag slides the cart
     story("drag_boat"),
     story("drag_kite"),
+    story("ravad_book"),        # physics: an object dragged on a spring round its obstacles
+    story("ravad_pen"),
+    story("ravad_sign"),
+    story("ravad_arm"),         # a jointed arm bent by its tip
     story("chain_finale"),      # the story's end before the road starts over
 ]
 
