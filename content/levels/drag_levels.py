@@ -8,10 +8,8 @@ holds it, SimpleLeftRightMovementTouchBehavior with boundType Bounds); a CrossNo
 how far the marker still is from the goal, and the step ends once it has crossed the goal's line. Run it
 after changing a level: python3 content/levels/drag_levels.py
 """
-import json
-import pathlib
+from level_lists import write_levels
 
-HERE = pathlib.Path(__file__).resolve().parent
 
 LEVELS = [
     # name, title, card, marker colour, goal colour, marker start x, goal x, track y
@@ -119,13 +117,7 @@ def level(spec):
 
 
 def main():
-    children = []
-    for number, spec in enumerate(LEVELS, start=1):
-        (HERE / (spec["file"] + ".json")).write_text(json.dumps(level(spec), indent=1) + "\n")
-        children.append({"name": "Level %d" % number, "components": [
-            {"type": "LevelDefinition", "fields": {"levelPrefabPath": "levels/" + spec["file"]}}]})
-    level_list = {"name": "DragLevels", "components": [{"type": "LevelDefinitionList"}], "children": children}
-    (HERE / "drag_levels.json").write_text(json.dumps(level_list, indent=2) + "\n")
+    write_levels(LEVELS, level, "DragLevels", "drag_levels")
 
 
 if __name__ == "__main__":

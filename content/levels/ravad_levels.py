@@ -7,11 +7,10 @@ may not sink into, a requirement and a chain of two steps: the play step, whose 
 moves on once the requirement reads 1 and is confirmed, and the completion. Run it after changing a level:
 python3 content/levels/ravad_levels.py
 """
-import json
 import math
-import pathlib
 
-HERE = pathlib.Path(__file__).resolve().parent
+from level_lists import at, write_levels
+
 
 KEY_LIGHT_ROTATION = [0.2961, 0.1656, -0.0522, 0.9392]
 # Moves in the drawing plane only, never turns (FreezePositionZ | FreezeRotation).
@@ -42,14 +41,6 @@ LEVELS = [
 ]
 
 
-def at(x, y, z=0.0, scale=None, id_=None):
-    fields = {"localPosition": [x, y, z]}
-    if scale:
-        fields["localScale"] = list(scale)
-    t = {"type": "Transform", "fields": fields}
-    if id_ is not None:
-        t["id"] = id_
-    return t
 
 
 def turned(transform, degrees):
@@ -124,7 +115,7 @@ def level(spec):
         requirement = {"name": "Requirement", "components": [
             {"type": "RequireMaxDistanceBetweenObjectProgressProvider", "id": 701, "fields": {
                 "objectA": {"ref": 30}, "objectsB": [{"ref": 31}]}}]}
-        goal = {"name": "Goal", "components": [at(gx, gy, 0, id_=31)], "children": [
+        goal = {"name": "Goal", "components": [at(gx, gy, 0, ident=31)], "children": [
             {"name": "Goal Star", "components": [at(0, 0, 0.3, (0.9, 0.9, 0.2))]
              + mesh("star", "Goal", [1.0, 0.79, 0.2, 1])}]}
     elif spec["kind"] == "rotation":
@@ -164,7 +155,7 @@ def level(spec):
                 at(0, 0), {"type": "PhysicsEnvironmentContext", "id": 51, "fields": {"colliderHolder": {"ref": 50}}}],
              "children": [obstacle(i, c, s) for i, (c, s) in enumerate(spec["obstacles"])]},
             {"name": "Movable", "components": [
-                turned(at(sx, sy, 0, (size[0], size[1], size[2]), id_=30), spec.get("turn", 0)),
+                turned(at(sx, sy, 0, (size[0], size[1], size[2]), ident=30), spec.get("turn", 0)),
                 {"type": "Rigidbody", "fields": {"mass": 1, "drag": 4, "angularDrag": 4, "useGravity": False,
                                                   "constraints": PINNED if "turn" in spec else PLANAR}},
                 {"type": "BoxCollider", "id": 33, "fields": {"size": [1, 1, 1]}},
@@ -202,7 +193,7 @@ def arm_level(spec):
                   + mesh("rounded_box", "Arm", spec["color"])}] if i < 3 else
                 [{"name": "Tip Shape", "components": [at(0, 0, 0, (0.4, 0.4, 0.4))]
                   + mesh("sphere", "Tip", [0.95, 0.55, 0.24, 1])}])
-        bones.append({"name": "Bone %d" % i, "components": [at(0, base_y if i == 0 else 1.0, 0, id_=80 + i)],
+        bones.append({"name": "Bone %d" % i, "components": [at(0, base_y if i == 0 else 1.0, 0, ident=80 + i)],
                       "children": look})
     for i in range(2, -1, -1):
         bones[i]["children"].append(bones[i + 1])
@@ -239,12 +230,12 @@ def arm_level(spec):
             {"name": "Base", "components": [at(0, base_y - 0.2, 0, (0.9, 0.3, 0.9))]
              + mesh("cylinder", "Base", [0.29, 0.31, 0.37, 1])},
         ] + [bones[0]] + [
-            {"name": "Range %d" % i, "components": [at(*m, id_=85 + i)], "children": [
+            {"name": "Range %d" % i, "components": [at(*m, ident=85 + i)], "children": [
                 {"name": "Marker", "components": [at(0, 0, 0, (0.2, 0.2, 0.2))]
                  + mesh("sphere", "Marker", [0.54, 0.58, 0.66, 1])}]}
             for i, m in enumerate((marker_a, marker_b))
         ] + [
-            {"name": "Goal", "components": [at(*goal, id_=31)], "children": [
+            {"name": "Goal", "components": [at(*goal, ident=31)], "children": [
                 {"name": "Goal Star", "components": [
                     {"type": "Transform", "fields": {"localPosition": [-0.3, 0, 0], "localScale": [0.7, 0.7, 0.2],
                                                      "localRotation": [round(v, 7) for v in yaw]}}]
@@ -263,14 +254,7 @@ def arm_level(spec):
 
 
 def main():
-    children = []
-    for number, spec in enumerate(LEVELS, start=1):
-        made = arm_level(spec) if spec["kind"] == "arm" else level(spec)
-        (HERE / (spec["file"] + ".json")).write_text(json.dumps(made, indent=1) + "\n")
-        children.append({"name": "Level %d" % number, "components": [
-            {"type": "LevelDefinition", "fields": {"levelPrefabPath": "levels/" + spec["file"]}}]})
-    level_list = {"name": "RavadLevels", "components": [{"type": "LevelDefinitionList"}], "children": children}
-    (HERE / "ravad_levels.json").write_text(json.dumps(level_list, indent=2) + "\n")
+    write_levels(LEVELS, lambda spec: arm_level(spec) if spec["kind"] == "arm" else level(spec), "RavadLevels", "ravad_levels")
 
 
 if __name__ == "__main__":

@@ -6,10 +6,8 @@ a drag shifts where it runs to (LeftRightRunnerGuidePoint on a touch plane). A V
 measures how far it still is from the goal zone along the road, and the level is won once it is close.
 Run it after changing the level: python3 content/levels/runner_levels.py
 """
-import json
-import pathlib
+from level_lists import at, write_levels
 
-HERE = pathlib.Path(__file__).resolve().parent
 
 LEVELS = [
     {"file": "runner_dash", "name": "RunnerDash", "title": "Run to the green zone",
@@ -19,14 +17,6 @@ LEVELS = [
 ]
 
 
-def at(x, y, z=0.0, scale=None, ident=None):
-    fields = {"localPosition": [x, y, z]}
-    if scale:
-        fields["localScale"] = list(scale)
-    transform = {"type": "Transform", "fields": fields}
-    if ident is not None:
-        transform["id"] = ident
-    return transform
 
 
 def mesh(name, mesh_path, position, scale, color, shader="Standard"):
@@ -97,13 +87,7 @@ def level(spec):
 
 
 def main():
-    children = []
-    for number, spec in enumerate(LEVELS, start=1):
-        (HERE / (spec["file"] + ".json")).write_text(json.dumps(level(spec), indent=1) + "\n")
-        children.append({"name": "Level %d" % number, "components": [
-            {"type": "LevelDefinition", "fields": {"levelPrefabPath": "levels/" + spec["file"]}}]})
-    level_list = {"name": "RunnerLevels", "components": [{"type": "LevelDefinitionList"}], "children": children}
-    (HERE / "runner_levels.json").write_text(json.dumps(level_list, indent=2) + "\n")
+    write_levels(LEVELS, level, "RunnerLevels", "runner_levels")
 
 
 if __name__ == "__main__":
