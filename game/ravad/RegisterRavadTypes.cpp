@@ -1,6 +1,7 @@
 #include "game/ravad/RegisterRavadTypes.h"
 
 #include "engine/scene/type_info.h"
+#include "game/characters/RegisterCharactersTypes.h"
 #include "game/guidepoints/RegisterGuidePointsTypes.h"
 #include "game/guidepoints/ik/RegisterGuidePointsIKTypes.h"
 #include "game/ravad/Book.h"
@@ -8,6 +9,7 @@
 #include "game/ravad/CharacterFace.h"
 #include "game/ravad/ClampProgressRangeToInitialState.h"
 #include "game/ravad/CutSceneCompletionMonitor.h"
+#include "game/ravad/EyesTargetCharacterCustomization.h"
 #include "game/ravad/FABRIKBehavior.h"
 #include "game/ravad/FABRIKTargetProgressProvider.h"
 #include "game/ravad/PhysicsEnvironmentContext.h"
@@ -30,11 +32,13 @@ void registerRavadTypes() {
     registerGuidePointsTypes();
     registerUITypes();
     registerGuidePointsIKTypes();
+    registerCharactersTypes();
     engine::TypeRegistry::add<Book>();
     engine::TypeRegistry::add<CharacterEye>();
     engine::TypeRegistry::add<CharacterFace>();
     engine::TypeRegistry::add<ClampProgressRangeToInitialState>();
     engine::TypeRegistry::add<CutSceneCompletionMonitor>();
+    engine::TypeRegistry::add<EyesTargetCharacterCustomization>();
     engine::TypeRegistry::add<FABRIKBehavior>();
     engine::TypeRegistry::add<FABRIKTargetProgressProvider>();
     engine::TypeRegistry::add<CubePhysicsMovableObject>();
