@@ -22,7 +22,7 @@ LEVELS = [
     # A book carried round a shelf post to its place.
     {"file": "ravad_book", "name": "RavadBook", "title": "Put the book back on its shelf",
      "kind": "distance", "book": True, "start": [-2.0, -2.2], "goal": [2.0, 2.2], "size": [0.9, 1.2, 0.5],
-     "color": [0.85, 0.3, 0.3, 1],
+     "color": [0.85, 0.3, 0.3, 1], "face": [1.9, -3.9],
      "obstacles": [([1.9, -1.2], [1.2, 1.2]), ([-1.9, 1.6], [1.2, 0.6]), ([3.0, 1.5], [0.6, 0.3])]},
     # A crate pushed out of its pen through the open side.
     {"file": "ravad_pen", "name": "RavadPen", "title": "Push the crate out of the pen",
@@ -71,6 +71,36 @@ def book_parts(spec):
          + mesh("rounded_box", "Pages", [1.0, 0.97, 0.9, 1], id_=63)},
     ]
     return book, parts
+
+
+# A quarter turn about x: a child's y points at the camera (-z) and its z up the screen.
+FACING_CAMERA = [-0.7071068, 0, 0, 0.7071068]
+
+
+def face(centre, target_ref):
+    """A round face behind the play area, clear of the drag: no collider, drawn behind the dragged object.
+    Its eyes (id 72) are turned a quarter about x, so the blink's depth squash closes them up the screen and
+    each pupil's up points at the camera: the pupils follow `target_ref` across the screen."""
+    eyes = []
+    for side, x in (("Left", -0.3), ("Right", 0.3)):
+        eyes.append({"name": side + " Eye", "components": [at(x, 0, 0)], "children": [
+            {"name": "White", "components": [at(0, 0, 0, (0.36, 0.12, 0.42))]
+             + mesh("sphere", "Eye White", [0.98, 0.98, 0.96, 1])},
+            {"name": "Pupil", "components": [
+                at(0, 0.07, 0),
+                {"type": "CharacterEye", "fields": {"lookAtTarget": {"ref": target_ref}, "maxDistance": 0.09}}],
+             "children": [{"name": "Pupil Shape", "components": [at(0, 0, 0, (0.16, 0.05, 0.18))]
+                           + mesh("sphere", "Pupil", [0.17, 0.19, 0.28, 1])}]}]})
+    eyes_transform = at(0, 0.15, -0.2, ident=72)
+    eyes_transform["fields"]["localRotation"] = FACING_CAMERA
+    return {"name": "Face", "components": [at(centre[0], centre[1], 0.6),
+                                           {"type": "CharacterFace", "fields": {"eyes": {"ref": 72}}}],
+            "children": [
+                {"name": "Head", "components": [at(0, 0, 0, (1.5, 1.5, 0.3))]
+                 + mesh("sphere", "Skin", [0.98, 0.82, 0.66, 1])},
+                {"name": "Mouth", "components": [at(0, -0.38, -0.16, (0.42, 0.09, 0.05))]
+                 + mesh("rounded_box", "Mouth", [0.78, 0.36, 0.42, 1])},
+                {"name": "Eyes", "components": [eyes_transform], "children": eyes}]}
 
 
 def obstacle(index, centre, size):
@@ -167,7 +197,7 @@ def level(spec):
                 {"type": "PhysicsMoveBehavior", "fields": {
                     "target": {"ref": 32}, "touchSensitivityScale": 1, "environmentContext": {"ref": 51}}}]},
             requirement,
-        ] + ([goal] if goal else []) + [
+        ] + ([goal] if goal else []) + ([face(spec["face"], 30)] if "face" in spec else []) + [
             title_board(spec),
             cut_scenes(),
         ],
