@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "engine/input/input_injector.h"
@@ -12,9 +13,12 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/core/GameManager.h"
+#include "game/core/Level.h"
 #include "game/core/PrefabRefs.h"
 #include "game/services/camera/CameraMultiTarget.h"
 #include "game/ui/StickerEmoji.h"
+#include "tests/game/support/TempSettings.h"
 #include "tests/game/ui/BubbleTestScene.h"
 
 namespace {
@@ -177,13 +181,16 @@ class StickerEmojiTest : public ScreenEffectsTest {
                 root.addComponent<StickerEmojiTag>()->tag = StickerEmojiTag::EmojiType::Happy;
             })));
     }
-    StickerEmojiUI& sticker(StickerEmojiTag::EmojiType mood) {
+    // A sticker of its own mood; without one it follows the level's.
+    StickerEmojiUI& sticker(std::optional<StickerEmojiTag::EmojiType> mood) {
         GameObject* object = GameObject::createInactive("Sticker", &scene.canvasObject->transform());
         RectTransform::of(*object);
         auto* ui = object->addComponent<StickerEmojiUI>();
-        auto* own = object->addComponent<StickerEmojiTag>();
-        own->tag = mood;
-        ui->tag = own;
+        if (mood) {
+            auto* own = object->addComponent<StickerEmojiTag>();
+            own->tag = *mood;
+            ui->tag = own;
+        }
         ui->container = &RectTransform::of(child(*object, "Container"));
         ui->shadow = &uitest::image(*object, "Shadow");
         object->setActive(true);
@@ -213,6 +220,31 @@ TEST_F(StickerEmojiTest, ATemplateOfTheMoodIsCreatedInTheContainerAndDropsAway) 
     ui.hideAndDestroy();
     scene.seconds(StickerEmojiUI::kMoveSeconds + uitest::kFrame);
     EXPECT_EQ(object.get(), nullptr);
+}
+
+TEST_F(StickerEmojiTest, TheMoodIsTheStickersOwnElseTheLevelsElseHappy) {
+    using Mood = StickerEmojiTag::EmojiType;
+    gametest::TempSettings settings;
+    EXPECT_EQ(sticker(std::nullopt).mood(), Mood::Happy) << "no game manager";
+    auto* manager = GameObject::createInactive("GameManager")->addComponent<GameManager>();
+    manager->loadLevelOnStart = false;
+    manager->gameObject().setActive(true);
+    Level* level = GameObject::create("Level")->addComponent<Level>();
+    manager->level = level;
+    EXPECT_EQ(sticker(std::nullopt).mood(), Mood::Happy) << "a level without a tag";
+    level->gameObject().addComponent<StickerEmojiTag>()->tag = Mood::Sad;
+    struct Case {
+        std::optional<Mood> own;
+        Mood shown;
+        bool created;  // only Funny and Happy have a template
+    };
+    for (Case c : {Case{std::nullopt, Mood::Sad, false}, Case{Mood::Happy, Mood::Happy, true},
+                   Case{Mood::Funny, Mood::Funny, true}}) {
+        StickerEmojiUI& ui = sticker(c.own);
+        EXPECT_EQ(ui.mood(), c.shown);
+        scene.frames(1);
+        EXPECT_EQ(ui.sticker() != nullptr, c.created) << int(c.shown);
+    }
 }
 
 }  // namespace
