@@ -72,6 +72,7 @@
 #include "game/ui/RemoveExclamationMarksFromLocalizedText.h"
 #include "game/ui/ResizeTextRectTransformToFitText.h"
 #include "game/ui/SafeArea.h"
+#include "game/ui/ScreenEffects.h"
 #include "game/ui/SelfieSpeechBubble.h"
 #include "game/ui/SetSpeechBubbleText.h"
 #include "game/ui/SettingsDialogUI.h"
@@ -85,6 +86,7 @@
 #include "game/ui/SpriteSpeechBubble.h"
 #include "game/ui/SpriteSpeechBubbleSprite.h"
 #include "game/ui/StartLevelUI.h"
+#include "game/ui/StickerEmoji.h"
 #include "game/ui/StopInputManagerTouch.h"
 #include "game/ui/StoryBeginLevelUI.h"
 #include "game/ui/StoryBookUI.h"
@@ -268,6 +270,13 @@ void registerUITypes() {
     engine::TypeRegistry::add<LoadingProgressCircle>();
     engine::TypeRegistry::add<ProgressBar>();
     engine::TypeRegistry::add<OverrideTextFontForLocale>();
+    engine::TypeRegistry::add<HeartBeatEffectUI>();
+    engine::TypeRegistry::add<FilmEffectUI>();
+    engine::TypeRegistry::add<FadeOutAfterFirstTouch>();
+    engine::TypeRegistry::add<HideUIAfterDelay>();
+    engine::TypeRegistry::add<CutoutMaskImage>();
+    engine::TypeRegistry::add<StickerEmojiTag>();
+    engine::TypeRegistry::add<StickerEmojiUI>();
     engine::TypeRegistry::add<OverrideStyledTextFontForLocale>();
     engine::TypeRegistry::add<OverrideStyledTextMarginForLocale>();
     engine::TypeRegistry::add<PositionImageNextToText>();
