@@ -62,7 +62,15 @@ def level(spec):
                                                       "anchoredPosition": [0, -120]}},
                  {"type": "Text", "fields": {"text": spec["title"], "font": "DejaVuSans-Bold", "fontSize": 30,
                                              "alignment": "MiddleCenter", "horizontalOverflow": "Wrap",
-                                             "color": [0.16, 0.2, 0.35, 1], "raycastTarget": False}}]}]},
+                                             "color": [0.16, 0.2, 0.35, 1], "raycastTarget": False}}]},
+                          # Points from the screen edge at the goal whenever the goal is out of view.
+                          {"name": "Goal Pointer", "components": [
+                              {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
+                                                                   "pivot": [0.5, 0.5], "sizeDelta": [64, 64]}},
+                              {"type": "Image", "id": 60, "fields": {"raycastTarget": False}},
+                              {"type": "UIIcon", "fields": {"icon": "play"}},
+                              {"type": "ImageTrackingWorldObjectOnScreenBounds", "fields": {
+                                  "image": {"ref": 60}, "worldObject": {"ref": 12}}}]}]},
             {"name": "Plane", "components": [at(0, 0), {"type": "TouchPlane"}], "children": [
                 {"name": "Runner", "components": [
                     at(spec["start"], y),

@@ -103,6 +103,7 @@
 #include "game/ui/TouchGestureWidgets.h"
 #include "game/ui/TransitionCloud.h"
 #include "game/ui/TransitionFade.h"
+#include "game/ui/TutorialPointers.h"
 #include "game/ui/UIBehavior.h"
 #include "game/ui/UICircleCornerTransition.h"
 #include "game/ui/UICircleTransition.h"
@@ -192,6 +193,11 @@ void registerUITypes() {
     engine::TypeRegistry::add<LoadingAnimation2>();
     engine::TypeRegistry::add<ProgressionCircle>();
     engine::TypeRegistry::add<HealthBar>();
+    engine::TypeRegistry::add<MoveAroundTutorial>();
+    engine::TypeRegistry::add<MoveHandAround>();
+    engine::TypeRegistry::add<MoveToUiCanvasObject>();
+    engine::TypeRegistry::add<TapTapTapHintUI>();
+    engine::TypeRegistry::add<ImageTrackingWorldObjectOnScreenBounds>();
     engine::TypeRegistry::add<ButtonText>();
     engine::TypeRegistry::add<TimeCountDownPanel>();
     engine::TypeRegistry::add<ProgressCirclesUI>();
