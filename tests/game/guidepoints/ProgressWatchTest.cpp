@@ -33,7 +33,16 @@ struct Watched {
             told.push_back(b);
             toldAt.push_back(engine::Time::time());
         });
+        watched_ = trigger;
     }
+    // The engine outlives a fixture's watch and disables the trigger as it goes: it must not reach the
+    // records any more.
+    ~Watched() {
+        if (T* alive = watched_.get()) alive->listeners.removeAllListeners();
+    }
+
+  private:
+    engine::Handle<T> watched_;
 };
 
 TEST(ProgressProviderTriggerTest, IsInRangeWhileOneMinusTheValueLiesInTheHalfOpenWindow) {

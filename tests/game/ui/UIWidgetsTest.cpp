@@ -50,6 +50,14 @@ TEST_F(UIWidgetsTest, ABarClampsItsProgressAndTakesTheGradientThere) {
 
 class LoadingCircleTest : public UIWidgetsTest {
   protected:
+    // The scene is torn down after this fixture's members: the circle's last hooks must not reach them.
+    ~LoadingCircleTest() override {
+        if (LoadingProgressCircle* loading = made_.get()) {
+            loading->completionListeners.removeAllListeners();
+            loading->gainFocusListeners.removeAllListeners();
+            loading->loseFocusListeners.removeAllListeners();
+        }
+    }
     LoadingProgressCircle& circle() {
         engine::GameObject& object = child(*scene.canvasObject, "Loading");
         object.setActive(false);
@@ -61,10 +69,12 @@ class LoadingCircleTest : public UIWidgetsTest {
         loading->completionListeners.addListener([this] { ++completions; });
         loading->gainFocusListeners.addListener([this] { ++gains; });
         loading->loseFocusListeners.addListener([this] { ++losses; });
+        made_ = loading;
         object.setActive(true);
         return *loading;
     }
     int completions = 0, gains = 0, losses = 0;
+    engine::Handle<LoadingProgressCircle> made_;
 };
 
 TEST_F(LoadingCircleTest, ItFillsOverItsDurationOverTheObjectThenFadesAndGoes) {
