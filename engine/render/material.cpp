@@ -302,9 +302,10 @@ void Material::toJson(const Material& m, nlohmann::json& json, const WriteContex
     auto put = [&](const char* key, auto&& write) { write(json[key]); };
     for (const auto& [key, value] : m.colors_) {
         if (fresh->hasProperty(key) && fresh->getColor(key) == value) continue;
-        if (key == "_Color")
-            put("color", [&](nlohmann::json& o) { FieldTraits<Color>::write(value, o, c); });
-        else
+        if (key == "_Color") {
+            const Color colour = value;  // a structured binding cannot be captured by every compiler
+            put("color", [&](nlohmann::json& o) { FieldTraits<Color>::write(colour, o, c); });
+        } else
             FieldTraits<Color>::write(value, json["colors"][key], c);
     }
     if (m.renderQueue_ >= 0) json["renderQueue"] = m.renderQueue_;

@@ -346,7 +346,7 @@ void ScreenshotRecorder::captureOne(int index, int directoryIndex) {
     mainCamera->targetTexture = renderTexture;
     if (transparentBackground) {
         mainCamera->clearFlags = engine::CameraClearFlags::SolidColor;
-        mainCamera->backgroundColor = engine::Color(0, 0, 0, 0);
+        mainCamera->backgroundColor = engine::Color{0, 0, 0, 0};
     }
     mainCamera->render();
     SceneChanges changes;

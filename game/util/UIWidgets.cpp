@@ -25,7 +25,7 @@ void SetStyledTextOutline::start() {
     if (outlineWidth >= 0) label.outlineWidth = outlineWidth;
     // The underlay is an opaque black rim grown by `dilate` around the glyphs: the same rim as the outline.
     if (dilate >= 0) {
-        label.outlineColor = engine::Color(0, 0, 0, 1);
+        label.outlineColor = engine::Color{0, 0, 0, 1};
         label.outlineWidth = std::max(label.outlineWidth, dilate);
     }
 }
@@ -39,7 +39,7 @@ void GradientBackground::start() {
                            this);
         return;
     }
-    std::vector<engine::Color> colors(size_t(mesh->vertexCount()), engine::Color(0, 0, 0, 0));
+    std::vector<engine::Color> colors(size_t(mesh->vertexCount()), engine::Color{0, 0, 0, 0});
     colors[0] = topColor;
     colors[1] = bottomColor;
     colors[2] = topColor;
