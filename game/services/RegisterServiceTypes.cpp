@@ -64,7 +64,6 @@ void registerServiceTypes() {
     engine::TypeRegistry::add<PlayMusic>();
     engine::TypeRegistry::add<PlaySoundModel>();
     engine::TypeRegistry::add<ProgressionAnalyticsHelper>();
-    engine::TypeRegistry::add<CurrencyManager>();
     engine::TypeRegistry::add<PlayPopsSound>();
     engine::TypeRegistry::add<SetAudioSourceTime>();
     engine::TypeRegistry::add<SocialAnalyticsHelper>();
