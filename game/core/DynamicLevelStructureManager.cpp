@@ -5,14 +5,18 @@
 #include "game/core/LevelDefinition.h"
 #include "game/core/LevelDefinitionList.h"
 
-LevelDefinition* DynamicLevelStructureManager::getLevel(int index) {
+LevelDefinition* DynamicLevelStructureManager::findLevel(int index) {
     LevelDefinitionList* list = levels.get();
     if (!list) return nullptr;
     const auto registration =
         std::find_if(registrations.begin(), registrations.end(),
                      [index](const LevelRegistration& r) { return r.intendedLevelIndex == index; });
-    LevelDefinition* definition = list->getLevelDefinition(
-        registration != registrations.end() ? registration->levelDefinitionIndex : 1);
+    return list->getLevelDefinition(registration != registrations.end() ? registration->levelDefinitionIndex
+                                                                        : 1);
+}
+
+LevelDefinition* DynamicLevelStructureManager::getLevel(int index) {
+    LevelDefinition* definition = findLevel(index);
     if (!definition) return nullptr;
     definition->localLevelIndex = index;
     definition->playableLocalLevelIndex = index;

@@ -42,4 +42,5 @@ class DynamicLevelStructureManager : public LevelStructureManager {
     int getMaxLevelIndex() override { return kMaxLevelIndex; }
     // The first registration for the index decides the position; none when the list is missing or empty.
     LevelDefinition* getLevel(int index) override;
+    LevelDefinition* findLevel(int index) override;
 };

@@ -170,7 +170,9 @@ engine::Task GameManager::doLoadLevel(LevelDefinition* optionalLevelDefinition, 
         if (!prefab) {
             // The level asked for cannot be played: the next one that can is played instead, and the stored
             // index moves on to it (never back), so progress is kept and the skipped level is not met again.
-            const bool indexGiven = optionalLevelIndex >= 0 && getLevelDefinitionForIndex(optionalLevelIndex);
+            LevelStructureManager* structure = levelStructure.get();
+            const bool indexGiven =
+                optionalLevelIndex >= 0 && structure && structure->findLevel(optionalLevelIndex);
             const int asked = indexGiven ? optionalLevelIndex : storedIndex;
             const LoadableLevel next = findLoadableLevel(asked);
             if (!next.prefab) {
@@ -179,10 +181,8 @@ engine::Task GameManager::doLoadLevel(LevelDefinition* optionalLevelDefinition, 
             }
             definition = next.definition;
             prefab = next.prefab;
-            if (asked == storedIndex && next.index > storedIndex) {
-                if (LevelStructureManager* structure = levelStructure.get())
-                    structure->setLevelIndex(next.index);
-            }
+            if (asked == storedIndex && next.index > storedIndex && structure)
+                structure->setLevelIndex(next.index);
         }
 
         engine::Log::info("Loading level " + std::to_string(getLevelIndex()), this);
@@ -325,18 +325,9 @@ engine::Task GameManager::reloadLevel(int optionalLevelIndex) {
 
 void GameManager::releaseLevelTemplatesBesides(LevelDefinition* playing) {
     const int index = getLevelIndex();
-    // A structure may hand out one shared definition for every index and write the asked index into it:
-    // looking at the next level must leave the playing level's indices as they were.
-    const int local = playing ? playing->localLevelIndex : 0;
-    const int playableLocal = playing ? playing->playableLocalLevelIndex : 0;
-    const int playableGlobal = playing ? playing->playableGlobalLevelIndex : 0;
+    LevelStructureManager* structure = levelStructure.get();
     const LevelDefinition* next =
-        index < std::numeric_limits<int>::max() ? getLevelDefinitionForIndex(index + 1) : nullptr;
-    if (playing) {
-        playing->localLevelIndex = local;
-        playing->playableLocalLevelIndex = playableLocal;
-        playing->playableGlobalLevelIndex = playableGlobal;
-    }
+        structure && index < std::numeric_limits<int>::max() ? structure->findLevel(index + 1) : nullptr;
     std::vector<engine::Handle<LevelDefinition>> kept;
     for (const engine::Handle<LevelDefinition>& handle : playedLevelDefinitions_) {
         LevelDefinition* played = handle.get();

@@ -40,6 +40,10 @@ class LevelStructureManager : public engine::Behaviour {
     virtual int getMaxLevelIndex() = 0;
     // The definition for a 1-based index, or none.
     virtual LevelDefinition* getLevel(int index) = 0;
+    // The definition for a 1-based index when the game only looks ahead (which template a level uses,
+    // whether an index exists), without readying it to play. A structure that writes the asked index
+    // into a definition shared by several indices overrides this to leave the indices alone.
+    virtual LevelDefinition* findLevel(int index) { return getLevel(index); }
 
     // Stores `index` as the level index: the game manager moves it on past levels that cannot be loaded
     // (never back).

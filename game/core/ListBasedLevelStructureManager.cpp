@@ -41,7 +41,16 @@ ListBasedLevelStructureManager::WholePasses ListBasedLevelStructureManager::skip
 }
 
 LevelDefinition* ListBasedLevelStructureManager::getLevel(int index) {
-    if (structureProviders.empty() || index < 1) return nullptr;
+    const Located found = locate(index);
+    if (LevelDefinition* definition = found.definition) {
+        definition->loopIndex = found.passes;
+        definition->playableGlobalLevelIndex = found.playableGlobalLevelIndex;
+    }
+    return found.definition;
+}
+
+ListBasedLevelStructureManager::Located ListBasedLevelStructureManager::locate(int index) {
+    if (structureProviders.empty() || index < 1) return {};
     // Whole passes are skipped by remainder, so a stored index near the int limit costs no more than 1.
     const WholePasses skipped = skipWholePasses(index);
     index = skipped.index;
@@ -60,16 +69,12 @@ LevelDefinition* ListBasedLevelStructureManager::getLevel(int index) {
                 playablePassedOver += provider->getPlayableLevelCount();
                 continue;
             }
-            if (LevelDefinition* definition = provider->getLevelDefinition(index, passes)) {
-                definition->loopIndex = passes;
-                definition->playableGlobalLevelIndex =
-                    playablePassedOver + provider->getLocalPlayableLevelIndex(index);
-                return definition;
-            }
+            if (LevelDefinition* definition = provider->getLevelDefinition(index, passes))
+                return {definition, passes, playablePassedOver + provider->getLocalPlayableLevelIndex(index)};
             index = 0;
         }
         // A pass over providers that hold no level makes no progress.
-        if (index < 1 || levelsInPass == 0) return nullptr;
+        if (index < 1 || levelsInPass == 0) return {};
         ++passes;
     }
 }

@@ -27,6 +27,7 @@ class ListBasedLevelStructureManager : public LevelStructureManager {
     void initialize() override;
     int getMaxLevelIndex() override { return levelCount; }
     LevelDefinition* getLevel(int index) override;
+    LevelDefinition* findLevel(int index) override { return locate(index).definition; }
 
     int getLevelCount() { return getMaxLevelIndex(); }
     bool isLevelsLooped(int levelIndex) const { return levelCount != 0 && levelCount < levelIndex; }
@@ -44,6 +45,13 @@ class ListBasedLevelStructureManager : public LevelStructureManager {
         int playablePassedOver = 0;
     };
     WholePasses skipWholePasses(int index);
+    // Where a 1-based index lands: its definition, the pass it is in and its playable number overall.
+    struct Located {
+        LevelDefinition* definition = nullptr;
+        int passes = 0;
+        int playableGlobalLevelIndex = 0;
+    };
+    Located locate(int index);
     bool disableLevel(int index);
     void recount();
 };

@@ -28,11 +28,24 @@ TEST_F(DynamicLevelStructureManagerTest, TheFirstRegistrationWinsAndOtherIndexes
     }
 }
 
+TEST_F(DynamicLevelStructureManagerTest, LookingAheadLeavesTheSharedDefinitionAtThePlayingIndex) {
+    auto* structure = engine::GameObject::create("Dynamic")->addComponent<DynamicLevelStructureManager>();
+    structure->levels = &listFrom(addList("tests/road/three", numberedLevels(3)));
+    LevelDefinition* playing = structure->getLevel(7);
+    ASSERT_NE(playing, nullptr);
+    EXPECT_EQ(structure->findLevel(8), playing) << "every unregistered index shares the first level";
+    EXPECT_EQ(playing->localLevelIndex, 7);
+    EXPECT_EQ(playing->playableLocalLevelIndex, 7);
+    EXPECT_EQ(playing->playableGlobalLevelIndex, 7);
+}
+
 TEST_F(DynamicLevelStructureManagerTest, WithoutALevelListThereIsNoLevel) {
     auto* structure = engine::GameObject::create("Dynamic")->addComponent<DynamicLevelStructureManager>();
     EXPECT_EQ(structure->getLevel(1), nullptr);
+    EXPECT_EQ(structure->findLevel(1), nullptr);
     structure->levels = &listFrom(addList("tests/road/empty", {}));
     EXPECT_EQ(structure->getLevel(1), nullptr);
+    EXPECT_EQ(structure->findLevel(1), nullptr);
 }
 
 }  // namespace

@@ -60,6 +60,19 @@ TEST_F(ListBasedLevelStructureManagerTest, MapsIndexesAcrossProvidersAndLoopsPas
         EXPECT_EQ(structure->getLevel(none), nullptr) << none;
 }
 
+TEST_F(ListBasedLevelStructureManagerTest, LookingAheadFindsTheSameLevelAndLeavesTheHandedOutOneAlone) {
+    ListBasedLevelStructureManager* structure = tenAndFive();
+    LevelDefinition* playing = structure->getLevel(3);
+    ASSERT_NE(playing, nullptr);
+    // Index 18 is the same definition one pass on: a look at it must not move the playing level's pass.
+    LevelDefinition* ahead = structure->findLevel(18);
+    EXPECT_EQ(ahead, playing);
+    EXPECT_EQ(playing->loopIndex, 0);
+    EXPECT_EQ(playing->playableGlobalLevelIndex, 3);
+    for (int index : {1, 11, 16, 0, -1})
+        EXPECT_EQ(structure->findLevel(index), structure->getLevel(index)) << index;
+}
+
 TEST_F(ListBasedLevelStructureManagerTest, LoopCountsFollowTheTotal) {
     ListBasedLevelStructureManager* structure = tenAndFive();
     const std::tuple<int, bool, int> cases[] = {{1, false, 0}, {15, false, 0}, {16, true, 1}, {31, true, 2}};

@@ -295,7 +295,8 @@ TEST_F(GameManagerStartTest, TheTemplatesOfFinishedLevelsAreReleasedAndTheLoaded
             << "a template that the playing or the next level uses too is kept, so it loads once";
 }
 
-// A structure that hands out one definition for every index, writing the asked index into it.
+// A structure that hands out one definition for every index, writing the asked index into it when it
+// hands it out to play (and only then).
 class SharedDefinitionStructure : public LevelStructureManager {
   public:
     LevelDefinition* shared = nullptr;
@@ -309,6 +310,7 @@ class SharedDefinitionStructure : public LevelStructureManager {
         shared->playableGlobalLevelIndex = index;
         return shared;
     }
+    LevelDefinition* findLevel(int) override { return shared; }
 };
 
 TEST_F(GameManagerStartTest, ReleasingTemplatesLeavesASharedDefinitionAtThePlayingLevelsIndex) {
