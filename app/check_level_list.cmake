@@ -1,6 +1,6 @@
 # Runs the bot through a level list (--level-list LIST), through a family's own levels (--game GAME), or
 # through the main road (neither), on a screen of SCREEN (WxH) when given, and checks that each of its COUNT levels starts and completes, with no failed level and no logged error. With OUT the frames are captured too, at least one
-# per level. With EXTRA, that script then checks what the run of this list must also show (it sees the
+# per level. With FLAG (NAME=on|off) the run sets that feature flag (--flag). With EXTRA, that script then checks what the run of this list must also show (it sees the
 # output in out and err and the data folder DATA).
 file(REMOVE_RECURSE ${DATA})
 set(capture "")
@@ -19,7 +19,11 @@ else()
 endif()
 include(${CMAKE_CURRENT_LIST_DIR}/check_helpers.cmake)
 screen_option(screen)
-execute_process(COMMAND ${APP} --levels ${COUNT} ${play} ${screen} --headless --data ${DATA} ${capture}
+set(flag "")
+if(FLAG)
+  set(flag --flag ${FLAG})
+endif()
+execute_process(COMMAND ${APP} --levels ${COUNT} ${play} ${screen} ${flag} --headless --data ${DATA} ${capture}
                 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the app exited with ${result}\n${out}\n${err}")

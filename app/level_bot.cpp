@@ -13,6 +13,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
+#include "game/core/FeatureFlags.h"
 #include "game/core/GameManager.h"
 #include "game/core/Level.h"
 #include "game/core/LevelCompletionCutScene.h"
@@ -34,6 +35,8 @@
 #include "game/ui/TextSpeechBubble.h"
 #include "game/ui/UITransition.h"
 #include "game/ui/UIUtils.h"
+#include "game/ui/rewards/CurrencyMultiplier.h"
+#include "game/ui/rewards/RoundCurrencyMultiplier.h"
 #include "game/util/TransformUtils.h"
 
 LevelBot::LevelBot(int levels, std::FILE* out)
@@ -104,6 +107,21 @@ namespace {
 engine::Vector2 middleOf(const engine::RectTransform& rect) {
     const auto corners = rect.worldCorners();
     return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+}
+
+// The control a player presses on a complete screen's coin multiplier that still waits for a choice:
+// "Claim" when rewarded videos are granted at once (the noRvs flag), else "NoThanks"; null when the screen
+// has no multiplier or its choice was made.
+const char* payoutChoice(const LevelCompleteUI& screen) {
+    engine::Transform* root = &const_cast<LevelCompleteUI&>(screen).transform();
+    bool waiting = false;
+    if (const auto* bar = TransformUtils::find<CurrencyMultiplier>(root, 5, false))
+        waiting = bar->inputEnabled && !bar->advanced;
+    else if (const auto* dial = TransformUtils::find<RoundCurrencyMultiplier>(root, 5, false))
+        waiting = dial->inputEnabled && !dial->advanced;
+    if (!waiting) return nullptr;
+    const FeatureFlags* flags = FeatureFlags::Instance();
+    return flags && flags->noRvs.enabled() ? "Claim" : "NoThanks";
 }
 
 }  // namespace
@@ -264,8 +282,9 @@ void LevelBot::step() {
         print("level " + std::to_string(playing->getDisplayLevelIndex()) +
               (complete ? " completed" : " failed") + " (" + familyOf(*playing) + ")");
     }
-    if (complete && ended_ >= levels_) {
-        // The complete screen moves the stored index on when it starts.
+    if (complete && ended_ >= levels_ && !payoutChoice(*complete)) {
+        // The complete screen moves the stored index on when it starts; a coin multiplier's choice is
+        // made first, so the run ends with what it paid.
         if (complete->hasStarted()) settleFrames_ = kSettleFrames;
         return;
     }
@@ -297,7 +316,13 @@ void LevelBot::step() {
         if (const auto* countdown = TransformUtils::find<CorvattButton>(&complete->transform(), 5, false);
             countdown && countdown->isCounting())
             return;
-        if (complete->canAdvance()) {
+        if (const char* choice = complete->canAdvance() ? payoutChoice(*complete) : nullptr) {
+            print(std::string("coin multiplier: ") +
+                  (std::string(choice) == "Claim" ? "claim" : "no thanks"));
+            tapControl(*complete, choice);
+        } else if (complete->canAdvance() &&
+                   !TransformUtils::find<CurrencyMultiplier>(&complete->transform(), 5, false) &&
+                   !TransformUtils::find<RoundCurrencyMultiplier>(&complete->transform(), 5, false)) {
             // The highest seen: a replay under the finger takes the index back before the next tap.
             indexAtContinue_ = std::max(indexAtContinue_, game->getLevelIndex());
             tapControl(*complete, "Continue");

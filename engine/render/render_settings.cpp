@@ -108,22 +108,30 @@ void RenderSettings::setFogEndDistance(float d) {
     s().fogEnd = d;
 }
 
-float RenderSettings::fogFactor(float distance) {
+RenderSettings::Fog RenderSettings::fogSettings() {
     const RenderSettingsState& st = s();
-    if (!st.fog) return 0.0f;
+    return {st.fog, st.fogColor, st.fogMode, st.fogDensity, st.fogStart, st.fogEnd};
+}
+
+float RenderSettings::fogFactor(float distance) {
+    return fogSettings().factor(distance);
+}
+
+float RenderSettings::Fog::factor(float distance) const {
+    if (!on) return 0.0f;
     distance = std::max(0.0f, distance);
     float f = 0.0f;
-    switch (st.fogMode) {
+    switch (mode) {
         case FogMode::Linear: {
-            const float span = st.fogEnd - st.fogStart;
-            f = span > 0 ? (distance - st.fogStart) / span : (distance >= st.fogEnd ? 1.0f : 0.0f);
+            const float span = end - start;
+            f = span > 0 ? (distance - start) / span : (distance >= end ? 1.0f : 0.0f);
             break;
         }
         case FogMode::Exponential:
-            f = 1.0f - std::exp(-st.fogDensity * distance);
+            f = 1.0f - std::exp(-density * distance);
             break;
         case FogMode::ExponentialSquared: {
-            const float x = st.fogDensity * distance;
+            const float x = density * distance;
             f = 1.0f - std::exp(-x * x);
             break;
         }

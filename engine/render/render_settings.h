@@ -50,6 +50,19 @@ class RenderSettings {
     static void setFogEndDistance(float d);
     // How much fog covers a surface at view distance d (0 none, 1 full); 0 while fog is off.
     static float fogFactor(float distance);
+    // The fog as one value, read once where the settings live (the engine's thread) and then usable on
+    // any thread, as the raster workers do.
+    struct Fog {
+        bool on = false;
+        Color color;
+        FogMode mode = FogMode::ExponentialSquared;
+        float density = 0.01f;
+        float start = 0;
+        float end = 300;
+        // How much of the fog colour covers a point at `distance` along the view, in [0, 1].
+        float factor(float distance) const;
+    };
+    static Fog fogSettings();
 
     static const std::shared_ptr<Material>& skybox();  // none
     static void setSkybox(std::shared_ptr<Material> material);

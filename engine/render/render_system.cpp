@@ -62,6 +62,14 @@ struct LightInfo {
     float cosHalfAngle;
 };
 
+// What lights a camera's batches: its lights and the scene's ambient light and fog, gathered on the
+// engine's thread before any batch is shaded, so the raster workers never read the settings themselves.
+struct SceneLighting {
+    std::vector<LightInfo> lights;
+    Color ambient;
+    RenderSettings::Fog fog;
+};
+
 struct DrawItem {
     GeometryBatch batch;
     int queue;
@@ -83,7 +91,7 @@ struct State {
     std::vector<GeometryBatch> batches;
     std::vector<DrawItem> items;
     std::vector<RasterVertex> vertices;
-    std::vector<LightInfo> lights;
+    SceneLighting lighting;
     std::vector<Prepared> prepared;
     std::vector<Camera*> cameras;
     const void* preparedJob = nullptr;
@@ -123,7 +131,10 @@ bool inCullingMask(int mask, const GameObject& go) {
     return ((unsigned(mask) >> unsigned(go.layer())) & 1u) != 0;
 }
 
-void gatherLights(std::vector<LightInfo>& out) {
+void gatherLighting(SceneLighting& lighting) {
+    lighting.ambient = RenderSettings::ambientLight() * RenderSettings::ambientIntensity();
+    lighting.fog = RenderSettings::fogSettings();
+    std::vector<LightInfo>& out = lighting.lights;
     out.clear();
     for (Light* l : Light::all()) {
         if (l->isDestroyRequested() || !l->isActiveAndEnabled() || l->intensity <= 0) continue;
@@ -182,10 +193,10 @@ bool prepareOutline(const GeometryBatch& batch, const Matrix4x4& viewProjection,
 }
 
 // Shades a batch's vertices into `out` and picks its raster state; false when there is nothing to draw.
-// Reads only the batch, its material, the lights and the render settings, so batches can be prepared
-// on several threads at once.
+// Reads only the batch, its material and the lighting gathered for the camera, so batches can be
+// prepared on several threads at once.
 bool prepareBatch(const GeometryBatch& batch, const Matrix4x4& viewProjection, const RenderView& view,
-                  const std::vector<LightInfo>& lights, std::vector<RasterVertex>& out, RasterState& rs) {
+                  const SceneLighting& lighting, std::vector<RasterVertex>& out, RasterState& rs) {
     const std::vector<Vector3>& positions = *batch.positions;
     const size_t n = positions.size();
     if (n == 0 || !batch.indices) return false;
@@ -208,9 +219,9 @@ bool prepareBatch(const GeometryBatch& batch, const Matrix4x4& viewProjection, c
     Color emission = m ? m->getColor("_EmissionColor") : Color::clear();
     emission.a = 0;
     const bool emits = emission.r > 0 || emission.g > 0 || emission.b > 0;
-    const Color ambient = RenderSettings::ambientLight() * RenderSettings::ambientIntensity();
-    const bool fog = RenderSettings::fog();
-    const Color fogColor = RenderSettings::fogColor();
+    const Color ambient = lighting.ambient;
+    const bool fog = lighting.fog.on;
+    const Color fogColor = lighting.fog.color;
     const bool hasColors = batch.colors && batch.colors->size() == n;
     const bool hasUv = batch.uv && batch.uv->size() == n;
 
@@ -232,12 +243,12 @@ bool prepareBatch(const GeometryBatch& batch, const Matrix4x4& viewProjection, c
             const Vector3 wp = world.multiplyPoint3x4(p);
             if (lit) {
                 const Vector3 normal = world.multiplyVector((*batch.normals)[i]).normalized();
-                const Color light = lightAt(lights, wp, normal, ambient, toon, ramp);
+                const Color light = lightAt(lighting.lights, wp, normal, ambient, toon, ramp);
                 c = {c.r * light.r, c.g * light.g, c.b * light.b, c.a};
                 if (emits) c += emission;
             }
             if (fog) {
-                const float f = RenderSettings::fogFactor(Vector3::dot(wp - view.position, view.forward));
+                const float f = lighting.fog.factor(Vector3::dot(wp - view.position, view.forward));
                 c = {c.r + (fogColor.r - c.r) * f, c.g + (fogColor.g - c.g) * f, c.b + (fogColor.b - c.b) * f,
                      c.a};
             }
@@ -275,7 +286,7 @@ void countBatch(RenderStats& stats, const GeometryBatch& batch) {
 void drawBatch(const GeometryBatch& batch, const Matrix4x4& viewProjection, const RenderView& view) {
     State& s = state();
     RasterState rs;
-    if (!prepareBatch(batch, viewProjection, view, s.lights, s.vertices, rs)) return;
+    if (!prepareBatch(batch, viewProjection, view, s.lighting, s.vertices, rs)) return;
     submitTriangles(s.rasterizer, 0, batch, s.vertices, rs);
     countBatch(s.stats, batch);
 }
@@ -299,7 +310,7 @@ void drawItemsThreaded(const Matrix4x4& viewProjection, const RenderView& view) 
             const Job& j = *static_cast<const Job*>(st.preparedJob);
             Prepared& p = st.prepared[size_t(i)];
             const GeometryBatch& batch = st.items[size_t(i)].batch;
-            p.draw = prepareBatch(batch, j.viewProjection, j.view, st.lights, p.vertices, p.state);
+            p.draw = prepareBatch(batch, j.viewProjection, j.view, st.lighting, p.vertices, p.state);
             if (p.draw) submitTriangles(st.rasterizer, j.firstList + i, batch, p.vertices, p.state);
         },
         &s);
@@ -376,7 +387,7 @@ void drawCamera(Camera& camera, FrameBuffer& target) {
         const Matrix4x4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
         const RenderView view = viewOf(camera);
         cull(camera, viewProjection, view, true);
-        gatherLights(s.lights);
+        gatherLighting(s.lighting);
 
         s.items.clear();
         for (size_t i = 0; i < s.batches.size(); ++i) {

@@ -67,6 +67,11 @@ void Engine::destroySubsystems() {
     }
 }
 
+void Engine::refuseSubsystemOffThread() const {
+    if (std::this_thread::get_id() != impl_->thread)
+        throw std::logic_error("Engine: a subsystem was asked for first on a thread other than the engine's");
+}
+
 void Engine::adoptSubsystem(size_t slot, std::unique_ptr<Subsystem> made) {
     if (slot >= subsystems_.size()) subsystems_.resize(slot + 1, nullptr);
     subsystems_[slot] = made.get();

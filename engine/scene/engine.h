@@ -127,6 +127,7 @@ class Engine {
         static_assert(std::is_base_of_v<Subsystem, T>, "a subsystem derives from engine::Subsystem");
         const size_t slot = detail::subsystemSlot<T>();
         if (slot < subsystems_.size() && subsystems_[slot]) return static_cast<T&>(*subsystems_[slot]);
+        refuseSubsystemOffThread();
         auto made = std::make_unique<T>(*this);
         T& ref = *made;
         adoptSubsystem(slot, std::move(made));
@@ -158,6 +159,9 @@ class Engine {
 
   private:
     void adoptSubsystem(size_t slot, std::unique_ptr<Subsystem> made);
+    // The subsystem table is the engine thread's alone: a worker that would make a subsystem (first use
+    // of a module's state) races the engine thread's own lookups. Throws std::logic_error off that thread.
+    void refuseSubsystemOffThread() const;
     void destroySubsystems();
 
     static inline Engine* current_ = nullptr;

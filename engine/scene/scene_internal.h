@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -54,6 +55,8 @@ struct PhaseList {
 
 struct Engine::Impl {
     Engine* previous = nullptr;
+    // The thread that made the engine: the one thread that may make its subsystems.
+    std::thread::id thread = std::this_thread::get_id();
     Time::State time;  // this engine's clock
     SceneManager scenes;
     // Modules told about trees ending and behaviours being destroyed (the task scheduler).

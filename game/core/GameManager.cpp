@@ -19,6 +19,7 @@
 #include "game/core/GameServices.h"
 #include "game/core/GameStartHandler.h"
 #include "game/core/InputManager.h"
+#include "game/core/LevelCompleteScreenChoice.h"
 #include "game/core/LevelDefinition.h"
 #include "game/core/LevelStructureManager.h"
 #include "game/core/NoPlayableLevelScreen.h"
@@ -593,6 +594,9 @@ LevelCompleteScreen* GameManager::showLevelComplete(bool issueAnalytics) {
 }
 
 engine::GameObject* GameManager::getCompleteUiPrefab() {
+    if (Level* loaded = level.get())
+        if (auto* choice = loaded->getComponent<LevelCompleteScreenChoice>())
+            if (engine::GameObject* own = choice->levelCompleteUi.get()) return own;
     PrefabRefs* refs = PrefabRefs::Instance();
     return refs ? refs->levelCompleteUi.get() : nullptr;
 }

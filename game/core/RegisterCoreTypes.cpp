@@ -43,6 +43,7 @@
 #include "game/core/LevelCompletionAction.h"
 #include "game/core/LevelCompletionCelebration.h"
 #include "game/core/LevelCompletionCutScene.h"
+#include "game/core/LevelCompleteScreenChoice.h"
 #include "game/core/LevelCompletionHandler.h"
 #include "game/core/LevelDefinition.h"
 #include "game/core/LevelDefinitionList.h"
@@ -166,6 +167,7 @@ void registerCoreTypes() {
     engine::TypeRegistry::add<LevelCompletionCelebration>();
     engine::TypeRegistry::add<LevelCompletionCutScene>();
     engine::TypeRegistry::add<LevelCompletionHandler>();
+    engine::TypeRegistry::add<LevelCompleteScreenChoice>();
     engine::TypeRegistry::add<LevelDefinition>();
     engine::TypeRegistry::add<LevelDefinitionList>();
     engine::TypeRegistry::add<LevelDefinitionListStructureProvider>();

@@ -13,6 +13,7 @@
 #include "game/core/GameScreen.h"
 #include "game/core/GameStartHandler.h"
 #include "game/core/GizmoPlaceholder.h"
+#include "game/core/LevelCompleteScreenChoice.h"
 #include "game/core/LevelCompletionAction.h"
 #include "game/core/LevelCompletionHandler.h"
 #include "game/core/LevelGenerateChildPlaceholdersAwareBehavior.h"
@@ -91,3 +92,4 @@ PP_TYPE_IMPL(TriggerEventOnProgressChange)
 PP_TYPE_IMPL(TriggerEventContinuallyOnProgressChange)
 PP_TYPE_IMPL(AdvanceCutSceneTrigger)
 PP_TYPE_IMPL(TimedProgressProvider)
+PP_TYPE_IMPL(LevelCompleteScreenChoice)

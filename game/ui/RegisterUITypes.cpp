@@ -26,6 +26,8 @@
 #include "game/ui/EmojiSpeechBubbleSprite.h"
 #include "game/ui/EnableForLocale.h"
 #include "game/ui/ExclamationMarkSprite.h"
+#include "game/ui/ExitButton.h"
+#include "game/ui/ExpandableTabButton.h"
 #include "game/ui/FadeThroughAndGoToNextLevelImmediately.h"
 #include "game/ui/FadeThroughMessageCutScene.h"
 #include "game/ui/FadeThroughMessageUI.h"
@@ -230,6 +232,8 @@ void registerUITypes() {
     engine::TypeRegistry::add<SetSpeechBubbleText>();
     engine::TypeRegistry::add<SettingsDialogUI>();
     engine::TypeRegistry::add<SwitchToggle>();
+    engine::TypeRegistry::add<ExpandableTabButton>();
+    engine::TypeRegistry::add<ExitButton>();
     engine::TypeRegistry::add<LandscapeLayout>();
     engine::TypeRegistry::add<TapTapProgressEffect>();
     engine::TypeRegistry::add<UISettingsPanel>();

@@ -32,6 +32,7 @@
 #include "game/roadsort/levels/agents/CarBody.h"
 #include "game/roadsort/levels/agents/CarPedestrian.h"
 #include "game/roadsort/levels/agents/CarVisualizer.h"
+#include "game/roadsort/levels/agents/LevelGroundShadow.h"
 #include "game/roadsort/levels/agents/Pedestrian.h"
 #include "game/roadsort/levels/agents/PedestrianAccessoryDefinition.h"
 #include "game/roadsort/levels/agents/PedestrianEmotionMonitor.h"
@@ -102,6 +103,7 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<RoadSort::BusTunnelCellVisualizer>();
     engine::TypeRegistry::add<RoadSort::PathAgentCellVisualizer>();
     engine::TypeRegistry::add<RoadSort::CarBody>();
+    engine::TypeRegistry::add<RoadSort::LevelGroundShadow>();
     engine::TypeRegistry::add<RoadSort::CarPedestrian>();
     engine::TypeRegistry::add<RoadSort::Pedestrian>();
     engine::TypeRegistry::add<RoadSort::PedestrianAccessoryDefinition>();

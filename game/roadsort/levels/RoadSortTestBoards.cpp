@@ -50,8 +50,8 @@ constexpr float kSurfaceDepth = -0.08f;
 constexpr float kBodyDepth = CarSpawner::kTunnelDepth + 1.0f;
 // Just under the surface, so the two never fight over the same depth.
 constexpr float kBodyGap = 0.01f;
-// The body reaches a little past the surface's edge on every side: a car diving in at the edge takes its
-// blob shadow, wider and longer than its hull, down with it.
+// The body reaches a little past the surface's edge on every side: a car diving in at an edge cell keeps
+// its trim and outline, which stand out past its road's band, inside it.
 constexpr float kBodyFootprint = 1.08f;
 // The tiles that mark where each road starts and ends.
 constexpr float kEndTileSize = 0.8f;

@@ -2,7 +2,9 @@
 // first, taking their phase handlers with them.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/log/log.h"
@@ -114,6 +116,28 @@ TEST_F(SubsystemTest, ASubsystemMadeWhileAnotherIsDestroyedGoesToo) {
         engine.subsystem<Maker>();
     }
     EXPECT_EQ(events(), (std::vector<std::string>{"Late made", "Late destroyed"}));
+}
+
+// A worker thread (a raster worker, a file writer) may read a subsystem the engine thread made, but
+// making one there would race the engine thread's lookups: it is refused and nothing is made.
+TEST_F(SubsystemTest, OnlyTheEnginesThreadMakesSubsystems) {
+    Engine engine;
+    Counter& made = engine.subsystem<Counter>();
+    Counter* seen = nullptr;
+    bool refused = false;
+    std::thread worker([&] {
+        seen = &engine.subsystem<Counter>();
+        try {
+            engine.subsystem<Other>();
+        } catch (const std::logic_error&) {
+            refused = true;
+        }
+    });
+    worker.join();
+    EXPECT_EQ(seen, &made) << "a subsystem that exists is found from any thread";
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(engine.findSubsystem<Other>(), nullptr);
+    EXPECT_EQ(events(), (std::vector<std::string>{"Counter made"}));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/roadsort/board/BoardCollectibleVisualizer.h"
 #include "game/roadsort/levels/agents/CarBody.h"
 #include "game/roadsort/levels/agents/CarPedestrian.h"
+#include "game/roadsort/levels/agents/LevelGroundShadow.h"
 #include "game/roadsort/levels/agents/Pedestrian.h"
 
 namespace RoadSort {
@@ -87,7 +88,7 @@ engine::GameObject* part(engine::Transform& parent, const std::string& name,
 void buildCar(engine::GameObject& root) {
     auto* car = root.addComponent<CarPedestrian>();
     const AgentMeshes& m = meshes();
-    engine::createBlobShadow(root.transform(), 1.2f, 2.05f);
+    engine::createBlobShadow(root.transform(), 1.2f, 2.05f)->addComponent<LevelGroundShadow>();
     engine::GameObject* bodyObject = engine::GameObject::create("Body", &root.transform());
     auto* body = bodyObject->addComponent<CarBody>();
     part(bodyObject->transform(), "Hull", m.hull, {0, 0.36f, 0}, {1, 1, 1, 1});

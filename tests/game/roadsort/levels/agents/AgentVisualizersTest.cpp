@@ -198,6 +198,28 @@ TEST_F(AgentVisualizersTest, ACarsTunnelDiveFollowsItsBody) {
     EXPECT_TRUE(car->scaleWhenEnteringTunnel());
 }
 
+TEST_F(AgentVisualizersTest, ACarsShadowShowsOnlyWhileTheCarStandsLevel) {
+    PathAgentSpawner* cars = spawnerOnRow(5);
+    CarVisualizer* visualizer = visualizerFor(cars);
+    start(cars);
+    PathAgent* agent = cars->getAgents().front();
+    auto* car = visualizer->getVisualizedAgent(agent);
+    ASSERT_TRUE(car);
+    const engine::Transform* shadowObject = car->transform().find("Shadow");
+    ASSERT_TRUE(shadowObject);
+    auto* shadow = shadowObject->getComponent<engine::MeshRenderer>();
+    ASSERT_TRUE(shadow);
+    const engine::Vector3 level = agent->transform().localEulerAngles();
+    // Nose down into a tunnel, nose up out of one, a slight lean on a turn, then level again.
+    const std::pair<float, bool> pitches[] = {
+        {90.0f, false}, {-90.0f, false}, {35.0f, false}, {10.0f, true}, {0.0f, true}};
+    for (const auto& [pitch, shown] : pitches) {
+        agent->transform().setLocalEulerAngles({pitch, level.y, level.z});
+        scene.frames(1);
+        EXPECT_EQ(shadow->enabled(), shown) << "pitch " << pitch;
+    }
+}
+
 TEST_F(AgentVisualizersTest, PassengersLeaveTheCarOneAfterAnotherAndWalkAway) {
     PathAgentSpawner* cars = spawnerOnRow(5);
     CarVisualizer* visualizer = visualizerFor(cars);
