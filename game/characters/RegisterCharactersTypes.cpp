@@ -11,7 +11,9 @@
 #include "game/characters/RagdollBehaviours.h"
 #include "game/characters/animation/RegisterCharactersAnimationTypes.h"
 #include "game/characters/customizations/PuppetBehaviorCharacterCustomization.h"
+#include "game/characters/customizations/RagdollWeightCustomizations.h"
 #include "game/characters/customizations/SimpleCharacterCustomizations.h"
+#include "game/characters/ragdoll/RagdollInitializationConfig.h"
 #include "game/guidepoints/RegisterGuidePointsTypes.h"
 
 namespace game {
@@ -49,6 +51,17 @@ void registerCharactersTypes() {
     TypeRegistry::add<LayerCharacterCustomization>();
     TypeRegistry::add<OrientCharacterCustomization>();
     TypeRegistry::add<PedestrianObstacleCharacterCustomization>();
+    // The ragdoll's start-up, weight, contact, joint, mass and force customizations.
+    TypeRegistry::add<RagdollInitializationConfig>();
+    TypeRegistry::add<RagdollWeightsCharacterCustomization>();
+    TypeRegistry::add<RagdollCharacterCustomization>();
+    TypeRegistry::add<SetPinWeightCharacterCustomization>();
+    TypeRegistry::add<SetMuscleWeightCharacterCustomization>();
+    TypeRegistry::add<SetPuppetMuscleWeightCharacterCustomization>();
+    TypeRegistry::add<UnpinPuppetMusclesCharacterCustomization>();
+    TypeRegistry::add<ResetPuppetKinematicCharacterCustomization>();
+    TypeRegistry::add<ScaleMassCharacterCustomization>();
+    TypeRegistry::add<RagdollBalancingUnpinningCustomization>();
     CharacterTestRig::registerTemplate();
 }
 
