@@ -10,6 +10,7 @@
 #include "game/characters/PrefabPlaceholder.h"
 #include "game/characters/RagdollBehaviours.h"
 #include "game/characters/animation/RegisterCharactersAnimationTypes.h"
+#include "game/characters/customizations/PhysicsCustomizations.h"
 #include "game/characters/customizations/PuppetBehaviorCharacterCustomization.h"
 #include "game/characters/customizations/RagdollWeightCustomizations.h"
 #include "game/characters/customizations/SimpleCharacterCustomizations.h"
@@ -62,6 +63,10 @@ void registerCharactersTypes() {
     TypeRegistry::add<ResetPuppetKinematicCharacterCustomization>();
     TypeRegistry::add<ScaleMassCharacterCustomization>();
     TypeRegistry::add<RagdollBalancingUnpinningCustomization>();
+    TypeRegistry::add<PinBoneCharacterCustomization>();
+    TypeRegistry::add<PinToObjectCharacterCustomizaion>();
+    TypeRegistry::add<HeavifyLimbCharacterCustomization>();
+    TypeRegistry::add<ApplyConstantForceToBoneCharacterCustomization>();
     CharacterTestRig::registerTemplate();
 }
 

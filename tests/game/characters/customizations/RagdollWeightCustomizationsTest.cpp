@@ -10,42 +10,20 @@
 #include "game/characters/PuppetUtils.h"
 #include "game/core/PrefabRefs.h"
 #include "game/util/TransformUtils.h"
-#include "tests/game/characters/CharacterLevelSupport.h"
+#include "tests/game/characters/customizations/LoadedCharacterSupport.h"
 
 namespace {
 
 using engine::Muscle;
 using Preset = RagdollCharacterCustomization::CommonType;
 
-// A loaded level with the test character; customizations are added below its placeholder afterwards, so
-// each customizes in its start hook at a frame the test knows.
-class RagdollWeightCustomizationsTest : public chartest::CharacterLevelTest {
+class RagdollWeightCustomizationsTest : public chartest::LoadedCharacterTest {
   protected:
-    gametest::ScopedTemplate one{
-        chartest::kTemplateOne, [this](engine::GameObject& root) { CharacterTestRig::build(root, &avatar); }};
-    void SetUp() override {
-        p = placeholder(chartest::kModelOne);
-        loadLevel();
-        puppet = p->getCharacter()->getPuppet();
-        ASSERT_NE(puppet, nullptr);
-    }
-    template <class T>
-    T* add() {
-        engine::GameObject* object = engine::GameObject::createInactive("Customization", &p->transform());
-        return object->addComponent<T>();
-    }
-    // Activates the customization and runs its start frame.
-    void run(CharacterCustomization* c) {
-        c->gameObject().setActive(true);
-        frames(1);
-    }
     void setWeights(float mapping, float pin, float muscle) {
         puppet->mappingWeight = mapping;
         puppet->pinWeight = pin;
         puppet->muscleWeight = muscle;
     }
-    CharacterPlaceholder* p = nullptr;
-    engine::Ragdoll* puppet = nullptr;
 };
 
 TEST_F(RagdollWeightCustomizationsTest, RagdollWeightsTweensEachWeightOfZeroOrMoreOverHalfASecond) {
