@@ -17,8 +17,11 @@ class LoadedCharacterTest : public CharacterLevelTest {
         kTemplateOne, [this](engine::GameObject& root) { CharacterTestRig::build(root, &avatar); }};
     gametest::ScopedTemplate two{
         kTemplateTwo, [this](engine::GameObject& root) { CharacterTestRig::build(root, &avatar); }};
+    // Runs before the level loads: a test adds what the level should start with.
+    virtual void beforeLoad() {}
     void SetUp() override {
         p = placeholder(kModelOne);
+        beforeLoad();
         loadLevel();
         puppet = p->getCharacter()->getPuppet();
         ASSERT_NE(puppet, nullptr);
