@@ -10,7 +10,9 @@
 #include "game/characters/PrefabPlaceholder.h"
 #include "game/characters/RagdollBehaviours.h"
 #include "game/characters/animation/RegisterCharactersAnimationTypes.h"
+#include "game/characters/customizations/CollisionCustomizations.h"
 #include "game/characters/customizations/PhysicsCustomizations.h"
+#include "game/characters/customizations/PinCharacterBonesCharacterCustomization.h"
 #include "game/characters/customizations/PuppetBehaviorCharacterCustomization.h"
 #include "game/characters/customizations/RagdollWeightCustomizations.h"
 #include "game/characters/customizations/SimpleCharacterCustomizations.h"
@@ -67,6 +69,14 @@ void registerCharactersTypes() {
     TypeRegistry::add<PinToObjectCharacterCustomizaion>();
     TypeRegistry::add<HeavifyLimbCharacterCustomization>();
     TypeRegistry::add<ApplyConstantForceToBoneCharacterCustomization>();
+    TypeRegistry::add<StickerCollisionTrackerCharacterCustomization>();
+    TypeRegistry::add<EnableObjectCollisionTrackerCharacterCustomization>();
+    TypeRegistry::add<CollisionTriggerCharacterCustomization>();
+    TypeRegistry::add<EnableObjectCollisionTriggerCharacterCustomization>();
+    TypeRegistry::add<EnablePuppetOnCollisionCharacterCustomization>();
+    TypeRegistry::add<PuppetOnCollisionCharacterCustomization>();
+    TypeRegistry::add<PlaySoundOnCollisionCharacterCustomization>();
+    TypeRegistry::add<PinCharacterBonesCharacterCustomization>();
     CharacterTestRig::registerTemplate();
 }
 
