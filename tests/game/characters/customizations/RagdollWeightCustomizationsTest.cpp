@@ -8,6 +8,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/ragdoll/puppet_behaviour.h"
 #include "game/characters/PuppetUtils.h"
+#include "game/characters/RagdollBehaviours.h"
 #include "game/core/PrefabRefs.h"
 #include "game/util/TransformUtils.h"
 #include "tests/game/characters/customizations/LoadedCharacterSupport.h"
@@ -128,6 +129,21 @@ TEST_F(RagdollWeightCustomizationsTest, RagdollPresetWaitsItsDelayAndThenItsMapp
     EXPECT_EQ(puppet->mappingWeight, 0) << "the mapping weight waits its own delay";
     frames(40);
     EXPECT_FLOAT_EQ(puppet->mappingWeight, 1);
+}
+
+TEST_F(RagdollWeightCustomizationsTest, RealignPutsTheRagdollBackOnItsPoseThroughAKinematicSpell) {
+    auto* realigning = add<RagdollCharacterCustomization>();
+    realigning->commonType = Preset::FullPin;
+    realigning->realign = true;
+    run(realigning);
+    int kinematic = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+        frames(1);
+        if (puppet->mode() == engine::Ragdoll::Mode::Kinematic) ++kinematic;
+    }
+    EXPECT_EQ(kinematic, 3);
+    EXPECT_EQ(puppet->mode(), engine::Ragdoll::Mode::Active);
+    EXPECT_EQ(realigning->gameObject().getComponent<RealignPuppet>(), nullptr) << "it removed itself";
 }
 
 TEST_F(RagdollWeightCustomizationsTest, MuscleWeightsOfBonesGroupsAndUnpinning) {
