@@ -18,7 +18,7 @@ from character_tests import BACKDROP, FLOOR, quad, transform
 HERE = pathlib.Path(__file__).resolve().parent
 
 MODEL = {"asset": "characters/test_rig"}
-MARKER = [1.0, 0.78, 0.2, 1]
+MARKER = [1.0, 0.788, 0.2, 1]  # the style's gold (#FFC933)
 LEFT, RIGHT, SPARK = 501, 502, 503
 
 
