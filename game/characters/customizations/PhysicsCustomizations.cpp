@@ -149,10 +149,16 @@ void PinToObjectCharacterCustomizaion::customize(CharacterPlaceholder& p) {
 void PinToObjectCharacterCustomizaion::onDisable() {
     engine::ConfigurableJoint* made = joint.get();
     if (!restoreOnDisable || !made || !reparent) return;
-    if (CharacterPlaceholder* p = getPlaceholder()) TransformExtensionsPR::setLevelParent(&p->transform());
-    if (ConfigurableCharacter* character = getPlaceholder() ? getPlaceholder()->getCharacter() : nullptr)
-        if (engine::Animator* animator = character->getAnimator())
-            TransformExtensionsPR::setLevelParent(&animator->transform());
+    // A character carried away with the object it hangs from (the object destroyed with everything below
+    // it) is not put back.
+    CharacterPlaceholder* p = getPlaceholder();
+    if (p && !p->gameObject().isDestroyed()) {
+        TransformExtensionsPR::setLevelParent(&p->transform());
+        if (ConfigurableCharacter* character = p->getCharacter())
+            if (engine::Animator* animator = character->getAnimator();
+                animator && !animator->gameObject().isDestroyed())
+                TransformExtensionsPR::setLevelParent(&animator->transform());
+    }
     engine::destroy(made);
     joint = nullptr;
 }

@@ -133,6 +133,22 @@ TEST_F(PhysicsCustomizationsTest, AChestPinWithALimitIsUndoneOnDisableAndAFixedO
     }
 }
 
+TEST_F(PhysicsCustomizationsTest, DestroyingTheObjectThatCarriesTheCharacterTakesItAlongWithoutRestoring) {
+    engine::GameObject* holder = engine::GameObject::create("Holder", &levelObject->transform());
+    auto* pin = add<PinToObjectCharacterCustomizaion>();
+    pin->obj = holder;
+    pin->limit = 0.1f;
+    pin->reparent = true;
+    pin->restoreOnDisable = true;
+    run(pin);
+    ASSERT_EQ(p->transform().parent(), &holder->transform());
+    engine::Handle<CharacterPlaceholder> carried(p);
+    engine::destroy(holder);
+    frames(2);
+    EXPECT_FALSE(carried.get()) << "the placeholder went with the object it was carried by";
+    EXPECT_FALSE(log.contains("setLevelParent")) << "nothing is put back while it goes";
+}
+
 struct HeavyCase {
     const char* name;
     bool absoluteValue;
