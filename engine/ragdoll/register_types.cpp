@@ -3,6 +3,7 @@
 #include "engine/animation/register_types.h"
 #include "engine/physics/register_types.h"
 #include "engine/ragdoll/biped_ragdoll_references.h"
+#include "engine/ragdoll/joint_break_broadcaster.h"
 #include "engine/ragdoll/puppet_behaviour.h"
 #include "engine/ragdoll/ragdoll.h"
 #include "engine/scene/register_types.h"
@@ -17,6 +18,7 @@ void registerRagdollTypes() {
     TypeRegistry::add<PuppetBehaviour>();
     TypeRegistry::add<HumanoidRagdollBuilder>();
     TypeRegistry::add<Ragdoll>();
+    TypeRegistry::add<JointBreakBroadcaster>();
 }
 
 }  // namespace engine

@@ -10,8 +10,13 @@
 #include "game/characters/PrefabPlaceholder.h"
 #include "game/characters/RagdollBehaviours.h"
 #include "game/characters/animation/RegisterCharactersAnimationTypes.h"
+#include "game/characters/customizations/CollisionCustomizations.h"
+#include "game/characters/customizations/PhysicsCustomizations.h"
+#include "game/characters/customizations/PinCharacterBonesCharacterCustomization.h"
 #include "game/characters/customizations/PuppetBehaviorCharacterCustomization.h"
+#include "game/characters/customizations/RagdollWeightCustomizations.h"
 #include "game/characters/customizations/SimpleCharacterCustomizations.h"
+#include "game/characters/ragdoll/RagdollInitializationConfig.h"
 #include "game/guidepoints/RegisterGuidePointsTypes.h"
 
 namespace game {
@@ -49,6 +54,29 @@ void registerCharactersTypes() {
     TypeRegistry::add<LayerCharacterCustomization>();
     TypeRegistry::add<OrientCharacterCustomization>();
     TypeRegistry::add<PedestrianObstacleCharacterCustomization>();
+    // The ragdoll's start-up, weight, contact, joint, mass and force customizations.
+    TypeRegistry::add<RagdollInitializationConfig>();
+    TypeRegistry::add<RagdollWeightsCharacterCustomization>();
+    TypeRegistry::add<RagdollCharacterCustomization>();
+    TypeRegistry::add<SetPinWeightCharacterCustomization>();
+    TypeRegistry::add<SetMuscleWeightCharacterCustomization>();
+    TypeRegistry::add<SetPuppetMuscleWeightCharacterCustomization>();
+    TypeRegistry::add<UnpinPuppetMusclesCharacterCustomization>();
+    TypeRegistry::add<ResetPuppetKinematicCharacterCustomization>();
+    TypeRegistry::add<ScaleMassCharacterCustomization>();
+    TypeRegistry::add<RagdollBalancingUnpinningCustomization>();
+    TypeRegistry::add<PinBoneCharacterCustomization>();
+    TypeRegistry::add<PinToObjectCharacterCustomizaion>();
+    TypeRegistry::add<HeavifyLimbCharacterCustomization>();
+    TypeRegistry::add<ApplyConstantForceToBoneCharacterCustomization>();
+    TypeRegistry::add<StickerCollisionTrackerCharacterCustomization>();
+    TypeRegistry::add<EnableObjectCollisionTrackerCharacterCustomization>();
+    TypeRegistry::add<CollisionTriggerCharacterCustomization>();
+    TypeRegistry::add<EnableObjectCollisionTriggerCharacterCustomization>();
+    TypeRegistry::add<EnablePuppetOnCollisionCharacterCustomization>();
+    TypeRegistry::add<PuppetOnCollisionCharacterCustomization>();
+    TypeRegistry::add<PlaySoundOnCollisionCharacterCustomization>();
+    TypeRegistry::add<PinCharacterBonesCharacterCustomization>();
     CharacterTestRig::registerTemplate();
 }
 

@@ -11,6 +11,8 @@ struct GameLayers {
     static constexpr int kBoard = 10;           // "Board": road-sorting board surfaces, hit by touch rays
     static constexpr int kInvisibleToCar = 11;  // "InvisibleToCar": road parts the cars' rays ignore
     static constexpr int kObstacle = 12;        // "Obstacle": walls the IK guide points' rays keep out of
+    // "InvisibleToEverything": bodies that touch nothing (bones pinned to each other)
+    static constexpr int kInvisibleToEverything = 13;
 
     static constexpr unsigned mask(int layer) { return 1u << unsigned(layer); }
 };
