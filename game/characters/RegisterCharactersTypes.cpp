@@ -7,9 +7,12 @@
 #include "game/characters/CharacterPlaceholder.h"
 #include "game/characters/CharacterTestRig.h"
 #include "game/characters/ConfigurableCharacter.h"
+#include "game/characters/DriverTransitions.h"
 #include "game/characters/PrefabPlaceholder.h"
 #include "game/characters/RagdollBehaviours.h"
 #include "game/characters/animation/RegisterCharactersAnimationTypes.h"
+#include "game/characters/customizations/HeadMovementCustomizations.h"
+#include "game/characters/customizations/ProximityCustomizations.h"
 #include "game/characters/customizations/PuppetBehaviorCharacterCustomization.h"
 #include "game/characters/customizations/SimpleCharacterCustomizations.h"
 #include "game/guidepoints/RegisterGuidePointsTypes.h"
@@ -49,6 +52,20 @@ void registerCharactersTypes() {
     TypeRegistry::add<LayerCharacterCustomization>();
     TypeRegistry::add<OrientCharacterCustomization>();
     TypeRegistry::add<PedestrianObstacleCharacterCustomization>();
+    // Driver transitions, head movement and proximity monitors.
+    TypeRegistry::add<SwitchIKToPuppet>();
+    TypeRegistry::add<SwitchPuppetToIK>();
+    TypeRegistry::add<TransitionFromAnimationToIK>();
+    TypeRegistry::add<TransitionFromIKToAnimation>();
+    TypeRegistry::add<RestoreAnimatorSpeedAndFadeOutIK>();
+    TypeRegistry::add<FadeInPuppetMappingWeight>();
+    TypeRegistry::add<TransitionFromIKToHangingRagdoll>();
+    TypeRegistry::add<FixRootMotionStaticAnimationTransitionPuppetToIK>();
+    TypeRegistry::add<HeadMovementEffectCharacterCustomization>();
+    TypeRegistry::add<HeadKeepLookingAtTargetCustomization>();
+    TypeRegistry::add<EnableObjectWhenCharacterBonesCloseCustomization>();
+    TypeRegistry::add<ManageEnableStateBasedOnCharacterVicinity>();
+    TypeRegistry::add<DestroyCharacterWhenOffScreenCustomization>();
     CharacterTestRig::registerTemplate();
 }
 
