@@ -227,4 +227,17 @@ TEST_F(PinAnimatorBoneTest, TheStretchHolderKeepsItsStartLocalPositionAgainstThe
     EXPECT_NEAR((hand->transform().localPosition() - Vector3(0, -1, 0)).magnitude(), 0, 1e-6f);
 }
 
+// The default duration is 0: an endless sequence of no length must not hold up the frame.
+TEST_F(PinAnimatorBoneTest, ACrossFadeOfNoDurationKeepsTheFrameGoing) {
+    PinAnimatorBone* from = pinAt({}, kPinned, {1, 1, 1});
+    PinAnimatorBone* to = pinAt({}, kPinned, {1, 1, 1});
+    auto* fade = engine::GameObject::create("Fade")->addComponent<FadeBetweenTwoAnimatorBonePins>();
+    fade->from = from;
+    fade->to = to;
+    frames(3);
+    EXPECT_GE(from->weight, 0);
+    EXPECT_LE(from->weight, 1);
+    EXPECT_FLOAT_EQ(from->weight + to->weight, 1);
+}
+
 }  // namespace

@@ -180,4 +180,16 @@ TEST_F(HeadLookAtTest, TheHeadStopsTurningOnceTheOtherCharacterIsGone) {
     EXPECT_FALSE(log.containsLevel(engine::LogLevel::Error, "HeadKeepLookingAtTargetCustomization"));
 }
 
+TEST_F(HeadLookAtTest, WithoutTheOtherCharacterItLogsOnceAndLeavesTheHeadToItsAnimation) {
+    HeadKeepLookingAtTargetCustomization* look = watcher(0);
+    look->other = {};
+    loadLevel();
+    frames(5);
+    EXPECT_EQ(
+        log.count(
+            "HeadKeepLookingAtTargetCustomization on Customization finds no head of the other character"),
+        1u);
+    EXPECT_GT(angleToTarget(), 20);
+}
+
 }  // namespace

@@ -206,4 +206,25 @@ TEST_F(OffScreenTest, ACharacterWithoutActiveRenderersIsNotWatchedAndTheLevelGoe
     EXPECT_FALSE(shownObject.get());
 }
 
+// Each member left without the other character logs one line naming itself; the others go on.
+TEST_F(ProximityTest, MembersWithoutTheOtherCharacterLogOnceAndTheLevelGoesOn) {
+    CharacterPlaceholder* own = placeholderAt({0, 0, 0});
+    CharacterPlaceholder* other = placeholderAt({0.5f, 0, 0});
+    engine::GameObject* prize = engine::GameObject::createInactive("Prize");
+    customization<EnableObjectWhenCharacterBonesCloseCustomization>(*own);
+    customization<ManageEnableStateBasedOnCharacterVicinity>(*own);
+    auto* working = customization<EnableObjectWhenCharacterBonesCloseCustomization>(*other);
+    working->other = own;
+    working->requiredDistance = 1;
+    working->objects = {prize};
+    loadLevel();
+    frames(10);
+    EXPECT_EQ(
+        log.count("EnableObjectWhenCharacterBonesCloseCustomization on Monitor finds no bone of the other "
+                  "character to measure"),
+        1u);
+    EXPECT_EQ(log.count("ManageEnableStateBasedOnCharacterVicinity on Monitor has no other object"), 1u);
+    EXPECT_TRUE(prize->activeSelf());
+}
+
 }  // namespace
