@@ -186,4 +186,39 @@ TEST_F(DriverTransitionsTest, TransitionsWithoutTheirPartsLogOnceAndLeaveTheChar
     EXPECT_FLOAT_EQ(puppet->pinWeight, 1);
 }
 
+TEST_F(DriverTransitionsTest, FromAnimationToIKTheObjectMovesInHalfTheTimeTheWeightFades) {
+    engine::GameObject* destination = engine::GameObject::create("Destination");
+    destination->transform().setPosition(Vector3(0, 0, 2));
+    ik->solver.setIKPositionWeight(0);
+    auto* toIK = transition<TransitionFromAnimationToIK>();
+    toIK->ik = ik;
+    toIK->optionalDestinationTransform = &destination->transform();
+    toIK->duration = 1;
+    toIK->gameObject().setActive(true);
+    frames(31);
+    EXPECT_NEAR((ik->transform().position() - Vector3(0, 0, 2)).magnitude(), 0, 1e-4f);
+    EXPECT_LT(weight(), 1);
+    frames(30);
+    EXPECT_FLOAT_EQ(weight(), 1);
+}
+
+// A character root with the ragdoll and, a level lower, the model whose animator walked by root motion.
+TEST_F(DriverTransitionsTest, TheRootTakesTheWalkedPoseAndTheModelKeepsItsPlace) {
+    engine::GameObject* characterRoot = engine::GameObject::create("Character");
+    engine::GameObject* body = engine::GameObject::createInactive("Body", &characterRoot->transform());
+    auto* ragdoll = body->addComponent<engine::Ragdoll>();
+    engine::GameObject* model = engine::GameObject::create("Model", &characterRoot->transform());
+    model->transform().setLocalPosition(Vector3(0, 0.5f, 0));
+    engine::GameObject* rig = engine::GameObject::create("Rig", &model->transform());
+    auto* walker = rig->addComponent<engine::Animator>();
+    walker->applyRootMotion = true;
+    rig->transform().setLocalPosition(Vector3(3, 0, 1));  // where root motion took it
+    auto* fix = transition<FixRootMotionStaticAnimationTransitionPuppetToIK>();
+    fix->puppet = ragdoll;
+    fix->gameObject().setActive(true);
+    EXPECT_NEAR((characterRoot->transform().position() - Vector3(3, 0.5f, 1)).magnitude(), 0, 1e-5f);
+    EXPECT_NEAR((model->transform().localPosition() - Vector3(0, 0.5f, 0)).magnitude(), 0, 1e-5f);
+    EXPECT_FALSE(walker->applyRootMotion);
+}
+
 }  // namespace
