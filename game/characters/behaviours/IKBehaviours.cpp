@@ -101,7 +101,6 @@ void ChangeGuidePointRotation::start() {
     engine::Transform* control = point ? point->controlPoint.get() : nullptr;
     if (!control) {
         reportMissing(point ? "control point" : "guide point");
-        if (point) point->transform().setRotation(transform().rotation());
         return;
     }
     const engine::Vector3 kept = control->position();
