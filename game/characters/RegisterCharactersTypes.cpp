@@ -7,12 +7,15 @@
 #include "game/characters/CharacterPlaceholder.h"
 #include "game/characters/CharacterTestRig.h"
 #include "game/characters/ConfigurableCharacter.h"
+#include "game/characters/DriverTransitions.h"
 #include "game/characters/PrefabPlaceholder.h"
 #include "game/characters/RagdollBehaviours.h"
 #include "game/characters/animation/RegisterCharactersAnimationTypes.h"
 #include "game/characters/customizations/CollisionCustomizations.h"
 #include "game/characters/customizations/PhysicsCustomizations.h"
 #include "game/characters/customizations/PinCharacterBonesCharacterCustomization.h"
+#include "game/characters/customizations/HeadMovementCustomizations.h"
+#include "game/characters/customizations/ProximityCustomizations.h"
 #include "game/characters/customizations/PuppetBehaviorCharacterCustomization.h"
 #include "game/characters/customizations/RagdollWeightCustomizations.h"
 #include "game/characters/customizations/SimpleCharacterCustomizations.h"
@@ -77,6 +80,20 @@ void registerCharactersTypes() {
     TypeRegistry::add<PuppetOnCollisionCharacterCustomization>();
     TypeRegistry::add<PlaySoundOnCollisionCharacterCustomization>();
     TypeRegistry::add<PinCharacterBonesCharacterCustomization>();
+    // Driver transitions, head movement and proximity monitors.
+    TypeRegistry::add<SwitchIKToPuppet>();
+    TypeRegistry::add<SwitchPuppetToIK>();
+    TypeRegistry::add<TransitionFromAnimationToIK>();
+    TypeRegistry::add<TransitionFromIKToAnimation>();
+    TypeRegistry::add<RestoreAnimatorSpeedAndFadeOutIK>();
+    TypeRegistry::add<FadeInPuppetMappingWeight>();
+    TypeRegistry::add<TransitionFromIKToHangingRagdoll>();
+    TypeRegistry::add<FixRootMotionStaticAnimationTransitionPuppetToIK>();
+    TypeRegistry::add<HeadMovementEffectCharacterCustomization>();
+    TypeRegistry::add<HeadKeepLookingAtTargetCustomization>();
+    TypeRegistry::add<EnableObjectWhenCharacterBonesCloseCustomization>();
+    TypeRegistry::add<ManageEnableStateBasedOnCharacterVicinity>();
+    TypeRegistry::add<DestroyCharacterWhenOffScreenCustomization>();
     CharacterTestRig::registerTemplate();
 }
 
