@@ -1,5 +1,6 @@
-// One language of the language screen: shows its flag, a check mark while its language is selected, and
-// selects that language when clicked.
+// One language of the language screen: shows its flag and its name (when the template has a label for
+// it), a check mark while its language is selected, and selects that language when clicked. A button
+// without a model shows nothing selected and does nothing.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -7,7 +8,8 @@
 
 namespace engine {
 class Image;
-}
+class TextGraphic;
+}  // namespace engine
 class LanguageModel;
 
 class LanguageButton : public engine::Behaviour {
@@ -16,6 +18,7 @@ class LanguageButton : public engine::Behaviour {
     engine::Handle<engine::Image> flagImage;
     engine::Handle<LanguageModel> model;
     engine::Handle<engine::Image> checkmarkImage;
+    engine::Handle<engine::TextGraphic> nameText;  // optional: the language's name
 
     static void describe(engine::TypeBuilder<LanguageButton>& t);
 

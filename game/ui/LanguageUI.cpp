@@ -25,8 +25,9 @@ void LanguageUI::start() {
             LanguageButton* button = created ? created->getComponent<LanguageButton>() : nullptr;
             if (!button) continue;
             button->model = languageModel;
+            // A language without a flag picture keeps the template's own.
             if (engine::Image* flag = button->flagImage.get())
-                if (LanguageModel* m = languageModel.get()) flag->sprite = m->image.get();
+                if (LanguageModel* m = languageModel.get(); m && m->image) flag->sprite = m->image.get();
             buttons.push_back(button);
         }
     }

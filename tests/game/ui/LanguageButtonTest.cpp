@@ -24,10 +24,11 @@ std::unique_ptr<LanguageModel> model(const char* name, const char* locale) {
 class LanguageScreenTest : public ::testing::Test {
   protected:
     LanguageScreenTest() {
-        scene.addTemplate("tests/ui/languageButton", [](engine::GameObject& root) {
+        scene.addTemplate("tests/ui/languageButton", [this](engine::GameObject& root) {
             LanguageButton* button = root.addComponent<LanguageButton>();
             button->flagImage = &uitest::image(root, "Flag");
             button->checkmarkImage = &uitest::image(root, "Check");
+            button->nameText = uitest::child(root, "Name").addComponent<engine::Text>();
         });
         scene.addTemplate("tests/ui/languages", [this](engine::GameObject& root) {
             root.addComponent<engine::Canvas>();
@@ -51,6 +52,28 @@ class LanguageScreenTest : public ::testing::Test {
     std::unique_ptr<LanguageModel> french = model("french", "fr");
     std::unique_ptr<LanguageModel> klingon = model("klingon", "tlh");
 };
+
+TEST_F(LanguageScreenTest, EachButtonNamesItsLanguage) {
+    english->displayName = "English";
+    french->displayName =
+        "Fran\xC3\xA7"
+        "ais";
+    LanguageUI& screen = openScreen();
+    ASSERT_EQ(screen.buttons.size(), 3u);
+    EXPECT_EQ(screen.buttons[0]->nameText->text, "English");
+    EXPECT_EQ(screen.buttons[1]->nameText->text,
+              "Fran\xC3\xA7"
+              "ais");
+}
+
+TEST_F(LanguageScreenTest, AButtonWithoutALanguageShowsNothingSelectedAndIgnoresClicks) {
+    engine::GameObject& root = scene.instantiate("tests/ui/languageButton");
+    LanguageButton* button = root.getComponent<LanguageButton>();
+    scene.frames(1);
+    EXPECT_FALSE(checked(*button));
+    button->handleClick();
+    EXPECT_EQ(engine::LocalizationSettings::selectedLocale()->code, "en");
+}
 
 TEST_F(LanguageScreenTest, TheScreenMakesOneButtonPerLanguageWithItsFlagAndChecksTheSelectedOne) {
     LanguageUI& screen = openScreen();
