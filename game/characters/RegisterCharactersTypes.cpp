@@ -10,6 +10,7 @@
 #include "game/characters/PrefabPlaceholder.h"
 #include "game/characters/RagdollBehaviours.h"
 #include "game/characters/animation/RegisterCharactersAnimationTypes.h"
+#include "game/characters/customizations/AnimationCharacterCustomizations.h"
 #include "game/characters/customizations/PuppetBehaviorCharacterCustomization.h"
 #include "game/characters/customizations/SimpleCharacterCustomizations.h"
 #include "game/guidepoints/RegisterGuidePointsTypes.h"
@@ -49,6 +50,17 @@ void registerCharactersTypes() {
     TypeRegistry::add<LayerCharacterCustomization>();
     TypeRegistry::add<OrientCharacterCustomization>();
     TypeRegistry::add<PedestrianObstacleCharacterCustomization>();
+    // Animation and transform customizations.
+    TypeRegistry::add<PlayClipCharacterCustomization>();
+    TypeRegistry::add<FadeIntoClipCharacterCustomization>();
+    TypeRegistry::add<PoseCharacterCustomization>();
+    TypeRegistry::add<SetAnimationTimeCharacterCustomization>();
+    TypeRegistry::add<SetClipTimeCharacterCustomization>();
+    TypeRegistry::add<SetAnimationSpeedCharacterCustomization>();
+    TypeRegistry::add<PerformActionEffectCharacterCustomization>();
+    TypeRegistry::add<RotateToCharacterCustomization>();
+    TypeRegistry::add<ScaleToCharacterCustomization>();
+    TypeRegistry::add<SetParentCharacterCustomization>();
     CharacterTestRig::registerTemplate();
 }
 
