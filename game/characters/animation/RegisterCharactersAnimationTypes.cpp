@@ -5,6 +5,7 @@
 #include "game/characters/animation/AnimationSpeedController.h"
 #include "game/characters/animation/AnimatorSetters.h"
 #include "game/characters/animation/AnimatorTransitionTracker.h"
+#include "game/characters/animation/CharacterMovement.h"
 #include "game/characters/animation/ManualAnimationStepping.h"
 #include "game/characters/animation/PlayAnimationByClip.h"
 #include "game/characters/behaviours/RegisterCharactersBehavioursTypes.h"
@@ -40,6 +41,15 @@ void registerCharactersAnimationTypes() {
     engine::TypeRegistry::add<TriggerAnimation>();
     engine::TypeRegistry::add<DelayedTriggerAnimation>();
     engine::TypeRegistry::add<TriggerRandomAnimations>();
+    // Scripted movement.
+    engine::TypeRegistry::add<MoveAnimatorCharacterTo>();
+    engine::TypeRegistry::add<MoveTransformCharacterTo>();
+    engine::TypeRegistry::add<OrientAndAnimateAccordingToMovement>();
+    engine::TypeRegistry::add<MoveAnimatorCharacterAlongPath>();
+    engine::TypeRegistry::add<MoveTransformCharacterAlongPath>();
+    engine::TypeRegistry::add<FollowingAnimatorCharacter>();
+    engine::TypeRegistry::add<FollowingTransformCharacter>();
+    engine::TypeRegistry::add<AnimatorSpeedByMovement>();
 }
 
 }  // namespace game
