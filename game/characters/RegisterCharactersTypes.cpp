@@ -11,6 +11,7 @@
 #include "game/characters/RagdollBehaviours.h"
 #include "game/characters/animation/RegisterCharactersAnimationTypes.h"
 #include "game/characters/customizations/AnimationCharacterCustomizations.h"
+#include "game/characters/customizations/MovementCharacterCustomizations.h"
 #include "game/characters/customizations/PuppetBehaviorCharacterCustomization.h"
 #include "game/characters/customizations/SimpleCharacterCustomizations.h"
 #include "game/guidepoints/RegisterGuidePointsTypes.h"
@@ -61,6 +62,10 @@ void registerCharactersTypes() {
     TypeRegistry::add<RotateToCharacterCustomization>();
     TypeRegistry::add<ScaleToCharacterCustomization>();
     TypeRegistry::add<SetParentCharacterCustomization>();
+    // Movement customizations.
+    TypeRegistry::add<MoveAlongPathCharacterCustomization>();
+    TypeRegistry::add<MoveToCharacterCustomization>();
+    TypeRegistry::add<MoveConstantlyCharacterCustomization>();
     CharacterTestRig::registerTemplate();
 }
 
