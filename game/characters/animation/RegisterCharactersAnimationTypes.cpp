@@ -6,6 +6,7 @@
 #include "game/characters/animation/AnimatorSetters.h"
 #include "game/characters/animation/AnimatorTransitionTracker.h"
 #include "game/characters/animation/CharacterMovement.h"
+#include "game/characters/animation/CrossFadeAnimation.h"
 #include "game/characters/animation/ManualAnimationStepping.h"
 #include "game/characters/animation/PlayAnimationByClip.h"
 #include "game/characters/behaviours/RegisterCharactersBehavioursTypes.h"
@@ -22,6 +23,13 @@ void registerCharactersAnimationTypes() {
     engine::TypeRegistry::add<AnimationSpeedController>();
     engine::TypeRegistry::add<AnimatorTransitionTracker>();
     engine::TypeRegistry::add<PlayAnimationByClip>();
+    engine::TypeRegistry::add<CrossFadeAnimation>();
+    engine::TypeRegistry::add<CrossFadeOrientation>();
+    engine::TypeRegistry::add<FadeIntoAnimationTime>();
+    engine::TypeRegistry::add<LoopAnimationClip>();
+    engine::TypeRegistry::add<PlayAnimationByClipWithFade>();
+    engine::TypeRegistry::add<PlayAnimationFromRandomTime>();
+    engine::TypeRegistry::add<PlayLegacyAnimation>();
     // Stepping by hand, poses by time and root motion.
     engine::TypeRegistry::add<ManualAnimationUpdater>();
     engine::TypeRegistry::add<NormalizedManualAnimationUpdater>();
