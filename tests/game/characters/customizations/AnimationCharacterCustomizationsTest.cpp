@@ -115,6 +115,23 @@ TEST_F(AnimationCustomizationTest, ADelayedClipIsAddedThatLongAfterLoaded) {
     EXPECT_NEAR(waited / 60.f, 0.5f, 1.5f / 60.f);
 }
 
+TEST_F(AnimationCustomizationTest, FadeIntoClipPlaysUpToItsTimeOverItsDuration) {
+    CharacterPlaceholder* p = placeholder(chartest::kModelOne);
+    auto* into = add<FadeIntoClipCharacterCustomization>(*p);
+    into->clip = wave;
+    into->time = 0.5f;
+    into->duration = 1;
+    loadLevel(4);
+    engine::Animator* animator = animatorOf(*p);
+    auto* player = into->gameObject().getComponent<PlayAnimationByClip>();
+    ASSERT_NE(player, nullptr);
+    EXPECT_FALSE(player->enableRootMotion);
+    frames(66);  // past the second the range takes
+    EXPECT_FALSE(player->fade().isActive());
+    EXPECT_TRUE(animator->getCurrentAnimatorStateInfo(0).isName("Base Layer.Wave"));
+    EXPECT_NEAR(animator->getCurrentAnimatorStateInfo(0).normalizedTime, 0.5f, 0.1f);
+}
+
 TEST_F(AnimationCustomizationTest, SetClipTimeShowsThePoseAtOnceAndCancelsAnotherFade) {
     CharacterPlaceholder* p = placeholder(chartest::kModelOne);
     loadLevel();
