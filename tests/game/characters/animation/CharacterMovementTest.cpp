@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/util/MoveBehaviours.h"
 #include "tests/engine/math/printers.h"
 #include "tests/game/characters/animation/AnimatorTestSupport.h"
 
@@ -196,6 +197,34 @@ TEST_F(CharacterMovementTest, ATransformFollowerRaisesItsStopAtOnceAndKeepsToIts
     EXPECT_NEAR(character->transform().position().x, 4, 0.11f);
     EXPECT_FLOAT_EQ(character->transform().position().y, 0);
     EXPECT_EQ(stops, 1);
+}
+
+TEST_F(CharacterMovementTest, ARideAlongAPathFacesItsWayTriggersTheWalkAndCleansUpAfterwards) {
+    engine::GameObject* pathObject = engine::GameObject::create("Path");
+    auto* path = pathObject->addComponent<engine::PathCreator>();
+    path->setBezierPath(engine::BezierPath({{0, 0, 0}, {0, 0, 10}}));
+    engine::GameObject* object = engine::GameObject::createInactive("Ride");
+    auto* ride = object->addComponent<MoveAnimatorCharacterAlongPath>();
+    ride->animator = animator;
+    ride->bezierPath = path;
+    ride->duration = 1;
+    ride->fromPathTime = 0.2f;
+    ride->toPathTime = 0.8f;
+    ride->movementAnimationTrigger = "Walk";
+    ride->idleAnimationTrigger = "Idle";
+    object->setActive(true);
+    frames(2);
+    ASSERT_NE(object->getComponent<MoveAlongPath>(), nullptr);
+    ASSERT_NE(object->getComponent<OrientAndAnimateAccordingToMovement>(), nullptr);
+    frames(8);
+    EXPECT_TRUE(took("Walk"));
+    EXPECT_GT(character->transform().position().z, 2);
+    frames(15);
+    EXPECT_NEAR(character->transform().position().z, 8, 1e-3f) << "stops at its end fraction";
+    frames(10);  // 1.5 s after the start
+    EXPECT_TRUE(took("Idle")) << "standing still a quarter second is idle";
+    EXPECT_EQ(object->getComponent<MoveAlongPath>(), nullptr);
+    EXPECT_EQ(object->getComponent<OrientAndAnimateAccordingToMovement>(), nullptr);
 }
 
 }  // namespace

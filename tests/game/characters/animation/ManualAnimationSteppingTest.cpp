@@ -160,4 +160,16 @@ TEST_F(ManualAnimationSteppingTest, TimeSettersHoldTheClipFrozenAndIgnoringRootM
     EXPECT_FLOAT_EQ(character->transform().position().x, 0) << "root motion is ignored";
 }
 
+TEST_F(ManualAnimationSteppingTest, ManualRootMotionCarriesTheContainerWithTheAnimatedRoot) {
+    engine::GameObject* container = engine::GameObject::create("Container");
+    character->transform().setParent(&container->transform(), false);
+    clip("Reach")->setCurve("", "localPosition.x", engine::AnimationCurve::linear(0, 0, 3, 3));
+    animator->rebind();
+    auto* handler = character->addComponent<ManualRootMotion>();
+    handler->animator = animator;
+    frames(20);  // 1 s of a root moving 1 unit a second
+    EXPECT_NEAR(container->transform().position().x, 1, 0.051f);
+    EXPECT_FLOAT_EQ(character->transform().localPosition().x, 0) << "the animated object itself stays in place";
+}
+
 }  // namespace

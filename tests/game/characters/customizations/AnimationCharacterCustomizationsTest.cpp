@@ -13,6 +13,8 @@
 
 namespace {
 
+using engine::Vector3;
+
 // Runs a check when it customizes, in its place among the placeholder's customizations.
 class ProbeCustomization : public CharacterCustomization {
     PP_TYPE_INLINE(ProbeCustomization, CharacterCustomization)
@@ -194,6 +196,37 @@ TEST_F(AnimationCustomizationTest, SetParentWithoutAParentMovesBothUnderTheLevel
     EXPECT_EQ(animatorOf(*p)->transform().parent(), &levelObject->transform());
     EXPECT_NEAR((character->transform().position() - characterBefore).magnitude(), 0, 1e-4f);
     EXPECT_NEAR((animatorOf(*p)->transform().position() - bodyBefore).magnitude(), 0, 1e-4f);
+}
+
+TEST_F(AnimationCustomizationTest, SpeedTurnAndScaleGoToTheirValuesOverTheirDurations) {
+    CharacterPlaceholder* p = placeholder(chartest::kModelOne);
+    auto* speed = add<SetAnimationSpeedCharacterCustomization>(*p);
+    speed->speed = 0;
+    speed->duration = 1;
+    auto* turn = add<RotateToCharacterCustomization>(*p);
+    turn->transform().setRotation(engine::Quaternion::euler(0, 90, 0));
+    auto* grow = add<ScaleToCharacterCustomization>(*p);
+    grow->transform().setLocalScale({2, 2, 2});
+    loadLevel(4);
+    engine::Animator* animator = animatorOf(*p);
+    EXPECT_GT(animator->speed, 0.5f) << "slowing down, not stopped at once";
+    frames(70);
+    EXPECT_FLOAT_EQ(animator->speed, 0) << "stopped after a second";
+    EXPECT_LT(engine::Quaternion::angle(animator->transform().rotation(), turn->transform().rotation()),
+              0.1f);
+    EXPECT_EQ(animator->transform().localScale(), Vector3(2, 2, 2));
+}
+
+TEST_F(AnimationCustomizationTest, PoseAndAnimationTimeFreezeTheInstanceInTheClip) {
+    CharacterPlaceholder* posed = placeholder(chartest::kModelOne);
+    auto* pose = add<PoseCharacterCustomization>(*posed);
+    pose->clip = wave;
+    pose->time = 0.25f;
+    loadLevel();
+    engine::Animator* animator = animatorOf(*posed);
+    EXPECT_FLOAT_EQ(animator->speed, 0);
+    EXPECT_TRUE(animator->getCurrentAnimatorStateInfo(0).isName("Base Layer.Wave"));
+    EXPECT_NEAR(animator->getCurrentAnimatorStateInfo(0).normalizedTime, 0.25f, 1e-4f) << "held there";
 }
 
 }  // namespace
