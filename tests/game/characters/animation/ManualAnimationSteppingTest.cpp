@@ -169,7 +169,8 @@ TEST_F(ManualAnimationSteppingTest, ManualRootMotionCarriesTheContainerWithTheAn
     handler->animator = animator;
     frames(20);  // 1 s of a root moving 1 unit a second
     EXPECT_NEAR(container->transform().position().x, 1, 0.051f);
-    EXPECT_FLOAT_EQ(character->transform().localPosition().x, 0) << "the animated object itself stays in place";
+    EXPECT_FLOAT_EQ(character->transform().localPosition().x, 0)
+        << "the animated object itself stays in place";
 }
 
 }  // namespace
