@@ -11,10 +11,12 @@
 #include "game/characters/PrefabPlaceholder.h"
 #include "game/characters/RagdollBehaviours.h"
 #include "game/characters/animation/RegisterCharactersAnimationTypes.h"
+#include "game/characters/customizations/AnimationCharacterCustomizations.h"
 #include "game/characters/customizations/CollisionCustomizations.h"
+#include "game/characters/customizations/HeadMovementCustomizations.h"
+#include "game/characters/customizations/MovementCharacterCustomizations.h"
 #include "game/characters/customizations/PhysicsCustomizations.h"
 #include "game/characters/customizations/PinCharacterBonesCharacterCustomization.h"
-#include "game/characters/customizations/HeadMovementCustomizations.h"
 #include "game/characters/customizations/ProximityCustomizations.h"
 #include "game/characters/customizations/PuppetBehaviorCharacterCustomization.h"
 #include "game/characters/customizations/RagdollWeightCustomizations.h"
@@ -94,6 +96,21 @@ void registerCharactersTypes() {
     TypeRegistry::add<EnableObjectWhenCharacterBonesCloseCustomization>();
     TypeRegistry::add<ManageEnableStateBasedOnCharacterVicinity>();
     TypeRegistry::add<DestroyCharacterWhenOffScreenCustomization>();
+    // Animation and transform customizations.
+    TypeRegistry::add<PlayClipCharacterCustomization>();
+    TypeRegistry::add<FadeIntoClipCharacterCustomization>();
+    TypeRegistry::add<PoseCharacterCustomization>();
+    TypeRegistry::add<SetAnimationTimeCharacterCustomization>();
+    TypeRegistry::add<SetClipTimeCharacterCustomization>();
+    TypeRegistry::add<SetAnimationSpeedCharacterCustomization>();
+    TypeRegistry::add<PerformActionEffectCharacterCustomization>();
+    TypeRegistry::add<RotateToCharacterCustomization>();
+    TypeRegistry::add<ScaleToCharacterCustomization>();
+    TypeRegistry::add<SetParentCharacterCustomization>();
+    // Movement customizations.
+    TypeRegistry::add<MoveAlongPathCharacterCustomization>();
+    TypeRegistry::add<MoveToCharacterCustomization>();
+    TypeRegistry::add<MoveConstantlyCharacterCustomization>();
     CharacterTestRig::registerTemplate();
 }
 
