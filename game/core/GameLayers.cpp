@@ -10,6 +10,7 @@ void nameGameLayers() {
     engine::Layers::setName(GameLayers::kBoard, "Board");
     engine::Layers::setName(GameLayers::kInvisibleToCar, "InvisibleToCar");
     engine::Layers::setName(GameLayers::kObstacle, "Obstacle");
+    engine::Layers::setName(GameLayers::kEnemyCharacter, "EnemyCharacter");
 }
 
 }  // namespace game

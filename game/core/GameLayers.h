@@ -11,6 +11,7 @@ struct GameLayers {
     static constexpr int kBoard = 10;           // "Board": road-sorting board surfaces, hit by touch rays
     static constexpr int kInvisibleToCar = 11;  // "InvisibleToCar": road parts the cars' rays ignore
     static constexpr int kObstacle = 12;        // "Obstacle": walls the IK guide points' rays keep out of
+    static constexpr int kEnemyCharacter = 13;  // "EnemyCharacter": the ragdolls of characters that are foes
 
     static constexpr unsigned mask(int layer) { return 1u << unsigned(layer); }
 };
