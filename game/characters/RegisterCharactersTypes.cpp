@@ -10,8 +10,12 @@
 #include "game/characters/PrefabPlaceholder.h"
 #include "game/characters/RagdollBehaviours.h"
 #include "game/characters/animation/RegisterCharactersAnimationTypes.h"
+#include "game/characters/customizations/AppearanceCustomizations.h"
 #include "game/characters/customizations/PuppetBehaviorCharacterCustomization.h"
 #include "game/characters/customizations/SimpleCharacterCustomizations.h"
+#include "game/characters/tools/RigBoneMappers.h"
+#include "game/characters/wearables/CharacterWearableManager.h"
+#include "game/characters/wearables/StickerCharacterManager.h"
 #include "game/guidepoints/RegisterGuidePointsTypes.h"
 
 namespace game {
@@ -49,6 +53,24 @@ void registerCharactersTypes() {
     TypeRegistry::add<LayerCharacterCustomization>();
     TypeRegistry::add<OrientCharacterCustomization>();
     TypeRegistry::add<PedestrianObstacleCharacterCustomization>();
+    // Appearance: wearables, the character manager and its icons, the appearance customizations and the
+    // rig tools.
+    TypeRegistry::add<StickerCharacterWearable>();
+    TypeRegistry::add<CharacterWearableManager>();
+    TypeRegistry::add<CharacterWearableGenerator>();
+    TypeRegistry::add<StickerCharacterManager>();
+    TypeRegistry::add<StickerIcon>();
+    TypeRegistry::add<StickerCharacterIcon>();
+    TypeRegistry::add<SetRendererMaterialCustomization>();
+    TypeRegistry::add<SetWearableMaterialCharacterCustomization>();
+    TypeRegistry::add<SetWearableMeshCharacterCustomization>();
+    TypeRegistry::add<WearableCharacterCustomization>();
+    TypeRegistry::add<StickerDoNotReceiveShadowsCharacterCustomization>();
+    TypeRegistry::add<StickerEnemyCustomization>();
+    TypeRegistry::add<SetStickerWorldOutlineWidthCustomization>();
+    TypeRegistry::add<SpawnEffectAtBodyCharacterCustomization>();
+    TypeRegistry::add<FullBodyIKBoneMapper>();
+    TypeRegistry::add<RagdollBoneMapper>();
     CharacterTestRig::registerTemplate();
 }
 
