@@ -91,9 +91,12 @@ void StickerCharacterWearable::assignToAnimator(engine::Animator& animator) cons
 bool StickerCharacterWearable::isAssigned(engine::Animator& animator) const {
     std::vector<engine::SkinnedMeshRenderer*> shown;
     TransformUtils::findAll<engine::SkinnedMeshRenderer>(&animator.transform(), shown, kPartDepth, false);
+    // Any entry of the part's name may have shown it: a name given twice dresses two parts.
     return std::all_of(shown.begin(), shown.end(), [&](const engine::SkinnedMeshRenderer* part) {
-        const WearableEntry* entry = getEntry(partName(*part));
-        return entry && entry->mesh == part->sharedMesh();
+        const std::string name = partName(*part);
+        return std::any_of(entries.begin(), entries.end(), [&](const WearableEntry& entry) {
+            return entry.name == name && entry.mesh == part->sharedMesh();
+        });
     });
 }
 

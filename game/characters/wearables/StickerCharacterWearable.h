@@ -64,7 +64,8 @@ class StickerCharacterWearable : public ManagedObject {
     // sets only those it has.
     void assignToAnimator(engine::Animator& animator) const;
     // Whether every shown part (active in the hierarchy, up to 3 levels below the animator) has an
-    // entry of its name with its very mesh; hidden parts do not count.
+    // entry of its name with its very mesh (any of them, for a name given twice); hidden parts do not
+    // count.
     bool isAssigned(engine::Animator& animator) const;
     // The first entry of that name, or none.
     const WearableEntry* getEntry(std::string_view name) const;
