@@ -94,4 +94,16 @@ TEST_F(CharacterWearableManagerTest, ACharacterShowingNoneOfThePacksWearablesSta
     EXPECT_EQ(weartest::shownParts(rig->transform()), (std::vector<std::string>{"Shirt_01", "Hat_01"}));
 }
 
+TEST_F(CharacterWearableManagerTest, TheGeneratorDressesTheAnimatorBelowItsObject) {
+    engine::GameObject* holder = engine::GameObject::create("Holder");
+    rig->transform().setParent(&holder->transform());
+    auto* generator = holder->addComponent<CharacterWearableGenerator>();
+    generator->animator = holder;
+    generator->generate();
+    EXPECT_EQ(shown(), -1) << "without a wearable nothing changes";
+    generator->model = engine::AssetRef<StickerCharacterWearable>(std::string(kWearables[1]));
+    generator->generate();
+    EXPECT_EQ(shown(), 1);
+}
+
 }  // namespace
