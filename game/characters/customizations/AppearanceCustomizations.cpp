@@ -82,6 +82,11 @@ void SetWearableMaterialCharacterCustomization::customize(CharacterPlaceholder&)
 
 engine::Task SetWearableMaterialCharacterCustomization::applyAtEndOfFrame() {
     co_await engine::endOfFrame();
+    if (!material) {
+        // An empty material would leave the piece undrawn.
+        reportOnce(reported_, *this, "no material to set");
+        co_return;
+    }
     engine::Animator* animator = requireAnimator();
     if (!animator) co_return;
     if (engine::SkinnedMeshRenderer* part = findWearablePart(*animator, name))

@@ -123,6 +123,8 @@ TEST_F(AppearanceCustomizationsTest, WearableMeshAndMaterialChangeTheFirstMatchi
     material->name = "Hat";
     material->material = wool;
     customization<SetWearableMeshCharacterCustomization>(missing)->name = "Cape";
+    CharacterPlaceholder* unset = nullptr;
+    customization<SetWearableMaterialCharacterCustomization>(unset)->name = "Hat";
     loadLevel();
 
     EXPECT_FALSE(rendererOf(*hatless, "Hat_1")->enabled());
@@ -132,6 +134,12 @@ TEST_F(AppearanceCustomizationsTest, WearableMeshAndMaterialChangeTheFirstMatchi
     EXPECT_EQ(rendererOf(*coloured, "Hat_1")->sharedMaterial(), wool);
     EXPECT_NE(rendererOf(*coloured, "Hat_2")->sharedMaterial(), wool);
     EXPECT_EQ(log.count("shows no wearable part \"Cape\""), 1u);
+    EXPECT_EQ(rendererOf(*unset, "Hat_1")->sharedMaterial(), engine::primitives::defaultMaterial())
+        << "no material: the piece keeps its own";
+    EXPECT_EQ(
+        log.count("SetWearableMaterialCharacterCustomization on StickerCharacterPlaceholder-model_one: no "
+                  "material to set"),
+        1u);
 }
 
 TEST_F(AppearanceCustomizationsTest, AWearableDressesOnlyTheCharacterOfItsModel) {
