@@ -1,8 +1,12 @@
-# Loads the character test level list headless for ten seconds of game time: the run must end with exit
-# code 0 and print no error or exception line (the characters spawn, are customized and stand).
-#   cmake -DAPP=<puzzle_parade> -DDATA=<folder> -P check_character_tests.cmake
+# Loads the character test level list (or the list LIST) headless for ten seconds of game time: the run
+# must end with exit code 0 and print no error or exception line (the characters spawn, are customized
+# and stand).
+#   cmake -DAPP=<puzzle_parade> -DDATA=<folder> [-DLIST=<level list>] -P check_character_tests.cmake
+if(NOT LIST)
+  set(LIST levels/character_tests)
+endif()
 file(REMOVE_RECURSE ${DATA})
-execute_process(COMMAND ${APP} --headless --level-list levels/character_tests --seconds 10 --data ${DATA}
+execute_process(COMMAND ${APP} --headless --level-list ${LIST} --seconds 10 --data ${DATA}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "exit code ${rc}:\n${out}\n${err}")
