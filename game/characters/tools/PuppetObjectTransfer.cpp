@@ -97,9 +97,12 @@ void PuppetObjectTransfer::transferUnrecognizedObjects(PuppetObjectTransfer& tar
     else
         engine::Log::error("PuppetObjectTransfer: the character or its template has no animator");
 
-    if (target.animator.get())
+    if (target.animator.get()) {
         for (const auto& object : differencesInAnimator)
             if (engine::Transform* x = object.get()) moveAnimatorObject(*x, target);
+    } else if (!differencesInAnimator.empty()) {
+        engine::Log::error("PuppetObjectTransfer: the target has no animator to move the added objects to");
+    }
     for (const auto& object : differencesInPuppet)
         if (engine::Transform* y = object.get()) movePuppetObject(*y, target);
 }
