@@ -83,7 +83,7 @@ void SetWearableMaterialCharacterCustomization::customize(CharacterPlaceholder&)
 engine::Task SetWearableMaterialCharacterCustomization::applyAtEndOfFrame() {
     co_await engine::endOfFrame();
     if (!material) {
-        // An empty material would leave the piece undrawn.
+        // An empty material would leave the part undrawn.
         reportOnce(reported_, *this, "no material to set");
         co_return;
     }

@@ -112,7 +112,7 @@ TEST_F(AppearanceCustomizationsTest, RendererMaterialReplacesCopiesOrSparesSlots
     EXPECT_EQ(log.count("materialIndex 3 is not a slot"), 1u);
 }
 
-TEST_F(AppearanceCustomizationsTest, WearableMeshAndMaterialChangeTheFirstMatchingPieceOnly) {
+TEST_F(AppearanceCustomizationsTest, WearableMeshAndMaterialChangeTheFirstMatchingPartOnly) {
     CharacterPlaceholder *hatless = nullptr, *reshirted = nullptr, *coloured = nullptr, *missing = nullptr;
     customization<SetWearableMeshCharacterCustomization>(hatless)->name = "Hat";
     auto* mesh = customization<SetWearableMeshCharacterCustomization>(reshirted);
@@ -128,14 +128,14 @@ TEST_F(AppearanceCustomizationsTest, WearableMeshAndMaterialChangeTheFirstMatchi
     loadLevel();
 
     EXPECT_FALSE(rendererOf(*hatless, "Hat_1")->enabled());
-    EXPECT_TRUE(rendererOf(*hatless, "Hat_2")->enabled()) << "a second piece of the name stays visible";
+    EXPECT_TRUE(rendererOf(*hatless, "Hat_2")->enabled()) << "a second part of the name stays visible";
     EXPECT_EQ(static_cast<engine::SkinnedMeshRenderer*>(rendererOf(*reshirted, "Shirt_01"))->sharedMesh(),
               meshes.meshes[1]);
     EXPECT_EQ(rendererOf(*coloured, "Hat_1")->sharedMaterial(), wool);
     EXPECT_NE(rendererOf(*coloured, "Hat_2")->sharedMaterial(), wool);
     EXPECT_EQ(log.count("shows no wearable part \"Cape\""), 1u);
     EXPECT_EQ(rendererOf(*unset, "Hat_1")->sharedMaterial(), engine::primitives::defaultMaterial())
-        << "no material: the piece keeps its own";
+        << "no material: the part keeps its own";
     EXPECT_EQ(
         log.count("SetWearableMaterialCharacterCustomization on StickerCharacterPlaceholder-model_one: no "
                   "material to set"),
