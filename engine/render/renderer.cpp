@@ -41,7 +41,8 @@ Bounds transformBounds(const Bounds& b, const Matrix4x4& m) {
 void Renderer::describe(TypeBuilder<Renderer>& t) {
     t.field("enabled", &Renderer::enabled_)
         .field("sharedMaterials", &Renderer::materials_)
-        .field("sortingOrder", &Renderer::sortingOrder);
+        .field("sortingOrder", &Renderer::sortingOrder)
+        .field("receiveShadows", &Renderer::receiveShadows);
 }
 
 Renderer::Renderer() {

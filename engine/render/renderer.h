@@ -58,6 +58,9 @@ class Renderer : public Component {
 
     // Ties are drawn in sortingOrder, then by distance.
     int sortingOrder = 0;
+    // Whether shadows fall on what it draws. Stored with the renderer; this renderer draws no shadows, so
+    // the flag changes nothing on screen yet.
+    bool receiveShadows = true;
 
     // Every live renderer, in creation order (for the renderer; not filtered by state).
     static const std::vector<Renderer*>& all();

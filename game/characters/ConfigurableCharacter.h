@@ -15,6 +15,7 @@
 #include "game/util/TransformUtils.h"
 
 class ConfigurableCharacter;
+class StickerCharacterWearable;
 
 // Added to the animator's object when a character is prepared.
 class StickerCharacterAnimator : public engine::Behaviour {
@@ -33,6 +34,8 @@ class ConfigurableCharacter : public engine::Behaviour {
     engine::Handle<engine::Ragdoll> puppet;
     engine::Handle<engine::Animator> animator;
     engine::Handle<StickerCharacterAnimator> stickerCharacterAnimator;
+    // The wearable the character was last dressed in by a wearable customization (run-time only).
+    engine::Handle<StickerCharacterWearable> wearable;
     std::vector<engine::Handle<engine::GameObject>> attachments;
     std::vector<engine::AssetRef<engine::Mesh>> meshes;
     float pinWeightBeforeIkActivation = 1;

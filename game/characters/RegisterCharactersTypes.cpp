@@ -12,6 +12,7 @@
 #include "game/characters/RagdollBehaviours.h"
 #include "game/characters/animation/RegisterCharactersAnimationTypes.h"
 #include "game/characters/customizations/AnimationCharacterCustomizations.h"
+#include "game/characters/customizations/AppearanceCustomizations.h"
 #include "game/characters/customizations/CollisionCustomizations.h"
 #include "game/characters/customizations/HeadMovementCustomizations.h"
 #include "game/characters/customizations/MovementCharacterCustomizations.h"
@@ -22,6 +23,9 @@
 #include "game/characters/customizations/RagdollWeightCustomizations.h"
 #include "game/characters/customizations/SimpleCharacterCustomizations.h"
 #include "game/characters/ragdoll/RagdollInitializationConfig.h"
+#include "game/characters/tools/RigBoneMappers.h"
+#include "game/characters/wearables/CharacterWearableManager.h"
+#include "game/characters/wearables/StickerCharacterManager.h"
 #include "game/guidepoints/RegisterGuidePointsTypes.h"
 
 namespace game {
@@ -111,6 +115,24 @@ void registerCharactersTypes() {
     TypeRegistry::add<MoveAlongPathCharacterCustomization>();
     TypeRegistry::add<MoveToCharacterCustomization>();
     TypeRegistry::add<MoveConstantlyCharacterCustomization>();
+    // Appearance: wearables, the character manager and its icons, the appearance customizations and the
+    // rig tools.
+    TypeRegistry::add<StickerCharacterWearable>();
+    TypeRegistry::add<CharacterWearableManager>();
+    TypeRegistry::add<CharacterWearableGenerator>();
+    TypeRegistry::add<StickerCharacterManager>();
+    TypeRegistry::add<StickerIcon>();
+    TypeRegistry::add<StickerCharacterIcon>();
+    TypeRegistry::add<SetRendererMaterialCustomization>();
+    TypeRegistry::add<SetWearableMaterialCharacterCustomization>();
+    TypeRegistry::add<SetWearableMeshCharacterCustomization>();
+    TypeRegistry::add<WearableCharacterCustomization>();
+    TypeRegistry::add<StickerDoNotReceiveShadowsCharacterCustomization>();
+    TypeRegistry::add<StickerEnemyCustomization>();
+    TypeRegistry::add<SetStickerWorldOutlineWidthCustomization>();
+    TypeRegistry::add<SpawnEffectAtBodyCharacterCustomization>();
+    TypeRegistry::add<FullBodyIKBoneMapper>();
+    TypeRegistry::add<RagdollBoneMapper>();
     CharacterTestRig::registerTemplate();
 }
 

@@ -11,6 +11,7 @@ void nameGameLayers() {
     engine::Layers::setName(GameLayers::kInvisibleToCar, "InvisibleToCar");
     engine::Layers::setName(GameLayers::kObstacle, "Obstacle");
     engine::Layers::setName(GameLayers::kInvisibleToEverything, "InvisibleToEverything");
+    engine::Layers::setName(GameLayers::kEnemyCharacter, "EnemyCharacter");
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@ struct GameLayers {
     static constexpr int kObstacle = 12;        // "Obstacle": walls the IK guide points' rays keep out of
     // "InvisibleToEverything": bodies that touch nothing (bones pinned to each other)
     static constexpr int kInvisibleToEverything = 13;
+    static constexpr int kEnemyCharacter = 14;  // "EnemyCharacter": the ragdolls of characters that are foes
 
     static constexpr unsigned mask(int layer) { return 1u << unsigned(layer); }
 };

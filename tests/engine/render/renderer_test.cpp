@@ -79,6 +79,14 @@ TEST_F(RendererTest, ACopiedTemplateSharesItsMaterialsAndMakesItsOwnInstances) {
     EXPECT_EQ(cloned->material()->name(), "Wood(Clone) (Instance)");
 }
 
+TEST_F(RendererTest, ShadowReceivingIsOnByDefaultAndKeptByACopy) {
+    MeshRenderer* original = cubeWith({primitives::defaultMaterial()});
+    EXPECT_TRUE(original->receiveShadows);
+    original->receiveShadows = false;
+    auto* cloned = instantiate(original->gameObject())->getComponent<MeshRenderer>();
+    EXPECT_FALSE(cloned->receiveShadows) << "the flag is a stored field";
+}
+
 TEST_F(RendererTest, BoundsFollowTheTransformAndTheMesh) {
     MeshRenderer* r = cubeWith({primitives::defaultMaterial()});
     r->transform().setPosition({1, 2, 3});

@@ -17,7 +17,8 @@ TEST(GameLayers, AreNamedWhenTheCoreTypesAreRegistered) {
     for (NamedLayer named : {NamedLayer{"BottomCell", game::GameLayers::kBottomCell},
                              NamedLayer{"HexaColumn", game::GameLayers::kHexaColumn},
                              NamedLayer{"Board", game::GameLayers::kBoard},
-                             NamedLayer{"InvisibleToCar", game::GameLayers::kInvisibleToCar}}) {
+                             NamedLayer{"InvisibleToCar", game::GameLayers::kInvisibleToCar},
+                             NamedLayer{"EnemyCharacter", game::GameLayers::kEnemyCharacter}}) {
         EXPECT_EQ(engine::Layers::nameToLayer(named.name), named.layer) << named.name;
         EXPECT_EQ(engine::Layers::name(named.layer), named.name);
     }
