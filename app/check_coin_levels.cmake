@@ -5,7 +5,12 @@
 if(NOT CHOICE)
   set(CHOICE "no thanks")
 endif()
-expect_count("coin multiplier: ${CHOICE}" "${out}" ${COUNT} "multiplier choices")
+# The first two levels pay through a multiplier; the next three each fill a third of the gift's progress.
+expect_count("coin multiplier: ${CHOICE}" "${out}" 2 "multiplier choices")
+foreach(step 34 67)
+  expect_count("item progress ${step}%\n" "${out}" 1 "the gift's step to ${step}%")
+endforeach()
+expect_count("item progress 100%, revealed" "${out}" 1 "the gift's reveal")
 if(NOT out MATCHES "coin balance ([0-9]+)")
   message(FATAL_ERROR "the run of ${LIST} printed no coin balance:\n${out}")
 endif()

@@ -36,7 +36,9 @@
 #include "game/ui/UITransition.h"
 #include "game/ui/UIUtils.h"
 #include "game/ui/rewards/CurrencyMultiplier.h"
+#include "game/ui/rewards/ItemProgressRollUp.h"
 #include "game/ui/rewards/RoundCurrencyMultiplier.h"
+#include "game/ui/rewards/UnlockableItemPanel.h"
 #include "game/util/TransformUtils.h"
 
 LevelBot::LevelBot(int levels, std::FILE* out)
@@ -122,6 +124,13 @@ const char* payoutChoice(const LevelCompleteUI& screen) {
     if (!waiting) return nullptr;
     const FeatureFlags* flags = FeatureFlags::Instance();
     return flags && flags->noRvs.enabled() ? "Claim" : "NoThanks";
+}
+
+// Whether the complete screen still rolls its progress towards an item up (a player watches it to its end).
+bool rollingUp(const LevelCompleteUI& screen) {
+    const auto* rollUp =
+        TransformUtils::find<ItemProgressRollUp>(&const_cast<LevelCompleteUI&>(screen).transform(), 5, false);
+    return rollUp && !rollUp->finished();
 }
 
 }  // namespace
@@ -282,7 +291,15 @@ void LevelBot::step() {
         print("level " + std::to_string(playing->getDisplayLevelIndex()) +
               (complete ? " completed" : " failed") + " (" + familyOf(*playing) + ")");
     }
-    if (complete && ended_ >= levels_ && !payoutChoice(*complete)) {
+    // An item's roll-up is reported once it has played out.
+    if (const auto* rollUp =
+            complete ? TransformUtils::find<ItemProgressRollUp>(&complete->transform(), 5, false) : nullptr;
+        rollUp && rollUp->finished() && rollUp->panel && rollUp->panel.get() != reportedRollUp_.get()) {
+        reportedRollUp_ = rollUp->panel;
+        print("item progress " + std::to_string(rollUp->panel->percentage) + "%" +
+              (rollUp->panel->didShowConfetti ? ", revealed" : ""));
+    }
+    if (complete && ended_ >= levels_ && !payoutChoice(*complete) && !rollingUp(*complete)) {
         // The complete screen moves the stored index on when it starts; a coin multiplier's choice is
         // made first, so the run ends with what it paid.
         if (complete->hasStarted()) settleFrames_ = kSettleFrames;
@@ -316,6 +333,7 @@ void LevelBot::step() {
         if (const auto* countdown = TransformUtils::find<CorvattButton>(&complete->transform(), 5, false);
             countdown && countdown->isCounting())
             return;
+        if (rollingUp(*complete)) return;
         if (const char* choice = complete->canAdvance() ? payoutChoice(*complete) : nullptr) {
             print(std::string("coin multiplier: ") +
                   (std::string(choice) == "Claim" ? "claim" : "no thanks"));

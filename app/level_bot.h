@@ -32,6 +32,7 @@ class Component;
 
 class GameManager;
 class Level;
+class UnlockableItemPanel;
 
 class LevelBot {
   public:
@@ -96,6 +97,8 @@ class LevelBot {
     std::unique_ptr<HexaBot> hexa_;  // the board play of the current hexagon level
     bool hexaStarted_ = false;
     engine::Handle<Level> current_;
+    // The last item progress panel whose roll-up was reported.
+    engine::Handle<UnlockableItemPanel> reportedRollUp_;
     bool endReported_ = false;
     int ended_ = 0;
     int framesSinceTap_ = kTapInterval;

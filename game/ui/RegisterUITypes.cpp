@@ -131,6 +131,7 @@
 namespace game {
 
 void registerUITypes() {
+    UIIcons::provideRenderAssets();
     engine::registerSceneTypes();
     engine::registerUITypes();
     engine::registerRenderTypes();

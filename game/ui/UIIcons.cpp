@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/log/log.h"
+#include "engine/render/render_assets.h"
 #include "engine/render/texture.h"
 #include "engine/scene/engine_state.h"
 #include "engine/scene/game_object.h"
@@ -283,6 +284,16 @@ std::shared_ptr<engine::Sprite> sprite(IconId icon, int pixels) {
 }
 
 }  // namespace UIIcons
+
+void UIIcons::provideRenderAssets() {
+    engine::RenderAssets::setLoader([](std::string_view path) -> std::shared_ptr<engine::SharedAsset> {
+        constexpr std::string_view kPrefix = "icons/";
+        if (path.substr(0, kPrefix.size()) != kPrefix) return nullptr;
+        const std::optional<IconId> id = fromName(path.substr(kPrefix.size()));
+        if (!id) return nullptr;
+        return sprite(*id, kAssetPixels);
+    });
+}
 
 bool UIIcon::apply() {
     const std::optional<IconId> id = UIIcons::fromName(icon);

@@ -42,6 +42,10 @@ std::string_view nameOf(IconId icon);
 std::optional<IconId> fromName(std::string_view name);
 // The icon as a square sprite of `pixels` pixels (clamped to 8..512), made once per size.
 std::shared_ptr<engine::Sprite> sprite(IconId icon, int pixels);
+// Lets content name an icon's picture as the render asset "icons/<name>" (a data asset's sprite field,
+// such as an unlockable item's picture), made at kAssetPixels on first use.
+inline constexpr int kAssetPixels = 256;
+void provideRenderAssets();
 
 }  // namespace UIIcons
 

@@ -6,6 +6,7 @@
 #include "game/ui/rewards/CurrencyAnimation.h"
 #include "game/ui/rewards/CurrencyMultiplier.h"
 #include "game/ui/rewards/CurrencyPanel.h"
+#include "game/ui/rewards/ItemProgressRollUp.h"
 #include "game/ui/rewards/PlayRvButton.h"
 #include "game/ui/rewards/ProgressionPanel.h"
 #include "game/ui/rewards/ProgressionRender.h"
@@ -22,6 +23,7 @@ void registerRewardsTypes() {
     engine::TypeRegistry::add<CurrencyMultiplier>();
     engine::TypeRegistry::add<CurrencyPanel>();
     engine::TypeRegistry::add<PlayRvButton>();
+    engine::TypeRegistry::add<ItemProgressRollUp>();
     engine::TypeRegistry::add<ProgressionCircle>();
     engine::TypeRegistry::add<ProgressionPanel>();
     engine::TypeRegistry::add<ProgressionRender>();

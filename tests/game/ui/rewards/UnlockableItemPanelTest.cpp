@@ -8,6 +8,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "game/services/AudioManager.h"
+#include "game/ui/ProgressionCircle.h"
+#include "game/ui/rewards/ItemProgressRollUp.h"
 #include "tests/game/services/GameServicesFixture.h"
 #include "tests/game/support/TempContent.h"
 
@@ -190,6 +192,60 @@ TEST_F(UnlockableItemPanelTest, CirclesTurnGreenInOrderAndAFullRowStillVibrates)
     EXPECT_TRUE(circles[0]->isGreen());
     EXPECT_TRUE(circles[1]->isGreen());
     EXPECT_EQ(hapticCount("Preset(LightImpact)"), before + 3);
+}
+
+// The screen's driver: the won level's number picks the step, kept inside the item's steps.
+TEST_F(UnlockableItemPanelTest, TheRollUpDriverPicksTheWonLevelsStepWithinTheItem) {
+    auto* driver = GameObject::create("Driver")->addComponent<ItemProgressRollUp>();
+    driver->panel = panel;
+    driver->firstLevelIndex = 5;
+    const std::pair<int, int> cases[] = {{5, 0}, {6, 1}, {7, 2}, {9, 2}, {2, 0}};
+    for (const auto& [level, expected] : cases)
+        EXPECT_EQ(driver->stepFor(level), expected) << level;
+    item->numberOfStepsToUnlock = 0;
+    EXPECT_EQ(driver->stepFor(7), 0) << "an item of no steps has one";
+}
+
+// Without a game manager the first step plays: a third of the way, a circle per step with the first
+// green, no reveal; the last of one step reveals and then reports the driver finished.
+TEST_F(UnlockableItemPanelTest, TheRollUpDriverFillsItsStepAndItsCirclesAndRevealsOnTheLast) {
+    content.write("templates/tests/circle", R"({"name": "Circle", "components": [
+        {"type": "ProgressionCircle", "fields": {"orangeImage": {"ref": 2}, "greenImage": {"ref": 3}}}],
+        "children": [{"name": "Orange", "components": [{"type": "Image", "id": 2}]},
+                     {"name": "Green", "active": false, "components": [{"type": "Image", "id": 3}]}]})");
+    panel->progressionPanel->progressionCirclePrefab =
+        engine::AssetRef<engine::GameObject>(std::string("templates/tests/circle"));
+    // The row lies under the progression panel, which looks there for its circles.
+    panel->progressionPanel->circleContainer = &panel->progressionPanel->gameObject();
+    item->progressionSprite = sprite;
+    const auto play = [&](int firstLevel) {
+        auto* driver = GameObject::create("Driver")->addComponent<ItemProgressRollUp>();
+        driver->panel = panel;
+        driver->firstLevelIndex = firstLevel;
+        for (int frame = 0; frame < 64 * 8 && !driver->finished(); ++frame)
+            step();
+        EXPECT_TRUE(driver->finished());
+    };
+    play(1);
+    EXPECT_EQ(panel->percentage, 34);
+    EXPECT_FALSE(panel->didShowConfetti);
+    EXPECT_EQ(panel->fgImage->sprite.get(), sprite.get()) << "a sprite item shows its own picture";
+    const std::vector<ProgressionCircle*> circles =
+        panel->progressionPanel->circleContainer->getComponentsInChildren<ProgressionCircle>();
+    ASSERT_EQ(circles.size(), 3u);
+    EXPECT_EQ(std::count_if(circles.begin(), circles.end(), [](auto* c) { return c->isGreen(); }), 1);
+
+    item->numberOfStepsToUnlock = 1;
+    play(1);
+    EXPECT_EQ(panel->percentage, 100);
+    EXPECT_TRUE(panel->didShowConfetti);
+}
+
+TEST_F(UnlockableItemPanelTest, ARollUpDriverWithoutAnItemSaysSoAndIsDone) {
+    auto* driver = GameObject::create("Driver")->addComponent<ItemProgressRollUp>();
+    step();
+    EXPECT_TRUE(driver->finished());
+    EXPECT_TRUE(log.contains("no unlockable item panel with an item"));
 }
 
 }  // namespace
