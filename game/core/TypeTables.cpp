@@ -38,6 +38,7 @@
 #include "game/core/ReplayedLevel.h"
 #include "game/core/SideRolloutButton.h"
 #include "game/core/TimedProgressProvider.h"
+#include "game/core/TouchPlaneBase.h"
 #include "game/core/TransformCutScene.h"
 #include "game/core/TriggerEventContinuallyOnProgressChange.h"
 #include "game/core/TriggerEventOnLevelFailCount.h"
@@ -91,3 +92,4 @@ PP_TYPE_IMPL(TriggerEventOnProgressChange)
 PP_TYPE_IMPL(TriggerEventContinuallyOnProgressChange)
 PP_TYPE_IMPL(AdvanceCutSceneTrigger)
 PP_TYPE_IMPL(TimedProgressProvider)
+PP_TYPE_IMPL(TouchPlaneBase)
