@@ -98,3 +98,4 @@ void BlockBlastBoard::unhighlightBlock(BlockBlastBlock* block) {
 }  // namespace BlockBlast
 
 PP_TYPE_IMPL(BlockBlast::BlockBlastBoard)
+PP_TYPE_IMPL(BlockBlast::BlockBlastBoardView)

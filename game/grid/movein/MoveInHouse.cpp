@@ -60,6 +60,10 @@ void MoveInHouse::initialize() {
     cellRegistration = std::make_unique<Jam::CellRegistration>();
     cellRegistration->initialize(g->gridWidth, g->gridHeight);
     registerRooms(*cellRegistration);
+    // The runs are found again for the live registration; those of the authoring step are retired.
+    for (std::unique_ptr<WallInsideHouse>& run : wallsInsideHouse)
+        retiredWalls_.push_back(std::move(run));
+    wallsInsideHouse.clear();
     createWallsInsideOfHouse(*cellRegistration, true);
     createWallsInsideOfHouse(*cellRegistration, false);
 }
