@@ -21,6 +21,10 @@ void BlockBlastPrefRefs::describe(engine::TypeBuilder<BlockBlastPrefRefs>& t) {
         .field("highlightBlock", &BlockBlastPrefRefs::highlightBlock);
 }
 
+void BlockBlastShadowShape::describe(engine::TypeBuilder<BlockBlastShadowShape>& t) {
+    t.field("shape", &BlockBlastShadowShape::shape);
+}
+
 void BlockBlastGrid::start() {
     // Takes the place of the registration with the level: the board uses the grid's geometry alone.
     blocks = Array2D<engine::Handle<BlockBlastBlock>>(gridWidth < 0 ? 0 : gridWidth,

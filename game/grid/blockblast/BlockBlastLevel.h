@@ -89,9 +89,7 @@ class BlockBlastManager : public engine::Behaviour {
 class BlockBlastShadowShape : public engine::Behaviour {
     PP_TYPE_NAMED(BlockBlastShadowShape, engine::Behaviour, "BlockBlast.BlockBlastShadowShape")
   public:
-    static void describe(engine::TypeBuilder<BlockBlastShadowShape>& t) {
-        t.field("shape", &BlockBlastShadowShape::shape);
-    }
+    static void describe(engine::TypeBuilder<BlockBlastShadowShape>& t);
 
     engine::Handle<BlockBlastShape> shape;
 };

@@ -50,16 +50,20 @@ void BlockBlastShape::setDragged(bool b) {
 }
 
 void BlockBlastShape::createView() {
-    view = nullptr;
     const BlockBlastPrefRefs* refs = BlockBlastPrefRefs::Instance();
-    const BlockBlastShapeView* prefab = refs ? refs->shapeView.get() : nullptr;
-    if (!prefab) return;
+    createView(refs ? refs->shapeView.get() : nullptr);
+}
+
+BlockBlastShapeView* BlockBlastShape::createView(const BlockBlastShapeView* prefab) {
+    view = nullptr;
+    if (!prefab) return nullptr;
     BlockBlastShapeView* copy = engine::instantiate(*prefab, &transform());
     copy->shape = this;
     if (const BlockBlastBoard* b = board.get()) copy->boardView = b->boardView;
     copy->transform().setLocalPosition(engine::Vector3::zero());
     view = copy;
     copy->createBlocks();
+    return copy;
 }
 
 void BlockBlastShapeView::describe(engine::TypeBuilder<BlockBlastShapeView>& t) {

@@ -39,6 +39,8 @@ class BlockBlastShape : public engine::Behaviour {
     void setDragged(bool b);
     // A copy of the registry's shape view under the shape, with its blocks.
     void createView();
+    // The same from the given template (authoring, where no registry is awake); none without one.
+    BlockBlastShapeView* createView(const BlockBlastShapeView* prefab);
 
   protected:
     void start() override;
