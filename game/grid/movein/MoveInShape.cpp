@@ -97,6 +97,16 @@ void MoveInShape::setDragged(bool b) {
     moveBackTween = {};
 }
 
+const std::vector<IntVec2>& MoveInShape::squares() const {
+    const Jam::BoardPiece* current = piece.get();
+    if (!squaresKnown_ || squaresPiece_ != current) {
+        squares_ = pieceSquares(current);
+        squaresPiece_ = current;
+        squaresKnown_ = true;
+    }
+    return squares_;
+}
+
 engine::Vector3 MoveInShape::getGridWorldPosition() const {
     const Jam::GridPosition* p = gridPosition.get();
     return p && p->grid ? p->getWorldPosition() : engine::Vector3::zero();

@@ -92,7 +92,8 @@ class MoveInShape : public engine::Behaviour, public Jam::GridPositionAware, pub
     void setDragged(bool b);
     engine::Vector3 getGridWorldPosition() const;
     engine::Vector3 getWorldPosition() const { return worldPosition; }
-    std::vector<IntVec2> squares() const { return pieceSquares(piece.get()); }
+    // The piece's filled squares, column by column; kept while the piece stays the same.
+    const std::vector<IntVec2>& squares() const;
 
     bool isShapeWithinBounds(const Jam::Grid& grid, IntVec2 cell) const;
     bool isShapeWithinBounds(IntVec2 cell) const;
@@ -129,6 +130,10 @@ class MoveInShape : public engine::Behaviour, public Jam::GridPositionAware, pub
 
   private:
     void refreshViews();
+
+    mutable std::vector<IntVec2> squares_;
+    mutable const Jam::BoardPiece* squaresPiece_ = nullptr;
+    mutable bool squaresKnown_ = false;
 };
 
 class MoveInShadowShape : public engine::Behaviour {
