@@ -76,6 +76,28 @@ TEST_F(TwoRoomsTest, WallsStandWhereARoomCellBordersANonRoomCellAndNowhereElse) 
     EXPECT_FALSE(scene.house->isWallInTheWay({3, 2}, {2, 2}));
 }
 
+TEST(MoveInHouseTest, TwoRoomsSideBySideHaveWallsAllRoundAndNoneBetweenThem) {
+    moveintest::HouseScene scene;
+    scene.addRoom("A", {0, 0}, {3, 3});
+    scene.addRoom("B", {3, 0}, {3, 3});
+    scene.build();
+    ASSERT_EQ(scene.house->grid->gridWidth, 6);
+    ASSERT_EQ(scene.house->grid->gridHeight, 3);
+    for (int y = 0; y < 3; ++y) {
+        EXPECT_FALSE(scene.house->isWallInTheWay({2, y}, {3, y})) << "row " << y;
+        EXPECT_FALSE(scene.house->isWallInTheWay({3, y}, {2, y})) << "row " << y;
+        EXPECT_TRUE(scene.house->isWallInTheWay({0, y}, {-1, y})) << "row " << y;
+        EXPECT_TRUE(scene.house->isWallInTheWay({5, y}, {6, y})) << "row " << y;
+    }
+    for (int x = 0; x < 6; ++x) {
+        EXPECT_TRUE(scene.house->isWallInTheWay({x, 0}, {x, -1})) << "column " << x;
+        EXPECT_TRUE(scene.house->isWallInTheWay({x, 2}, {x, 3})) << "column " << x;
+        EXPECT_FALSE(scene.house->isWallInTheWay({x, 1}, {x, 2})) << "column " << x;
+    }
+    // Runs along the border: bottom and top of each room, the two outer sides.
+    EXPECT_EQ(scene.house->wallsInsideHouse.size(), 6u);
+}
+
 TEST_F(TwoRoomsTest, ACellOutsideEveryRoomHasNoWallThoughOneBordersIt) {
     EXPECT_EQ(scene.house->getWall({0, 3}, IntVec2::down), nullptr);
     EXPECT_EQ(scene.house->getWall({3, 0}, IntVec2::left), nullptr);
