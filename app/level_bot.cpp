@@ -17,6 +17,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/Level.h"
 #include "game/core/LevelCompletionCutScene.h"
+#include "game/grid/blockblast/BlockBlastLevel.h"
+#include "game/grid/movein/MoveInLevel.h"
 #include "game/guidepoints/GuidePoint.h"
 #include "game/guidepoints/LeftRightRunnerGuidePoint.h"
 #include "game/hexa/BoardGenerator.h"
@@ -42,11 +44,16 @@
 #include "game/util/TransformUtils.h"
 
 LevelBot::LevelBot(int levels, std::FILE* out)
-    : levels_(levels), out_(out), roadDrag_([this](const std::string& line) { print(line); }) {}
+    : levels_(levels),
+      out_(out),
+      roadDrag_([this](const std::string& line) { print(line); }),
+      gridDrag_([this](const std::string& line) { print(line); }) {}
 
 std::string LevelBot::familyOf(Level& level) {
     if (dynamic_cast<RoadSort::RoadSortLevel*>(&level)) return "road sorting";
     if (dynamic_cast<HexaLevel*>(&level)) return "hexagon";
+    if (dynamic_cast<MoveIn::MoveInLevel*>(&level)) return "house plan";
+    if (dynamic_cast<BlockBlast::BlockBlastLevel*>(&level)) return "block placement";
     engine::Transform* root = &level.transform();
     if (TransformUtils::find<SpeechCutScene>(root, 5, true)) return "chat";
     if (TransformUtils::find<SpeechBubble>(root, 5, true) ||
@@ -326,6 +333,10 @@ void LevelBot::step() {
         return;
     if (sidewaysDrag_.dragging() && (covered || screen || !playing || playing->isFinished()))
         sidewaysDrag_.stop();
+    if (!covered && !screen && playing && !playing->isFinished() &&
+        GridPuzzleDrag::playsByDragging(*playing) && gridDrag_.step(*playing))
+        return;
+    if (gridDrag_.dragging() && (covered || screen || !playing || playing->isFinished())) gridDrag_.stop();
     if (!covered && !screen && playing && !playing->isFinished() && playHexaBoard(*playing)) return;
     if (covered || framesSinceTap_ < kTapInterval) return;
     if (complete) {

@@ -6,7 +6,8 @@
 // otherwise waits for the chat. A level with guide points is played by dragging their handles
 // (GuidePointDrag), a road-sorting board by drawing its roads (RoadBoardDrag), a level with a sideways drag
 // mover by dragging sideways in its guide step (SidewaysDrag), a hexagon board by dragging the holder's
-// pieces onto it (the hexagon bot's board play), never by a tap. The strategy follows the loaded level,
+// pieces onto it (the hexagon bot's board play), a house plan or block placement by dragging its shapes and
+// then tapping its "Done" button (GridPuzzleDrag), never by a tap. The strategy follows the loaded level,
 // whatever its place on the road. It prints one line when each level starts, naming the level's family, and
 // one when it ends, and is done once the asked number of levels has ended and the last complete screen has
 // stored the progress and the analytics of that level have gone out. It stops stuck, with a line saying so,
@@ -19,6 +20,7 @@
 #include <memory>
 #include <string>
 
+#include "app/grid_puzzle_drag.h"
 #include "app/guide_point_drag.h"
 #include "app/hexa_bot.h"
 #include "app/road_board_drag.h"
@@ -39,8 +41,8 @@ class LevelBot {
     LevelBot(int levels, std::FILE* out);
 
     // The family of a loaded level, as the bot names it: "road sorting", "hexagon", "chat", "speech",
-    // "chain", "posing" (a character rig), "guide points", "sideways drag", or "tap" for a level with none of
-    // their parts.
+    // "chain", "posing" (a character rig), "guide points", "sideways drag", "house plan", "block placement",
+    // or "tap" for a level with none of their parts.
     static std::string familyOf(Level& level);
 
     void step();
@@ -94,6 +96,7 @@ class LevelBot {
     GuidePointDrag drag_;
     RoadBoardDrag roadDrag_;
     SidewaysDrag sidewaysDrag_;
+    GridPuzzleDrag gridDrag_;
     std::unique_ptr<HexaBot> hexa_;  // the board play of the current hexagon level
     bool hexaStarted_ = false;
     engine::Handle<Level> current_;

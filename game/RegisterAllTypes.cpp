@@ -1,5 +1,6 @@
 #include "game/RegisterAllTypes.h"
 
+#include "game/GridPuzzleTestLevels.h"
 #include "game/balancescale/RegisterBalanceScaleTypes.h"
 #include "game/characters/RegisterCharactersTypes.h"
 #include "game/characters/animation/RegisterCharactersAnimationTypes.h"
@@ -46,6 +47,8 @@ void registerAllTypes() {
     registerUITypes();
     registerRewardsTypes();
     registerUtilTypes();
+    // The small grid puzzles' test levels need the guide points' touch plane and the camera rig.
+    registerGridPuzzleTestLevels();
 }
 
 }  // namespace game

@@ -39,6 +39,7 @@
 #include "game/core/ReplayedLevel.h"
 #include "game/core/SideRolloutButton.h"
 #include "game/core/TimedProgressProvider.h"
+#include "game/core/TouchPlaneBase.h"
 #include "game/core/TransformCutScene.h"
 #include "game/core/TriggerEventContinuallyOnProgressChange.h"
 #include "game/core/TriggerEventOnLevelFailCount.h"
@@ -93,3 +94,4 @@ PP_TYPE_IMPL(TriggerEventContinuallyOnProgressChange)
 PP_TYPE_IMPL(AdvanceCutSceneTrigger)
 PP_TYPE_IMPL(TimedProgressProvider)
 PP_TYPE_IMPL(LevelCompleteScreenChoice)
+PP_TYPE_IMPL(TouchPlaneBase)

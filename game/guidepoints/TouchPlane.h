@@ -22,6 +22,7 @@
 #include "engine/scene/event.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/transform.h"
+#include "game/core/TouchPlaneBase.h"
 #include "game/guidepoints/GuardedListenerList.h"
 
 class CameraMultiTarget;
@@ -33,14 +34,9 @@ namespace Vimbel {
 class InputManager;
 }
 
-class TouchPlane : public engine::Behaviour {
-    PP_TYPE(TouchPlane, engine::Behaviour)
+class TouchPlane : public TouchPlaneBase {
+    PP_TYPE(TouchPlane, TouchPlaneBase)
   public:
-    // (world position, movement)
-    using MovementListener = std::function<void(engine::Vector3, engine::Vector3)>;
-    // (world position, finger down)
-    using ToggleListener = std::function<void(engine::Vector3, bool)>;
-
     // The camera rig's goal directions, filled by updateNormals.
     engine::Vector3 movementForwardNormal;
     engine::Vector3 touchPlaneUp;
@@ -85,20 +81,10 @@ class TouchPlane : public engine::Behaviour {
 
     // Listeners hear events in the order they were added; the connection removes one.
     engine::Connection addTouchMovementListener(MovementListener listener,
-                                                const engine::Object* owner = nullptr);
-    engine::Connection addTouchToggleListener(ToggleListener listener, const engine::Object* owner = nullptr);
+                                                const engine::Object* owner = nullptr) override;
+    engine::Connection addTouchToggleListener(ToggleListener listener,
+                                              const engine::Object* owner = nullptr) override;
     static void removeListener(engine::Connection& connection) { connection.disconnect(); }
-    // Connects a listener's own handleTouchToggled(point, down) and handleTouchMoved(point, delta), owned by
-    // it, unless `toggle` is still connected.
-    template <class Listener>
-    void connectHandlers(Listener* listener, engine::Connection& toggle, engine::Connection& movement) {
-        if (toggle.connected()) return;
-        toggle = addTouchToggleListener(
-            [listener](engine::Vector3 p, bool down) { listener->handleTouchToggled(p, down); }, listener);
-        movement = addTouchMovementListener(
-            [listener](engine::Vector3 p, engine::Vector3 delta) { listener->handleTouchMoved(p, delta); },
-            listener);
-    }
 
     // The ray hit through a screen point, or nothing when the ray misses the plane (or there is no main
     // camera). A hit is stored in lastRawTouchPosition before the ignored axes are replaced.
