@@ -10,6 +10,7 @@
 #include "game/roadsort/levels/BonusCompletionSequence.h"
 #include "game/roadsort/levels/BoosterWidget.h"
 #include "game/roadsort/levels/BoostersPanel.h"
+#include "game/roadsort/levels/CarRoadTemplates.h"
 #include "game/roadsort/levels/CityIntroSequence.h"
 #include "game/roadsort/levels/LevelGenerationIterator.h"
 #include "game/roadsort/levels/NumberlinkLevelGenerator.h"
@@ -35,6 +36,7 @@
 #include "game/roadsort/levels/agents/Pedestrian.h"
 #include "game/roadsort/levels/agents/PedestrianAccessoryDefinition.h"
 #include "game/roadsort/levels/agents/PedestrianEmotionMonitor.h"
+#include "game/roadsort/levels/agents/PedestrianQueue.h"
 #include "game/roadsort/levels/agents/PedestrianVisualizer.h"
 #include "game/roadsort/levels/globe/MenuCameraLight.h"
 #include "game/roadsort/levels/globe/RoadMenuUI.h"
@@ -110,7 +112,10 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<RoadSort::PedestrianVisualizer>();
     engine::TypeRegistry::add<RoadSort::SpecialPedestrianVisualizer>();
     engine::TypeRegistry::add<RoadSort::TestBoardLayout>();
+    // The car-road mechanic's bus-stop queue.
+    engine::TypeRegistry::add<RoadSort::PedestrianQueue>();
     RoadSort::AgentVisualTemplates::registerFactories();
+    RoadSort::CarRoadTemplates::registerFactories();
     // Roads without a style of their own take this one.
     RoadSort::RoadSortRoad::setDefaultViewMaker(
         [](engine::GameObject& object) { return object.addComponent<RoadSort::SimpleRoadSortRoadView>(); });
