@@ -1,6 +1,7 @@
-// A car-road level in code: an 8 x 14 grid (cell size 1, gap 0.1) whose board covers rows 4 to 9, the
-// family registry with the built-in bus and view templates, and entrances whose ramps climb rows 0 to 4
-// of a column and whose exits leave the board at row 9 of a column onto rows 10 to 12.
+// A car-road level in code: an 8-column grid (cell size 1, gap 0.1) whose board covers six rows from
+// boardFirstRow (4 unless given), the family registry with the built-in bus and view templates, and
+// entrances whose ramps climb a column from row 0 to the board's first row and whose exits leave the
+// board's last row in a column onto the three rows above it.
 #pragma once
 
 #include <algorithm>
@@ -52,10 +53,12 @@ class TestQueue : public RoadSort::PedestrianPickUpQueue {
     PP_TYPE_INLINE(TestQueue, RoadSort::PedestrianPickUpQueue)
   public:
     std::vector<RoadSort::PathAgentVisual*> waiting;
+    int handedOver = 0;
     RoadSort::PathAgentVisual* getNextPedestrian() override {
         if (waiting.empty()) return nullptr;
         RoadSort::PathAgentVisual* first = waiting.front();
         waiting.erase(waiting.begin());
+        ++handedOver;
         return first;
     }
     RoadSort::PathAgentVisual* peekFirstPedestrian() const override {
@@ -65,10 +68,7 @@ class TestQueue : public RoadSort::PedestrianPickUpQueue {
 
 class CarRoadTestScene {
   public:
-    static constexpr int kBoardFirstRow = 4;
-    static constexpr int kBoardLastRow = 9;
-
-    CarRoadTestScene() {
+    explicit CarRoadTestScene(int firstRow = 4) : boardFirstRow(firstRow), boardLastRow(firstRow + 5) {
         refs = engine::GameObject::create("RoadSortPrefRefs")->addComponent<RoadSort::RoadSortPrefRefs>();
         flags = refs->gameObject().addComponent<FeatureFlags>();
         flags->vibration.setEnabled(true);
@@ -77,14 +77,14 @@ class CarRoadTestScene {
             [this](bool success) { ++(success ? level->successes : level->failures); });
         grid = engine::GameObject::create("Grid", &level->transform())->addComponent<RoadSortGrid>();
         grid->gridWidth = 8;
-        grid->gridHeight = 14;
+        grid->gridHeight = boardLastRow + 4;
         grid->resetCellRegistration();
         board =
             engine::GameObject::create("Board", &level->transform())->addComponent<RoadSort::RoadSortBoard>();
         board->grid = grid;
-        board->boardToGridOffset = {0, kBoardFirstRow};
+        board->boardToGridOffset = {0, boardFirstRow};
         board->boardWidth = 8;
-        board->boardHeight = kBoardLastRow - kBoardFirstRow + 1;
+        board->boardHeight = boardLastRow - boardFirstRow + 1;
     }
 
     // An entrance whose ramp runs up column `column` from row `firstRampRow` to the board's first row, and
@@ -94,10 +94,10 @@ class CarRoadTestScene {
         auto* exitObject = engine::GameObject::create(name + " exit", &level->transform());
         auto* exit = exitObject->addComponent<RoadSort::CarExitPoint>();
         exit->board = board;
-        exit->gridPathWaypoints = waypoints(*exitObject, {{exitColumn, kBoardLastRow},
-                                                          {exitColumn, kBoardLastRow + 1},
-                                                          {exitColumn, kBoardLastRow + 2},
-                                                          {exitColumn, kBoardLastRow + 3}});
+        exit->gridPathWaypoints = waypoints(*exitObject, {{exitColumn, boardLastRow},
+                                                          {exitColumn, boardLastRow + 1},
+                                                          {exitColumn, boardLastRow + 2},
+                                                          {exitColumn, boardLastRow + 3}});
         auto* object = engine::GameObject::create(name, &level->transform());
         auto* entrance = object->addComponent<RoadSort::CarEntrancePoint>();
         entrance->board = board;
@@ -105,7 +105,7 @@ class CarRoadTestScene {
         entrance->colorType = color;
         entrance->busCount = busCount;
         std::vector<IntVec2> ramp;
-        for (int row = firstRampRow; row <= kBoardFirstRow; ++row)
+        for (int row = firstRampRow; row <= boardFirstRow; ++row)
             ramp.push_back({column, row});
         entrance->gridPathWaypoints = waypoints(*object, ramp);
         return entrance;
@@ -145,8 +145,8 @@ class CarRoadTestScene {
     // Draws the road straight up the entrance's column to its exit cell (same column) and lifts.
     void drawStraight(RoadSort::CarEntrancePoint* e) {
         const int column = e->gridPosition().x;
-        touch(e, {column, kBoardFirstRow});
-        touch(e, {column, kBoardLastRow + 1});
+        touch(e, {column, boardFirstRow});
+        touch(e, {column, boardLastRow + 1});
         lift(e);
     }
     std::vector<RoadSort::CarEntrancePoint*> entrances() const {
@@ -163,6 +163,8 @@ class CarRoadTestScene {
         return std::find(p.begin(), p.end(), cell) != p.end();
     }
 
+    const int boardFirstRow;
+    const int boardLastRow;
     engine::LogCapture log;
     engine::Engine engine;
     RoadSort::RoadSortPrefRefs* refs = nullptr;
