@@ -142,11 +142,23 @@ class CarRoadTestScene {
         for (auto* e : entrances())
             lift(e);
     }
-    // Draws the road straight up the entrance's column to its exit cell (same column) and lifts.
+    // Draws the road straight up the entrance's column to its exit cell (same column), a cell a touch, and
+    // lifts.
     void drawStraight(RoadSort::CarEntrancePoint* e) {
         const int column = e->gridPosition().x;
-        touch(e, {column, boardFirstRow});
-        touch(e, {column, boardLastRow + 1});
+        for (int row = boardFirstRow; row <= boardLastRow + 1; ++row)
+            touch(e, {column, row});
+        lift(e);
+    }
+    // Touches each cell of a walk through the corners, a cell a touch, and lifts.
+    void drawThrough(RoadSort::CarEntrancePoint* e, const std::vector<IntVec2>& corners) {
+        for (size_t i = 0; i + 1 < corners.size(); ++i)
+            for (IntVec2 at = corners[i]; at != corners[i + 1];) {
+                touch(e, at);
+                const IntVec2 d = corners[i + 1] - at;
+                at = at + (d.x != 0 ? IntVec2{d.x > 0 ? 1 : -1, 0} : IntVec2{0, d.y > 0 ? 1 : -1});
+            }
+        touch(e, corners.back());
         lift(e);
     }
     std::vector<RoadSort::CarEntrancePoint*> entrances() const {
