@@ -37,7 +37,10 @@
 #include "game/util/TransformUtils.h"
 
 LevelBot::LevelBot(int levels, std::FILE* out)
-    : levels_(levels), out_(out), roadDrag_([this](const std::string& line) { print(line); }) {}
+    : levels_(levels),
+      out_(out),
+      roadDrag_([this](const std::string& line) { print(line); }),
+      carRoadDrag_([this](const std::string& line) { print(line); }) {}
 
 std::string LevelBot::familyOf(Level& level) {
     if (dynamic_cast<RoadSort::RoadSortLevel*>(&level)) return "road sorting";
@@ -285,6 +288,11 @@ void LevelBot::step() {
         return;
     }
     if (roadDrag_.dragging()) roadDrag_.stop();
+    if (!covered && !screen && playing && !playing->isFinished() && CarRoadDrag::playsByDragging(*playing)) {
+        carRoadDrag_.step(*playing);
+        return;
+    }
+    if (carRoadDrag_.dragging()) carRoadDrag_.stop();
     if (!covered && !screen && playing && !playing->isFinished() && SidewaysDrag::playsByDragging(*playing) &&
         sidewaysDrag_.step(*playing))
         return;

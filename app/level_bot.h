@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "app/car_road_drag.h"
 #include "app/guide_point_drag.h"
 #include "app/hexa_bot.h"
 #include "app/road_board_drag.h"
@@ -92,6 +93,7 @@ class LevelBot {
     std::FILE* out_;
     GuidePointDrag drag_;
     RoadBoardDrag roadDrag_;
+    CarRoadDrag carRoadDrag_;
     SidewaysDrag sidewaysDrag_;
     std::unique_ptr<HexaBot> hexa_;  // the board play of the current hexagon level
     bool hexaStarted_ = false;

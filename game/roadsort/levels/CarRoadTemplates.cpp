@@ -41,7 +41,8 @@ void buildBus(engine::GameObject& root) {
     body->setUseGravity(false);
     // The collider's transform gives the bus its size.
     engine::GameObject* collider = engine::GameObject::create("Collider", &root.transform());
-    collider->transform().setLocalPosition({0.0f, CarRoadTemplates::kBusHeight * 0.5f, 0.0f});
+    collider->transform().setLocalPosition(
+        {0.0f, CarRoadTemplates::kBusFloor + CarRoadTemplates::kBusHeight * 0.5f, 0.0f});
     collider->transform().setLocalScale(
         {CarRoadTemplates::kBusWidth, CarRoadTemplates::kBusHeight, CarRoadTemplates::kBusLength});
     collider->addComponent<engine::BoxCollider>();
@@ -51,11 +52,13 @@ void buildBus(engine::GameObject& root) {
          engine::mesh_builders::roundedBox(
              {CarRoadTemplates::kBusWidth, CarRoadTemplates::kBusHeight, CarRoadTemplates::kBusLength}, 0.1f,
              1),
-         {0.0f, CarRoadTemplates::kBusHeight * 0.5f, 0.0f}, engine::Color::white());
+         {0.0f, CarRoadTemplates::kBusFloor + CarRoadTemplates::kBusHeight * 0.5f, 0.0f},
+         engine::Color::white());
     for (int i = 0; i < CarRoadTemplates::kBusSeats; ++i) {
         engine::GameObject* seat =
             engine::GameObject::create("Seat " + std::to_string(i + 1), &bodyObject->transform());
-        seat->transform().setLocalPosition({0.0f, CarRoadTemplates::kBusHeight, 0.3f - 0.3f * float(i)});
+        seat->transform().setLocalPosition(
+            {0.0f, CarRoadTemplates::kBusFloor + CarRoadTemplates::kBusHeight, 0.3f - 0.3f * float(i)});
         carBody->pedestrianSeatOrientations.emplace_back(&seat->transform());
     }
 }

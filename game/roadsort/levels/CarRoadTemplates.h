@@ -16,6 +16,8 @@ struct CarRoadTemplates {
     static constexpr float kBusHeight = 0.6f;
     static constexpr float kBusLength = 1.0f;
     static constexpr int kBusSeats = 3;
+    // The bus's floor below its object: the car roads lie below the level's origin (the first at -0.17).
+    static constexpr float kBusFloor = -0.16f;
 
     static void registerFactories();
 };

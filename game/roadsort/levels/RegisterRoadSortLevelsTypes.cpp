@@ -11,6 +11,7 @@
 #include "game/roadsort/levels/BoosterWidget.h"
 #include "game/roadsort/levels/BoostersPanel.h"
 #include "game/roadsort/levels/CarRoadTemplates.h"
+#include "game/roadsort/levels/CarRoadTestLevels.h"
 #include "game/roadsort/levels/CityIntroSequence.h"
 #include "game/roadsort/levels/LevelGenerationIterator.h"
 #include "game/roadsort/levels/NumberlinkLevelGenerator.h"
@@ -112,8 +113,10 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<RoadSort::PedestrianVisualizer>();
     engine::TypeRegistry::add<RoadSort::SpecialPedestrianVisualizer>();
     engine::TypeRegistry::add<RoadSort::TestBoardLayout>();
-    // The car-road mechanic's bus-stop queue.
+    // The car-road mechanic's bus-stop queue and test levels.
     engine::TypeRegistry::add<RoadSort::PedestrianQueue>();
+    engine::TypeRegistry::add<RoadSort::CarRoadLevelRecord>();
+    engine::TypeRegistry::add<RoadSort::CarRoadTestLayout>();
     RoadSort::AgentVisualTemplates::registerFactories();
     RoadSort::CarRoadTemplates::registerFactories();
     // Roads without a style of their own take this one.
@@ -122,6 +125,7 @@ void registerRoadSortLevelsTypes() {
     // Built on first load, once the default style above is in place.
     RoadSort::registerRoadSortTestLevels();
     RoadSort::registerRoadSortTestBoards();
+    RoadSort::registerCarRoadTestLevels();
     RoadSort::registerRoadBoardTemplate();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "game/core/ColorTypeHelper.h"
 #include "game/core/TransformExtensionsPR.h"
 #include "game/roadsort/board/BoardLevel.h"
 #include "game/roadsort/board/RoadSortBoard.h"
@@ -96,6 +97,8 @@ Car* RoadCarSpawner::spawnCar() {
         return nullptr;
     }
     car->entrancePoint = entrance;
+    // A bus wears its entrance's colour.
+    Common::ColorTypeHelper::setColor(*made, entrance->colorType);
     const IntVec2 n = entrance->normal;
     made->transform().setRotation(
         engine::Quaternion::lookRotation(engine::Vector3{float(n.x), 0.0f, float(n.y)}, {0.0f, 1.0f, 0.0f}));
