@@ -9,7 +9,7 @@
 #include "engine/time/time.h"
 #include "game/roadsort/levels/CarRoadTemplates.h"
 #include "game/util/PrefabUtils.h"
-#include "tests/game/roadsort/board/carroad/CarRoadTestScene.h"
+#include "tests/game/roadsort/levels/carroad/CarRoadTestScene.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/haptics/haptics.h"
-#include "tests/game/roadsort/board/carroad/CarRoadTestScene.h"
+#include "tests/game/roadsort/levels/carroad/CarRoadTestScene.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "game/grid/GridPosition.h"
 #include "game/roadsort/board/carroad/PedestrianPickUpCellBehavior.h"
 #include "game/roadsort/board/carroad/RoadStopSign.h"
-#include "tests/game/roadsort/board/carroad/CarRoadTestScene.h"
+#include "tests/game/roadsort/levels/carroad/CarRoadTestScene.h"
 
 namespace {
 
