@@ -160,7 +160,7 @@ RecordFault CarRoadLayout::findFault() const {
     }
     for (size_t i = 0; i < stopSigns.size(); ++i) {
         if (!onBoard(stopSigns[i].cell)) return {at("stopSigns", i, "cell"), "expected on the board"};
-        if (IntVec2::getDirection(stopSigns[i].facing) == IntVec2{})
+        if (!neighbours(stopSigns[i].facing, IntVec2{}))
             return {at("stopSigns", i, "facing"), "expected a grid direction"};
     }
     for (size_t i = 0; i < busStops.size(); ++i) {
