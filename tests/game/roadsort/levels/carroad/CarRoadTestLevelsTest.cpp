@@ -58,30 +58,51 @@ TEST(CarRoadLayoutTest, TheCheckNamesTheFirstFieldThatCannotBePlayed) {
         std::string path;
     };
     const Case cases[] = {
-        {"a board too large", [](Layout& l) { l.boardSize = {13, 4}; }, "/boardSize"},
+        {"a board too large",
+         [](Layout& l) {
+             l.boardSize = {13, 4};
+         },
+         "/boardSize"},
         {"no entrance", [](Layout& l) { l.entrances.clear(); }, "/entrances"},
-        {"no colour", [](Layout& l) { l.entrances[0].color = Common::ColorType::Unknown; }, "/entrances/0/color"},
+        {"no colour", [](Layout& l) { l.entrances[0].color = Common::ColorType::Unknown; },
+         "/entrances/0/color"},
         {"two of a colour", [](Layout& l) { l.entrances.push_back(l.entrances[0]); }, "/entrances/1/color"},
         {"too many buses", [](Layout& l) { l.entrances[0].busCount = 13; }, "/entrances/0/busCount"},
         {"no bus", [](Layout& l) { l.entrances[0].busCount = 0; }, "/entrances/0/busCount"},
         {"a short ramp", [](Layout& l) { l.entrances[0].ramp = column(1, -1, 0); }, "/entrances/0/ramp"},
-        {"a broken ramp", [](Layout& l) { l.entrances[0].ramp[0] = {3, -4}; }, "/entrances/0/ramp/1"},
-        {"a ramp far away", [](Layout& l) { l.entrances[0].ramp = column(1, -10, 0); }, "/entrances/0/ramp/0"},
+        {"a broken ramp",
+         [](Layout& l) {
+             l.entrances[0].ramp[0] = {3, -4};
+         },
+         "/entrances/0/ramp/1"},
+        {"a ramp far away", [](Layout& l) { l.entrances[0].ramp = column(1, -10, 0); },
+         "/entrances/0/ramp/0"},
         {"a ramp onto the board early",
          [](Layout& l) {
              l.entrances[0].ramp = column(1, -1, 1);
              l.entrances[0].route = column(1, 1, 4);
          },
          "/entrances/0/ramp/1"},
-        {"an exit leaving late", [](Layout& l) { l.entrances[0].exit = column(1, 2, 4); }, "/entrances/0/exit/1"},
-        {"a route from elsewhere", [](Layout& l) { l.entrances[0].route = column(1, 1, 4); }, "/entrances/0/route"},
+        {"an exit leaving late", [](Layout& l) { l.entrances[0].exit = column(1, 2, 4); },
+         "/entrances/0/exit/1"},
+        {"a route from elsewhere", [](Layout& l) { l.entrances[0].route = column(1, 1, 4); },
+         "/entrances/0/route"},
         {"a route with a gap",
-         [](Layout& l) { l.entrances[0].route = {{1, 0}, {1, 2}, {1, 3}, {1, 4}}; },
+         [](Layout& l) {
+             l.entrances[0].route = {{1, 0}, {1, 2}, {1, 3}, {1, 4}};
+         },
          "/entrances/0/route/1"},
-        {"a sign off the board", [](Layout& l) { l.stopSigns[0].cell = {1, 4}; }, "/stopSigns/0/cell"},
-        {"a sign facing a corner", [](Layout& l) { l.stopSigns[0].facing = {1, 1}; }, "/stopSigns/0/facing"},
-        {"a stop of no entrance's colour",
-         [](Layout& l) { l.busStops[0].color = Common::ColorType::Blue; },
+        {"a sign off the board",
+         [](Layout& l) {
+             l.stopSigns[0].cell = {1, 4};
+         },
+         "/stopSigns/0/cell"},
+        {"a sign facing a corner",
+         [](Layout& l) {
+             l.stopSigns[0].facing = {1, 1};
+         },
+         "/stopSigns/0/facing"},
+        {"a stop of no entrance's colour", [](Layout& l) { l.busStops[0].color = Common::ColorType::Blue; },
          "/busStops/0/color"},
         {"a crowd", [](Layout& l) { l.busStops[0].waiting = 10; }, "/busStops/0/waiting"},
     };
@@ -99,11 +120,13 @@ TEST(CarRoadTestLevelsTest, EachShippedLevelLaysOutItsRecordAndItsRoutesOpenEver
     engine::GameObject::create("RoadSortPrefRefs")->addComponent<RoadSort::RoadSortPrefRefs>();
     for (int n = 1; n <= kShippedLevels; ++n) {
         SCOPED_TRACE(n);
-        const auto* record = engine::Resources::load<RoadSort::CarRoadLevelRecord>(RoadSort::carRoadTestRecordPath(n));
+        const auto* record =
+            engine::Resources::load<RoadSort::CarRoadLevelRecord>(RoadSort::carRoadTestRecordPath(n));
         ASSERT_NE(record, nullptr);
         ASSERT_FALSE(record->rejected);
         const Layout& layout = record->layout;
-        const engine::GameObject* made = engine::Resources::load<engine::GameObject>(RoadSort::carRoadTestLevelPath(n));
+        const engine::GameObject* made =
+            engine::Resources::load<engine::GameObject>(RoadSort::carRoadTestLevelPath(n));
         ASSERT_NE(made, nullptr);
         auto* level = engine::instantiate(*made)->getComponent<RoadSort::RoadSortLevel>();
         ASSERT_NE(level, nullptr);

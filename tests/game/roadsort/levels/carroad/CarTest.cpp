@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/physics/collider.h"
 #include "engine/scene/game_object.h"
 #include "engine/time/time.h"
 #include "game/roadsort/levels/CarRoadTemplates.h"
@@ -229,6 +230,62 @@ TEST(CarRoadFaultsTest, ABusWithoutACollidedBodyOrRoadLogsOnceAndStands) {
     EXPECT_FALSE(lost->moving);
     EXPECT_FALSE(lost->allowMoving);
     EXPECT_EQ(scene.log.count("Car: the exit road is not built; the bus stops"), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CarBoostTriggerTest, ASecondBusTakesTheBoostOverAndTheFirstKeepsItsSpeed) {
+    carroad_test::CarRoadTestScene scene;
+    CarEntrancePoint* red = scene.addEntrance("Red", 1, 1, ColorType::Red, 1);
+    CarEntrancePoint* blue = scene.addEntrance("Blue", 5, 5, ColorType::Blue, 1);
+    scene.frames(10);
+    Car* first = scene.cars(red).front();
+    Car* second = scene.cars(blue).front();
+    auto* trigger = engine::GameObject::create("Boost", &scene.level->transform())
+                        ->addComponent<RoadSort::CarBoostTrigger>();
+    const auto enter = [&](Car* car) {
+        trigger->onTriggerEnter(*car->gameObject().getComponentInChildren<engine::Collider>());
+    };
+    enter(first);
+    EXPECT_FLOAT_EQ(trigger->originalCarSpeed, 1.0f);
+    EXPECT_FLOAT_EQ(first->speed, 3.0f);
+    scene.frames(6);
+    const float decayed = first->speed;
+    EXPECT_LT(decayed, 3.0f);
+    EXPECT_GT(decayed, 2.5f);
+    enter(second);
+    EXPECT_FLOAT_EQ(second->speed, 3.0f) << "boosted from the first bus's speed";
+    scene.frames(6);
+    EXPECT_FLOAT_EQ(first->speed, decayed) << "the first keeps its boosted speed";
+    EXPECT_LT(second->speed, 3.0f);
+    // The boost decays down to the remembered speed and lets the bus go.
+    scene.seconds(3.0f);
+    EXPECT_FLOAT_EQ(second->speed, 1.0f);
+    EXPECT_EQ(trigger->car.get(), nullptr);
+}
+
+TEST(CarDrivingTest, TheDampedSpeedRisesToTheSpeedAndDoesNotFallWhileMoving) {
+    carroad_test::CarRoadTestScene scene;
+    CarEntrancePoint* red = scene.addEntrance("Red", 1, 1, ColorType::Red, 1);
+    scene.frames(10);
+    scene.drawStraight(red);
+    scene.frames(2);
+    Car* bus = scene.cars(red).front();
+    bus->speed = 2.0f;
+    scene.frames(60);
+    EXPECT_FLOAT_EQ(bus->dampedSpeed, 2.0f);
+    bus->speed = 1.0f;
+    scene.frames(10);
+    EXPECT_FLOAT_EQ(bus->dampedSpeed, 2.0f) << "it does not fall while the bus moves";
+    // Stopped, it slows by a twentieth of its speed a physics step: 40 steps from 2 at a speed of 1.
+    bus->moving = false;
+    scene.seconds(1.0f);
+    EXPECT_EQ(bus->dampedSpeed, 0.0f);
+    const float stoppedAt = bus->getDistanceOnPath();
+    scene.frames(10);
+    EXPECT_EQ(bus->getDistanceOnPath(), stoppedAt);
 }
 
 }  // namespace
