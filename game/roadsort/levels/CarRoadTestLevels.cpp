@@ -36,7 +36,8 @@ constexpr float kTileSize = 0.9f;
 constexpr float kTileHeight = 0.04f;
 constexpr float kTileDepth = kBoardDrop - 0.06f;
 constexpr float kSignHeight = 0.9f;
-constexpr float kQueueSide = 0.38f;
+// The queue stands beside the road, on the edge of the next cell.
+constexpr float kQueueSide = 0.62f;
 constexpr float kQueueSpacing = 0.22f;
 
 bool neighbours(IntVec2 a, IntVec2 b) {
