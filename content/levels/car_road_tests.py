@@ -49,16 +49,16 @@ LEVELS = [
 ]
 
 
-def record(spec):
-    layout = {"boardSize": {"x": SIZE, "y": SIZE}, "entrances": spec["entrances"],
-              "stopSigns": spec.get("stopSigns", []), "busStops": spec.get("busStops", [])}
+def record(level):
+    layout = {"boardSize": {"x": SIZE, "y": SIZE}, "entrances": level["entrances"],
+              "stopSigns": level.get("stopSigns", []), "busStops": level.get("busStops", [])}
     return {"type": "RoadSort.CarRoadLevelRecord", "fields": {"layout": layout}}
 
 
 def main():
     children = []
-    for number, spec in enumerate(LEVELS, start=1):
-        (HERE / "car_road_tests" / ("board_%d.json" % number)).write_text(json.dumps(record(spec), indent=1) + "\n")
+    for number, level in enumerate(LEVELS, start=1):
+        (HERE / "car_road_tests" / ("board_%d.json" % number)).write_text(json.dumps(record(level), indent=1) + "\n")
         children.append({"name": "Car Road %d" % number, "components": [
             {"type": "LevelDefinition", "fields": {"levelPrefabPath": "levels/car_road_tests/level_%d" % number}}]})
     level_list = {"name": "CarRoadTests", "components": [{"type": "LevelDefinitionList"}], "children": children}
