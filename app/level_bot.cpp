@@ -47,6 +47,7 @@ LevelBot::LevelBot(int levels, std::FILE* out)
     : levels_(levels),
       out_(out),
       roadDrag_([this](const std::string& line) { print(line); }),
+      carRoadDrag_([this](const std::string& line) { print(line); }),
       gridDrag_([this](const std::string& line) { print(line); }) {}
 
 std::string LevelBot::familyOf(Level& level) {
@@ -328,6 +329,11 @@ void LevelBot::step() {
         return;
     }
     if (roadDrag_.dragging()) roadDrag_.stop();
+    if (!covered && !screen && playing && !playing->isFinished() && CarRoadDrag::playsByDragging(*playing)) {
+        carRoadDrag_.step(*playing);
+        return;
+    }
+    if (carRoadDrag_.dragging()) carRoadDrag_.stop();
     if (!covered && !screen && playing && !playing->isFinished() && SidewaysDrag::playsByDragging(*playing) &&
         sidewaysDrag_.step(*playing))
         return;

@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 
+#include "app/car_road_drag.h"
 #include "app/grid_puzzle_drag.h"
 #include "app/guide_point_drag.h"
 #include "app/hexa_bot.h"
@@ -95,6 +96,7 @@ class LevelBot {
     std::FILE* out_;
     GuidePointDrag drag_;
     RoadBoardDrag roadDrag_;
+    CarRoadDrag carRoadDrag_;
     SidewaysDrag sidewaysDrag_;
     GridPuzzleDrag gridDrag_;
     std::unique_ptr<HexaBot> hexa_;  // the board play of the current hexagon level

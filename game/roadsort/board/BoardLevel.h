@@ -2,13 +2,16 @@
 // from it, so the board needs nothing of the level module.
 #pragma once
 
+#include <vector>
+
 #include "engine/math/vector3.h"
 #include "game/core/Level.h"
 #include "game/util/IntVec2.h"
 
 namespace engine {
 class GameObject;
-}
+class Transform;
+}  // namespace engine
 
 namespace RoadSort {
 
@@ -18,6 +21,8 @@ enum class BoardBoosterWidget { Brush, Hammer };
 class RoadSortBoard;
 class DrawablePath;
 class DrawablePathGroup;
+class CarEntrancePoint;
+class Car;
 
 class BoardLevel : public Level {
     PP_TYPE_NAMED(BoardLevel, Level, "RoadSort.BoardLevel")
@@ -45,6 +50,43 @@ class BoardLevel : public Level {
     }
     // The template of a board coin's visual, none when the level has none.
     virtual const engine::GameObject* coinVisualTemplate() const { return nullptr; }
+
+    // The car-road mechanic: what its entrances, buses and cells ask of the level. A level without it
+    // keeps no entrances, lets every road be drawn and has no templates.
+    virtual void registerCarEntrancePoint(CarEntrancePoint* point) { (void)point; }
+    // Stacks the entrance's road above the others.
+    virtual void popRoadToTop(CarEntrancePoint* point) { (void)point; }
+    // The entrance's place in the stacking order; 0 when the level keeps none.
+    virtual int getEntranceIndex(const CarEntrancePoint* point) const {
+        (void)point;
+        return 0;
+    }
+    // Whether the entrance may draw its road into the cell now.
+    virtual bool canDrawCarRoad(const CarEntrancePoint* point, IntVec2 cell) const {
+        (void)point;
+        (void)cell;
+        return true;
+    }
+    virtual void handlePathChanged(CarEntrancePoint* point) { (void)point; }
+    virtual void handleCarEntranceCompleted(CarEntrancePoint* point) { (void)point; }
+    // Every entrance's buses near a road cell: up to `towards` before it, up to `away` past it.
+    virtual std::vector<Car*> getAllCarsWithinDistanceFromCell(IntVec2 cell, float towards,
+                                                               float away) const {
+        (void)cell;
+        (void)towards;
+        (void)away;
+        return {};
+    }
+    // The templates of a bus, of the entrance and exit views and of a crash's explosion.
+    virtual const engine::GameObject* carTemplate() const { return nullptr; }
+    virtual const engine::GameObject* carEntranceViewTemplate() const { return nullptr; }
+    virtual const engine::GameObject* carExitViewTemplate() const { return nullptr; }
+    virtual const engine::GameObject* carExplosionTemplate() const { return nullptr; }
+    // The seats of a bus's body, in seat order; none without a body.
+    virtual std::vector<engine::Transform*> carSeatsOf(const engine::GameObject& car) const {
+        (void)car;
+        return {};
+    }
 };
 
 }  // namespace RoadSort

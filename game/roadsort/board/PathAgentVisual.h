@@ -40,6 +40,10 @@ class PathAgentVisual : public engine::Behaviour {
 
     // Seats a picked-up passenger's visual; a visual without seats takes nobody.
     virtual void pickUp(PathAgentVisual* passenger) { (void)passenger; }
+    // Takes a seat in a bus: stops following its agent; a pedestrian also sits down.
+    virtual void sitDown() { setAgent(nullptr); }
+    // Waves at the player (an angry pedestrian at a refused road); only pedestrians wave.
+    virtual void wave() {}
     // Hides the passengers it carries (a car diving into a tunnel).
     virtual void hidePassengers() {}
     // Lets its passengers leave one after another, `delayBetweenDrops` seconds apart.

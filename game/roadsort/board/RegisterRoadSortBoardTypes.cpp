@@ -3,6 +3,7 @@
 #include "game/roadsort/board/RoadSortGrid.h"
 
 #include "engine/pathscene/register_types.h"
+#include "engine/physics/register_types.h"
 #include "engine/render/register_types.h"
 #include "engine/scene/type_info.h"
 #include "game/grid/RegisterGridTypes.h"
@@ -49,8 +50,13 @@
 #include "game/roadsort/board/RoadTarget.h"
 #include "game/roadsort/board/SingleCellBehavior.h"
 #include "game/roadsort/board/SpecialPedestrianPickupSwallower.h"
+#include "game/roadsort/board/carroad/Car.h"
 #include "game/roadsort/board/carroad/CarEntrancePoint.h"
+#include "game/roadsort/board/carroad/CarExitPoint.h"
 #include "game/roadsort/board/carroad/PedestrianPickUpCellBehavior.h"
+#include "game/roadsort/board/carroad/RoadCarSpawner.h"
+#include "game/roadsort/board/carroad/RoadStopSign.h"
+#include "game/services/RegisterServiceTypes.h"
 #include "game/ui/RegisterUITypes.h"
 
 namespace game {
@@ -62,6 +68,8 @@ void registerRoadSortBoardTypes() {
     registerGuidePointsTypes();
     engine::registerRenderTypes();
     engine::registerPathSceneTypes();
+    engine::registerPhysicsTypes();
+    registerServiceTypes();
     engine::TypeRegistry::add<RoadSortGrid>();
     engine::TypeRegistry::add<RoadSort::RoadSortBoard>();
     engine::TypeRegistry::add<RoadSort::BoostersManager>();
@@ -86,6 +94,16 @@ void registerRoadSortBoardTypes() {
     engine::TypeRegistry::add<RoadSort::GridPathWaypoints>();
     engine::TypeRegistry::add<RoadSort::GridPathProvider>();
     engine::TypeRegistry::add<RoadSort::PedestrianPickUpCellBehavior>();
+    // The rest of the car-road mechanic: views, exits, buses, spawners, stop signs.
+    engine::TypeRegistry::add<RoadSort::CarEntrancePointView>();
+    engine::TypeRegistry::add<RoadSort::CarExitPoint>();
+    engine::TypeRegistry::add<RoadSort::CarExitPointView>();
+    engine::TypeRegistry::add<RoadSort::Car>();
+    engine::TypeRegistry::add<RoadSort::CarBoostTrigger>();
+    engine::TypeRegistry::add<RoadSort::RoadCarSpawner>();
+    engine::TypeRegistry::add<RoadSort::PedestrianPickUpQueue>();
+    engine::TypeRegistry::add<RoadSort::RoadStopSign>();
+    engine::TypeRegistry::add<RoadSort::RoadStopSignCellBehavior>();
     engine::TypeRegistry::add<RoadSort::PathAgent>();
     engine::TypeRegistry::add<RoadSort::PathAgentSpawner>();
     engine::TypeRegistry::add<RoadSort::CarSpawner>();

@@ -11,6 +11,7 @@
 #include "game/roadsort/board/DrawablePath.h"
 #include "game/roadsort/board/DrawablePathGroup.h"
 #include "game/roadsort/board/PathAgentGoal.h"
+#include "game/roadsort/board/carroad/PedestrianPickUpCellBehavior.h"
 #include "game/ui/ShowRedAlertUI.h"
 #include "game/util/EditorUtils.h"
 #include "game/util/PrefabUtils.h"

@@ -17,6 +17,7 @@
 #include "engine/scene/handle.h"
 #include "engine/scene/transform.h"
 #include "engine/task/task.h"
+#include "game/core/ColorType.h"
 #include "game/core/LevelLoadedAwareBehavior.h"
 #include "game/grid/Cell.h"
 #include "game/roadsort/board/BoardLevel.h"
@@ -25,7 +26,6 @@
 #include "game/roadsort/board/PathConnection.h"
 #include "game/roadsort/board/RoadSortBoardTouchController.h"
 #include "game/roadsort/board/RoadSortGrid.h"
-#include "game/roadsort/board/carroad/PedestrianPickUpCellBehavior.h"
 #include "game/util/CountedFlag.h"
 #include "game/util/Generatable.h"
 #include "game/util/IntRect.h"
@@ -33,6 +33,8 @@
 #include "game/util/ReleaseFlag.h"
 
 namespace RoadSort {
+
+class PedestrianPickUpCellBehavior;
 
 class RoadSortBoard : public LevelLoadedAwareBehavior, public Generatable {
     PP_TYPE_NAMED(RoadSortBoard, LevelLoadedAwareBehavior, "RoadSort.RoadSortBoard")

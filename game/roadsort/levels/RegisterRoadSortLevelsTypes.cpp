@@ -10,6 +10,8 @@
 #include "game/roadsort/levels/BonusCompletionSequence.h"
 #include "game/roadsort/levels/BoosterWidget.h"
 #include "game/roadsort/levels/BoostersPanel.h"
+#include "game/roadsort/levels/CarRoadTemplates.h"
+#include "game/roadsort/levels/CarRoadTestLevels.h"
 #include "game/roadsort/levels/CityIntroSequence.h"
 #include "game/roadsort/levels/LevelGenerationIterator.h"
 #include "game/roadsort/levels/NumberlinkLevelGenerator.h"
@@ -36,6 +38,7 @@
 #include "game/roadsort/levels/agents/Pedestrian.h"
 #include "game/roadsort/levels/agents/PedestrianAccessoryDefinition.h"
 #include "game/roadsort/levels/agents/PedestrianEmotionMonitor.h"
+#include "game/roadsort/levels/agents/PedestrianQueue.h"
 #include "game/roadsort/levels/agents/PedestrianVisualizer.h"
 #include "game/roadsort/levels/globe/MenuCameraLight.h"
 #include "game/roadsort/levels/globe/RoadMenuUI.h"
@@ -112,13 +115,19 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<RoadSort::PedestrianVisualizer>();
     engine::TypeRegistry::add<RoadSort::SpecialPedestrianVisualizer>();
     engine::TypeRegistry::add<RoadSort::TestBoardLayout>();
+    // The car-road mechanic's bus-stop queue and test levels.
+    engine::TypeRegistry::add<RoadSort::PedestrianQueue>();
+    engine::TypeRegistry::add<RoadSort::CarRoadLevelRecord>();
+    engine::TypeRegistry::add<RoadSort::CarRoadTestLayout>();
     RoadSort::AgentVisualTemplates::registerFactories();
+    RoadSort::CarRoadTemplates::registerFactories();
     // Roads without a style of their own take this one.
     RoadSort::RoadSortRoad::setDefaultViewMaker(
         [](engine::GameObject& object) { return object.addComponent<RoadSort::SimpleRoadSortRoadView>(); });
     // Built on first load, once the default style above is in place.
     RoadSort::registerRoadSortTestLevels();
     RoadSort::registerRoadSortTestBoards();
+    RoadSort::registerCarRoadTestLevels();
     RoadSort::registerRoadBoardTemplate();
 }
 

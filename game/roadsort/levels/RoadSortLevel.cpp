@@ -20,6 +20,7 @@
 #include "game/roadsort/levels/RoadLevelMapGenerator.h"
 #include "game/roadsort/levels/RoadSortPrefRefs.h"
 #include "game/roadsort/levels/VehicleIntroLevelGenerator.h"
+#include "game/roadsort/levels/agents/CarBody.h"
 #include "game/roadsort/levels/globe/MenuCameraLight.h"
 #include "game/roadsort/levels/ui/RoadIdleUI.h"
 #include "game/roadsort/levels/ui/RoadLevelCompleteUI.h"
@@ -139,6 +140,48 @@ bool RoadSortLevel::canDrawRoad(const CarEntrancePoint* point, IntVec2 cell) con
         if (road && !road->path.empty() && road->path.back() == cell) return false;
     }
     return true;
+}
+
+std::vector<Car*> RoadSortLevel::getAllCarsWithinDistanceFromCell(IntVec2 cell, float towards,
+                                                                  float away) const {
+    std::vector<Car*> cars;
+    for (const auto& handle : entrancePoints) {
+        const CarEntrancePoint* point = handle.get();
+        if (!point) continue;
+        const std::vector<Car*> near = point->getAllCarsWithinDistanceFromCell(cell, towards, away);
+        cars.insert(cars.end(), near.begin(), near.end());
+    }
+    return cars;
+}
+
+namespace {
+
+const engine::GameObject* templateOf(engine::AssetRef<engine::GameObject> RoadSortPrefRefs::*field) {
+    const RoadSortPrefRefs* refs = RoadSortPrefRefs::Instance();
+    return refs ? (refs->*field).get() : nullptr;
+}
+
+}  // namespace
+
+const engine::GameObject* RoadSortLevel::carTemplate() const {
+    return templateOf(&RoadSortPrefRefs::car);
+}
+const engine::GameObject* RoadSortLevel::carEntranceViewTemplate() const {
+    return templateOf(&RoadSortPrefRefs::entrancePointView);
+}
+const engine::GameObject* RoadSortLevel::carExitViewTemplate() const {
+    return templateOf(&RoadSortPrefRefs::exitPointView);
+}
+const engine::GameObject* RoadSortLevel::carExplosionTemplate() const {
+    return templateOf(&RoadSortPrefRefs::carExplisionEffect);
+}
+
+std::vector<engine::Transform*> RoadSortLevel::carSeatsOf(const engine::GameObject& car) const {
+    std::vector<engine::Transform*> seats;
+    if (const CarBody* body = car.getComponentInChildren<CarBody>(true))
+        for (const auto& seat : body->pedestrianSeatOrientations)
+            if (seat) seats.push_back(seat.get());
+    return seats;
 }
 
 bool RoadSortLevel::areAllPathsComplete() const {

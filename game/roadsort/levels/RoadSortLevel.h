@@ -83,11 +83,22 @@ class RoadSortLevel : public BoardLevel {
     void playBoosterWidget(BoardBoosterWidget widget, engine::Vector3 position) override;
     void handleBoardComplete(RoadSortBoard* b) override { boardChangeListeners.invoke(b); }
 
-    void registerCarEntrancePoint(CarEntrancePoint* point);
-    void popRoadToTop(CarEntrancePoint* point);
+    void registerCarEntrancePoint(CarEntrancePoint* point) override;
+    void popRoadToTop(CarEntrancePoint* point) override;
     void refreshRoadPositions();
-    int getEntranceIndex(const CarEntrancePoint* point) const;
+    int getEntranceIndex(const CarEntrancePoint* point) const override;
     bool canDrawRoad(const CarEntrancePoint* point, IntVec2 cell) const;
+    bool canDrawCarRoad(const CarEntrancePoint* point, IntVec2 cell) const override {
+        return canDrawRoad(point, cell);
+    }
+    std::vector<Car*> getAllCarsWithinDistanceFromCell(IntVec2 cell, float towards,
+                                                       float away) const override;
+    const engine::GameObject* carTemplate() const override;
+    const engine::GameObject* carEntranceViewTemplate() const override;
+    const engine::GameObject* carExitViewTemplate() const override;
+    const engine::GameObject* carExplosionTemplate() const override;
+    // The seats of the bus's body (a CarBody in it).
+    std::vector<engine::Transform*> carSeatsOf(const engine::GameObject& car) const override;
     // Roads may be drawn while the level's simulation is not running.
     bool canDrawRoad(const DrawablePath* part, IntVec2 cell) const override {
         (void)part;
@@ -103,8 +114,8 @@ class RoadSortLevel : public BoardLevel {
         return refs ? refs->coinVisual.get() : nullptr;
     }
     bool areAllPathsComplete() const;
-    void handlePathChanged(CarEntrancePoint* point);
-    void handleCarEntranceCompleted(CarEntrancePoint* point);
+    void handlePathChanged(CarEntrancePoint* point) override;
+    void handleCarEntranceCompleted(CarEntrancePoint* point) override;
     float getRoadOffsetY() const { return roadOffsetY; }
     void setRoadOffsetY(float value) { roadOffsetY = value; }
 

@@ -11,6 +11,7 @@
 #include "game/core/ColorTypeRegistry.h"
 #include "game/core/FamilyMenuLevel.h"
 #include "game/core/LevelDefinition.h"
+#include "game/roadsort/levels/CarRoadTemplates.h"
 #include "game/roadsort/levels/RoadBoardTemplate.h"
 #include "game/roadsort/levels/RoadLevelAssets.h"
 #include "game/roadsort/levels/agents/AgentVisualTemplates.h"
@@ -48,6 +49,13 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
     // names another), and the bus stops' barrier line.
     engine::AssetRef<engine::GameObject> board{kBoardTemplatePath};
     engine::AssetRef<engine::GameObject> barrier;
+    // The car-road mechanic: its bus (a RoadSort.Car with a box collider and a rigid body), the entrance
+    // and exit views and a crash's explosion.
+    // Plain built-in ones unless content names others.
+    engine::AssetRef<engine::GameObject> car{CarRoadTemplates::kBus};
+    engine::AssetRef<engine::GameObject> entrancePointView{CarRoadTemplates::kEntranceView};
+    engine::AssetRef<engine::GameObject> exitPointView{CarRoadTemplates::kExitView};
+    engine::AssetRef<engine::GameObject> carExplisionEffect{CarRoadTemplates::kExplosion};
 
     // The globe level between cities.
     engine::Handle<LevelDefinition> menuLevelDefinition;
@@ -75,7 +83,11 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
             .field("menuUi", &RoadSortPrefRefs::menuUi)
             .field("idleUi", &RoadSortPrefRefs::idleUi)
             .field("board", &RoadSortPrefRefs::board)
-            .field("barrier", &RoadSortPrefRefs::barrier);
+            .field("barrier", &RoadSortPrefRefs::barrier)
+            .field("car", &RoadSortPrefRefs::car)
+            .field("entrancePointView", &RoadSortPrefRefs::entrancePointView)
+            .field("exitPointView", &RoadSortPrefRefs::exitPointView)
+            .field("carExplisionEffect", &RoadSortPrefRefs::carExplisionEffect);
     }
     // One error per empty definition list, naming it; at start-up.
     void reportEmptyLists() const;

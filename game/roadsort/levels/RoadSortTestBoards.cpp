@@ -178,6 +178,19 @@ void addLight(engine::Transform* parent) {
     light->lightType = engine::LightType::Directional;
 }
 
+}  // namespace
+
+RoadSortBoard* makeTestBoard(RoadSortLevel& level, RoadSortGrid* grid, IntVec2 size) {
+    return makeBoard(level, grid, size);
+}
+
+void addTestBoardCameraAndLight(RoadSortLevel& level, RoadSortBoard* board) {
+    addLight(&level.transform());
+    addCamera(level, board);
+}
+
+namespace {
+
 void buildTemplate(engine::GameObject& root, int number) {
     root.addComponent<RoadSortLevel>();
     PrefabUtils::newGameObjectWithComponent<Vimbel::InputManager>(&root.transform(), "Input");

@@ -15,6 +15,8 @@
 #include "game/roadsort/levels/BoardLayoutDefinition.h"
 #include "game/roadsort/levels/RoadLevelAssets.h"
 
+class RoadSortGrid;
+
 namespace RoadSort {
 
 class RoadSortLevel;
@@ -42,5 +44,10 @@ class TestBoardLayout : public LevelGenerateChildPlaceholdersAwareBehavior {
 
 // Registers the templates; a second call does nothing.
 void registerRoadSortTestBoards();
+
+// What every code-made test level's board takes: the board over the whole grid (its surface and body,
+// generated, the grid and board initialised at once), and a light and the board camera focused on it.
+RoadSortBoard* makeTestBoard(RoadSortLevel& level, RoadSortGrid* grid, IntVec2 size);
+void addTestBoardCameraAndLight(RoadSortLevel& level, RoadSortBoard* board);
 
 }  // namespace RoadSort

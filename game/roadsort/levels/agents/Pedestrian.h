@@ -34,8 +34,9 @@ class Pedestrian : public PathAgentVisual {
     void setWalking(bool walking) override { setMovement(walking ? Movement::Forward : Movement::Idle); }
     // Cheers, then ends its agent 2 s later; a pedestrian without an agent only cheers.
     bool celebrateAndTerminate() override;
+    void wave() override { setMovement(Movement::Wave); }
     // Sits and stops following its agent.
-    void sitDown() {
+    void sitDown() override {
         setMovement(Movement::Sitting);
         setAgent(nullptr);
     }
