@@ -3,54 +3,72 @@
 #include <algorithm>
 
 #include "engine/log/log.h"
-#include "game/core/GameManager.h"
-#include "game/core/Level.h"
+#include "engine/settings/settings.h"
 #include "game/core/UnlockableItemModel.h"
 #include "game/ui/ProgressionCircle.h"
 #include "game/ui/rewards/ProgressionPanel.h"
 #include "game/ui/rewards/ProgressionRender.h"
 #include "game/ui/rewards/UnlockableItemPanel.h"
 
-void ItemProgressRollUp::describe(engine::TypeBuilder<ItemProgressRollUp>& t) {
-    t.field("panel", &ItemProgressRollUp::panel)
-        .field("firstLevelIndex", &ItemProgressRollUp::firstLevelIndex);
+namespace {
+
+int stepsOf(const UnlockableItemModel& item) {
+    return std::max(item.numberOfStepsToUnlock, 1);
 }
 
-int ItemProgressRollUp::stepFor(int levelIndex) const {
-    const UnlockableItemPanel* shown = panel.get();
-    const UnlockableItemModel* item = shown ? shown->unlockable.get() : nullptr;
-    const int steps = item ? std::max(item->numberOfStepsToUnlock, 1) : 1;
-    return std::clamp(levelIndex - firstLevelIndex, 0, steps - 1);
+}  // namespace
+
+void ItemProgressRollUp::describe(engine::TypeBuilder<ItemProgressRollUp>& t) {
+    t.field("panel", &ItemProgressRollUp::panel);
+}
+
+int ItemProgressRollUp::stepFor(int shown) const {
+    const UnlockableItemPanel* shownPanel = panel.get();
+    const UnlockableItemModel* item = shownPanel ? shownPanel->unlockable.get() : nullptr;
+    return std::clamp(shown, 0, item ? stepsOf(*item) - 1 : 0);
+}
+
+std::string ItemProgressRollUp::shownStepsKey() const {
+    const UnlockableItemPanel* shownPanel = panel.get();
+    const UnlockableItemModel* item = shownPanel ? shownPanel->unlockable.get() : nullptr;
+    return item ? kShownStepsKeyPrefix + item->itemId : std::string();
+}
+
+int ItemProgressRollUp::shownSteps() const {
+    const std::string key = shownStepsKey();
+    return key.empty() ? 0 : engine::Settings::instance().getInt(key, 0);
 }
 
 void ItemProgressRollUp::start() {
-    const GameManager* manager = GameManager::Instance();
-    const Level* won = manager ? manager->level.get() : nullptr;
     if (!panel || !panel->unlockable) {
         engine::Log::error(name() + ": no unlockable item panel with an item to roll up", this);
         finished_ = true;
         return;
     }
-    startTask(doRollUp(won ? won->levelIndex : firstLevelIndex));
+    // A stored count out of range (an edited file, an item with fewer steps now) is read as its bound.
+    const int step = stepFor(shownSteps());
+    engine::Settings& store = engine::Settings::instance();
+    store.setInt(shownStepsKey(), step + 1);
+    store.save();
+    startTask(doRollUp(step));
 }
 
-engine::Task ItemProgressRollUp::doRollUp(int levelIndex) {
+engine::Task ItemProgressRollUp::doRollUp(int step) {
     UnlockableItemPanel* shown = panel.get();
     const UnlockableItemModel* item = shown->unlockable.get();
-    const int step = stepFor(levelIndex);
+    const int steps = stepsOf(*item);
     // The row of circles: one per step, those of earlier wins green already, this win's turning green.
     if (ProgressionPanel* circles = shown->progressionPanel.get()) {
-        for (int k = 0; k < std::max(item->numberOfStepsToUnlock, 1); ++k)
+        for (int k = 0; k < steps; ++k)
             if (ProgressionCircle* circle = circles->addCircle(); circle && k < step)
                 circle->makeGreen(false);
         circles->makeNextCircleGreen();
     }
     std::shared_ptr<engine::Sprite> picture = item->progressionSprite;
     if (!picture) picture = ProgressionRender::getCachedSprite(item->itemId);
-    co_await shown->doShowRollUp(firstLevelIndex + step, firstLevelIndex, picture, false);
-    if (step + 1 >= std::max(item->numberOfStepsToUnlock, 1)) {
+    co_await shown->doShowRollUp(step, 0, picture, false);
+    if (step + 1 >= steps) {
         co_await shown->showConfetti(0);
-        // The pop before the reveal and the picture's growth after it.
         co_await engine::waitSeconds(kRevealSeconds);
     }
     finished_ = true;

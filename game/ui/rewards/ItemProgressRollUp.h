@@ -1,8 +1,11 @@
-// Starts a level-complete screen's progress towards its unlockable item: the step of the level just won
-// (its number in the level list, counted from `firstLevelIndex`) rolls up once the screen starts, and
-// the item's last step reveals it. A sprite item shows its own picture; a rendered one is captured once
-// and then taken from the run's cache.
+// Starts a level-complete screen's progress towards its unlockable item. Each win that shows the item
+// moves it on by one step: the steps shown so far are stored under kShownStepsKeyPrefix + the item's id,
+// so the item's levels fill it one step each wherever they stand in the game's sequence. The roll-up
+// starts with the screen, and the item's last step reveals it (later wins show the full item again). A
+// sprite item shows its own picture; a rendered one is captured once and then taken from the run's cache.
 #pragma once
+
+#include <string>
 
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
@@ -13,17 +16,18 @@ class UnlockableItemPanel;
 class ItemProgressRollUp : public engine::Behaviour {
     PP_TYPE(ItemProgressRollUp, engine::Behaviour)
   public:
+    static constexpr const char* kShownStepsKeyPrefix = "UnlockableItemSteps_";
+    // The pop before the reveal and the picture's growth after it.
     static constexpr float kRevealSeconds = 2.0f;
 
     engine::Handle<UnlockableItemPanel> panel;
-    // The level number whose win shows the item's first step.
-    int firstLevelIndex = 1;
 
     static void describe(engine::TypeBuilder<ItemProgressRollUp>& t);
 
-    // The step this screen shows: the won level's number from firstLevelIndex, kept inside the item's
-    // steps.
-    int stepFor(int levelIndex) const;
+    // The step a screen shows after `shownSteps` earlier ones, kept inside the item's steps.
+    int stepFor(int shownSteps) const;
+    // The stored count of steps shown for the panel's item (0 without an item).
+    int shownSteps() const;
     // The roll-up (and the reveal, on the last step) has played out.
     bool finished() const { return finished_; }
 
@@ -31,6 +35,7 @@ class ItemProgressRollUp : public engine::Behaviour {
     void start() override;
 
   private:
-    engine::Task doRollUp(int levelIndex);
+    std::string shownStepsKey() const;
+    engine::Task doRollUp(int step);
     bool finished_ = false;
 };

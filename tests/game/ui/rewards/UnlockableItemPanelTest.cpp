@@ -7,6 +7,7 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "engine/settings/settings.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/ProgressionCircle.h"
 #include "game/ui/rewards/ItemProgressRollUp.h"
@@ -194,51 +195,70 @@ TEST_F(UnlockableItemPanelTest, CirclesTurnGreenInOrderAndAFullRowStillVibrates)
     EXPECT_EQ(hapticCount("Preset(LightImpact)"), before + 3);
 }
 
-// The screen's driver: the won level's number picks the step, kept inside the item's steps.
-TEST_F(UnlockableItemPanelTest, TheRollUpDriverPicksTheWonLevelsStepWithinTheItem) {
+// The screen's driver: the steps shown so far pick this win's step, kept inside the item's steps.
+TEST_F(UnlockableItemPanelTest, TheRollUpDriverPicksTheNextStepWithinTheItem) {
     auto* driver = GameObject::create("Driver")->addComponent<ItemProgressRollUp>();
     driver->panel = panel;
-    driver->firstLevelIndex = 5;
-    const std::pair<int, int> cases[] = {{5, 0}, {6, 1}, {7, 2}, {9, 2}, {2, 0}};
-    for (const auto& [level, expected] : cases)
-        EXPECT_EQ(driver->stepFor(level), expected) << level;
+    const std::pair<int, int> cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 2}, {9, 2}, {-4, 0}};
+    for (const auto& [shown, expected] : cases)
+        EXPECT_EQ(driver->stepFor(shown), expected) << shown;
     item->numberOfStepsToUnlock = 0;
-    EXPECT_EQ(driver->stepFor(7), 0) << "an item of no steps has one";
+    EXPECT_EQ(driver->stepFor(2), 0) << "an item of no steps has one";
 }
 
-// Without a game manager the first step plays: a third of the way, a circle per step with the first
-// green, no reveal; the last of one step reveals and then reports the driver finished.
-TEST_F(UnlockableItemPanelTest, TheRollUpDriverFillsItsStepAndItsCirclesAndRevealsOnTheLast) {
+// Each screen shows the next step: a third, two thirds, then the whole item with its reveal, a circle per
+// step turning green one by one; the count of steps shown is stored, and a stored count past the item's
+// steps shows its last one.
+TEST_F(UnlockableItemPanelTest, EachRollUpScreenShowsTheNextStoredStepAndTheLastRevealsTheItem) {
     content.write("templates/tests/circle", R"({"name": "Circle", "components": [
         {"type": "ProgressionCircle", "fields": {"orangeImage": {"ref": 2}, "greenImage": {"ref": 3}}}],
         "children": [{"name": "Orange", "components": [{"type": "Image", "id": 2}]},
                      {"name": "Green", "active": false, "components": [{"type": "Image", "id": 3}]}]})");
-    panel->progressionPanel->progressionCirclePrefab =
-        engine::AssetRef<engine::GameObject>(std::string("templates/tests/circle"));
-    // The row lies under the progression panel, which looks there for its circles.
-    panel->progressionPanel->circleContainer = &panel->progressionPanel->gameObject();
     item->progressionSprite = sprite;
-    const auto play = [&](int firstLevel) {
-        auto* driver = GameObject::create("Driver")->addComponent<ItemProgressRollUp>();
-        driver->panel = panel;
-        driver->firstLevelIndex = firstLevel;
+    const std::string key = std::string(ItemProgressRollUp::kShownStepsKeyPrefix) + "goldenCrown";
+    struct Case {
+        int percentage, greenCircles, storedAfter;
+        bool revealed;
+    };
+    const Case cases[] = {{34, 1, 1, false}, {67, 2, 2, false}, {100, 3, 3, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.percentage);
+        // A fresh screen each time, as each win makes its own.
+        GameObject* root = GameObject::create("UnlockablePanel");
+        auto* screenPanel = root->addComponent<UnlockableItemPanel>();
+        screenPanel->unlockable = panel->unlockable;
+        screenPanel->container = panel->container;
+        screenPanel->fgImage = panel->fgImage;
+        screenPanel->bgImage = panel->bgImage;
+        screenPanel->unlockedText = panel->unlockedText;
+        GameObject* row = GameObject::create("Circles", &root->transform());
+        screenPanel->progressionPanel = row->addComponent<ProgressionPanel>();
+        screenPanel->progressionPanel->unlockedText = panel->progressionPanel->unlockedText;
+        screenPanel->progressionPanel->progressionCirclePrefab =
+            engine::AssetRef<engine::GameObject>(std::string("templates/tests/circle"));
+        // The row lies under the progression panel, which looks there for its circles.
+        screenPanel->progressionPanel->circleContainer = row;
+        auto* driver = root->addComponent<ItemProgressRollUp>();
+        driver->panel = screenPanel;
         for (int frame = 0; frame < 64 * 8 && !driver->finished(); ++frame)
             step();
-        EXPECT_TRUE(driver->finished());
-    };
-    play(1);
-    EXPECT_EQ(panel->percentage, 34);
-    EXPECT_FALSE(panel->didShowConfetti);
-    EXPECT_EQ(panel->fgImage->sprite.get(), sprite.get()) << "a sprite item shows its own picture";
-    const std::vector<ProgressionCircle*> circles =
-        panel->progressionPanel->circleContainer->getComponentsInChildren<ProgressionCircle>();
-    ASSERT_EQ(circles.size(), 3u);
-    EXPECT_EQ(std::count_if(circles.begin(), circles.end(), [](auto* c) { return c->isGreen(); }), 1);
-
-    item->numberOfStepsToUnlock = 1;
-    play(1);
-    EXPECT_EQ(panel->percentage, 100);
-    EXPECT_TRUE(panel->didShowConfetti);
+        ASSERT_TRUE(driver->finished());
+        EXPECT_EQ(screenPanel->percentage, c.percentage);
+        EXPECT_EQ(screenPanel->didShowConfetti, c.revealed);
+        EXPECT_EQ(screenPanel->fgImage->sprite.get(), sprite.get()) << "a sprite item shows its own picture";
+        const std::vector<ProgressionCircle*> circles = row->getComponentsInChildren<ProgressionCircle>();
+        ASSERT_EQ(circles.size(), 3u);
+        EXPECT_EQ(
+            std::count_if(circles.begin(), circles.end(), [](auto* circle) { return circle->isGreen(); }),
+            c.greenCircles);
+        EXPECT_EQ(engine::Settings::instance().getInt(key, -1), c.storedAfter);
+        engine::destroy(root);
+        step();
+    }
+    engine::Settings::instance().setInt(key, 40);
+    auto* driver = GameObject::create("Driver")->addComponent<ItemProgressRollUp>();
+    driver->panel = panel;
+    EXPECT_EQ(driver->stepFor(driver->shownSteps()), 2);
 }
 
 TEST_F(UnlockableItemPanelTest, ARollUpDriverWithoutAnItemSaysSoAndIsDone) {
