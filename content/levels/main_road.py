@@ -9,7 +9,8 @@ a bonus level at the same place); the hexagon levels are the family's boards in 
 with a sequence of its own names its place there (familyLevelIndex: the road family's tutorial 3, the
 hexagon family's board 5); the others are the family's level templates as they are.
 
-The runner levels come after the last city and board; the sideways-drag levels and then the physics puzzles come last before the
+The coin levels (a win paid through a multiplier, three wins that fill a gift) and the car roads stand
+between the later cities and boards. The runner levels come after the last city and board; the sideways-drag levels and then the physics puzzles come last before the
 finale. After the last level the road starts over from its first (the level structure's loop), the numbers going
 on. Run it after changing the order: python3 content/levels/main_road.py
 """
@@ -25,6 +26,10 @@ def story(template):
 
 def road(place):
     return {"levelPrefabPath": "roadsort/road_level", "familyLevelIndex": place}
+
+
+def car_road(level):
+    return {"levelPrefabPath": "levels/car_road_tests/level_%d" % level}
 
 
 def hexa(board):
@@ -58,16 +63,25 @@ ROAD = [
     story("guide_bell"),
     road(7),                    # the police car's city: its introduction first
     story("ik_head_turn"),
+    story("coin_bar"),          # a win that pays coins through the bar multiplier
     hexa(6),
     road(8),                    # the next vehicle's city
     story("ik_lift_together"),  # two hands at once
+    car_road(1),                # the car roads: one entrance to its exit
     hexa(7),
+    story("coin_dial"),         # the dial multiplier, its coins flying to the balance
     road(9),                    # the fourth city
     hexa(8),
+    car_road(4),                # a bus stop on the way
+    story("coin_gift_1"),       # a gift filled a third of the way by each of three wins
     road(10),
     hexa(9),
+    car_road(2),                # two entrances
+    story("coin_gift_2"),
     road(11),
     hexa(10),
+    car_road(3),                # a stop sign where the roads cross
+    story("coin_gift_3"),       # the gift revealed
     road(12),
     hexa(11),
     road(13),
@@ -80,6 +94,8 @@ ROAD = [
     story("ravad_pen"),
     story("ravad_sign"),
     story("ravad_arm"),         # a jointed arm bent by its tip
+    story("grid_puzzle_tests/house_plan"),       # shapes dragged into the rooms of a house plan
+    story("grid_puzzle_tests/block_placement"),  # blocks lifted over a board
     story("chain_finale"),      # the story's end before the road starts over
 ]
 
