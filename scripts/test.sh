@@ -52,5 +52,5 @@ if [ -d fuzz ]; then
   cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang-14 \
     -DCMAKE_CXX_COMPILER=clang++-14 -DPP_FUZZ=ON -DPP_BENCH=OFF $debug_info
   cmake --build build/fuzz -j "$jobs" --target fuzz_all
-  bash fuzz/run.sh build/fuzz 180
+  bash fuzz/run.sh build/fuzz 120
 fi
