@@ -1,0 +1,26 @@
+#include "game/grid/traffic/RegisterGridTrafficTypes.h"
+
+#include "engine/physics/register_types.h"
+#include "engine/scene/type_info.h"
+#include "game/core/RegisterCoreTypes.h"
+#include "game/grid/traffic/CarSpawnPoint.h"
+#include "game/grid/traffic/CarTilt.h"
+#include "game/grid/traffic/TrafficCar.h"
+#include "game/grid/traffic/TrafficLevel.h"
+#include "game/grid/traffic/TrafficPrefRefs.h"
+#include "game/ui/RegisterUITypes.h"
+
+namespace game {
+
+void registerGridTrafficTypes() {
+    engine::registerPhysicsTypes();
+    registerCoreTypes();
+    registerUITypes();
+    engine::TypeRegistry::add<CarTilt>();
+    engine::TypeRegistry::add<TrafficLevel>();
+    engine::TypeRegistry::add<Traffic::TrafficPrefRefs>();
+    engine::TypeRegistry::add<Traffic::Car>();
+    engine::TypeRegistry::add<Traffic::CarSpawnPoint>();
+}
+
+}  // namespace game
