@@ -38,6 +38,14 @@
 #include "game/roadsort/levels/agents/PedestrianVisualizer.h"
 #include "game/roadsort/levels/globe/MenuCameraLight.h"
 #include "game/roadsort/levels/globe/RoadMenuUI.h"
+#include "game/roadsort/levels/splineroad/CarQueue.h"
+#include "game/roadsort/levels/splineroad/SplinePath.h"
+#include "game/roadsort/levels/splineroad/SplinePathBuilder.h"
+#include "game/roadsort/levels/splineroad/SplinePathGuidePoint.h"
+#include "game/roadsort/levels/splineroad/SplineRoad.h"
+#include "game/roadsort/levels/splineroad/SplineRoadLevel.h"
+#include "game/roadsort/levels/splineroad/SplineRoadPrefRefs.h"
+#include "game/roadsort/levels/splineroad/Tunnels.h"
 #include "game/roadsort/levels/ui/RoadIdleUI.h"
 #include "game/roadsort/levels/ui/RoadLevelCompleteUI.h"
 #include "game/roadsort/levels/visuals/BoardCellVisualizer.h"
@@ -110,6 +118,22 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<RoadSort::PedestrianVisualizer>();
     engine::TypeRegistry::add<RoadSort::SpecialPedestrianVisualizer>();
     engine::TypeRegistry::add<RoadSort::TestBoardLayout>();
+    // The spline-road puzzle.
+    engine::TypeRegistry::add<SplineRoad::SplineRoadPrefRefs>();
+    engine::TypeRegistry::add<SplineRoad::SplineRoadLevel>();
+    engine::TypeRegistry::add<SplineRoad::SplinePathBuilder>();
+    engine::TypeRegistry::add<SplineRoad::SplinePathPoint>();
+    engine::TypeRegistry::add<SplineRoad::SplineEntrance>();
+    engine::TypeRegistry::add<SplineRoad::SplineExit>();
+    engine::TypeRegistry::add<SplineRoad::TunnelEntrance>();
+    engine::TypeRegistry::add<SplineRoad::TunnelExit>();
+    engine::TypeRegistry::add<SplineRoad::SplinePath>();
+    engine::TypeRegistry::add<SplineRoad::SplineRoadDrawer>();
+    engine::TypeRegistry::add<SplineRoad::Road>();
+    engine::TypeRegistry::add<SplineRoad::SplinePathGuidePoint>();
+    engine::TypeRegistry::add<SplineRoad::SplinePathProvider>();
+    engine::TypeRegistry::add<SplineRoad::CarQueue>();
+    engine::TypeRegistry::add<SplineRoad::Car>();
     RoadSort::AgentVisualTemplates::registerFactories();
     // Roads without a style of their own take this one.
     RoadSort::RoadSortRoad::setDefaultViewMaker(
