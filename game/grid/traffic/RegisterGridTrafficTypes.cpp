@@ -8,6 +8,7 @@
 #include "game/grid/traffic/TrafficCar.h"
 #include "game/grid/traffic/TrafficLevel.h"
 #include "game/grid/traffic/TrafficPrefRefs.h"
+#include "game/grid/traffic/TrafficTestLevel.h"
 #include "game/ui/RegisterUITypes.h"
 
 namespace game {
@@ -21,6 +22,7 @@ void registerGridTrafficTypes() {
     engine::TypeRegistry::add<Traffic::TrafficPrefRefs>();
     engine::TypeRegistry::add<Traffic::Car>();
     engine::TypeRegistry::add<Traffic::CarSpawnPoint>();
+    Traffic::registerTrafficTestLevel();
 }
 
 }  // namespace game

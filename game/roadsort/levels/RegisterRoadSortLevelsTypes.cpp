@@ -45,6 +45,7 @@
 #include "game/roadsort/levels/splineroad/SplineRoad.h"
 #include "game/roadsort/levels/splineroad/SplineRoadLevel.h"
 #include "game/roadsort/levels/splineroad/SplineRoadPrefRefs.h"
+#include "game/roadsort/levels/splineroad/SplineRoadTestLevel.h"
 #include "game/roadsort/levels/splineroad/Tunnels.h"
 #include "game/roadsort/levels/ui/RoadIdleUI.h"
 #include "game/roadsort/levels/ui/RoadLevelCompleteUI.h"
@@ -134,6 +135,7 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<SplineRoad::SplinePathProvider>();
     engine::TypeRegistry::add<SplineRoad::CarQueue>();
     engine::TypeRegistry::add<SplineRoad::Car>();
+    SplineRoad::registerSplineRoadTestLevel();
     RoadSort::AgentVisualTemplates::registerFactories();
     // Roads without a style of their own take this one.
     RoadSort::RoadSortRoad::setDefaultViewMaker(
