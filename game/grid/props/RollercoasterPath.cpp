@@ -1,5 +1,6 @@
 #include "game/grid/props/RollercoasterPath.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -46,7 +47,9 @@ void RollercoasterPath::fixedUpdate() {
 void RollercoasterPath::advance(float dt) {
     if (!path || !(totalDistance > 0.0f)) return;
     const float lap = std::fmod(distance, totalDistance) / totalDistance;
-    distance += speed * dt * speedCurve.evaluate(lap);
+    const float rate = speed * speedCurve.evaluate(lap);
+    if (!std::isfinite(rate) || !std::isfinite(dt)) return;
+    distance += std::clamp(rate, -kMaxSpeed, kMaxSpeed) * dt;
     updateMovedObject();
 }
 

@@ -19,6 +19,8 @@ class RollercoasterPath : public engine::Behaviour {
   public:
     static constexpr float kMaxAngleError = 0.3f;
     static constexpr float kMinVertexSpacing = 0.0f;
+    // An authored speed (times its curve) is taken within +-kMaxSpeed; one that is not a number stands.
+    static constexpr float kMaxSpeed = 1000.0f;
 
     std::optional<engine::VertexPath> path;
     engine::Handle<engine::Transform> movedObject;

@@ -7,6 +7,7 @@
 #include "game/grid/traffic/CarTilt.h"
 #include "game/grid/traffic/TrafficCar.h"
 #include "game/grid/traffic/TrafficLevel.h"
+#include "game/grid/traffic/TrafficMarkers.h"
 #include "game/grid/traffic/TrafficPrefRefs.h"
 #include "game/grid/traffic/TrafficTestLevel.h"
 #include "game/ui/RegisterUITypes.h"
@@ -22,6 +23,8 @@ void registerGridTrafficTypes() {
     engine::TypeRegistry::add<Traffic::TrafficPrefRefs>();
     engine::TypeRegistry::add<Traffic::Car>();
     engine::TypeRegistry::add<Traffic::CarSpawnPoint>();
+    engine::TypeRegistry::add<Traffic::Road>();
+    engine::TypeRegistry::add<Behavior::CarBehavior>();
     Traffic::registerTrafficTestLevel();
 }
 

@@ -1,5 +1,8 @@
 #include "game/grid/traffic/TrafficCar.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/physics/collider.h"
 #include "engine/random/rand.h"
 #include "engine/scene/game_object.h"
@@ -55,7 +58,8 @@ void Car::fixedUpdate() {
 void Car::drive(float dt) {
     if (crashed || destroyed) return;
     engine::Transform& own = transform();
-    const Vector3 local{0.0f, 0.0f, speed * dt};
+    const float bounded = std::isfinite(speed) ? std::clamp(speed, -kMaxSpeed, kMaxSpeed) : 0.0f;
+    const Vector3 local{0.0f, 0.0f, bounded * dt};
     const Vector3 step = own.parent() ? own.parent()->transformVector(local) : local;
     if (engine::Rigidbody* body = rb.get())
         body->movePosition(body->position() + step);

@@ -29,6 +29,8 @@ class Car : public LevelStartAwareBehavior, public engine::CollisionListener {
     static constexpr float kShrinkDelayRandom = 3.0f;
     static constexpr float kShrinkSeconds = 0.5f;
     static inline const engine::Vector3 kExplosionOffset{1.0f, 1.0f, 1.0f};
+    // An authored speed is taken within +-kMaxSpeed; one that is not a number drives nowhere.
+    static constexpr float kMaxSpeed = 1000.0f;
 
     float speed = 0.0f;
     bool destroyed = false;

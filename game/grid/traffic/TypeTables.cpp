@@ -1,4 +1,5 @@
 #include "game/grid/traffic/TrafficLevel.h"
+#include "game/grid/traffic/TrafficMarkers.h"
 #include "game/grid/traffic/TrafficPrefRefs.h"
 
 void Traffic::TrafficPrefRefs::describe(engine::TypeBuilder<TrafficPrefRefs>& t) {
@@ -7,3 +8,5 @@ void Traffic::TrafficPrefRefs::describe(engine::TypeBuilder<TrafficPrefRefs>& t)
 
 PP_TYPE_IMPL(TrafficLevel)
 PP_TYPE_IMPL(Traffic::TrafficPrefRefs)
+PP_TYPE_IMPL(Traffic::Road)
+PP_TYPE_IMPL(Behavior::CarBehavior)

@@ -131,7 +131,8 @@ void PathQueue::tick(float dt) {
     // Objects destroyed by others (or gone with their scene) leave the line first.
     std::erase_if(queue, [](const PathQueuedWrapper& w) { return !w.pathQueued; });
     if (!path) return;
-    const float step = speed * dt;
+    const float step =
+        (std::isfinite(speed) ? std::clamp(speed, 0.0f, kMaxSpeed) : 0.0f) * std::max(dt, 0.0f);
     PathQueuedWrapper* prev = nullptr;
     for (PathQueuedWrapper& w : queue) {
         PathQueued* obj = w.pathQueued.get();

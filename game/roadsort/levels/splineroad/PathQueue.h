@@ -46,6 +46,8 @@ class PathQueue : public LevelStartAwareBehavior, public Generatable {
   public:
     static constexpr float kSpawnInterval = 0.5f;
     static constexpr float kSpawnGapInRadii = 8.0f;
+    // An authored speed is taken within 0..kMaxSpeed; one that is not a number stands still.
+    static constexpr float kMaxSpeed = 1000.0f;
 
     struct PathQueuedWrapper {
         engine::Handle<PathQueued> pathQueued;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "engine/log/log.h"
@@ -87,6 +88,17 @@ TEST_F(TrafficCarTest, DrivesAtItsSpeedAlongTheSpawnPointsForwardAxis) {
     EXPECT_NEAR(c->transform().position().x, -2.0f + 3.0f * elapsed, 1e-3f);
     EXPECT_NEAR(c->transform().position().y, 1.0f, 1e-5f);
     EXPECT_NEAR(c->transform().position().z, 0.0f, 1e-4f);
+}
+
+TEST_F(TrafficCarTest, AnUnsoundAuthoredSpeedIsBounded) {
+    Car* stray = car(spawnPoint({-20, 0, 0}, 90));
+    stray->speed = std::numeric_limits<float>::quiet_NaN();
+    Car* racer = car(spawnPoint({-20, 0, 5}, 90));
+    racer->speed = 1e30f;
+    stray->drive(0.1f);
+    racer->drive(0.1f);
+    EXPECT_EQ(stray->transform().position(), (Vector3{-20, 0, 0}));
+    EXPECT_NEAR(racer->transform().position().x, -20.0f + Car::kMaxSpeed * 0.1f, 1e-2f);
 }
 
 TEST_F(TrafficCarTest, OnlyACarThatWasOnScreenDestroysItselfWhenItLeaves) {

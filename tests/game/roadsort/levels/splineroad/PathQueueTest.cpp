@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "engine/bezier/bezier_path.h"
@@ -96,6 +97,17 @@ TEST_F(PathQueueTest, ANewObjectComesOnlyOnceTheLastIsMoreThanEightRadiiBeyondTh
     EXPECT_GT(queue->lastDistanceAtSpawn[1], 0.85f + 8.0f);
     EXPECT_LT(queue->lastDistanceAtSpawn[1], 0.85f + 8.0f + 2.0f * 0.5f + 1e-3f);
     EXPECT_NEAR(queue->queue[1].pathQueued->transform().position().x, queue->queue[1].lastDistance, 1e-3f);
+}
+
+TEST_F(PathQueueTest, AnUnsoundSpeedLeavesTheLineStanding) {
+    queue->allowSpawn = false;
+    queue->forceInitialize();
+    Queued* only = place(3.0f);
+    for (const float speed : {std::numeric_limits<float>::quiet_NaN(), -5.0f}) {
+        queue->speed = speed;
+        frames(3);
+        EXPECT_FLOAT_EQ(distanceOf(only), 3.0f);
+    }
 }
 
 TEST_F(PathQueueTest, AFollowerWaitsWhileItWouldComeWithinBothRadiiOfTheOneAhead) {
