@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/log.h"
+#include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "game/grid/props/Wall.h"
 #include "game/guidepoints/TouchPlane.h"
 
 namespace {
@@ -94,6 +96,19 @@ TEST_F(PimpleTest, AnInactiveBumpHearsNoTouches) {
     first->setEnabled(true);
     touch({0, 0, 0});
     EXPECT_TRUE(first->activated);
+}
+
+TEST(WallTest, ReportsTheTopOfItsCollider) {
+    engine::LogCapture log;
+    engine::Engine engine;
+    engine::GameObject* object = engine::GameObject::create("Wall");
+    object->transform().setPosition({0, 1, 0});
+    object->addComponent<engine::BoxCollider>()->setSize({1, 3, 1});
+    auto* wall = object->addComponent<Wall>();
+    EXPECT_FLOAT_EQ(wall->getTopY(), 0.0f);  // no collider found before it starts
+    engine.runFrames(1, 1.0f / 50.0f);
+    ASSERT_TRUE(wall->collider);
+    EXPECT_NEAR(wall->getTopY(), 2.5f, 1e-4f);
 }
 
 }  // namespace

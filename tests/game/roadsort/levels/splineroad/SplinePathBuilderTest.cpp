@@ -119,6 +119,31 @@ TEST_F(SplinePathBuilderTest, TheRoadIsDrawnAsTwoBandsAndRedrawnWhenAPointMoves)
     builder->setPathPointPosition(99, {});  // outside the list: nothing
 }
 
+TEST_F(SplinePathBuilderTest, DraggingAHandleMovesItsOwnPathPointWithItsControlPoint) {
+    SplinePathBuilder* builder =
+        road(Common::ColorType::Green, {{0, 0}, {1, 0}, {2, 0}}, {{1, 0}, {1, 1}, {1, 2}});
+    frames(2);
+    std::vector<SplinePathGuidePoint*> handles = guidePoints(*builder);
+    ASSERT_EQ(handles.size(), 2u);
+    SplinePathGuidePoint* handle = handles[1];
+    ASSERT_TRUE(handle->controlPoint);
+    const std::vector<Vector3> before = positions(*builder);
+    const float length = builder->splinePath->drawer->getRoad()->bezierPath->path().length();
+
+    handle->isTouchDown = true;
+    handle->handleTouchMoved({}, {2, 0, 0});
+    const std::vector<Vector3> after = positions(*builder);
+    for (size_t i = 0; i < after.size(); ++i)
+        if (int(i) == handle->pathPointIndex)
+            expectNear(after[i], handle->controlPoint->position());
+        else
+            expectNear(after[i], before[i]);
+    EXPECT_NEAR(after[size_t(handle->pathPointIndex)].x, before[size_t(handle->pathPointIndex)].x + 2.0f,
+                1e-4f);
+    EXPECT_GT(builder->splinePath->drawer->getRoad()->bezierPath->path().length(), length + 1.0f);
+    EXPECT_TRUE(builder->carQueue->pathDirty);
+}
+
 TEST_F(SplinePathBuilderTest, APointListOfOneDrawsNoRoad) {
     auto* point = engine::GameObject::create("Point")->addComponent<SplineRoad::SplinePathPoint>();
     auto* drawn = engine::GameObject::create("Road")->addComponent<SplineRoad::Road>();
