@@ -8,7 +8,9 @@
 #include "game/core/RegisterCoreTypes.h"
 #include "game/grid/RegisterGridTypes.h"
 #include "game/grid/paths/RegisterGridPathsTypes.h"
+#include "game/grid/props/RegisterGridPropsTypes.h"
 #include "game/grid/roadmesh/RegisterGridRoadMeshTypes.h"
+#include "game/grid/traffic/RegisterGridTrafficTypes.h"
 #include "game/guidepoints/RegisterGuidePointsTypes.h"
 #include "game/guidepoints/ik/RegisterGuidePointsIKTypes.h"
 #include "game/hexa/RegisterHexaTypes.h"
@@ -33,7 +35,9 @@ void registerAllTypes() {
     registerCoreTypes();
     registerGridTypes();
     registerGridPathsTypes();
+    registerGridPropsTypes();
     registerGridRoadMeshTypes();
+    registerGridTrafficTypes();
     registerGuidePointsTypes();
     registerGuidePointsIKTypes();
     registerHexaTypes();

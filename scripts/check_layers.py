@@ -75,6 +75,8 @@ LAYERS = [
     "game/guidepoints/ik",
     "game/ui",
     "game/ui/rewards",
+    "game/grid/props",
+    "game/grid/traffic",
     "game/characters/behaviours",
     "game/characters/animation",
     "game/characters",

@@ -42,6 +42,15 @@
 #include "game/roadsort/levels/agents/PedestrianVisualizer.h"
 #include "game/roadsort/levels/globe/MenuCameraLight.h"
 #include "game/roadsort/levels/globe/RoadMenuUI.h"
+#include "game/roadsort/levels/splineroad/CarQueue.h"
+#include "game/roadsort/levels/splineroad/SplinePath.h"
+#include "game/roadsort/levels/splineroad/SplinePathBuilder.h"
+#include "game/roadsort/levels/splineroad/SplinePathGuidePoint.h"
+#include "game/roadsort/levels/splineroad/SplineRoad.h"
+#include "game/roadsort/levels/splineroad/SplineRoadLevel.h"
+#include "game/roadsort/levels/splineroad/SplineRoadPrefRefs.h"
+#include "game/roadsort/levels/splineroad/SplineRoadTestLevel.h"
+#include "game/roadsort/levels/splineroad/Tunnels.h"
 #include "game/roadsort/levels/ui/RoadIdleUI.h"
 #include "game/roadsort/levels/ui/RoadLevelCompleteUI.h"
 #include "game/roadsort/levels/visuals/BoardCellVisualizer.h"
@@ -119,6 +128,23 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<RoadSort::PedestrianQueue>();
     engine::TypeRegistry::add<RoadSort::CarRoadLevelRecord>();
     engine::TypeRegistry::add<RoadSort::CarRoadTestLayout>();
+    // The spline-road puzzle.
+    engine::TypeRegistry::add<SplineRoad::SplineRoadPrefRefs>();
+    engine::TypeRegistry::add<SplineRoad::SplineRoadLevel>();
+    engine::TypeRegistry::add<SplineRoad::SplinePathBuilder>();
+    engine::TypeRegistry::add<SplineRoad::SplinePathPoint>();
+    engine::TypeRegistry::add<SplineRoad::SplineEntrance>();
+    engine::TypeRegistry::add<SplineRoad::SplineExit>();
+    engine::TypeRegistry::add<SplineRoad::TunnelEntrance>();
+    engine::TypeRegistry::add<SplineRoad::TunnelExit>();
+    engine::TypeRegistry::add<SplineRoad::SplinePath>();
+    engine::TypeRegistry::add<SplineRoad::SplineRoadDrawer>();
+    engine::TypeRegistry::add<SplineRoad::Road>();
+    engine::TypeRegistry::add<SplineRoad::SplinePathGuidePoint>();
+    engine::TypeRegistry::add<SplineRoad::SplinePathProvider>();
+    engine::TypeRegistry::add<SplineRoad::CarQueue>();
+    engine::TypeRegistry::add<SplineRoad::Car>();
+    SplineRoad::registerSplineRoadTestLevel();
     RoadSort::AgentVisualTemplates::registerFactories();
     RoadSort::CarRoadTemplates::registerFactories();
     // Roads without a style of their own take this one.
