@@ -153,7 +153,9 @@ void ObservableManager::unregisterObservable(const Observable* observable) {
             auto& list = grid(x, y).observables;
             auto it = std::find_if(list.begin(), list.end(),
                                    [observable](const auto& w) { return w->observable == observable; });
-            if (it != list.end()) list.erase(it);
+            if (it == list.end()) continue;
+            if (evaluating_) removedWhileEvaluating_.push_back(*it);
+            list.erase(it);
         }
 }
 
@@ -202,7 +204,7 @@ void ObservableManager::evaluateVisibility(const IntRect& oldBounds, const IntRe
             wrapper->visibilityCount += delta;
             if (wrapper->touchedStamp != stamp_) {
                 wrapper->touchedStamp = stamp_;
-                touched_.push_back(wrapper);
+                touched_.push_back(wrapper.get());
             }
         }
     };
@@ -216,14 +218,17 @@ void ObservableManager::evaluateVisibility(const IntRect& oldBounds, const IntRe
         cell.visible = true;
         touch(cell, +1);
     });
-    // The list shares the wrappers, so an observable that unregisters another while it is told leaves
-    // nothing dangling here.
-    for (const auto& wrapper : touched_) {
+    // An observable told here may unregister others: their wrappers are kept until the pass ends, so
+    // nothing in the list dangles.
+    evaluating_ = true;
+    for (ObservableWrapper* wrapper : touched_) {
         const bool visible = wrapper->visibilityCount > 0;
         if (visible == wrapper->visible) continue;
         wrapper->visible = visible;
         tell(*wrapper, visible);
     }
+    evaluating_ = false;
+    removedWhileEvaluating_.clear();
 }
 
 }  // namespace RoadSort

@@ -110,7 +110,9 @@ class ObservableManager : public LevelLoadedAwareBehavior {
 
     bool ready_ = false;
     uint32_t stamp_ = 0;
-    std::vector<std::shared_ptr<ObservableWrapper>> touched_;
+    std::vector<ObservableWrapper*> touched_;
+    bool evaluating_ = false;
+    std::vector<std::shared_ptr<ObservableWrapper>> removedWhileEvaluating_;
 };
 
 }  // namespace RoadSort
