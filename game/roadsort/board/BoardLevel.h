@@ -2,13 +2,18 @@
 // from it, so the board needs nothing of the level module.
 #pragma once
 
+#include <cstddef>
+#include <memory>
+#include <vector>
+
 #include "engine/math/vector3.h"
 #include "game/core/Level.h"
 #include "game/util/IntVec2.h"
 
 namespace engine {
 class GameObject;
-}
+class Material;
+}  // namespace engine
 
 namespace RoadSort {
 
@@ -45,6 +50,17 @@ class BoardLevel : public Level {
     }
     // The template of a board coin's visual, none when the level has none.
     virtual const engine::GameObject* coinVisualTemplate() const { return nullptr; }
+    // The material of the road obstacles' bands, none when the level has none.
+    virtual std::shared_ptr<engine::Material> obstacleMaterial() const { return nullptr; }
+    // Creates the draw-path hint for `board`'s roads at these indexes of its generation record, on a new
+    // object "HandHint" under the level, and answers that object; none when the level has no hint.
+    virtual engine::GameObject* createDrawPathHint(RoadSortBoard& board, const std::vector<size_t>& roads) {
+        (void)board;
+        (void)roads;
+        return nullptr;
+    }
+    // Whether a draw-path hint is shown among the level's active objects.
+    virtual bool isDrawPathHintShown() const { return false; }
 };
 
 }  // namespace RoadSort

@@ -49,6 +49,9 @@
 #include "game/services/RegisterServiceTypes.h"
 #include "game/ui/RegisterUITypes.h"
 #include "game/util/RegisterUtilTypes.h"
+// Board hints and dressing.
+#include "game/roadsort/levels/HintTemplates.h"
+#include "game/roadsort/levels/RoadDrawPathHint.h"
 
 namespace game {
 
@@ -111,6 +114,8 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<RoadSort::SpecialPedestrianVisualizer>();
     engine::TypeRegistry::add<RoadSort::TestBoardLayout>();
     RoadSort::AgentVisualTemplates::registerFactories();
+    RoadSort::HintTemplates::registerFactories();
+    engine::TypeRegistry::add<RoadSort::RoadDrawPathHint>();
     // Roads without a style of their own take this one.
     RoadSort::RoadSortRoad::setDefaultViewMaker(
         [](engine::GameObject& object) { return object.addComponent<RoadSort::SimpleRoadSortRoadView>(); });

@@ -3,14 +3,17 @@
 // answers.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/content/asset_ref.h"
+#include "engine/render/material.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/handle.h"
 #include "game/core/ColorTypeRegistry.h"
 #include "game/core/FamilyMenuLevel.h"
 #include "game/core/LevelDefinition.h"
+#include "game/roadsort/levels/HintTemplates.h"
 #include "game/roadsort/levels/RoadBoardTemplate.h"
 #include "game/roadsort/levels/RoadLevelAssets.h"
 #include "game/roadsort/levels/agents/AgentVisualTemplates.h"
@@ -48,6 +51,13 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
     // names another), and the bus stops' barrier line.
     engine::AssetRef<engine::GameObject> board{kBoardTemplatePath};
     engine::AssetRef<engine::GameObject> barrier;
+    // The draw-path hint's trail (a TrailRenderer) and hand (an ImageFollowingWorldTarget on the HUD), the
+    // arrow the pick-up hint shows at a bus stop (none: no arrow), and the road obstacles' band material
+    // (none: a plain grey one).
+    engine::AssetRef<engine::GameObject> boardHintTrailRenderer{HintTemplates::kTrail};
+    engine::AssetRef<engine::GameObject> handImage{HintTemplates::kHand};
+    engine::AssetRef<engine::GameObject> pathArrowVisualAtBusStop;
+    std::shared_ptr<engine::Material> obstacleMaterial;
 
     // The globe level between cities.
     engine::Handle<LevelDefinition> menuLevelDefinition;
@@ -75,7 +85,11 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
             .field("menuUi", &RoadSortPrefRefs::menuUi)
             .field("idleUi", &RoadSortPrefRefs::idleUi)
             .field("board", &RoadSortPrefRefs::board)
-            .field("barrier", &RoadSortPrefRefs::barrier);
+            .field("barrier", &RoadSortPrefRefs::barrier)
+            .field("boardHintTrailRenderer", &RoadSortPrefRefs::boardHintTrailRenderer)
+            .field("handImage", &RoadSortPrefRefs::handImage)
+            .field("pathArrowVisualAtBusStop", &RoadSortPrefRefs::pathArrowVisualAtBusStop)
+            .field("obstacleMaterial", &RoadSortPrefRefs::obstacleMaterial);
     }
     // One error per empty definition list, naming it; at start-up.
     void reportEmptyLists() const;

@@ -13,6 +13,8 @@
 
 namespace RoadSort {
 
+class RoadDrawPathHint;
+
 class PathVisualizer : public engine::Behaviour {
     PP_TYPE_NAMED(PathVisualizer, engine::Behaviour, "RoadSort.PathVisualizer")
   public:
@@ -28,6 +30,8 @@ class PathVisualizer : public engine::Behaviour {
     virtual bool isMoreCurvedPath() const { return false; }
     // Draws the group's chains now.
     void redraw();
+    // The draw-path hint now demonstrates this road; the base view shows nothing more.
+    virtual void handleHintShown(RoadDrawPathHint* hint) { (void)hint; }
 
   protected:
     void start() override;

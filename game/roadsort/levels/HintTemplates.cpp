@@ -1,0 +1,67 @@
+#include "game/roadsort/levels/HintTemplates.h"
+
+#include "engine/content/resources.h"
+#include "engine/render/material.h"
+#include "engine/render/trail_renderer.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/ui/ImageFollowingWorldTarget.h"
+
+namespace RoadSort {
+
+namespace {
+
+constexpr float kTrailWidth = 0.35f;
+constexpr float kHandSize = 80.0f;
+
+void buildTrail(engine::GameObject& root) {
+    auto* trail = root.addComponent<engine::TrailRenderer>();
+    trail->emitting = false;
+    trail->minVertexDistance = 0.05f;
+    trail->setWidthMultiplier(kTrailWidth);
+    trail->setStartColor({1, 1, 1, 0.9f});
+    trail->setEndColor({1, 1, 1, 0.0f});
+    trail->setSharedMaterial(engine::Material::create("Unlit/Color", "Board Hint Trail"));
+}
+
+void buildHand(engine::GameObject& root) {
+    engine::RectTransform& rect = engine::RectTransform::of(root);
+    rect.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect.setSizeDelta({kHandSize, kHandSize});
+    root.addComponent<ImageFollowingWorldTarget>();
+    // The fingertip is the top middle of the hand, on the followed point.
+    engine::GameObject* hand = engine::GameObject::create("Hand", &root.transform());
+    engine::RectTransform& handRect = engine::RectTransform::of(*hand);
+    handRect.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    handRect.setPivot({0.5f, 1.0f});
+    handRect.setSizeDelta({56, 72});
+    auto* palm = hand->addComponent<engine::Image>();
+    palm->setColor({1, 0.88f, 0.72f, 1});
+    palm->raycastTarget = false;
+    engine::GameObject* finger = engine::GameObject::create("Finger", &hand->transform());
+    engine::RectTransform& fingerRect = engine::RectTransform::of(*finger);
+    fingerRect.setAnchors({0, 0}, {1, 1});
+    fingerRect.setSizeDelta({0, 0});
+    auto* glyph = finger->addComponent<engine::Text>();
+    glyph->text = "\u261D";
+    glyph->font = "DejaVuSans";
+    glyph->fontSize = 56;
+    glyph->alignment = engine::TextAnchor::MiddleCenter;
+    glyph->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+    glyph->setColor({0.35f, 0.2f, 0.1f, 1});
+    glyph->raycastTarget = false;
+}
+
+}  // namespace
+
+void HintTemplates::registerFactories() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    engine::Resources::registerTemplateFactory(kTrail, buildTrail);
+    engine::Resources::registerTemplateFactory(kHand, buildHand);
+}
+
+}  // namespace RoadSort
