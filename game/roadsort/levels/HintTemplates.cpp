@@ -4,7 +4,6 @@
 #include "engine/render/material.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/scene/game_object.h"
-#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/ui/ImageFollowingWorldTarget.h"
@@ -31,27 +30,24 @@ void buildHand(engine::GameObject& root) {
     rect.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rect.setSizeDelta({kHandSize, kHandSize});
     root.addComponent<ImageFollowingWorldTarget>();
-    // The fingertip is the top middle of the hand, on the followed point.
-    engine::GameObject* hand = engine::GameObject::create("Hand", &root.transform());
-    engine::RectTransform& handRect = engine::RectTransform::of(*hand);
-    handRect.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    handRect.setPivot({0.5f, 1.0f});
-    handRect.setSizeDelta({56, 72});
-    auto* palm = hand->addComponent<engine::Image>();
-    palm->setColor({1, 0.88f, 0.72f, 1});
-    palm->raycastTarget = false;
-    engine::GameObject* finger = engine::GameObject::create("Finger", &hand->transform());
-    engine::RectTransform& fingerRect = engine::RectTransform::of(*finger);
-    fingerRect.setAnchors({0, 0}, {1, 1});
-    fingerRect.setSizeDelta({0, 0});
-    auto* glyph = finger->addComponent<engine::Text>();
-    glyph->text = "\u261D";
-    glyph->font = "DejaVuSans";
-    glyph->fontSize = 56;
-    glyph->alignment = engine::TextAnchor::MiddleCenter;
-    glyph->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
-    glyph->setColor({0.35f, 0.2f, 0.1f, 1});
-    glyph->raycastTarget = false;
+    // The fingertip is the top middle of the hand, on the followed point: a white glyph with a dark
+    // copy under it, so it reads on the light board and the dark roads alike.
+    for (bool shadow : {true, false}) {
+        engine::GameObject* hand = engine::GameObject::create(shadow ? "Shadow" : "Hand", &root.transform());
+        engine::RectTransform& handRect = engine::RectTransform::of(*hand);
+        handRect.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        handRect.setPivot({0.5f, 1.0f});
+        handRect.setSizeDelta({72, 80});
+        if (shadow) handRect.setAnchoredPosition({3, -3});
+        auto* glyph = hand->addComponent<engine::Text>();
+        glyph->text = "\u261D";
+        glyph->font = "DejaVuSans";
+        glyph->fontSize = 64;
+        glyph->alignment = engine::TextAnchor::UpperCenter;
+        glyph->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+        glyph->setColor(shadow ? engine::Color{0.1f, 0.12f, 0.2f, 0.8f} : engine::Color{1, 1, 1, 1});
+        glyph->raycastTarget = false;
+    }
 }
 
 }  // namespace
