@@ -104,6 +104,7 @@ void registerRoadSortBoardTypes() {
     engine::TypeRegistry::add<RoadSort::SimplePathAgentSwallower>();
     engine::TypeRegistry::add<RoadSort::ObservableManager>();
     engine::TypeRegistry::add<RoadSort::PathBarrier>();
+    engine::TypeRegistry::add<RoadSort::PathBarrierView>();
     engine::TypeRegistry::add<RoadSort::CarSwallower>();
     engine::TypeRegistry::add<RoadSort::SpecialCarSwallower>();
     engine::TypeRegistry::add<RoadSort::PedestrianCarPickupSwallower>();
