@@ -4,7 +4,6 @@
 #include "game/roadsort/levels/RoadFeatureManager.h"
 #include "game/roadsort/levels/RoadPedestrianPickUpHint.h"
 #include "game/roadsort/levels/agents/PedestrianAccessoryDefinition.h"
-#include "game/roadsort/levels/agents/PedestrianEmotionMonitor.h"
 #include "game/roadsort/levels/globe/MenuCameraLight.h"
 #include "game/roadsort/levels/globe/RoadMenuUI.h"
 #include "game/roadsort/levels/ui/RoadIdleUI.h"
@@ -16,7 +15,6 @@
 
 PP_TYPE_IMPL(RoadSort::RoadIdleUI)
 PP_TYPE_IMPL(RoadSort::PedestrianAccessoryDefinition)
-PP_TYPE_IMPL(RoadSort::PedestrianEmotionMonitor)
 PP_TYPE_IMPL(RoadSort::CellVisualizer)
 PP_TYPE_IMPL(RoadSort::BoardCellVisualizer)
 PP_TYPE_IMPL(RoadSort::BoardVisualizer)
