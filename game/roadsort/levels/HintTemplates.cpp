@@ -14,6 +14,7 @@ namespace {
 
 constexpr float kTrailWidth = 0.35f;
 constexpr float kHandSize = 80.0f;
+constexpr float kTipLift = 40.0f;
 
 void buildTrail(engine::GameObject& root) {
     auto* trail = root.addComponent<engine::TrailRenderer>();
@@ -37,12 +38,14 @@ void buildHand(engine::GameObject& root) {
         engine::RectTransform& handRect = engine::RectTransform::of(*hand);
         handRect.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
         handRect.setPivot({0.5f, 1.0f});
-        handRect.setSizeDelta({72, 80});
-        if (shadow) handRect.setAnchoredPosition({3, -3});
+        handRect.setSizeDelta({96, 108});
+        // The glyph's box starts above its fingertip.
+        handRect.setAnchoredPosition(shadow ? engine::Vector2{3, kTipLift - 3}
+                                            : engine::Vector2{0, kTipLift});
         auto* glyph = hand->addComponent<engine::Text>();
         glyph->text = "\u261D";
         glyph->font = "DejaVuSans";
-        glyph->fontSize = 64;
+        glyph->fontSize = 88;
         glyph->alignment = engine::TextAnchor::UpperCenter;
         glyph->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
         glyph->setColor(shadow ? engine::Color{0.1f, 0.12f, 0.2f, 0.8f} : engine::Color{1, 1, 1, 1});

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/bezier/bezier_path.h"
+#include "engine/log/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/scene/game_object.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "game/core/ColorTypeHelper.h"
 #include "game/core/Level.h"
+#include "game/core/PrefabRefs.h"
 #include "game/core/TransformExtensionsPR.h"
 #include "game/grid/paths/PathUtils.h"
 #include "game/roadsort/levels/RoadSortPrefRefs.h"
@@ -72,6 +74,12 @@ void RoadDrawPathHint::showText() {
     // The message lives in the level's HUD; a level without one shows the hand alone.
     Level* level = TransformExtensionsPR::findLevelParent(&transform());
     if (!level || !dynamic_cast<UIManager*>(level->levelUi.get())) return;
+    const PrefabRefs* prefabs = PrefabRefs::Instance();
+    if (!prefabs || !prefabs->levelMessageText.get()) {
+        engine::Log::error("RoadDrawPathHint: PrefabRefs has no levelMessageText template; no hint text",
+                           this);
+        return;
+    }
     hintText = gameObject().addComponent<ShowLevelMessageText>();
     hintText->showText(kText);
 }
