@@ -2,7 +2,6 @@
 #include "game/roadsort/levels/BoostersPanel.h"
 #include "game/roadsort/levels/CityIntroSequence.h"
 #include "game/roadsort/levels/RoadFeatureManager.h"
-#include "game/roadsort/levels/RoadPedestrianPickUpHint.h"
 #include "game/roadsort/levels/agents/PedestrianAccessoryDefinition.h"
 #include "game/roadsort/levels/globe/MenuCameraLight.h"
 #include "game/roadsort/levels/globe/RoadMenuUI.h"
@@ -23,7 +22,6 @@ PP_TYPE_IMPL(RoadSort::BusTunnelCellVisualizer)
 PP_TYPE_IMPL(RoadSort::PathAgentCellVisualizer)
 PP_TYPE_IMPL(RoadSort::SimpleRoadSortRoadView)
 PP_TYPE_IMPL(RoadSort::RoadTargetView)
-PP_TYPE_IMPL(RoadSort::RoadPedestrianPickUpHint)
 PP_TYPE_IMPL(RoadSort::CityIntroSequence)
 PP_TYPE_IMPL(RoadSort::BoostersPanel)
 PP_TYPE_IMPL(RoadSort::RoadMenuUI)
