@@ -85,7 +85,8 @@ void PathBarrier::createLineHelper(engine::Vector3 from, engine::Vector3 to, eng
 void PathBarrier::createLine(engine::Vector3 from, engine::Vector3 to, engine::Vector3 normal) {
     const float minimum = limitScale.minimum;
     float maximum = limitScale.maximum;
-    const bool uncut = engine::mathf::approximately(minimum, 0.0f) && engine::mathf::approximately(maximum, 0.0f);
+    const bool uncut =
+        engine::mathf::approximately(minimum, 0.0f) && engine::mathf::approximately(maximum, 0.0f);
     // Without a positive maximum no piece could shorten the run: it stays one piece.
     if (uncut || !(maximum > 0.0f)) {
         createLineHelper(from, to, normal);
