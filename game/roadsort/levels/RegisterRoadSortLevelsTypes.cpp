@@ -51,7 +51,9 @@
 #include "game/util/RegisterUtilTypes.h"
 // Board hints and dressing.
 #include "game/roadsort/levels/HintTemplates.h"
+#include "game/roadsort/levels/PathVisualizationDebugger.h"
 #include "game/roadsort/levels/RoadDrawPathHint.h"
+#include "game/roadsort/levels/visuals/RoadVisualParts.h"
 
 namespace game {
 
@@ -116,6 +118,9 @@ void registerRoadSortLevelsTypes() {
     RoadSort::AgentVisualTemplates::registerFactories();
     RoadSort::HintTemplates::registerFactories();
     engine::TypeRegistry::add<RoadSort::RoadDrawPathHint>();
+    engine::TypeRegistry::add<RoadSort::PathVisualizationDebugger>();
+    engine::TypeRegistry::add<RoadSort::PathSingleCellVisual>();
+    engine::TypeRegistry::add<RoadSort::InnerRoadVisual>();
     // Roads without a style of their own take this one.
     RoadSort::RoadSortRoad::setDefaultViewMaker(
         [](engine::GameObject& object) { return object.addComponent<RoadSort::SimpleRoadSortRoadView>(); });

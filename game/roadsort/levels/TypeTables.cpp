@@ -10,12 +10,15 @@
 #include "game/roadsort/levels/visuals/BoardVisualShells.h"
 #include "game/roadsort/levels/visuals/CellVisualizer.h"
 #include "game/roadsort/levels/visuals/RoadTargetView.h"
+#include "game/roadsort/levels/visuals/RoadVisualParts.h"
 #include "game/roadsort/levels/visuals/SimpleRoadSortRoadView.h"
 
 PP_TYPE_IMPL(RoadSort::RoadIdleUI)
 PP_TYPE_IMPL(RoadSort::PedestrianAccessoryDefinition)
 PP_TYPE_IMPL(RoadSort::CellVisualizer)
 PP_TYPE_IMPL(RoadSort::BoardCellVisualizer)
+PP_TYPE_IMPL(RoadSort::PathSingleCellVisual)
+PP_TYPE_IMPL(RoadSort::InnerRoadVisual)
 PP_TYPE_IMPL(RoadSort::BoardVisualizer)
 PP_TYPE_IMPL(RoadSort::CellVisual)
 PP_TYPE_IMPL(RoadSort::BusTunnelCellVisualizer)

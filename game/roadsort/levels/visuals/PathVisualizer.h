@@ -4,12 +4,15 @@
 
 #include <vector>
 
+#include "engine/content/asset_ref.h"
 #include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/handle.h"
 #include "game/core/ColorType.h"
 #include "game/roadsort/board/DrawablePathGroup.h"
 #include "game/roadsort/board/RoadDrawer.h"
 #include "game/roadsort/board/RoadSortBoard.h"
+#include "game/roadsort/board/RoadSortRoadView.h"
 
 namespace RoadSort {
 
@@ -23,6 +26,9 @@ class PathVisualizer : public engine::Behaviour {
     engine::Handle<DrawablePathGroup> paths;
     engine::Handle<RoadSortBoard> board;
     Common::ColorType colorType = Common::ColorType::Unknown;
+    // The visual of a one-cell road and the road style (none: the default road view).
+    engine::AssetRef<engine::GameObject> singleCellVisualPrefab;
+    engine::Handle<RoadSortRoadView> roadVisual;
     // One drawer per chain drawn last.
     std::vector<engine::Handle<RoadDrawer>> drawers;
 
