@@ -146,7 +146,9 @@ TEST_F(PedestrianEmotionMonitorTest, ACallGoesAfterFourToSixSecondsAndANewOneFol
     seconds(2.2f);
     EXPECT_FALSE(first) << "by 6 s";
     seconds(0.5f);
-    EXPECT_NE(bubble(), nullptr) << "still wanted: the next poll brings another";
+    // The bubble's object, not its component: a text bubble's component goes after its life of 2 s.
+    EXPECT_TRUE(monitor->textSpeechBubble) << "still wanted: the next poll brings another";
+    EXPECT_NE(monitor->textSpeechBubble.get(), first.get());
 }
 
 TEST_F(PedestrianEmotionMonitorTest, AScriptedBubbleStaysWhileTheRoadIsNotConnected) {
