@@ -2,10 +2,13 @@
 
 #include "engine/content/resources.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_builders.h"
+#include "engine/render/renderer.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/roadsort/board/PathBarrier.h"
 #include "game/ui/ImageFollowingWorldTarget.h"
 
 namespace RoadSort {
@@ -15,6 +18,8 @@ namespace {
 constexpr float kTrailWidth = 0.35f;
 constexpr float kHandSize = 80.0f;
 constexpr float kTipLift = 40.0f;
+constexpr float kRailWidth = 0.07f;
+constexpr float kRailHeight = 0.16f;
 
 void buildTrail(engine::GameObject& root) {
     auto* trail = root.addComponent<engine::TrailRenderer>();
@@ -53,6 +58,18 @@ void buildHand(engine::GameObject& root) {
     }
 }
 
+void buildBarrierLine(engine::GameObject& root) {
+    auto* view = root.addComponent<PathBarrierView>();
+    engine::GameObject* rail = engine::GameObject::create("Rail", &root.transform());
+    rail->transform().setLocalPosition({0, kRailHeight * 0.5f, 0});
+    static const std::shared_ptr<engine::Mesh> mesh =
+        engine::mesh_builders::roundedBox({kRailWidth, kRailHeight, 1.0f}, 0.02f, 1);
+    rail->addComponent<engine::MeshFilter>()->setSharedMesh(mesh);
+    auto* renderer = rail->addComponent<engine::MeshRenderer>();
+    renderer->setSharedMaterial(engine::Material::create("Standard", "Barrier Line"));
+    view->colorCodedRenderers.emplace_back(renderer);
+}
+
 }  // namespace
 
 void HintTemplates::registerFactories() {
@@ -61,6 +78,7 @@ void HintTemplates::registerFactories() {
     registered = true;
     engine::Resources::registerTemplateFactory(kTrail, buildTrail);
     engine::Resources::registerTemplateFactory(kHand, buildHand);
+    engine::Resources::registerTemplateFactory(kBarrierLine, buildBarrierLine);
 }
 
 }  // namespace RoadSort

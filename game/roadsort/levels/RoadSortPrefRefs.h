@@ -50,7 +50,7 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
     // The board a generated level lays on its grid (a RoadSortBoard; the plain built-in one unless content
     // names another), and the bus stops' barrier line.
     engine::AssetRef<engine::GameObject> board{kBoardTemplatePath};
-    engine::AssetRef<engine::GameObject> barrier;
+    engine::AssetRef<engine::GameObject> barrier{HintTemplates::kBarrierLine};
     // The draw-path hint's trail (a TrailRenderer) and hand (an ImageFollowingWorldTarget on the HUD), the
     // arrow the pick-up hint shows at a bus stop (none: no arrow), and the road obstacles' band material
     // (none: a plain grey one).
