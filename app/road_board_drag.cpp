@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/input/input_injector.h"
 #include "engine/render/camera.h"
@@ -12,7 +13,9 @@
 #include "game/roadsort/board/DrawablePathGroup.h"
 #include "game/roadsort/board/PathAgentGoal.h"
 #include "game/roadsort/board/RoadSortBoard.h"
+#include "game/roadsort/levels/RoadDrawPathHint.h"
 #include "game/roadsort/levels/RoadSortLevel.h"
+#include "game/util/TransformUtils.h"
 
 namespace {
 
@@ -95,6 +98,37 @@ std::vector<IntVec2> RoadBoardDrag::cellsToDraw(const RoadSort::RoadSortBoard& b
     return to - from >= 2 ? std::vector<IntVec2>(from, to) : std::vector<IntVec2>{};
 }
 
+std::optional<RoadBoardDrag::HintedRoad> RoadBoardDrag::hintedRoad(const RoadSort::RoadSortBoard& board) {
+    auto* level = TransformUtils::findParent<RoadSort::RoadSortLevel>(&board.transform(), true);
+    if (!level) return std::nullopt;
+    std::vector<RoadSort::RoadDrawPathHint*> hints;
+    TransformUtils::findAll<RoadSort::RoadDrawPathHint>(&level->transform(), hints, 5, false);
+    for (const RoadSort::RoadDrawPathHint* hint : hints) {
+        const int shown = hint->hintedRoad();
+        if (hint->board.get() != &board || shown < 0 || size_t(shown) >= hint->pathGroups.size()) continue;
+        const RoadSort::DrawablePathGroup* group = hint->pathGroups[size_t(shown)].get();
+        const auto& groups = board.levelMeta->pathGroups;
+        for (size_t i = 0; group && i < groups.size(); ++i)
+            if (groups[i].get() == group) return HintedRoad{i, hint->tracedCells()};
+    }
+    return std::nullopt;
+}
+
+void RoadBoardDrag::startStroke(RoadSort::RoadSortBoard& board, const std::vector<IntVec2>& cells) {
+    stroke_.clear();
+    engine::Vector3 from = board.grid->getWorldCellPosition(cells.front(), true, true);
+    stroke_.push_back(from);
+    for (size_t c = 1; c < cells.size(); ++c) {
+        const engine::Vector3 to = board.grid->getWorldCellPosition(cells[c], true, true);
+        for (int s = 1; s <= kStepsPerCell; ++s)
+            stroke_.push_back(from + (to - from) * (float(s) / kStepsPerCell));
+        from = to;
+    }
+    engine::InputInjector::beginTouch(0, pixelOf(stroke_.front()));
+    strokeAt_ = 1;
+    phase_ = Phase::Moving;
+}
+
 bool RoadBoardDrag::begin(RoadSort::RoadSortBoard& board) {
     const engine::Camera* camera = engine::Camera::main();
     const RoadSort::RoadSortBoardTouchController* touch = board.touchController.get();
@@ -102,6 +136,16 @@ bool RoadBoardDrag::begin(RoadSort::RoadSortBoard& board) {
     const RoadSort::BoardGenerationRecord& meta = *board.levelMeta;
     const size_t count = meta.solutionPaths.size();
     tries_.resize(count, 0);
+    // The shown hint first, the way its hand traces the road; a second try of that road follows the record.
+    if (const std::optional<HintedRoad> hinted = hintedRoad(board);
+        hinted && hinted->road < count && isRoadOpen(board, hinted->road) && tries_[hinted->road] == 0 &&
+        hinted->cells.size() >= 2) {
+        ++tries_[hinted->road];
+        road_ = hinted->road;
+        print_("following the hint along road " + std::to_string(road_ + 1));
+        startStroke(board, hinted->cells);
+        return true;
+    }
     for (size_t k = 0; k < count; ++k) {
         const size_t road = (road_ + k) % count;
         if (!isRoadOpen(board, road) || tries_[road] >= kMaxTries) continue;
@@ -109,18 +153,7 @@ bool RoadBoardDrag::begin(RoadSort::RoadSortBoard& board) {
         road_ = road;
         const std::vector<IntVec2> solution = cellsToDraw(board, road);
         if (solution.empty()) continue;
-        stroke_.clear();
-        engine::Vector3 from = board.grid->getWorldCellPosition(solution.front(), true, true);
-        stroke_.push_back(from);
-        for (size_t c = 1; c < solution.size(); ++c) {
-            const engine::Vector3 to = board.grid->getWorldCellPosition(solution[c], true, true);
-            for (int s = 1; s <= kStepsPerCell; ++s)
-                stroke_.push_back(from + (to - from) * (float(s) / kStepsPerCell));
-            from = to;
-        }
-        engine::InputInjector::beginTouch(0, pixelOf(stroke_.front()));
-        strokeAt_ = 1;
-        phase_ = Phase::Moving;
+        startStroke(board, solution);
         return true;
     }
     return false;

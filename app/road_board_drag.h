@@ -1,5 +1,7 @@
 // The level bot's strategy for road-sorting boards: it prints the board and its roads once, then takes the
-// roads one at a time. For a road whose goal is still open it plans a stroke through the cells the board's
+// roads one at a time. While the draw-path hint is shown it first draws the hinted road through the cells
+// the hint's hand traces (the road's solution cells on the board). Otherwise, and on a second try of a
+// hinted road, for a road whose goal is still open it plans a stroke through the cells the board's
 // autosolve would lay (the road's solution from the mid-start part's origin to the mid-end part's), projects
 // each point to screen pixels as it touches it, touches down on the first of them on the board, moves through
 // the rest a quarter of a cell per frame, lifts on the last one on the board, and waits for the next goal
@@ -8,6 +10,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +60,14 @@ class RoadBoardDrag {
     // The cells autosolve would lay for the road, without the ends that lie off the board; empty when the
     // road's origins are not on its solution in order.
     static std::vector<IntVec2> cellsToDraw(const RoadSort::RoadSortBoard& board, size_t road);
+    // The road of the generation record the shown draw-path hint traces and the cells of its trace.
+    struct HintedRoad {
+        size_t road = 0;
+        std::vector<IntVec2> cells;
+    };
+    static std::optional<HintedRoad> hintedRoad(const RoadSort::RoadSortBoard& board);
+    // Touches down on the first cell and plans the moves through the others.
+    void startStroke(RoadSort::RoadSortBoard& board, const std::vector<IntVec2>& cells);
 
     Printer print_;
     Phase phase_ = Phase::Idle;

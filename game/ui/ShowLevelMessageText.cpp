@@ -20,7 +20,9 @@ void ShowLevelMessageText::showText(const std::string& message) {
         if (level) hud = dynamic_cast<UIManager*>(level->levelUi.get());
         ui = hud;
     }
-    engine::RectTransform& area = *ui->safeArea->safeAreaTransform;
+    // The safe area's inner rectangle; in the shared HUD the SafeArea object is that rectangle itself.
+    SafeArea& safe = *ui->safeArea;
+    engine::RectTransform& area = safe.safeAreaTransform ? *safe.safeAreaTransform : *safe.rectTransform;
     PrefabRefs* refs = PrefabRefs::Instance();
     engine::GameObject* prefab = refs ? refs->levelMessageText.get() : nullptr;
     if (!prefab) throw engine::MissingReferenceError("PrefabRefs has no levelMessageText template");

@@ -2,6 +2,8 @@
 // from it, so the board needs nothing of the level module.
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "engine/math/vector3.h"
@@ -11,6 +13,7 @@
 namespace engine {
 class GameObject;
 class Transform;
+class Material;
 }  // namespace engine
 
 namespace RoadSort {
@@ -87,6 +90,17 @@ class BoardLevel : public Level {
         (void)car;
         return {};
     }
+    // The material of the road obstacles' bands, none when the level has none.
+    virtual std::shared_ptr<engine::Material> obstacleMaterial() const { return nullptr; }
+    // Creates the draw-path hint for `board`'s roads at these indexes of its generation record, on a new
+    // object "HandHint" under the level, and answers that object; none when the level has no hint.
+    virtual engine::GameObject* createDrawPathHint(RoadSortBoard& board, const std::vector<size_t>& roads) {
+        (void)board;
+        (void)roads;
+        return nullptr;
+    }
+    // Whether a draw-path hint is shown among the level's active objects.
+    virtual bool isDrawPathHintShown() const { return false; }
 };
 
 }  // namespace RoadSort

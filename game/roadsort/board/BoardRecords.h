@@ -8,6 +8,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/handle.h"
 #include "game/ui/EmojiType.h"
+#include "game/util/Array2D.h"
 #include "game/util/IntVec2.h"
 
 namespace RoadSort {
@@ -54,6 +55,29 @@ struct BoardMapRecord {
     virtual ~BoardMapRecord() = default;
     // The emoji the map's special passenger shows on boarding; Unknown for none.
     virtual EmojiType specialPedestrianPickedUpEmoji() const { return EmojiType::Unknown; }
+};
+
+// Numberlink board records: plain data of boards whose pairs of end cells are to be connected.
+struct NumberlinkPair {
+    IntVec2 a;
+    IntVec2 b;
+};
+
+struct NumberlinkMeta {
+    std::vector<NumberlinkPair> pairs;
+    int width = 5;
+    int height = 5;
+    // One value per cell.
+    Array2D<int> grid;
+};
+
+struct NumberlinkPath {
+    NumberlinkPair pair;
+    std::vector<IntVec2> path;
+};
+
+struct NumberlinkSolution {
+    int getHeuristicValue() const { return 0; }
 };
 
 // Drives a gradual generation of the board.

@@ -44,6 +44,7 @@
 #include "game/roadsort/board/RoadDrawer.h"
 #include "game/roadsort/board/RoadSortBoard.h"
 #include "game/roadsort/board/RoadSortBoardTouchController.h"
+#include "game/roadsort/board/RoadSortObstacle.h"
 #include "game/roadsort/board/RoadSortPath.h"
 #include "game/roadsort/board/RoadSortRoad.h"
 #include "game/roadsort/board/RoadSortRoadView.h"
@@ -122,6 +123,9 @@ void registerRoadSortBoardTypes() {
     engine::TypeRegistry::add<RoadSort::SimplePathAgentSwallower>();
     engine::TypeRegistry::add<RoadSort::ObservableManager>();
     engine::TypeRegistry::add<RoadSort::PathBarrier>();
+    engine::TypeRegistry::add<RoadSort::PathBarrierView>();
+    engine::TypeRegistry::add<RoadSort::RoadSortObstacle>();
+    engine::TypeRegistry::add<RoadSort::RoadLine>();
     engine::TypeRegistry::add<RoadSort::CarSwallower>();
     engine::TypeRegistry::add<RoadSort::SpecialCarSwallower>();
     engine::TypeRegistry::add<RoadSort::PedestrianCarPickupSwallower>();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/math/mathf.h"
 #include "engine/render/material.h"
@@ -451,6 +452,47 @@ engine::Task RoadSortBoard::doAutoFill(bool animate) {
     solveGroup(chosen);
     for (const auto& part : chosen->drawablePaths)
         if (part) part->setLockedFirmly(true);
+}
+
+void RoadSortBoard::showHint(bool onlyOne, float delay) {
+    hintRequested.invoke(onlyOne, delay);
+    startTask(doShowHint(delay, onlyOne));
+}
+
+bool RoadSortBoard::isHintCurrentlyShown() const {
+    const BoardLevel* level = TransformUtils::findParent<BoardLevel>(&transform(), true);
+    return level && level->isDrawPathHintShown();
+}
+
+std::vector<size_t> RoadSortBoard::chooseHintRoads(bool onlyOne) const {
+    std::vector<size_t> roads;
+    if (!levelMeta) return roads;
+    const size_t count = levelMeta->pathGroups.size();
+    if (onlyOne) {
+        std::optional<size_t> chosen;
+        size_t longest = 0;
+        for (size_t i = 0; i < count; ++i) {
+            const DrawablePathGroup* group = groupAt(i);
+            if (!group || isRoadFinished(i)) continue;
+            if (!chosen || group->solutionPath.size() > longest) {
+                chosen = i;
+                longest = group->solutionPath.size();
+            }
+        }
+        if (chosen) return {*chosen};
+    }
+    for (size_t i = 0; i < count; ++i)
+        roads.push_back(i);
+    return roads;
+}
+
+engine::Task RoadSortBoard::doShowHint(float delay, bool onlyOne) {
+    co_await engine::waitSeconds(delay);
+    if (!levelMeta || isHintCurrentlyShown()) co_return;
+    BoardLevel* level = TransformUtils::findParent<BoardLevel>(&transform(), true);
+    if (!level) co_return;
+    engine::GameObject* hint = level->createDrawPathHint(*this, chooseHintRoads(onlyOne));
+    if (hint) levelMeta->containers.emplace_back(hint);
 }
 
 engine::Task RoadSortBoard::doErase(bool animate) {

@@ -111,9 +111,16 @@ class RoadSortBoard : public LevelLoadedAwareBehavior, public Generatable {
     // Releasing the handle gives the pause back.
     std::shared_ptr<ReleaseFlag> pauseInput() { return inputPaused.enable(); }
     void markCompleted();
-    // Asks for the draw hint; the hint system listens to hintRequested (only one hand with onlyOne).
-    void showHint(bool onlyOne, float delay) { hintRequested.invoke(onlyOne, delay); }
+    // After `delay` seconds, unless a draw-path hint is shown already, asks the level for one over every
+    // road of the generation record, or with `onlyOne` over the unfinished road with the longest solution;
+    // nothing without a record. hintRequested is raised at the request.
+    void showHint(bool onlyOne, float delay);
     engine::Event<bool, float> hintRequested;
+    // A draw-path hint is shown among the level's active objects.
+    bool isHintCurrentlyShown() const;
+    // The roads the hint covers: every index, or with `onlyOne` (while some road is unfinished) the
+    // unfinished one with the longest solution, the first on a tie.
+    std::vector<size_t> chooseHintRoads(bool onlyOne) const;
     // Input is not refreshed.
     void reset() { completed = false; }
     void refreshInput();
@@ -138,6 +145,7 @@ class RoadSortBoard : public LevelLoadedAwareBehavior, public Generatable {
     static constexpr float kBoosterAnimationSeconds = 1.0f;
 
   private:
+    engine::Task doShowHint(float delay, bool onlyOne);
     engine::Task doAutoFill(bool animate);
     engine::Task doErase(bool animate);
     engine::Task playBoosterWidget(BoardBoosterWidget widget);

@@ -4,12 +4,10 @@
 #include "game/roadsort/board/ObservableManager.h"
 #include "game/roadsort/board/PathAgentGoal.h"
 #include "game/roadsort/board/PathAgentPickupController.h"
-#include "game/roadsort/board/PathBarrier.h"
 #include "game/roadsort/board/RoadSortGrid.h"
 #include "game/roadsort/board/RoadSortRoad.h"
 #include "game/roadsort/board/RoadSortRoadView.h"
 
-PP_TYPE_IMPL(RoadSort::PathBarrier)
 PP_TYPE_IMPL(RoadSort::BoardLevel)
 PP_TYPE_IMPL(RoadSort::PathAgentPickupController)
 PP_TYPE_IMPL(RoadSort::ObservableManager)

@@ -62,6 +62,11 @@
 #include "game/services/RegisterServiceTypes.h"
 #include "game/ui/RegisterUITypes.h"
 #include "game/util/RegisterUtilTypes.h"
+// Board hints and dressing.
+#include "game/roadsort/levels/HintTemplates.h"
+#include "game/roadsort/levels/PathVisualizationDebugger.h"
+#include "game/roadsort/levels/RoadDrawPathHint.h"
+#include "game/roadsort/levels/visuals/RoadVisualParts.h"
 
 namespace game {
 
@@ -147,6 +152,11 @@ void registerRoadSortLevelsTypes() {
     SplineRoad::registerSplineRoadTestLevel();
     RoadSort::AgentVisualTemplates::registerFactories();
     RoadSort::CarRoadTemplates::registerFactories();
+    RoadSort::HintTemplates::registerFactories();
+    engine::TypeRegistry::add<RoadSort::RoadDrawPathHint>();
+    engine::TypeRegistry::add<RoadSort::PathVisualizationDebugger>();
+    engine::TypeRegistry::add<RoadSort::PathSingleCellVisual>();
+    engine::TypeRegistry::add<RoadSort::InnerRoadVisual>();
     // Roads without a style of their own take this one.
     RoadSort::RoadSortRoad::setDefaultViewMaker(
         [](engine::GameObject& object) { return object.addComponent<RoadSort::SimpleRoadSortRoadView>(); });

@@ -10,10 +10,12 @@
 #include "game/core/ColorTypeHelper.h"
 #include "game/core/GameManager.h"
 #include "game/core/ReloadLevelCompletionHandler.h"
+#include "game/roadsort/board/PathAgentGoal.h"
 #include "game/roadsort/board/RoadCamera.h"
 #include "game/roadsort/board/carroad/CarEntrancePoint.h"
 #include "game/roadsort/levels/BoosterWidget.h"
 #include "game/roadsort/levels/RoadCityManager.h"
+#include "game/roadsort/levels/RoadDrawPathHint.h"
 #include "game/roadsort/levels/RoadFeatureManager.h"
 #include "game/roadsort/levels/RoadLevelAssets.h"
 #include "game/roadsort/levels/RoadLevelMap.h"
@@ -24,7 +26,9 @@
 #include "game/roadsort/levels/globe/MenuCameraLight.h"
 #include "game/roadsort/levels/ui/RoadIdleUI.h"
 #include "game/roadsort/levels/ui/RoadLevelCompleteUI.h"
+#include "game/roadsort/levels/visuals/PathVisualizer.h"
 #include "game/util/PrefabUtils.h"
+#include "game/util/TransformUtils.h"
 
 namespace RoadSort {
 
@@ -317,6 +321,39 @@ void RoadSortLevel::skipUnbuiltLevel() {
     // Reported as skipped, never as completed: nothing was played. The stored index only moves on.
     game->handleLevelSkipped();
     game->handleAdvanceLevel(true, true, false, false, nullptr);
+}
+
+std::shared_ptr<engine::Material> RoadSortLevel::obstacleMaterial() const {
+    RoadSortPrefRefs* refs = RoadSortPrefRefs::Instance();
+    if (!refs) return nullptr;
+    if (!refs->obstacleMaterial) {
+        refs->obstacleMaterial = engine::Material::create("Standard", "Road Obstacle");
+        refs->obstacleMaterial->setColor({0.55f, 0.56f, 0.6f, 1});
+    }
+    return refs->obstacleMaterial;
+}
+
+engine::GameObject* RoadSortLevel::createDrawPathHint(RoadSortBoard& forBoard,
+                                                      const std::vector<size_t>& roads) {
+    const BoardGenerationRecord* meta = forBoard.levelMeta.get();
+    if (!meta) return nullptr;
+    auto* hint = PrefabUtils::newGameObjectWithComponent<RoadDrawPathHint>(&transform(), "HandHint");
+    hint->board = &forBoard;
+    for (size_t i : roads) {
+        auto entry = [i](const auto& list) { return i < list.size() ? list[i].get() : nullptr; };
+        hint->pathGroups.emplace_back(dynamic_cast<DrawablePathGroup*>(entry(meta->pathGroups)));
+        hint->pathGoals.emplace_back(dynamic_cast<PathAgentGoal*>(entry(meta->pathGoals)));
+        hint->pathVisualizers.emplace_back(dynamic_cast<PathVisualizer*>(entry(meta->pathVisualizers)));
+        hint->solutionPaths.push_back(i < meta->solutionPaths.size() ? meta->solutionPaths[i]
+                                                                     : std::vector<IntVec2>{});
+    }
+    return &hint->gameObject();
+}
+
+bool RoadSortLevel::isDrawPathHintShown() const {
+    std::vector<RoadDrawPathHint*> found;
+    TransformUtils::findAll<RoadDrawPathHint>(const_cast<engine::Transform*>(&transform()), found, 5, false);
+    return !found.empty();
 }
 
 void RoadSortLevel::loadLayout() {

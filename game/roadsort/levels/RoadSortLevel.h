@@ -113,6 +113,9 @@ class RoadSortLevel : public BoardLevel {
         const RoadSortPrefRefs* refs = RoadSortPrefRefs::Instance();
         return refs ? refs->coinVisual.get() : nullptr;
     }
+    std::shared_ptr<engine::Material> obstacleMaterial() const override;
+    engine::GameObject* createDrawPathHint(RoadSortBoard& board, const std::vector<size_t>& roads) override;
+    bool isDrawPathHintShown() const override;
     bool areAllPathsComplete() const;
     void handlePathChanged(CarEntrancePoint* point) override;
     void handleCarEntranceCompleted(CarEntrancePoint* point) override;

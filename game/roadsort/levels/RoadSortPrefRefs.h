@@ -3,15 +3,18 @@
 // answers.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/content/asset_ref.h"
+#include "engine/render/material.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/handle.h"
 #include "game/core/ColorTypeRegistry.h"
 #include "game/core/FamilyMenuLevel.h"
 #include "game/core/LevelDefinition.h"
 #include "game/roadsort/levels/CarRoadTemplates.h"
+#include "game/roadsort/levels/HintTemplates.h"
 #include "game/roadsort/levels/RoadBoardTemplate.h"
 #include "game/roadsort/levels/RoadLevelAssets.h"
 #include "game/roadsort/levels/agents/AgentVisualTemplates.h"
@@ -48,7 +51,7 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
     // The board a generated level lays on its grid (a RoadSortBoard; the plain built-in one unless content
     // names another), and the bus stops' barrier line.
     engine::AssetRef<engine::GameObject> board{kBoardTemplatePath};
-    engine::AssetRef<engine::GameObject> barrier;
+    engine::AssetRef<engine::GameObject> barrier{HintTemplates::kBarrierLine};
     // The car-road mechanic: its bus (a RoadSort.Car with a box collider and a rigid body), the entrance
     // and exit views and a crash's explosion.
     // Plain built-in ones unless content names others.
@@ -56,6 +59,13 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
     engine::AssetRef<engine::GameObject> entrancePointView{CarRoadTemplates::kEntranceView};
     engine::AssetRef<engine::GameObject> exitPointView{CarRoadTemplates::kExitView};
     engine::AssetRef<engine::GameObject> carExplisionEffect{CarRoadTemplates::kExplosion};
+    // The draw-path hint's trail (a TrailRenderer) and hand (an ImageFollowingWorldTarget on the HUD), the
+    // arrow the pick-up hint shows at a bus stop (none: no arrow), and the road obstacles' band material
+    // (none: a plain grey one).
+    engine::AssetRef<engine::GameObject> boardHintTrailRenderer{HintTemplates::kTrail};
+    engine::AssetRef<engine::GameObject> handImage{HintTemplates::kHand};
+    engine::AssetRef<engine::GameObject> pathArrowVisualAtBusStop;
+    std::shared_ptr<engine::Material> obstacleMaterial;
 
     // The globe level between cities.
     engine::Handle<LevelDefinition> menuLevelDefinition;
@@ -87,7 +97,11 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
             .field("car", &RoadSortPrefRefs::car)
             .field("entrancePointView", &RoadSortPrefRefs::entrancePointView)
             .field("exitPointView", &RoadSortPrefRefs::exitPointView)
-            .field("carExplisionEffect", &RoadSortPrefRefs::carExplisionEffect);
+            .field("carExplisionEffect", &RoadSortPrefRefs::carExplisionEffect)
+            .field("boardHintTrailRenderer", &RoadSortPrefRefs::boardHintTrailRenderer)
+            .field("handImage", &RoadSortPrefRefs::handImage)
+            .field("pathArrowVisualAtBusStop", &RoadSortPrefRefs::pathArrowVisualAtBusStop)
+            .field("obstacleMaterial", &RoadSortPrefRefs::obstacleMaterial);
     }
     // One error per empty definition list, naming it; at start-up.
     void reportEmptyLists() const;

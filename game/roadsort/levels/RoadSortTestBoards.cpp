@@ -196,6 +196,7 @@ void buildTemplate(engine::GameObject& root, int number) {
     PrefabUtils::newGameObjectWithComponent<Vimbel::InputManager>(&root.transform(), "Input");
     auto* layout = root.addComponent<TestBoardLayout>();
     layout->boardRecord = engine::AssetRef<RoadLevelDefinition>(testBoardRecordPath(number));
+    layout->showHintAtStart = number == 1;
 }
 
 }  // namespace
@@ -222,7 +223,8 @@ void TestBoardLayout::initialize() {
         engine::Log::error("TestBoardLayout: " + boardRecord.path() + ": " + fault, this);
         return;
     }
-    layOut(*level, record->layout);
+    RoadSortBoard* board = layOut(*level, record->layout);
+    if (board && showHintAtStart) board->showHint(false, 0.0f);
 }
 
 RoadSortBoard* TestBoardLayout::layOut(RoadSortLevel& level, const BoardLayoutDefinition& layout) {

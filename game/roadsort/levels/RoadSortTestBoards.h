@@ -31,9 +31,13 @@ class TestBoardLayout : public LevelGenerateChildPlaceholdersAwareBehavior {
     PP_TYPE_NAMED(TestBoardLayout, LevelGenerateChildPlaceholdersAwareBehavior, "RoadSort.TestBoardLayout")
   public:
     engine::AssetRef<RoadLevelDefinition> boardRecord;
+    // Ask for the draw-path hint over every road once the board is laid out (the first test board's, as
+    // the first tutorial does).
+    bool showHintAtStart = false;
 
     static void describe(engine::TypeBuilder<TestBoardLayout>& t) {
-        t.field("boardRecord", &TestBoardLayout::boardRecord);
+        t.field("boardRecord", &TestBoardLayout::boardRecord)
+            .field("showHintAtStart", &TestBoardLayout::showHintAtStart);
     }
 
     // Lays the record's board out under the level once; an unusable record is reported and lays nothing.

@@ -93,6 +93,31 @@ TEST_F(ShowLevelMessageTextTest, DisablingShrinksTheMessageAwayInAQuarterSecond)
     EXPECT_TRUE(messages().empty()) << "nothing until the next text";
 }
 
+// The shared HUD's SafeArea sits on the object that is the safe rectangle, without an inner one.
+TEST(ShowLevelMessageTextHudTest, ASafeAreaWithoutAnInnerRectangleTakesTheMessageItself) {
+    gametest::TempSettings settings;
+    uitest::BubbleTestScene scene;
+    const std::string path = scene.addTemplate("tests/ui/levelMessageOwn", [](engine::GameObject& root) {
+        engine::RectTransform::of(root);
+        root.addComponent<LevelMessageText>()->text = child(root, "Text").addComponent<engine::Text>();
+    });
+    engine::GameObject::create("PrefabRefs")->addComponent<PrefabRefs>()->levelMessageText =
+        PrefabRefs::Template(path);
+    Level* level = engine::GameObject::create("Level")->addComponent<Level>();
+    engine::GameObject* hudObject = engine::GameObject::createInactive("Hud", &level->transform());
+    hudObject->addComponent<engine::Canvas>();
+    auto* hud = hudObject->addComponent<LevelUI>();
+    child(*hudObject, "SafeArea").addComponent<SafeArea>();
+    hudObject->setActive(true);
+    level->levelUi = hud;
+    auto* shower =
+        engine::GameObject::create("Hint", &level->transform())->addComponent<ShowLevelMessageText>();
+    shower->showText("Connect the roads");
+    ASSERT_NE(shower->instance.get(), nullptr);
+    EXPECT_EQ(shower->instance->transform().parent(), &hud->safeArea->transform());
+    EXPECT_EQ(scene.log().count("MissingReferenceError"), 0u);
+}
+
 TEST_F(ShowLevelMessageTextTest, OutsideALevelWithAHudTheMessageIsOneLoggedErrorNotACrash) {
     auto* stray = engine::GameObject::create("Stray")->addComponent<ShowLevelMessageText>();
     engine::guardedCall(stray, [stray] { stray->showText("Hello"); });

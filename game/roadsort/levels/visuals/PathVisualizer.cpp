@@ -10,7 +10,9 @@ namespace RoadSort {
 void PathVisualizer::describe(engine::TypeBuilder<PathVisualizer>& t) {
     t.field("paths", &PathVisualizer::paths)
         .field("board", &PathVisualizer::board)
-        .field("colorType", &PathVisualizer::colorType);
+        .field("colorType", &PathVisualizer::colorType)
+        .field("singleCellVisualPrefab", &PathVisualizer::singleCellVisualPrefab)
+        .field("roadVisual", &PathVisualizer::roadVisual);
 }
 
 void PathVisualizer::start() {

@@ -4,14 +4,19 @@
 
 #include <vector>
 
+#include "engine/content/asset_ref.h"
 #include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/handle.h"
 #include "game/core/ColorType.h"
 #include "game/roadsort/board/DrawablePathGroup.h"
 #include "game/roadsort/board/RoadDrawer.h"
 #include "game/roadsort/board/RoadSortBoard.h"
+#include "game/roadsort/board/RoadSortRoadView.h"
 
 namespace RoadSort {
+
+class RoadDrawPathHint;
 
 class PathVisualizer : public engine::Behaviour {
     PP_TYPE_NAMED(PathVisualizer, engine::Behaviour, "RoadSort.PathVisualizer")
@@ -21,6 +26,9 @@ class PathVisualizer : public engine::Behaviour {
     engine::Handle<DrawablePathGroup> paths;
     engine::Handle<RoadSortBoard> board;
     Common::ColorType colorType = Common::ColorType::Unknown;
+    // The visual of a one-cell road and the road style (none: the default road view).
+    engine::AssetRef<engine::GameObject> singleCellVisualPrefab;
+    engine::Handle<RoadSortRoadView> roadVisual;
     // One drawer per chain drawn last.
     std::vector<engine::Handle<RoadDrawer>> drawers;
 
@@ -28,6 +36,8 @@ class PathVisualizer : public engine::Behaviour {
     virtual bool isMoreCurvedPath() const { return false; }
     // Draws the group's chains now.
     void redraw();
+    // The draw-path hint now demonstrates this road; the base view shows nothing more.
+    virtual void handleHintShown(RoadDrawPathHint* hint) { (void)hint; }
 
   protected:
     void start() override;

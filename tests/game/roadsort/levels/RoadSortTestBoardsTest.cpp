@@ -225,3 +225,24 @@ TEST(TestBoardLayoutTest, RecordsThatCannotBePlayedLayNothing) {
 }
 
 }  // namespace
+
+// The first test board asks for the draw-path hint at its start, as the first tutorial does; the others
+// do not.
+TEST(TestBoardHintTest, OnlyTheFirstTestBoardShowsTheHintAtItsStart) {
+    for (int n : {1, 3}) {
+        SCOPED_TRACE(n);
+        gametest::TempSettings settings;
+        engine::LogCapture log;
+        engine::Engine engine;
+        testsupport::resetServiceStandIns();
+        const engine::GameObject* source =
+            engine::Resources::load<engine::GameObject>(RoadSort::testBoardLevelPath(n));
+        ASSERT_NE(source, nullptr);
+        auto* level = engine::instantiate(*source)->getComponent<RoadSort::RoadSortLevel>();
+        ASSERT_NE(level, nullptr);
+        engine.runFrames(8, kStep);
+        ASSERT_NE(level->board.get(), nullptr);
+        EXPECT_EQ(level->isDrawPathHintShown(), n == 1);
+        EXPECT_EQ(level->board->isHintCurrentlyShown(), n == 1);
+    }
+}
