@@ -1,4 +1,4 @@
-# Plays the main road from a fresh data folder with the bot (--levels COUNT, the whole road for 60) and
+# Plays the main road from a fresh data folder with the bot (--levels COUNT, the whole road for 61) and
 # checks the run: exit 0, every level started and ended once, the families of FAMILIES in that order, no
 # failed level and no logged error, the stored level index one past the last level, and the analytics log
 # with one start and one complete of every level by each forwarder (the publisher's SDK, the event analytics

@@ -84,6 +84,7 @@ ROAD = [
     story("coin_gift_3"),       # the gift revealed
     road(12),
     hexa(11),
+    story("spline_road_test"),  # a road bent by dragging its handles while the cars stream along it
     road(13),
     story("runner_dash"),       # a runner steered by taps and drags
     story("runner_home"),
