@@ -48,6 +48,10 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
     // names another), and the bus stops' barrier line.
     engine::AssetRef<engine::GameObject> board{kBoardTemplatePath};
     engine::AssetRef<engine::GameObject> barrier;
+    // The screen that advertises a feature (NewFeaturePromoUI) and the bus stop's arrow
+    // (PathArrowVisualAtBusStop).
+    engine::AssetRef<engine::GameObject> newFeaturePromoUi;
+    engine::AssetRef<engine::GameObject> pathArrowVisualAtBusStop;
 
     // The globe level between cities.
     engine::Handle<LevelDefinition> menuLevelDefinition;
@@ -75,7 +79,9 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
             .field("menuUi", &RoadSortPrefRefs::menuUi)
             .field("idleUi", &RoadSortPrefRefs::idleUi)
             .field("board", &RoadSortPrefRefs::board)
-            .field("barrier", &RoadSortPrefRefs::barrier);
+            .field("barrier", &RoadSortPrefRefs::barrier)
+            .field("newFeaturePromoUi", &RoadSortPrefRefs::newFeaturePromoUi)
+            .field("pathArrowVisualAtBusStop", &RoadSortPrefRefs::pathArrowVisualAtBusStop);
     }
     // One error per empty definition list, naming it; at start-up.
     void reportEmptyLists() const;
