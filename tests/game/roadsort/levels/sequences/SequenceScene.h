@@ -1,6 +1,7 @@
 // A road level for the camera sequences: a main camera with the road camera, the level's camera
 // definition and controller (board framing at pitch 64.5, padding 1 all round), one 5x5 board with a car
-// spawner and its car visualizer, and the registry's headline template.
+// spawner and its car visualizer, the registry's headline template, and a HUD that shows speech bubbles
+// and level messages.
 #pragma once
 
 #include <memory>
@@ -11,8 +12,11 @@
 #include "engine/render/camera.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_typewriter.h"
+#include "game/core/PrefabRefs.h"
 #include "game/roadsort/board/PathAgent.h"
 #include "game/roadsort/board/PathAgentSpawner.h"
 #include "game/roadsort/board/RoadBoardCameraController.h"
@@ -24,6 +28,11 @@
 #include "game/roadsort/levels/RoadSortPrefRefs.h"
 #include "game/roadsort/levels/agents/CarVisualizer.h"
 #include "game/services/camera/CameraMultiTargetDefinition.h"
+#include "game/ui/EmojiSpeechBubbleSprite.h"
+#include "game/ui/LevelMessageText.h"
+#include "game/ui/LevelUI.h"
+#include "game/ui/SafeArea.h"
+#include "game/ui/TextSpeechBubbleSprite.h"
 #include "game/util/TransformUtils.h"
 #include "tests/game/support/LevelTestSupport.h"
 #include "tests/game/support/TempSettings.h"
@@ -48,7 +57,19 @@ struct SequenceScene {
         refs = engine::GameObject::create("RoadSortPrefRefs")->addComponent<RoadSort::RoadSortPrefRefs>();
         refs->perfectTextEffect = engine::AssetRef<engine::GameObject>(headline.path());
 
+        prefabs = engine::GameObject::create("PrefabRefs")->addComponent<PrefabRefs>();
+        prefabs->textSpeechBubble = PrefabRefs::Template(bubble.path());
+        prefabs->emojiSpeechBubble = PrefabRefs::Template(emoji.path());
+        prefabs->levelMessageText = PrefabRefs::Template(message.path());
+
         level = engine::GameObject::create("Level")->addComponent<RoadSort::RoadSortLevel>();
+        engine::GameObject* hudObject = engine::GameObject::create("HUD", &level->transform());
+        hudObject->addComponent<engine::Canvas>();
+        hud = hudObject->addComponent<LevelUI>();
+        engine::GameObject* area = engine::GameObject::create("SafeArea", &hudObject->transform());
+        engine::RectTransform::of(*area);
+        area->addComponent<SafeArea>();
+        level->levelUi = hud;
         definition = engine::GameObject::create("Board View", &level->transform())
                          ->addComponent<CameraMultiTargetDefinition>();
         definition->pitch = kBoardPitch;
@@ -109,6 +130,26 @@ struct SequenceScene {
         return typed;
     }
 
+    // The texts of the speech bubbles that follow `speaker`.
+    std::vector<std::string> linesOf(const engine::Transform* speaker) const {
+        std::vector<std::string> lines;
+        for (TextSpeechBubbleSprite* b : under<TextSpeechBubbleSprite>(hud->gameObject()))
+            if (b->followedTransform.get() == speaker) lines.push_back(b->message);
+        return lines;
+    }
+    size_t emojisOf(const engine::Transform* speaker) const {
+        size_t n = 0;
+        for (EmojiSpeechBubbleSprite* b : under<EmojiSpeechBubbleSprite>(hud->gameObject()))
+            n += b->followedTransform.get() == speaker ? 1 : 0;
+        return n;
+    }
+    std::vector<std::string> messages() const {
+        std::vector<std::string> texts;
+        for (LevelMessageText* m : under<LevelMessageText>(level->gameObject()))
+            if (!m->gameObject().isDestroyRequested()) texts.push_back(m->text->text);
+        return texts;
+    }
+
     gametest::TempSettings settings;
     engine::LogCapture log;
     engine::Engine engine;
@@ -120,7 +161,26 @@ struct SequenceScene {
             effect->subtitle =
                 engine::GameObject::create("Subtitle", &root.transform())->addComponent<engine::Text>();
         }};
+    gametest::ScopedTemplate bubble{"tests/roadsort/sequence_bubble", [](engine::GameObject& root) {
+                                        engine::RectTransform::of(root);
+                                        root.addComponent<TextSpeechBubbleSprite>();
+                                        engine::GameObject* label =
+                                            engine::GameObject::create("Text", &root.transform());
+                                        engine::RectTransform::of(*label);
+                                        label->addComponent<engine::RichText>();
+                                    }};
+    gametest::ScopedTemplate emoji{"tests/roadsort/sequence_emoji", [](engine::GameObject& root) {
+                                       engine::RectTransform::of(root);
+                                       root.addComponent<EmojiSpeechBubbleSprite>();
+                                   }};
+    gametest::ScopedTemplate message{
+        "tests/roadsort/sequence_message", [](engine::GameObject& root) {
+            auto* m = root.addComponent<LevelMessageText>();
+            m->text = engine::GameObject::create("Text", &root.transform())->addComponent<engine::Text>();
+        }};
     engine::Camera* camera = nullptr;
+    PrefabRefs* prefabs = nullptr;
+    LevelUI* hud = nullptr;
     RoadSort::RoadSortPrefRefs* refs = nullptr;
     RoadSort::RoadSortLevel* level = nullptr;
     CameraMultiTargetDefinition* definition = nullptr;
