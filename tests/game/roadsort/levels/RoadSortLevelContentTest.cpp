@@ -429,6 +429,7 @@ TEST_F(RoadSortLevelOpeningTest, OnAnotherSequenceTheCameraGetsItsProjectionBack
 TEST_F(RoadSortLevelOpeningTest, EveryLevelHidesTheGlobeLightAndZoomsInOverOneAndAHalfSeconds) {
     for (int d : {0, 2, 4}) {
         SCOPED_TRACE(d);
+        const bool city = d == 4;
         light->setEnabled(true);
         camera->orthographic = false;
         buildLevel(d);
@@ -437,6 +438,12 @@ TEST_F(RoadSortLevelOpeningTest, EveryLevelHidesTheGlobeLightAndZoomsInOverOneAn
         // Outside a loaded level the playable size is the absent-board size, 8.
         engine.runFrames(1, 1.0f / 64.0f);
         EXPECT_NEAR(camera->orthographicSize, 14.0f, 0.2f) << "from the playable size plus 6";
+        if (city) {
+            // The city intro takes the zoom over once it starts: to 7 over 0.5 s.
+            engine.runFrames(40, 1.0f / 64.0f);
+            EXPECT_NEAR(camera->orthographicSize, 7.0f, 1e-4f);
+            continue;
+        }
         engine.runFrames(47, 1.0f / 64.0f);
         EXPECT_GT(camera->orthographicSize, 8.0f);
         engine.runFrames(52, 1.0f / 64.0f);  // a little over 1.5 s
