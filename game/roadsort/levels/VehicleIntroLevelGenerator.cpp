@@ -28,8 +28,9 @@ void VehicleIntroLevelGenerator::generate() {
     maps->maxPathPadding = kMaxPathPadding;
     maps->createCompletionSequence = false;
     maps->carBodyType = carBodyType;
+    // The registry answers another vehicle's body when this one has none: its colour is not this vehicle's.
     if (const CarBody* body = CarBody::getPrefab(carBodyType);
-        body && body->requiredRoadColor != Common::ColorType::Unknown)
+        body && body->bodyType == carBodyType && body->requiredRoadColor != Common::ColorType::Unknown)
         maps->colorPalette = {body->requiredRoadColor};
 
     const std::shared_ptr<RoadLevelMap::MapMeta> map = maps->generateMapForSingleBoard(definition->layout);

@@ -32,6 +32,7 @@
 #include "game/roadsort/levels/RoadLevelMapGenerator.h"
 #include "game/roadsort/levels/RoadSortLevel.h"
 #include "game/roadsort/levels/RoadSortPrefRefs.h"
+#include "game/roadsort/levels/agents/CarBody.h"
 #include "game/roadsort/levels/globe/MenuCameraLight.h"
 #include "game/roadsort/levels/sequences/VehicleIntroSequence.h"
 #include "game/roadsort/levels/ui/RoadIdleUI.h"
@@ -210,6 +211,37 @@ TEST_F(RoadSortLevelContentTest, TheVehicleIntroductionBoardCarriesItsLookTheBon
     EXPECT_EQ(bonusActions, 1);
     ASSERT_NE(meta->collectibleSpawner.get(), nullptr);
     EXPECT_EQ(meta->collectibleSpawner->collectibles.size(), 10u);
+}
+
+// A vehicle whose body asks for a road colour gets every introduction road in it; a vehicle without a
+// body of its own does not take another vehicle's colour.
+TEST_F(RoadSortLevelContentTest, AVehicleWithARoadColourPaintsEveryIntroductionRoadInIt) {
+    static const char* const kBody = "tests/roadsort/coloured_intro_body";
+    gametest::ScopedTemplate body{kBody, [](engine::GameObject& root) {
+                                      auto* b = root.addComponent<RoadSort::CarBody>();
+                                      b->bodyType = RoadSort::CarBodyType::Police;
+                                      b->requiredRoadColor = Common::ColorType::Blue;
+                                  }};
+    refs->carBodies.emplace_back(kBody);
+    refs->cityDefinitions[3] = engine::AssetRef<RoadSort::RoadMapDefinition>("roadsort/map_3");
+    struct Case {
+        int index;
+        RoadSort::CarBodyType vehicle;
+        std::vector<Common::ColorType> palette;
+    };
+    // Index 6 needs the Police car, index 7 (Millbrook here) the Pick Up Truck.
+    for (const Case& c : {Case{6, RoadSort::CarBodyType::Police, {Common::ColorType::Blue}},
+                          Case{7, RoadSort::CarBodyType::PickUpTruck, {}}}) {
+        const Built bonus = buildLevel(c.index);
+        ASSERT_EQ(bonus.level->levelType, Type::Bonus) << c.index;
+        auto* maps = bonus.level->getComponentInChildren<RoadSort::RoadLevelMapGenerator>();
+        EXPECT_EQ(maps->colorPalette, c.palette) << c.index;
+        if (c.palette.empty()) continue;
+        for (const auto& generator : maps->generators)
+            if (generator) {
+                EXPECT_EQ(generator->colorPalette, c.palette);
+            }
+    }
 }
 
 TEST(RoadCityManagerTest, AVehicleIsStoredOnceAndTheVanNever) {
