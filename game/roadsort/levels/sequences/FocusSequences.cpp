@@ -11,7 +11,10 @@
 #include "game/roadsort/levels/RoadSortLevel.h"
 #include "game/roadsort/levels/agents/CarPedestrian.h"
 #include "game/roadsort/levels/agents/Pedestrian.h"
+#include "game/ui/EmojiSpeechBubbleSprite.h"
 #include "game/ui/LevelUI.h"
+#include "game/ui/OverheadSpeechSprite.h"
+#include "game/ui/TextSpeechBubbleSprite.h"
 
 namespace RoadSort {
 
@@ -36,9 +39,18 @@ PathAgentVisual* AgentFocusSequence::visualOf(const PathAgent* agent) const {
     return visualizer ? visualizer->getVisualizedAgent(agent) : nullptr;
 }
 
-void AgentFocusSequence::say(engine::Transform* speaker, const std::string& text, float offsetY) const {
-    if (LevelUI* screen = hud(); screen && speaker)
-        screen->addTextSpeechBubble(speaker, {}, text, {0.0f, offsetY}, false, 1.0f);
+engine::Handle<engine::Behaviour> AgentFocusSequence::say(engine::Transform* speaker, const std::string& text,
+                                                          float offsetY) const {
+    LevelUI* screen = hud();
+    if (!screen || !speaker) return {};
+    return engine::Handle<engine::Behaviour>(
+        screen->addTextSpeechBubble(speaker, {}, text, {0.0f, offsetY}, false, 1.0f));
+}
+
+void AgentFocusSequence::unsay(const engine::Handle<engine::Behaviour>& bubble) const {
+    LevelUI* screen = hud();
+    if (auto* shown = dynamic_cast<OverheadSpeechSprite*>(bubble.get()); screen && shown)
+        screen->hideSpeechBubble(shown, false);
 }
 
 void AgentFocusSequence::listen() {
@@ -106,10 +118,13 @@ engine::Task PedestrianWaveFocusSequence::doHandleSpawned(engine::Handle<PathAge
     agent->interactForDuration(kInteractSeconds);
     co_await engine::waitSeconds(kBeforeLine);
 
-    if (agent) say(pedestrian ? &pedestrian->transform() : &agent->transform(), kLine, kBubbleOffsetY);
+    engine::Handle<engine::Behaviour> bubble;
+    if (agent)
+        bubble = say(pedestrian ? &pedestrian->transform() : &agent->transform(), kLine, kBubbleOffsetY);
     if (pedestrian) pedestrian->setMovement(Pedestrian::Movement::Wave);
     co_await engine::waitSeconds(kLineSeconds);
 
+    unsay(bubble);
     if (zoomCameraIn) restoreCloseUp();
     if (pause) pause->release();
 }
@@ -150,8 +165,10 @@ engine::Task CarAngryPedestrianWaveFocusSequence::doHandleSpawned(engine::Handle
         engine::Handle<Pedestrian> rider(shown);
         rider->color = car->color;
         co_await engine::waitSeconds(kBeforeLine);
-        if (rider) say(&rider->transform(), kLine, kBubbleOffsetY);
+        engine::Handle<engine::Behaviour> bubble;
+        if (rider) bubble = say(&rider->transform(), kLine, kBubbleOffsetY);
         co_await engine::waitSeconds(kLineSeconds);
+        unsay(bubble);
         if (car) car->hideAngryPedestrian();
     }
 
@@ -206,19 +223,21 @@ engine::Task SpecialAgentFocusSequence::doHandleSpawned(engine::Handle<PathAgent
 
     const auto* map = focused ? dynamic_cast<const RoadLevelMap::MapMeta*>(focused->mapMeta.get()) : nullptr;
     const RoadCityDefinition* city = map ? map->city.get() : nullptr;
+    engine::Handle<engine::Behaviour> line;
+    engine::Handle<engine::Behaviour> emoji;
     if (city) {
         engine::Transform* speaker = pedestrian ? &pedestrian->transform()
                                      : agent    ? &agent->transform()
                                                 : nullptr;
         if (city->specialPedestrianEmoji != EmojiType::Unknown)
             if (LevelUI* screen = hud(); screen && speaker)
-                screen->addEmojiSpeechBubble(speaker, city->specialPedestrianEmoji, {0.0f, kEmojiOffsetY},
-                                             1.0f);
+                emoji = engine::Handle<engine::Behaviour>(screen->addEmojiSpeechBubble(
+                    speaker, city->specialPedestrianEmoji, {0.0f, kEmojiOffsetY}, 1.0f));
         co_await engine::waitSeconds(kStep);
         if (!city->specialPedestrianSpeechText.empty()) {
             if (agent)
-                say(pedestrian ? &pedestrian->transform() : &agent->transform(),
-                    city->specialPedestrianSpeechText, kBubbleOffsetY);
+                line = say(pedestrian ? &pedestrian->transform() : &agent->transform(),
+                           city->specialPedestrianSpeechText, kBubbleOffsetY);
             if (pedestrian) pedestrian->setMovement(Pedestrian::Movement::Talk);
         }
         co_await engine::waitSeconds(kStep);
@@ -232,6 +251,8 @@ engine::Task SpecialAgentFocusSequence::doHandleSpawned(engine::Handle<PathAgent
     }
     co_await engine::waitSeconds(kBeforeComplete);
 
+    unsay(line);
+    unsay(emoji);
     if (agent) agent->setState(PathAgent::State::Moving);
     completionListeners.invoke();
     if (pause) pause->release();

@@ -45,7 +45,10 @@ class AgentFocusSequence : public LevelStartAwareBehavior {
     RoadBoardCameraController* camera() const;
     LevelUI* hud() const;
     PathAgentVisual* visualOf(const PathAgent* agent) const;
-    void say(engine::Transform* speaker, const std::string& text, float offsetY) const;
+    // The bubble, none without a HUD; put away by unsay.
+    engine::Handle<engine::Behaviour> say(engine::Transform* speaker, const std::string& text,
+                                          float offsetY) const;
+    void unsay(const engine::Handle<engine::Behaviour>& bubble) const;
     // Listens to the spawner's spawns until stopListening.
     void listen();
     void stopListening() { spawnConnection_.disconnect(); }

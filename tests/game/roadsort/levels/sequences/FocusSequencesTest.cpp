@@ -143,6 +143,8 @@ TEST_F(FocusSequencesTest, TheAngryPassengerSaysHurryUpAndIsPutAwayAndNoRiderEnd
             EXPECT_TRUE(scene.board->isInputPaused());
             scene.seconds(1.5f);
             EXPECT_EQ(car->hidden, 1);
+            scene.seconds(0.5f);
+            EXPECT_TRUE(scene.linesOf(&rider->transform()).empty());
         }
         EXPECT_FALSE(scene.board->isInputPaused());
         EXPECT_FLOAT_EQ(scene.definition->pitch, RoadSortTesting::SequenceScene::kBoardPitch);
@@ -178,6 +180,7 @@ TEST_F(FocusSequencesTest, AWaitingPedestrianWavesPickMeUpWithOrWithoutTheCamera
         EXPECT_FLOAT_EQ(scene.definition->pitch, RoadSortTesting::SequenceScene::kBoardPitch);
         EXPECT_FLOAT_EQ(scene.definition->paddingUp, 1.0f);
         scene.seconds(2.0f);
+        EXPECT_TRUE(scene.linesOf(&pedestrian->transform()).empty()) << "the line goes with the wave's end";
         EXPECT_TRUE(scene.linesOf(&later->transform()).empty());
         engine::destroy(&wave->gameObject());
         for (auto& a : lineSpawner->agents)

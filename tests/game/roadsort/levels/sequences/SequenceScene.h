@@ -134,7 +134,8 @@ struct SequenceScene {
     std::vector<std::string> linesOf(const engine::Transform* speaker) const {
         std::vector<std::string> lines;
         for (TextSpeechBubbleSprite* b : under<TextSpeechBubbleSprite>(hud->gameObject()))
-            if (b->followedTransform.get() == speaker) lines.push_back(b->message);
+            if (b->followedTransform.get() == speaker && !b->gameObject().isDestroyRequested())
+                lines.push_back(b->message);
         return lines;
     }
     size_t emojisOf(const engine::Transform* speaker) const {
