@@ -50,6 +50,23 @@ TUTORIALS = [
     layout((6, 6), [row(0, 0, 5), row(2, 0, 4), col(5, 1, 5), row(4, 0, 3) + [(3, 5)]], [((1, 1), 0)]),
 ]
 
+# The vehicle introductions in body-type order (the list is read at the body type's number); the vehicles
+# no city uses share the plain layout.
+BODY_TYPES = ["Unknown", "Van", "Police", "Bike", "MotorBike", "Scooter", "Sleigh", "Rickshaw", "Vespa",
+              "Bulldozer", "PickUpTruck", "Ambulance", "FireFighter", "GolfCart", "FormulaOne", "Sedan", "Lambo",
+              "Taxi"]
+VEHICLE_INTROS = {
+    "Police": layout((5, 5), [row(1, 0, 4), row(3, 0, 4)]),
+    "PickUpTruck": layout((5, 5), [row(2, 0, 2) + col(2, 1, 0) + row(0, 3, 4)]),
+    "Taxi": layout((5, 5), [col(1, 0, 4), col(3, 4, 0)]),
+}
+
+# Each city's landmark, where its intro camera starts: a lighthouse beyond the far end of its boards, in
+# the map's own coordinates (one unit a cell).
+LANDMARKS = {"harborview": (5, 0, 24), "ridgeford": (9, 0, 26), "millbrook": (10, 0, 38), "lakeshore": (5, 0, 28)}
+# The city whose last board has a special pedestrian: body, emoji and speech line.
+SPECIAL = {"harborview": ("Stickman", "Happy", "Welcome to Harborview!")}
+
 CITIES = [
     # id, name, vehicle, segment grid, segment size, board sizes in play order of segment coords
     ("harborview", "Harborview", "Van", (1, 2), (10, 8), {(0, 0): (5, 5), (0, 1): (6, 6)}),
@@ -67,13 +84,46 @@ HAND_MADE = {("harborview", (0, 0)): layout((5, 5), [row(1, 0, 4) + col(4, 2, 4)
 PLACED = {("harborview", (0, 0)): (0, 1), ("harborview", (0, 1)): (4, 9)}
 
 
+def part(name, position, scale, mesh, color):
+    return {"name": name, "components": [
+        {"type": "Transform", "fields": {"localPosition": list(position), "localScale": list(scale)}},
+        {"type": "MeshFilter", "fields": {"sharedMesh": {"asset": "meshes/" + mesh}}},
+        {"type": "MeshRenderer", "fields": {"sharedMaterials": [
+            {"name": name, "shader": "Standard", "color": color}]}}]}
+
+
+def environment(cid, at):
+    """A city's scenery root with its landmark: a striped lighthouse on a rock."""
+    x, y, z = at
+    tower = [part("Rock", (0, 0.4, 0), (3.2, 0.8, 3.2), "sphere", [0.55, 0.5, 0.45, 1]),
+             part("Tower", (0, 3, 0), (1.4, 2.4, 1.4), "cylinder", [0.97, 0.97, 0.95, 1]),
+             part("Stripe", (0, 3.4, 0), (1.45, 0.35, 1.45), "cylinder", [0.93, 0.33, 0.29, 1]),
+             part("Lamp", (0, 5.9, 0), (1.1, 1.1, 1.1), "sphere", [0.98, 0.8, 0.2, 1])]
+    data = {"name": "Environment-" + cid,
+            "components": [{"type": "RoadSort.RoadCityEnvironment", "fields": {"landmark": {"ref": 1}}}],
+            "children": [{"name": "Landmark",
+                          "components": [{"type": "Transform", "id": 1, "fields": {"localPosition": [x, y, z]}}],
+                          "children": tower}]}
+    with open("../templates/roadsort/environment_%s.json" % cid, "w") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+
+
 def main():
     for i, lay in enumerate(TUTORIALS, 1):
         level("tutorial_%d" % i, lay)
     level("vehicle_intro", layout((5, 5), [row(2, 0, 4)]))
+    for body, lay in VEHICLE_INTROS.items():
+        level("vehicle_intro_" + body.lower(), lay)
     for i, (cid, name, body, grid, seg, boards) in enumerate(CITIES, 1):
-        write("city_%d" % i, {"type": "RoadSort.RoadCityDefinition",
-                              "fields": {"id": cid, "name": name, "carBodyType": body}})
+        fields = {"id": cid, "name": name, "carBodyType": body,
+                  "environmentPrefab": {"asset": "templates/roadsort/environment_" + cid}}
+        if cid in SPECIAL:
+            pedestrian, emoji, line = SPECIAL[cid]
+            fields.update({"specialPedestrianBodyType": pedestrian, "specialPedestrianEmoji": emoji,
+                           "specialPedestrianSpeechText": line})
+        write("city_%d" % i, {"type": "RoadSort.RoadCityDefinition", "fields": fields})
+        environment(cid, LANDMARKS[cid])
         segments = []
         for (sx, sy), (w, h) in sorted(boards.items()):
             origin = (sx * seg[0], sy * seg[1])

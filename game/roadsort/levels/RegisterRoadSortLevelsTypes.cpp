@@ -19,6 +19,7 @@
 #include "game/roadsort/levels/RoadBoardCompletionSequence.h"
 #include "game/roadsort/levels/RoadBoardGenerator.h"
 #include "game/roadsort/levels/RoadBoardTemplate.h"
+#include "game/roadsort/levels/RoadCityEnvironment.h"
 #include "game/roadsort/levels/RoadFeatureManager.h"
 #include "game/roadsort/levels/RoadGameStartHandler.h"
 #include "game/roadsort/levels/RoadLevelAssets.h"
@@ -42,6 +43,8 @@
 #include "game/roadsort/levels/agents/PedestrianVisualizer.h"
 #include "game/roadsort/levels/globe/MenuCameraLight.h"
 #include "game/roadsort/levels/globe/RoadMenuUI.h"
+#include "game/roadsort/levels/sequences/FocusSequences.h"
+#include "game/roadsort/levels/sequences/VehicleIntroSequence.h"
 #include "game/roadsort/levels/splineroad/CarQueue.h"
 #include "game/roadsort/levels/splineroad/SplinePath.h"
 #include "game/roadsort/levels/splineroad/SplinePathBuilder.h"
@@ -51,11 +54,13 @@
 #include "game/roadsort/levels/splineroad/SplineRoadPrefRefs.h"
 #include "game/roadsort/levels/splineroad/SplineRoadTestLevel.h"
 #include "game/roadsort/levels/splineroad/Tunnels.h"
+#include "game/roadsort/levels/ui/NewFeaturePromoUI.h"
 #include "game/roadsort/levels/ui/RoadIdleUI.h"
 #include "game/roadsort/levels/ui/RoadLevelCompleteUI.h"
 #include "game/roadsort/levels/visuals/BoardCellVisualizer.h"
 #include "game/roadsort/levels/visuals/BoardVisualShells.h"
 #include "game/roadsort/levels/visuals/CellVisualizer.h"
+#include "game/roadsort/levels/visuals/PathArrowVisualAtBusStop.h"
 #include "game/roadsort/levels/visuals/PathVisualizer.h"
 #include "game/roadsort/levels/visuals/RoadTargetView.h"
 #include "game/roadsort/levels/visuals/SimpleRoadSortRoadView.h"
@@ -150,6 +155,16 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<SplineRoad::CarQueue>();
     engine::TypeRegistry::add<SplineRoad::Car>();
     SplineRoad::registerSplineRoadTestLevel();
+    engine::TypeRegistry::add<RoadSort::VehicleIntroSequence>();
+    engine::TypeRegistry::add<RoadSort::RoadCityEnvironment>();
+    engine::TypeRegistry::add<RoadSort::AgentFocusSequence>();
+    engine::TypeRegistry::add<RoadSort::PedestrianWaveFocusSequence>();
+    engine::TypeRegistry::add<RoadSort::CarAngryPedestrianWaveFocusSequence>();
+    engine::TypeRegistry::add<RoadSort::SpecialAgentFocusSequence>();
+    engine::TypeRegistry::add<RoadSort::NewFeaturePromoUI>();
+    engine::TypeRegistry::add<RoadSort::TutorialCarPathVisualizer>();
+    engine::TypeRegistry::add<RoadSort::TutorialTargetArrowCarPathVisualizer>();
+    engine::TypeRegistry::add<RoadSort::PathArrowVisualAtBusStop>();
     RoadSort::AgentVisualTemplates::registerFactories();
     RoadSort::CarRoadTemplates::registerFactories();
     RoadSort::HintTemplates::registerFactories();

@@ -27,10 +27,12 @@
 #include "game/roadsort/levels/NumberlinkLevelGenerator.h"
 #include "game/roadsort/levels/RoadBoardCompletionSequence.h"
 #include "game/roadsort/levels/RoadBoardGenerator.h"
+#include "game/roadsort/levels/RoadCityEnvironment.h"
 #include "game/roadsort/levels/RoadFeatureManager.h"
 #include "game/roadsort/levels/RoadSortLevel.h"
 #include "game/roadsort/levels/agents/CarBody.h"
 #include "game/roadsort/levels/agents/PedestrianVisualizer.h"
+#include "game/roadsort/levels/sequences/FocusSequences.h"
 #include "game/util/PrefabUtils.h"
 #include "game/util/RandomUtils.h"
 
@@ -430,14 +432,57 @@ bool RoadLevelMapGenerator::linkBoards(const std::vector<MetaPtr>& metas, const 
             engine::GameObject* container = PrefabUtils::newGameObject(&transform(), "Path-Special");
             meta.containers.emplace_back(container);
             auto* intro = container->addComponent<CityIntroSequence>();
-            if (const engine::GameObject* environment = city->environmentPrefab.get())
+            if (const engine::GameObject* environment = city->environmentPrefab.get()) {
                 intro->environment = PrefabUtils::instantiatePrefab(*environment, &container->transform());
+                if (intro->environment)
+                    intro->cityEnvironment =
+                        intro->environment->getComponentInChildren<RoadCityEnvironment>(true);
+            }
             intro->city = const_cast<RoadCityDefinition*>(city);
             intro->boards = boards;
             intro->restoreCameraOnCompletion = !specialBuilt;
+            if (specialBuilt) chainSpecialFocus(*intro, *container, metas.front(), specialSwallower);
         }
     }
     return true;
+}
+
+void RoadLevelMapGenerator::chainSpecialFocus(CityIntroSequence& intro, engine::GameObject& container,
+                                              const std::shared_ptr<RoadLevelGenerator::Meta>& firstBoard,
+                                              const engine::Handle<engine::Behaviour>& specialSwallower) {
+    // Intro, then the special pedestrian's look, then the first car's passenger, without a camera move.
+    auto* pickup = dynamic_cast<PathAgentSwallower*>(specialSwallower.get());
+    engine::Handle<PathAgentSpawner> special(pickup ? pickup->spawner.get() : nullptr);
+    engine::Handle<engine::GameObject> holder(&container);
+    engine::Handle<RoadSortBoard> startBoard(firstBoard->board.get());
+    engine::Handle<PathAgentSpawner> firstCars(firstSpawner(*firstBoard));
+    engine::Handle<RoadSortLevel> levelHandle(level());
+    std::weak_ptr<RoadLevelGenerator::Meta> startMeta = firstBoard;
+    intro.completionListeners.connect(
+        [holder, special, startBoard, firstCars, levelHandle, startMeta] {
+            if (!holder) return;
+            auto* focus = holder->addComponent<SpecialAgentFocusSequence>();
+            focus->spawner = special;
+            focus->board = startBoard;
+            engine::Handle<SpecialAgentFocusSequence> focusHandle(focus);
+            focus->completionListeners.connect(
+                [focusHandle, firstCars, levelHandle, startMeta] {
+                    if (!levelHandle || !firstCars) return;
+                    auto* angry =
+                        PrefabUtils::newGameObjectWithComponent<CarAngryPedestrianWaveFocusSequence>(
+                            &levelHandle->transform(), "CarAngryPedestrianWaveFocusSequence");
+                    angry->delay = 0.0f;
+                    angry->spawner = firstCars;
+                    angry->zoomCamera = false;
+                    if (auto meta = startMeta.lock()) meta->containers.emplace_back(&angry->gameObject());
+                    // Only the first run hands on.
+                    if (focusHandle) focusHandle->completionListeners.clear();
+                },
+                focus);
+            // Added after the level started: it starts at once.
+            focus->forceInitialize();
+        },
+        &intro);
 }
 
 bool RoadLevelMapGenerator::buildSpecialPedestrian(RoadLevelGenerator::Meta& meta,

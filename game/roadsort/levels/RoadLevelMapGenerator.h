@@ -25,6 +25,7 @@
 
 namespace RoadSort {
 
+class CityIntroSequence;
 class RoadSortBoard;
 class RoadSortLevel;
 
@@ -79,6 +80,9 @@ class RoadLevelMapGenerator : public engine::Behaviour {
     bool linkBoards(const std::vector<std::shared_ptr<RoadLevelGenerator::Meta>>& metas,
                     const RoadCityDefinition* city, bool& specialBuilt,
                     engine::Handle<engine::Behaviour>& specialSwallower);
+    void chainSpecialFocus(CityIntroSequence& intro, engine::GameObject& container,
+                           const std::shared_ptr<RoadLevelGenerator::Meta>& firstBoard,
+                           const engine::Handle<engine::Behaviour>& specialSwallower);
     bool buildSpecialPedestrian(RoadLevelGenerator::Meta& meta, const RoadCityDefinition& city,
                                 engine::Handle<engine::Behaviour>& specialSwallower);
 };

@@ -66,6 +66,8 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
     engine::AssetRef<engine::GameObject> handImage{HintTemplates::kHand};
     engine::AssetRef<engine::GameObject> pathArrowVisualAtBusStop;
     std::shared_ptr<engine::Material> obstacleMaterial;
+    // The screen that advertises a feature (NewFeaturePromoUI).
+    engine::AssetRef<engine::GameObject> newFeaturePromoUi;
 
     // The globe level between cities.
     engine::Handle<LevelDefinition> menuLevelDefinition;
@@ -101,7 +103,8 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
             .field("boardHintTrailRenderer", &RoadSortPrefRefs::boardHintTrailRenderer)
             .field("handImage", &RoadSortPrefRefs::handImage)
             .field("pathArrowVisualAtBusStop", &RoadSortPrefRefs::pathArrowVisualAtBusStop)
-            .field("obstacleMaterial", &RoadSortPrefRefs::obstacleMaterial);
+            .field("obstacleMaterial", &RoadSortPrefRefs::obstacleMaterial)
+            .field("newFeaturePromoUi", &RoadSortPrefRefs::newFeaturePromoUi);
     }
     // One error per empty definition list, naming it; at start-up.
     void reportEmptyLists() const;

@@ -1,10 +1,10 @@
 // The type information of this module's types whose headers have no source file of their own.
 #include "game/roadsort/levels/BoostersPanel.h"
-#include "game/roadsort/levels/CityIntroSequence.h"
 #include "game/roadsort/levels/RoadFeatureManager.h"
 #include "game/roadsort/levels/agents/PedestrianAccessoryDefinition.h"
 #include "game/roadsort/levels/globe/MenuCameraLight.h"
 #include "game/roadsort/levels/globe/RoadMenuUI.h"
+#include "game/roadsort/levels/ui/NewFeaturePromoUI.h"
 #include "game/roadsort/levels/ui/RoadIdleUI.h"
 #include "game/roadsort/levels/visuals/BoardCellVisualizer.h"
 #include "game/roadsort/levels/visuals/BoardVisualShells.h"
@@ -14,6 +14,7 @@
 #include "game/roadsort/levels/visuals/SimpleRoadSortRoadView.h"
 
 PP_TYPE_IMPL(RoadSort::RoadIdleUI)
+PP_TYPE_IMPL(RoadSort::NewFeaturePromoUI)
 PP_TYPE_IMPL(RoadSort::PedestrianAccessoryDefinition)
 PP_TYPE_IMPL(RoadSort::CellVisualizer)
 PP_TYPE_IMPL(RoadSort::BoardCellVisualizer)
@@ -25,8 +26,6 @@ PP_TYPE_IMPL(RoadSort::BusTunnelCellVisualizer)
 PP_TYPE_IMPL(RoadSort::PathAgentCellVisualizer)
 PP_TYPE_IMPL(RoadSort::SimpleRoadSortRoadView)
 PP_TYPE_IMPL(RoadSort::RoadTargetView)
-PP_TYPE_IMPL(RoadSort::CityIntroSequence)
 PP_TYPE_IMPL(RoadSort::BoostersPanel)
 PP_TYPE_IMPL(RoadSort::RoadMenuUI)
 PP_TYPE_IMPL(RoadSort::MenuCameraLight)
-PP_TYPE_IMPL(RoadSort::RoadFeatureManager)

@@ -42,7 +42,9 @@ class CarPedestrian : public PathAgentVisual {
     bool moveForwardWhenEnteringTunnel() const override;
     bool scaleWhenEnteringTunnel() const override;
     // The passenger who waves out of the car; none while the bodies show no rider.
-    Pedestrian* showAngryPedestrian() { return nullptr; }
+    virtual Pedestrian* showAngryPedestrian() { return nullptr; }
+    // Puts the rider shown by showAngryPedestrian away again.
+    virtual void hideAngryPedestrian() {}
 
   private:
     engine::Task dropPassengers(float delayBetweenDrops);

@@ -1,4 +1,5 @@
 #include "game/roadsort/levels/visuals/PathVisualizer.h"
+#include "game/roadsort/levels/visuals/PathArrowVisualAtBusStop.h"
 
 #include <string>
 
@@ -56,3 +57,6 @@ void PathVisualizer::redraw() {
 
 PP_TYPE_IMPL(RoadSort::PathVisualizer)
 PP_TYPE_IMPL(RoadSort::BusStopPathVisualizer)
+PP_TYPE_IMPL(RoadSort::TutorialCarPathVisualizer)
+PP_TYPE_IMPL(RoadSort::TutorialTargetArrowCarPathVisualizer)
+PP_TYPE_IMPL(RoadSort::PathArrowVisualAtBusStop)

@@ -51,4 +51,14 @@ class BusStopPathVisualizer : public PathVisualizer {
     PP_TYPE_NAMED(BusStopPathVisualizer, PathVisualizer, "RoadSort.BusStopPathVisualizer")
 };
 
+// The car roads of the levels that first show tunnels and the very first level; they draw as the plain
+// road visualizer for now.
+class TutorialCarPathVisualizer : public PathVisualizer {
+    PP_TYPE_NAMED(TutorialCarPathVisualizer, PathVisualizer, "RoadSort.TutorialCarPathVisualizer")
+};
+class TutorialTargetArrowCarPathVisualizer : public PathVisualizer {
+    PP_TYPE_NAMED(TutorialTargetArrowCarPathVisualizer, PathVisualizer,
+                  "RoadSort.TutorialTargetArrowCarPathVisualizer")
+};
+
 }  // namespace RoadSort

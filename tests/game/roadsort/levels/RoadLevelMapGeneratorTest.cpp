@@ -26,6 +26,7 @@
 #include "game/roadsort/levels/RoadSortPrefRefs.h"
 #include "game/roadsort/levels/agents/CarBody.h"
 #include "game/roadsort/levels/agents/PedestrianVisualizer.h"
+#include "game/roadsort/levels/sequences/FocusSequences.h"
 #include "game/util/RandomUtils.h"
 #include "tests/game/roadsort/levels/RoadCityMapChecker.h"
 #include "tests/support/service_stand_ins.h"
@@ -285,6 +286,54 @@ TEST_F(RoadLevelMapGeneratorTest, SpecialPedestrianNeedsThreeCellsOfTheLastRoadE
     }
     EXPECT_TRUE(built);
     saved->city->specialPedestrianBodyType = RoadSort::PedestrianBodyType::Unknown;
+}
+
+// With a special pedestrian the intro leaves the camera to it: the intro's completion adds its look, and
+// the look's completion the first car's passenger, with no camera move.
+TEST_F(RoadLevelMapGeneratorTest, TheCityIntroHandsOnToTheSpecialPedestrianThenTheFirstCarsPassenger) {
+    auto* saved = engine::Resources::load<RoadSort::RoadMapDefinition>("roadsort/map_1");
+    ASSERT_NE(saved, nullptr);
+    saved->city->specialPedestrianBodyType = RoadSort::PedestrianBodyType::Stickman;
+    maps->savedMapReference = saved;
+    RoadSort::SpecialPedestrianVisualizer* special = nullptr;
+    for (int seed = 0; seed < 40 && !special; ++seed) {
+        frame();
+        RandomUtils::rand() = engine::Random(uint64_t(seed));
+        ASSERT_NE(maps->triggerBoardGeneration(), nullptr) << lastLines();
+        for (auto* v :
+             level->gameObject().getComponentsInChildren<RoadSort::SpecialPedestrianVisualizer>(true))
+            if (!v->gameObject().isDestroyRequested() &&
+                !v->transform().parent()->gameObject().isDestroyRequested())
+                special = v;
+    }
+    saved->city->specialPedestrianBodyType = RoadSort::PedestrianBodyType::Unknown;
+    ASSERT_NE(special, nullptr);
+    RoadSort::CityIntroSequence* intro = nullptr;
+    for (auto* found : level->gameObject().getComponentsInChildren<RoadSort::CityIntroSequence>(true))
+        if (!found->gameObject().isDestroyRequested()) intro = found;
+    ASSERT_NE(intro, nullptr);
+    EXPECT_FALSE(intro->restoreCameraOnCompletion);
+
+    intro->completionListeners.invoke();
+    auto* focus = intro->gameObject().getComponent<RoadSort::SpecialAgentFocusSequence>();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->spawner.get(), special->spawner.get());
+    EXPECT_EQ(focus->board.get(), maps->boards.front().get());
+    EXPECT_EQ(countUnderLevel<RoadSort::CarAngryPedestrianWaveFocusSequence>(), 0u);
+
+    focus->completionListeners.invoke();
+    focus->completionListeners.invoke();
+    ASSERT_EQ(countUnderLevel<RoadSort::CarAngryPedestrianWaveFocusSequence>(), 1u) << "the first look only";
+    auto* angry = level->getComponentInChildren<RoadSort::CarAngryPedestrianWaveFocusSequence>(true);
+    EXPECT_EQ(angry->gameObject().name(), "CarAngryPedestrianWaveFocusSequence");
+    EXPECT_EQ(angry->transform().parent(), &level->transform());
+    EXPECT_FLOAT_EQ(angry->delay, 0.0f);
+    EXPECT_FALSE(angry->zoomCamera);
+    const auto* first =
+        dynamic_cast<RoadSort::RoadLevelGenerator::Meta*>(maps->boards.front()->levelMeta.get());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(angry->spawner.get(), first->agentSpawners.front().get());
+    EXPECT_EQ(first->containers.back().get(), &angry->gameObject());
 }
 
 // A city's special vehicle leads the first road in the colour its body requires, with the body's padding.

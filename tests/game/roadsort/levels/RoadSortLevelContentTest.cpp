@@ -15,18 +15,26 @@
 #include "game/core/LevelDefinition.h"
 #include "game/core/PersistedStringList.h"
 #include "game/core/ReloadLevelCompletionHandler.h"
+#include "game/roadsort/board/BoardCollectibleSpawner.h"
+#include "game/roadsort/board/PathAgentGoalManager.h"
+#include "game/roadsort/board/PathAgentSpawner.h"
 #include "game/roadsort/board/RoadCamera.h"
 #include "game/roadsort/board/RoadDrawer.h"
+#include "game/roadsort/board/RoadSortGrid.h"
 #include "game/roadsort/board/carroad/CarEntrancePoint.h"
+#include "game/roadsort/levels/BonusCompletionSequence.h"
 #include "game/roadsort/levels/LevelGenerationIterator.h"
 #include "game/roadsort/levels/NumberlinkLevelGenerator.h"
+#include "game/roadsort/levels/RoadBoardCompletionSequence.h"
 #include "game/roadsort/levels/RoadBoardGenerator.h"
 #include "game/roadsort/levels/RoadCityManager.h"
 #include "game/roadsort/levels/RoadLevelAssets.h"
 #include "game/roadsort/levels/RoadLevelMapGenerator.h"
 #include "game/roadsort/levels/RoadSortLevel.h"
 #include "game/roadsort/levels/RoadSortPrefRefs.h"
+#include "game/roadsort/levels/agents/CarBody.h"
 #include "game/roadsort/levels/globe/MenuCameraLight.h"
+#include "game/roadsort/levels/sequences/VehicleIntroSequence.h"
 #include "game/roadsort/levels/ui/RoadIdleUI.h"
 #include "tests/game/roadsort/levels/LevelStepRecorder.h"
 #include "tests/game/support/LevelTestSupport.h"
@@ -158,6 +166,82 @@ TEST_F(RoadSortLevelContentTest, TheVehicleIntroductionUnlocksItsVehicleSoTheInd
     EXPECT_EQ(city.level->levelType, Type::Regular);
     ASSERT_NE(city.level->city.get(), nullptr);
     EXPECT_EQ(city.level->city->name, "Ridgeford");
+}
+
+// The bonus board: wide padding, one car at a time, the vehicle's look and the bonus completion on the
+// board's completion goal instead of the usual sequence, and ten coins.
+TEST_F(RoadSortLevelContentTest, TheVehicleIntroductionBoardCarriesItsLookTheBonusCompletionAndCoins) {
+    const Built bonus = buildLevel(6);
+    ASSERT_EQ(bonus.level->levelType, Type::Bonus);
+    auto* maps = bonus.level->getComponentInChildren<RoadSort::RoadLevelMapGenerator>();
+    EXPECT_EQ(maps->maxPathPadding, 8);
+    EXPECT_FALSE(maps->createCompletionSequence);
+    ASSERT_EQ(maps->boards.size(), 1u);
+    RoadSort::RoadSortBoard* board = maps->boards[0].get();
+    RoadSortGrid* grid = board->grid.get();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(IntVec2(grid->gridWidth, grid->gridHeight), IntVec2(21, 21)) << "a 5x5 layout padded by 8";
+
+    auto* meta = dynamic_cast<RoadSort::RoadLevelGenerator::Meta*>(board->levelMeta.get());
+    ASSERT_NE(meta, nullptr);
+    auto* spawner = dynamic_cast<RoadSort::PathAgentSpawner*>(meta->agentSpawners.at(0).get());
+    ASSERT_NE(spawner, nullptr);
+    EXPECT_EQ(spawner->maxConcurrentAgents, 1);
+    EXPECT_EQ(spawner->maxConcurrentAgentsAtInitialization, 1);
+
+    const auto intros =
+        bonus.level->gameObject().getComponentsInChildren<RoadSort::VehicleIntroSequence>(true);
+    ASSERT_EQ(intros.size(), 1u);
+    EXPECT_EQ(intros[0]->board.get(), board);
+    EXPECT_EQ(intros[0]->spawner.get(), spawner);
+
+    EXPECT_TRUE(bonus.level->gameObject()
+                    .getComponentsInChildren<RoadSort::RoadBoardCompletionSequence>(true)
+                    .empty());
+    ASSERT_NE(meta->goalManager.get(), nullptr);
+    int bonusActions = 0;
+    int completionPairs = 0;
+    for (const auto& pair : meta->goalManager->goals) {
+        if (pair.goal.get() != meta->completionGoal.get()) continue;
+        ++completionPairs;
+        for (const auto& action : pair.actions)
+            if (dynamic_cast<RoadSort::BonusCompletionSequence*>(action.get())) ++bonusActions;
+    }
+    EXPECT_EQ(completionPairs, 1) << "one goal";
+    EXPECT_EQ(bonusActions, 1);
+    ASSERT_NE(meta->collectibleSpawner.get(), nullptr);
+    EXPECT_EQ(meta->collectibleSpawner->collectibles.size(), 10u);
+}
+
+// A vehicle whose body asks for a road colour gets every introduction road in it; a vehicle without a
+// body of its own does not take another vehicle's colour.
+TEST_F(RoadSortLevelContentTest, AVehicleWithARoadColourPaintsEveryIntroductionRoadInIt) {
+    static const char* const kBody = "tests/roadsort/coloured_intro_body";
+    gametest::ScopedTemplate body{kBody, [](engine::GameObject& root) {
+                                      auto* b = root.addComponent<RoadSort::CarBody>();
+                                      b->bodyType = RoadSort::CarBodyType::Police;
+                                      b->requiredRoadColor = Common::ColorType::Blue;
+                                  }};
+    refs->carBodies.emplace_back(kBody);
+    refs->cityDefinitions[3] = engine::AssetRef<RoadSort::RoadMapDefinition>("roadsort/map_3");
+    struct Case {
+        int index;
+        RoadSort::CarBodyType vehicle;
+        std::vector<Common::ColorType> palette;
+    };
+    // Index 6 needs the Police car, index 7 (Millbrook here) the Pick Up Truck.
+    for (const Case& c : {Case{6, RoadSort::CarBodyType::Police, {Common::ColorType::Blue}},
+                          Case{7, RoadSort::CarBodyType::PickUpTruck, {}}}) {
+        const Built bonus = buildLevel(c.index);
+        ASSERT_EQ(bonus.level->levelType, Type::Bonus) << c.index;
+        auto* maps = bonus.level->getComponentInChildren<RoadSort::RoadLevelMapGenerator>();
+        EXPECT_EQ(maps->colorPalette, c.palette) << c.index;
+        if (c.palette.empty()) continue;
+        for (const auto& generator : maps->generators)
+            if (generator) {
+                EXPECT_EQ(generator->colorPalette, c.palette);
+            }
+    }
 }
 
 TEST(RoadCityManagerTest, AVehicleIsStoredOnceAndTheVanNever) {
@@ -377,6 +461,7 @@ TEST_F(RoadSortLevelOpeningTest, OnAnotherSequenceTheCameraGetsItsProjectionBack
 TEST_F(RoadSortLevelOpeningTest, EveryLevelHidesTheGlobeLightAndZoomsInOverOneAndAHalfSeconds) {
     for (int d : {0, 2, 4}) {
         SCOPED_TRACE(d);
+        const bool city = d == 4;
         light->setEnabled(true);
         camera->orthographic = false;
         buildLevel(d);
@@ -385,6 +470,12 @@ TEST_F(RoadSortLevelOpeningTest, EveryLevelHidesTheGlobeLightAndZoomsInOverOneAn
         // Outside a loaded level the playable size is the absent-board size, 8.
         engine.runFrames(1, 1.0f / 64.0f);
         EXPECT_NEAR(camera->orthographicSize, 14.0f, 0.2f) << "from the playable size plus 6";
+        if (city) {
+            // The city intro takes the zoom over once it starts: to 7 over 0.5 s.
+            engine.runFrames(40, 1.0f / 64.0f);
+            EXPECT_NEAR(camera->orthographicSize, 7.0f, 1e-4f);
+            continue;
+        }
         engine.runFrames(47, 1.0f / 64.0f);
         EXPECT_GT(camera->orthographicSize, 8.0f);
         engine.runFrames(52, 1.0f / 64.0f);  // a little over 1.5 s
