@@ -46,6 +46,7 @@
 #include "game/roadsort/levels/visuals/CellVisualizer.h"
 #include "game/roadsort/levels/visuals/PathVisualizer.h"
 #include "game/roadsort/levels/visuals/RoadTargetView.h"
+#include "game/roadsort/levels/visuals/RoadViews.h"
 #include "game/roadsort/levels/visuals/SimpleRoadSortRoadView.h"
 #include "game/services/RegisterServiceTypes.h"
 #include "game/ui/RegisterUITypes.h"
@@ -96,6 +97,15 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<RoadSort::HammerSmashBoardSequence>();
     engine::TypeRegistry::add<RoadSort::MoveBetweenBoardsSequence>();
     engine::TypeRegistry::add<RoadSort::RoadTargetView>();
+    engine::TypeRegistry::add<RoadSort::RoadOriginView>();
+    engine::TypeRegistry::add<RoadSort::MockRoadTargetView>();
+    engine::TypeRegistry::add<RoadSort::InnerRoadVisual>();
+    engine::TypeRegistry::add<RoadSort::LineRoadView>();
+    engine::TypeRegistry::add<RoadSort::BulletTrainTracksRoadView>();
+    engine::TypeRegistry::add<RoadSort::TrainTracksRoadView>();
+    engine::TypeRegistry::add<RoadSort::WideLineRoadView>();
+    engine::TypeRegistry::add<RoadSort::SubwayMapRoadView>();
+    engine::TypeRegistry::add<RoadSort::MockRoadSortRoadView>();
     engine::TypeRegistry::add<RoadSort::CellVisualizer>();
     engine::TypeRegistry::add<RoadSort::BoardCellVisualizer>();
     engine::TypeRegistry::add<RoadSort::BoardVisualizer>();

@@ -3,9 +3,11 @@
 // answers.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/content/asset_ref.h"
+#include "engine/render/material.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/handle.h"
 #include "game/core/ColorTypeRegistry.h"
@@ -48,6 +50,14 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
     // names another), and the bus stops' barrier line.
     engine::AssetRef<engine::GameObject> board{kBoardTemplatePath};
     engine::AssetRef<engine::GameObject> barrier;
+    // The road styles' materials: the inner strips (asphalt, the grey board-piece roads, rails), the
+    // outer strip each road tints in its colour, and the undersides and sides. Built-in ones stand in
+    // for those content leaves out.
+    std::shared_ptr<engine::Material> roadInnerMaterial;
+    std::shared_ptr<engine::Material> greyRoadInnerMaterial;
+    std::shared_ptr<engine::Material> trainInnerMaterial;
+    std::shared_ptr<engine::Material> roadOuterMaterial;
+    std::shared_ptr<engine::Material> roadUnderMaterial;
 
     // The globe level between cities.
     engine::Handle<LevelDefinition> menuLevelDefinition;
@@ -75,7 +85,12 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
             .field("menuUi", &RoadSortPrefRefs::menuUi)
             .field("idleUi", &RoadSortPrefRefs::idleUi)
             .field("board", &RoadSortPrefRefs::board)
-            .field("barrier", &RoadSortPrefRefs::barrier);
+            .field("barrier", &RoadSortPrefRefs::barrier)
+            .field("roadInnerMaterial", &RoadSortPrefRefs::roadInnerMaterial)
+            .field("greyRoadInnerMaterial", &RoadSortPrefRefs::greyRoadInnerMaterial)
+            .field("trainInnerMaterial", &RoadSortPrefRefs::trainInnerMaterial)
+            .field("roadOuterMaterial", &RoadSortPrefRefs::roadOuterMaterial)
+            .field("roadUnderMaterial", &RoadSortPrefRefs::roadUnderMaterial);
     }
     // One error per empty definition list, naming it; at start-up.
     void reportEmptyLists() const;
