@@ -1,37 +1,71 @@
-// Shows one road group on the board: every connected chain of its parts as a road in the group's colour,
-// redrawn whenever the group's state changes. Bus-stop lines use the same drawing in their own class.
+// Shows one road group on the board: every connected piece of its parts with two or more cells as a road
+// of the visualizer's style, redrawn whenever the group's state changes. Road drawers are kept in piece
+// order and reused by later refreshes, so a redraw rebuilds the same meshes.
+//
+// While the road is not observed (off camera) its roads are removed and refreshes do nothing; observing
+// it again draws them anew. A change in the number of pieces (parts joining or coming apart) plays a
+// medium haptic; the first refresh plays none. Bus-stop lines use the same drawing in their own class.
 #pragma once
 
 #include <vector>
 
+#include "engine/math/vector2.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "game/core/ColorType.h"
 #include "game/roadsort/board/DrawablePathGroup.h"
+#include "game/roadsort/board/Observable.h"
 #include "game/roadsort/board/RoadDrawer.h"
 #include "game/roadsort/board/RoadSortBoard.h"
+#include "game/roadsort/board/RoadSortRoadView.h"
 
 namespace RoadSort {
 
-class PathVisualizer : public engine::Behaviour {
+class RoadSortLevel;
+
+class PathVisualizer : public engine::Behaviour, public Observable {
     PP_TYPE_NAMED(PathVisualizer, engine::Behaviour, "RoadSort.PathVisualizer")
   public:
     static void describe(engine::TypeBuilder<PathVisualizer>& t);
 
+    // One drawn piece: its drawer (none for a one-cell piece) and the part paths that make it up.
+    struct RoadWrapper {
+        engine::Handle<RoadDrawer> roadDrawer;
+        std::vector<PathState> pathStates;
+    };
+
     engine::Handle<DrawablePathGroup> paths;
     engine::Handle<RoadSortBoard> board;
     Common::ColorType colorType = Common::ColorType::Unknown;
-    // One drawer per chain drawn last.
-    std::vector<engine::Handle<RoadDrawer>> drawers;
+    // The style handed to each road drawer; none leaves the roads the default style.
+    engine::Handle<RoadSortRoadView> roadVisual;
+    // The nearest level above, found at start; road drawers are its children.
+    engine::Handle<RoadSortLevel> level;
+    std::vector<RoadWrapper> roads;
+    // Pieces at the last refresh; 0 before the first.
+    int connectedPathCount = 0;
+    // The last value given to setObserved.
+    bool visible = false;
 
     // Whether cars on this road follow a rounder curve.
     virtual bool isMoreCurvedPath() const { return false; }
-    // Draws the group's chains now.
-    void redraw();
+    // Draws the group's pieces now (nothing while not observed).
+    virtual void refresh();
+    // Draws one piece into its wrapper.
+    virtual void draw(const std::vector<IntVec2>& allCells, RoadWrapper& road, engine::Vector2 pivot,
+                      bool extendStart, bool extendEnd);
+    // Removes the wrapper at `index` from roads and destroys its drawer.
+    void removeRoad(size_t index);
+
+    void setObserved(bool observed) override;
+    // The world centres of the cells of the group's solution.
+    std::vector<engine::Vector3> getObservedPoints() override;
 
   protected:
     void start() override;
     void onDestroy() override;
+    // A new child "RoadDrawer" of the level (of this object without one) in the road's colour.
+    RoadDrawer* createRoadDrawer();
 
   private:
     engine::Connection stateConnection_;
