@@ -43,6 +43,7 @@
 #include "game/roadsort/levels/ui/RoadLevelCompleteUI.h"
 #include "game/roadsort/levels/visuals/BoardCellVisualizer.h"
 #include "game/roadsort/levels/visuals/BoardVisualShells.h"
+#include "game/roadsort/levels/visuals/CarPathVisualizers.h"
 #include "game/roadsort/levels/visuals/CellVisualizer.h"
 #include "game/roadsort/levels/visuals/PathVisualizer.h"
 #include "game/roadsort/levels/visuals/RoadTargetView.h"
@@ -85,6 +86,12 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<RoadSort::PedestrianEmotionMonitor>();
     engine::TypeRegistry::add<RoadSort::PathVisualizer>();
     engine::TypeRegistry::add<RoadSort::BusStopPathVisualizer>();
+    engine::TypeRegistry::add<RoadSort::CarPathVisualizer>();
+    engine::TypeRegistry::add<RoadSort::BulletTrainPathVisualizer>();
+    engine::TypeRegistry::add<RoadSort::LinePathVisualizer>();
+    engine::TypeRegistry::add<RoadSort::SubwayMapPathVisualizer>();
+    engine::TypeRegistry::add<RoadSort::TrainPathVisualizer>();
+    engine::TypeRegistry::add<RoadSort::WideLinePathVisualizer>();
     engine::TypeRegistry::add<RoadSort::VehicleIntroLevelGenerator>();
     engine::TypeRegistry::add<RoadSort::RoadMenuLevel>();
     engine::TypeRegistry::add<RoadSort::RoadGameStartHandler>();

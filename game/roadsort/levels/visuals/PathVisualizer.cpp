@@ -95,12 +95,16 @@ void PathVisualizer::draw(const std::vector<IntVec2>& allCells, RoadWrapper& roa
         road.roadDrawer = {};
         return;
     }
-    if (!road.roadDrawer) road.roadDrawer = createRoadDrawer();
+    if (!road.roadDrawer) {
+        RoadDrawer* made = createRoadDrawer();
+        // A drawer that brings no style of its own takes the visualizer's.
+        if (!made->roadVisual) made->roadVisual = roadVisual;
+        road.roadDrawer = made;
+    }
     RoadDrawer* drawer = road.roadDrawer.get();
     const std::vector<engine::Vector3> points =
         PathUtils::getPathPoints(*board, allCells, true, engine::Vector2{0.0f, 0.0f}, pivot, extendStart,
                                  extendEnd, isMoreCurvedPath());
-    drawer->roadVisual = roadVisual;
     drawer->drawRoad(points);
 }
 

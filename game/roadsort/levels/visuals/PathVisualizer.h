@@ -65,7 +65,7 @@ class PathVisualizer : public engine::Behaviour, public Observable {
     void start() override;
     void onDestroy() override;
     // A new child "RoadDrawer" of the level (of this object without one) in the road's colour.
-    RoadDrawer* createRoadDrawer();
+    virtual RoadDrawer* createRoadDrawer();
 
   private:
     engine::Connection stateConnection_;

@@ -6,9 +6,12 @@
 
 #include "engine/haptics/haptics.h"
 #include "engine/scene/game_object.h"
+#include "game/roadsort/levels/visuals/CarPathVisualizers.h"
 #include "game/roadsort/levels/visuals/RoadViews.h"
+#include "game/roadsort/levels/visuals/SimpleRoadSortRoadView.h"
 #include "game/services/VibrationManager.h"
 #include "tests/game/roadsort/board/DrawableRoadTestScene.h"
+#include "tests/support/test_names.h"
 
 namespace {
 
@@ -16,12 +19,14 @@ using RoadSort::PathVisualizer;
 
 class PathVisualizerTest : public ::testing::Test, public DrawableRoadTestScene {
   protected:
-    void SetUp() override {
+    void SetUp() override { setUpWith(PathVisualizer::staticType()); }
+    void setUpWith(const engine::TypeInfo& type) {
         VibrationManager::reset();
         flags->vibration.setEnabled(true);
         road = makeRoad({1, 1}, {1, 5}, {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}});
-        visualizer =
-            engine::GameObject::create("PathVisualizer", &level->transform())->addComponent<PathVisualizer>();
+        visualizer = dynamic_cast<PathVisualizer*>(
+            engine::GameObject::create("PathVisualizer", &level->transform())->addComponent(type));
+        ASSERT_NE(visualizer, nullptr);
         visualizer->paths = road.group;
         visualizer->board = board;
         frames(2);
@@ -90,5 +95,53 @@ TEST_F(PathVisualizerTest, TheObservedPointsAreTheSolutionsCellCentres) {
     EXPECT_EQ(points.front(), centre({1, 1}));
     EXPECT_EQ(points.back(), centre({1, 5}));
 }
+
+struct VehicleCase {
+    const char* name;
+    RoadSort::CarBodyType body;
+    bool subwayMap;
+    const engine::TypeInfo& (*visualizer)();
+    bool styled;  // the drawers carry a view of their own
+    bool moreCurved;
+};
+
+const VehicleCase kVehicles[] = {
+    {"Van", RoadSort::CarBodyType::Van, false, RoadSort::CarPathVisualizer::staticType, false, false},
+    {"BulletTrain", RoadSort::CarBodyType::BulletTrain, false,
+     RoadSort::BulletTrainPathVisualizer::staticType, true, false},
+    {"Tram", RoadSort::CarBodyType::Tram, false, RoadSort::TrainPathVisualizer::staticType, true, true},
+    {"Locomotive", RoadSort::CarBodyType::Locomotive, false, RoadSort::TrainPathVisualizer::staticType, true,
+     true},
+    {"Camel", RoadSort::CarBodyType::Camel, false, RoadSort::WideLinePathVisualizer::staticType, true, true},
+    {"SubwayMap", RoadSort::CarBodyType::Locomotive, true, RoadSort::SubwayMapPathVisualizer::staticType,
+     true, false},
+};
+
+class CarPathVisualizerTest : public PathVisualizerTest, public ::testing::WithParamInterface<VehicleCase> {
+  protected:
+    void SetUp() override {}
+};
+
+TEST_P(CarPathVisualizerTest, EachVehicleDrawsItsRoadsInItsStyle) {
+    const VehicleCase& c = GetParam();
+    const engine::TypeInfo& type = RoadSort::CarPathVisualizer::typeFor(c.body, c.subwayMap);
+    ASSERT_EQ(&type, &c.visualizer());
+    setUpWith(type);
+    EXPECT_EQ(visualizer->isMoreCurvedPath(), c.moreCurved);
+    drag({{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}});
+    ASSERT_EQ(drawnRoads(), 1u);
+    RoadSort::RoadDrawer* drawer = visualizer->roads[0].roadDrawer.get();
+    RoadSort::RoadSortRoadView* view = drawer->getRoad()->visual.get();
+    ASSERT_NE(view, nullptr);
+    if (c.styled) {
+        EXPECT_EQ(&view->gameObject(), &drawer->gameObject()) << "the drawer carries the style";
+        EXPECT_EQ(drawer->roadVisual.get(), view);
+    } else {
+        EXPECT_NE(dynamic_cast<RoadSort::SimpleRoadSortRoadView*>(view), nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Vehicles, CarPathVisualizerTest, ::testing::ValuesIn(kVehicles),
+                         [](const auto& info) { return testsupport::testNameOf(info.param.name); });
 
 }  // namespace
