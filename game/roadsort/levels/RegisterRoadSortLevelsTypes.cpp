@@ -45,10 +45,12 @@
 #include "game/roadsort/levels/visuals/BoardVisualShells.h"
 #include "game/roadsort/levels/visuals/CarPathVisualizers.h"
 #include "game/roadsort/levels/visuals/CellVisualizer.h"
+#include "game/roadsort/levels/visuals/PathSingleCellVisual.h"
 #include "game/roadsort/levels/visuals/PathVisualizer.h"
 #include "game/roadsort/levels/visuals/RoadTargetView.h"
 #include "game/roadsort/levels/visuals/RoadViews.h"
 #include "game/roadsort/levels/visuals/SimpleRoadSortRoadView.h"
+#include "game/roadsort/levels/visuals/WallsVisualizer.h"
 #include "game/services/RegisterServiceTypes.h"
 #include "game/ui/RegisterUITypes.h"
 #include "game/util/RegisterUtilTypes.h"
@@ -92,6 +94,8 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<RoadSort::SubwayMapPathVisualizer>();
     engine::TypeRegistry::add<RoadSort::TrainPathVisualizer>();
     engine::TypeRegistry::add<RoadSort::WideLinePathVisualizer>();
+    engine::TypeRegistry::add<RoadSort::PathSingleCellVisual>();
+    engine::TypeRegistry::add<RoadSort::WallsVisualizer>();
     engine::TypeRegistry::add<RoadSort::VehicleIntroLevelGenerator>();
     engine::TypeRegistry::add<RoadSort::RoadMenuLevel>();
     engine::TypeRegistry::add<RoadSort::RoadGameStartHandler>();

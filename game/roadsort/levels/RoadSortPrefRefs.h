@@ -58,6 +58,13 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
     std::shared_ptr<engine::Material> trainInnerMaterial;
     std::shared_ptr<engine::Material> roadOuterMaterial;
     std::shared_ptr<engine::Material> roadUnderMaterial;
+    // Floor tiles of boards and of pedestrian areas (CellVisual templates; the subway map's under that
+    // look), and the walls round a pedestrian area (a WallsVisualizer).
+    engine::AssetRef<engine::GameObject> cellVisual;
+    engine::AssetRef<engine::GameObject> subwayCellVisual;
+    engine::AssetRef<engine::GameObject> pedestrianCellVisual;
+    engine::AssetRef<engine::GameObject> subwayPedestrianCellVisual;
+    engine::AssetRef<engine::GameObject> wallsVisualizer;
 
     // The globe level between cities.
     engine::Handle<LevelDefinition> menuLevelDefinition;
@@ -90,7 +97,12 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
             .field("greyRoadInnerMaterial", &RoadSortPrefRefs::greyRoadInnerMaterial)
             .field("trainInnerMaterial", &RoadSortPrefRefs::trainInnerMaterial)
             .field("roadOuterMaterial", &RoadSortPrefRefs::roadOuterMaterial)
-            .field("roadUnderMaterial", &RoadSortPrefRefs::roadUnderMaterial);
+            .field("roadUnderMaterial", &RoadSortPrefRefs::roadUnderMaterial)
+            .field("cellVisual", &RoadSortPrefRefs::cellVisual)
+            .field("subwayCellVisual", &RoadSortPrefRefs::subwayCellVisual)
+            .field("pedestrianCellVisual", &RoadSortPrefRefs::pedestrianCellVisual)
+            .field("subwayPedestrianCellVisual", &RoadSortPrefRefs::subwayPedestrianCellVisual)
+            .field("wallsVisualizer", &RoadSortPrefRefs::wallsVisualizer);
     }
     // One error per empty definition list, naming it; at start-up.
     void reportEmptyLists() const;

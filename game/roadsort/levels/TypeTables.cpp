@@ -17,8 +17,6 @@
 PP_TYPE_IMPL(RoadSort::RoadIdleUI)
 PP_TYPE_IMPL(RoadSort::PedestrianAccessoryDefinition)
 PP_TYPE_IMPL(RoadSort::PedestrianEmotionMonitor)
-PP_TYPE_IMPL(RoadSort::CellVisualizer)
-PP_TYPE_IMPL(RoadSort::BoardCellVisualizer)
 PP_TYPE_IMPL(RoadSort::BoardVisualizer)
 PP_TYPE_IMPL(RoadSort::CellVisual)
 PP_TYPE_IMPL(RoadSort::BusTunnelCellVisualizer)
