@@ -65,6 +65,12 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
     engine::AssetRef<engine::GameObject> pedestrianCellVisual;
     engine::AssetRef<engine::GameObject> subwayPedestrianCellVisual;
     engine::AssetRef<engine::GameObject> wallsVisualizer;
+    // The single-cell markers (PathSingleCellVisual): of board pieces, of car roads (a tunnel mouth) and
+    // of car roads under the subway-map look; the lock shown over a firmly locked road that is touched.
+    engine::AssetRef<engine::GameObject> pathSingleCellVisual;
+    engine::AssetRef<engine::GameObject> roadPathSingleCellVisual;
+    engine::AssetRef<engine::GameObject> subwayPathSingleCellVisual;
+    engine::AssetRef<engine::GameObject> lockQuad;
 
     // The globe level between cities.
     engine::Handle<LevelDefinition> menuLevelDefinition;
@@ -102,7 +108,11 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
             .field("subwayCellVisual", &RoadSortPrefRefs::subwayCellVisual)
             .field("pedestrianCellVisual", &RoadSortPrefRefs::pedestrianCellVisual)
             .field("subwayPedestrianCellVisual", &RoadSortPrefRefs::subwayPedestrianCellVisual)
-            .field("wallsVisualizer", &RoadSortPrefRefs::wallsVisualizer);
+            .field("wallsVisualizer", &RoadSortPrefRefs::wallsVisualizer)
+            .field("pathSingleCellVisual", &RoadSortPrefRefs::pathSingleCellVisual)
+            .field("roadPathSingleCellVisual", &RoadSortPrefRefs::roadPathSingleCellVisual)
+            .field("subwayPathSingleCellVisual", &RoadSortPrefRefs::subwayPathSingleCellVisual)
+            .field("lockQuad", &RoadSortPrefRefs::lockQuad);
     }
     // One error per empty definition list, naming it; at start-up.
     void reportEmptyLists() const;

@@ -1,6 +1,7 @@
 // The visualizers of car roads. Each new road drawer of a car road carries the style of its vehicle:
 //
-//   CarPathVisualizer          the default style (a road without a view of its own)
+//   CarPathVisualizer          the default style (a road without a view of its own), tunnel markers and
+//                              dips, the lock of a firmly locked road
 //   BulletTrainPathVisualizer  BulletTrainTracksRoadView
 //   LinePathVisualizer         LineRoadView, rounder curves
 //   SubwayMapPathVisualizer    SubwayMapRoadView
@@ -12,17 +13,39 @@
 #include "game/roadsort/levels/CarBodyType.h"
 #include "game/roadsort/levels/visuals/PathVisualizer.h"
 #include "game/roadsort/levels/visuals/RoadViews.h"
+#include "game/util/Cooldown.h"
 
 namespace RoadSort {
 
 class CarPathVisualizer : public PathVisualizer {
     PP_TYPE_NAMED(CarPathVisualizer, PathVisualizer, "RoadSort.CarPathVisualizer")
   public:
+    // Where a road dips into a tunnel mouth at a group end: the world height of its end point, and how
+    // far (in cells) the point before it is pulled back.
+    static constexpr float kTunnelDepth = -0.65f;
+    static constexpr float kTunnelPullBack = 0.35f;
+    // A touched firmly locked road shows its lock at most this often (unscaled seconds).
+    static constexpr float kLockCooldown = 2.0f;
+    static constexpr float kLockRaise = 0.5f;
+
     // The visualizer class of roads driven by `body`; the subway map's whenever that look is on.
     static const engine::TypeInfo& typeFor(CarBodyType body, bool subwayMapGraphics);
 
+    Cooldown lockCooldown{kLockCooldown};
+
+    // Draws the pieces, then shows a lock over the first road one of whose parts was touched while
+    // firmly locked.
+    void refresh() override;
+    // A one-cell piece shows its marker closed; a longer one ending at a group end on the board dips
+    // into the open marker there.
+    void draw(const std::vector<IntVec2>& allCells, RoadWrapper& road, engine::Vector2 pivot,
+              bool extendStart, bool extendEnd) override;
+    // The lock at `position`: grows in, wobbles, shrinks away after a second, with a warning haptic.
+    void showLock(engine::Vector3 position);
+
   protected:
     RoadDrawer* createRoadDrawer() override;
+    PathSingleCellVisual* createSingleCellVisual(IntVec2 cell) override;
     // Adds this road's style to a new drawer's object; none keeps the default style.
     virtual RoadSortRoadView* addRoadView(engine::GameObject& object) {
         (void)object;

@@ -1,16 +1,19 @@
 #include "game/roadsort/levels/visuals/PathVisualizer.h"
 
 #include "engine/scene/game_object.h"
+#include "engine/scene/instantiate.h"
 #include "game/core/ColorTypeHelper.h"
 #include "game/roadsort/board/BoardPathUtils.h"
 #include "game/roadsort/levels/RoadSortLevel.h"
+#include "game/roadsort/levels/RoadSortPrefRefs.h"
 #include "game/services/VibrationManager.h"
 #include "game/util/PrefabUtils.h"
 
 namespace RoadSort {
 
 void PathVisualizer::describe(engine::TypeBuilder<PathVisualizer>& t) {
-    t.field("paths", &PathVisualizer::paths)
+    t.field("singleCellVisualPrefab", &PathVisualizer::singleCellVisualPrefab)
+        .field("paths", &PathVisualizer::paths)
         .field("colorType", &PathVisualizer::colorType)
         .field("board", &PathVisualizer::board)
         .field("roadVisual", &PathVisualizer::roadVisual);
@@ -30,16 +33,50 @@ void PathVisualizer::onDestroy() {
     for (RoadWrapper& road : roads)
         if (RoadDrawer* drawer = road.roadDrawer.get()) engine::destroy(&drawer->gameObject());
     roads.clear();
+    for (const auto& marker : singleCellVisuals)
+        if (marker) engine::destroy(&marker->gameObject());
+    singleCellVisuals.clear();
 }
 
 void PathVisualizer::setObserved(bool observed) {
     visible = observed;
     if (observed) {
         refresh();
-        return;
+    } else {
+        while (!roads.empty())
+            removeRoad(roads.size() - 1);
     }
-    while (!roads.empty())
-        removeRoad(roads.size() - 1);
+    for (const auto& marker : singleCellVisuals)
+        if (marker) marker->gameObject().setActive(observed);
+}
+
+PathSingleCellVisual* PathVisualizer::getSingleCellVisual(IntVec2 cell) const {
+    for (const auto& marker : singleCellVisuals)
+        if (marker && marker->cell == cell) return marker.get();
+    return nullptr;
+}
+
+PathSingleCellVisual* PathVisualizer::makeSingleCellVisual(const engine::GameObject* prefab, IntVec2 cell) {
+    if (!prefab || !board || !board->grid) return nullptr;
+    const engine::Vector3 at = board->grid->getWorldCellPosition(cell, true, true);
+    engine::GameObject* made = engine::instantiate(*prefab, at, prefab->transform().rotation(), &transform());
+    auto* marker = made ? made->getComponent<PathSingleCellVisual>() : nullptr;
+    if (!marker) {
+        if (made) engine::destroy(made);
+        return nullptr;
+    }
+    marker->setColor(colorType);
+    marker->cell = cell;
+    marker->board = board;
+    return marker;
+}
+
+PathSingleCellVisual* PathVisualizer::createSingleCellVisual(IntVec2 cell) {
+    const engine::GameObject* prefab = singleCellVisualPrefab.get();
+    if (!prefab)
+        if (const RoadSortPrefRefs* refs = RoadSortPrefRefs::Instance())
+            prefab = refs->pathSingleCellVisual.get();
+    return makeSingleCellVisual(prefab, cell);
 }
 
 std::vector<engine::Vector3> PathVisualizer::getObservedPoints() {
@@ -93,6 +130,11 @@ void PathVisualizer::draw(const std::vector<IntVec2>& allCells, RoadWrapper& roa
     if (allCells.size() < 2 || !board) {
         if (RoadDrawer* drawer = road.roadDrawer.get()) engine::destroy(&drawer->gameObject());
         road.roadDrawer = {};
+        if (allCells.size() == 1 && !road.visual)
+            if (PathSingleCellVisual* marker = createSingleCellVisual(allCells.front())) {
+                road.visual = marker;
+                singleCellVisuals.emplace_back(marker);
+            }
         return;
     }
     if (!road.roadDrawer) {

@@ -3,12 +3,14 @@
 // order and reused by later refreshes, so a redraw rebuilds the same meshes.
 //
 // While the road is not observed (off camera) its roads are removed and refreshes do nothing; observing
-// it again draws them anew. A change in the number of pieces (parts joining or coming apart) plays a
-// medium haptic; the first refresh plays none. Bus-stop lines use the same drawing in their own class.
+// it again draws them anew. A piece of one cell shows a single-cell marker instead, kept once made. A change
+// in the number of pieces (parts joining or coming apart) plays a medium haptic; the first refresh plays
+// none. Bus-stop lines use the same drawing in their own class.
 #pragma once
 
 #include <vector>
 
+#include "engine/content/asset_ref.h"
 #include "engine/math/vector2.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
@@ -18,6 +20,7 @@
 #include "game/roadsort/board/RoadDrawer.h"
 #include "game/roadsort/board/RoadSortBoard.h"
 #include "game/roadsort/board/RoadSortRoadView.h"
+#include "game/roadsort/levels/visuals/PathSingleCellVisual.h"
 
 namespace RoadSort {
 
@@ -32,7 +35,13 @@ class PathVisualizer : public engine::Behaviour, public Observable {
     struct RoadWrapper {
         engine::Handle<RoadDrawer> roadDrawer;
         std::vector<PathState> pathStates;
+        engine::Handle<PathSingleCellVisual> visual;
     };
+
+    // The single-cell marker; none takes the registry's.
+    engine::AssetRef<engine::GameObject> singleCellVisualPrefab;
+    // Every marker made so far; found again by cell.
+    std::vector<engine::Handle<PathSingleCellVisual>> singleCellVisuals;
 
     engine::Handle<DrawablePathGroup> paths;
     engine::Handle<RoadSortBoard> board;
@@ -54,7 +63,9 @@ class PathVisualizer : public engine::Behaviour, public Observable {
     // Draws one piece into its wrapper.
     virtual void draw(const std::vector<IntVec2>& allCells, RoadWrapper& road, engine::Vector2 pivot,
                       bool extendStart, bool extendEnd);
-    // Removes the wrapper at `index` from roads and destroys its drawer.
+    // The first marker made at `cell`, or none.
+    PathSingleCellVisual* getSingleCellVisual(IntVec2 cell) const;
+    // Removes the wrapper at `index` from roads and destroys its drawer; its marker stays.
     void removeRoad(size_t index);
 
     void setObserved(bool observed) override;
@@ -66,6 +77,10 @@ class PathVisualizer : public engine::Behaviour, public Observable {
     void onDestroy() override;
     // A new child "RoadDrawer" of the level (of this object without one) in the road's colour.
     virtual RoadDrawer* createRoadDrawer();
+    // A marker at the centre of `cell` in the road's colour; none without a template.
+    virtual PathSingleCellVisual* createSingleCellVisual(IntVec2 cell);
+    // Instantiates `prefab` as the marker of `cell`.
+    PathSingleCellVisual* makeSingleCellVisual(const engine::GameObject* prefab, IntVec2 cell);
 
   private:
     engine::Connection stateConnection_;
