@@ -88,12 +88,15 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<RoadSort::PedestrianEmotionMonitor>();
     engine::TypeRegistry::add<RoadSort::PathVisualizer>();
     engine::TypeRegistry::add<RoadSort::BusStopPathVisualizer>();
+    engine::TypeRegistry::add<RoadSort::TutorialBusStopPathVisualizer>();
+    engine::TypeRegistry::add<RoadSort::BusStopPole>();
     engine::TypeRegistry::add<RoadSort::CarPathVisualizer>();
     engine::TypeRegistry::add<RoadSort::BulletTrainPathVisualizer>();
     engine::TypeRegistry::add<RoadSort::LinePathVisualizer>();
     engine::TypeRegistry::add<RoadSort::SubwayMapPathVisualizer>();
     engine::TypeRegistry::add<RoadSort::TrainPathVisualizer>();
     engine::TypeRegistry::add<RoadSort::WideLinePathVisualizer>();
+    engine::TypeRegistry::add<RoadSort::TutorialCarPathVisualizer>();
     engine::TypeRegistry::add<RoadSort::PathSingleCellVisual>();
     engine::TypeRegistry::add<RoadSort::WallsVisualizer>();
     engine::TypeRegistry::add<RoadSort::VehicleIntroLevelGenerator>();

@@ -71,6 +71,9 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
     engine::AssetRef<engine::GameObject> roadPathSingleCellVisual;
     engine::AssetRef<engine::GameObject> subwayPathSingleCellVisual;
     engine::AssetRef<engine::GameObject> lockQuad;
+    // The pole at a bus stop's last cell (a BusStopPole), and the subway map's.
+    engine::AssetRef<engine::GameObject> busStopPole;
+    engine::AssetRef<engine::GameObject> subwayBusStopPole;
 
     // The globe level between cities.
     engine::Handle<LevelDefinition> menuLevelDefinition;
@@ -112,7 +115,9 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
             .field("pathSingleCellVisual", &RoadSortPrefRefs::pathSingleCellVisual)
             .field("roadPathSingleCellVisual", &RoadSortPrefRefs::roadPathSingleCellVisual)
             .field("subwayPathSingleCellVisual", &RoadSortPrefRefs::subwayPathSingleCellVisual)
-            .field("lockQuad", &RoadSortPrefRefs::lockQuad);
+            .field("lockQuad", &RoadSortPrefRefs::lockQuad)
+            .field("busStopPole", &RoadSortPrefRefs::busStopPole)
+            .field("subwayBusStopPole", &RoadSortPrefRefs::subwayBusStopPole);
     }
     // One error per empty definition list, naming it; at start-up.
     void reportEmptyLists() const;

@@ -13,6 +13,8 @@
 #include "game/roadsort/levels/RoadSortLevel.h"
 #include "game/roadsort/levels/RoadSortPrefRefs.h"
 #include "game/services/VibrationManager.h"
+#include "game/ui/TextSpeechBubble.h"
+#include "game/util/PrefabUtils.h"
 
 namespace RoadSort {
 
@@ -56,6 +58,18 @@ PathSingleCellVisual* CarPathVisualizer::createSingleCellVisual(IntVec2 cell) {
     if (!refs) return nullptr;
     return makeSingleCellVisual(
         subwayMap() ? refs->subwayPathSingleCellVisual.get() : refs->roadPathSingleCellVisual.get(), cell);
+}
+
+PathSingleCellVisual* TutorialCarPathVisualizer::createSingleCellVisual(IntVec2 cell) {
+    PathSingleCellVisual* marker = CarPathVisualizer::createSingleCellVisual(cell);
+    if (!marker || textSpeechBubble) return marker;
+    auto* bubble =
+        PrefabUtils::newGameObjectWithComponent<TextSpeechBubble>(&marker->transform(), "TextSpeechBubble");
+    bubble->message = kMessage;
+    bubble->life = kBubbleLife;
+    bubble->transform().setLocalPosition(engine::Vector3::up() * kBubbleHeight);
+    textSpeechBubble = &bubble->gameObject();
+    return marker;
 }
 
 void CarPathVisualizer::refresh() {
@@ -166,3 +180,4 @@ PP_TYPE_IMPL(RoadSort::LinePathVisualizer)
 PP_TYPE_IMPL(RoadSort::SubwayMapPathVisualizer)
 PP_TYPE_IMPL(RoadSort::TrainPathVisualizer)
 PP_TYPE_IMPL(RoadSort::WideLinePathVisualizer)
+PP_TYPE_IMPL(RoadSort::TutorialCarPathVisualizer)

@@ -83,4 +83,18 @@ class WideLinePathVisualizer : public StyledCarPathVisualizer<WideLineRoadView, 
     PP_TYPE_NAMED(WideLinePathVisualizer, CarPathVisualizer, "RoadSort.WideLinePathVisualizer")
 };
 
+// A tutorial car road: its first marker says "Tunnel".
+class TutorialCarPathVisualizer : public CarPathVisualizer {
+    PP_TYPE_NAMED(TutorialCarPathVisualizer, CarPathVisualizer, "RoadSort.TutorialCarPathVisualizer")
+  public:
+    static constexpr const char* kMessage = "Tunnel";
+    static constexpr float kBubbleHeight = 0.75f;
+    static constexpr float kBubbleLife = 3.0f;
+
+    engine::Handle<engine::GameObject> textSpeechBubble;
+
+  protected:
+    PathSingleCellVisual* createSingleCellVisual(IntVec2 cell) override;
+};
+
 }  // namespace RoadSort

@@ -20,6 +20,7 @@
 #include "game/roadsort/board/RoadDrawer.h"
 #include "game/roadsort/board/RoadSortBoard.h"
 #include "game/roadsort/board/RoadSortRoadView.h"
+#include "game/roadsort/levels/visuals/CellVisualizer.h"
 #include "game/roadsort/levels/visuals/PathSingleCellVisual.h"
 
 namespace RoadSort {
@@ -86,8 +87,44 @@ class PathVisualizer : public engine::Behaviour, public Observable {
     engine::Connection stateConnection_;
 };
 
+// The pole of a bus stop; `pole` is the pole model, set a little off the stop's cell centre.
+class BusStopPole : public engine::Behaviour {
+    PP_TYPE_NAMED(BusStopPole, engine::Behaviour, "RoadSort.BusStopPole")
+  public:
+    static void describe(engine::TypeBuilder<BusStopPole>& t) { t.field("pole", &BusStopPole::pole); }
+    engine::Handle<engine::Transform> pole;
+};
+
+// A pedestrian road: a pole at its last cell, floor tiles over the rectangle its cells span and walls
+// round it, made again on each draw; off camera the pole goes. Where the registry names no pedestrian
+// tile the road is drawn as a plain line instead of tiles and walls.
 class BusStopPathVisualizer : public PathVisualizer {
     PP_TYPE_NAMED(BusStopPathVisualizer, PathVisualizer, "RoadSort.BusStopPathVisualizer")
+  public:
+    // The pole model's offset from the last cell's centre, in cells: back on x, forward on z.
+    static constexpr float kPoleOffset = 0.4f;
+
+    engine::Handle<BusStopPole> busStopPole;
+    engine::Handle<CellVisualizer> cellVisualizer;
+    engine::Handle<engine::GameObject> wallsVisualizer;
+
+    void draw(const std::vector<IntVec2>& allCells, RoadWrapper& road, engine::Vector2 pivot,
+              bool extendStart, bool extendEnd) override;
+    void setObserved(bool observed) override;
+};
+
+// A tutorial bus stop: says "Pick up pedestrian" over its last cell the first time it draws.
+class TutorialBusStopPathVisualizer : public BusStopPathVisualizer {
+    PP_TYPE_NAMED(TutorialBusStopPathVisualizer, BusStopPathVisualizer,
+                  "RoadSort.TutorialBusStopPathVisualizer")
+  public:
+    static constexpr const char* kMessage = "Pick up pedestrian";
+    static constexpr float kBubbleHeight = 2.0f;
+    static constexpr float kBubbleLife = 3.0f;
+
+    engine::Handle<engine::GameObject> textSpeechBubble;
+    void draw(const std::vector<IntVec2>& allCells, RoadWrapper& road, engine::Vector2 pivot,
+              bool extendStart, bool extendEnd) override;
 };
 
 }  // namespace RoadSort

@@ -11,6 +11,7 @@
 #include "game/roadsort/levels/visuals/CarPathVisualizers.h"
 #include "game/roadsort/levels/visuals/PathSingleCellVisual.h"
 #include "game/services/VibrationManager.h"
+#include "game/ui/TextSpeechBubble.h"
 #include "tests/game/roadsort/board/DrawableRoadTestScene.h"
 
 namespace {
@@ -49,13 +50,16 @@ class CarPathVisualizerTest : public ::testing::Test, public DrawableRoadTestSce
         board->boardWidth = grid->gridWidth;
         board->boardHeight = grid->gridHeight;
         road = makeRoad({1, 1}, {1, 5}, {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}});
-        visualizer = engine::GameObject::create("PathVisualizer", &level->transform())
-                         ->addComponent<CarPathVisualizer>();
+        visualizer =
+            dynamic_cast<CarPathVisualizer*>(engine::GameObject::create("PathVisualizer", &level->transform())
+                                                 ->addComponent(visualizerType()));
+        ASSERT_NE(visualizer, nullptr);
         visualizer->paths = road.group;
         visualizer->board = board;
         frames(2);
         engine::Haptics::clearCalls();
     }
+    virtual const engine::TypeInfo& visualizerType() const { return CarPathVisualizer::staticType(); }
     static bool isOpen(const PathSingleCellVisual* marker) {
         return marker->openObjects[0]->activeSelf() && !marker->closedObjects[0]->activeSelf();
     }
@@ -143,6 +147,27 @@ TEST_F(CarPathVisualizerTest, TouchingAFirmlyLockedRoadTwiceWithinTwoSecondsShow
     EXPECT_NEAR((lock->position() - middle).magnitude(), 0.0f, 1e-4f);
     frames(120);
     EXPECT_TRUE(locks().empty()) << "the lock shrinks away";
+}
+
+class TutorialCarPathVisualizerTest : public CarPathVisualizerTest {
+  protected:
+    const engine::TypeInfo& visualizerType() const override {
+        return RoadSort::TutorialCarPathVisualizer::staticType();
+    }
+};
+
+TEST_F(TutorialCarPathVisualizerTest, OnlyTheFirstMarkerSaysTunnel) {
+    ASSERT_EQ(visualizer->singleCellVisuals.size(), 2u);
+    std::vector<const TextSpeechBubble*> bubbles;
+    for (const auto& marker : visualizer->singleCellVisuals)
+        if (const engine::Transform* child = marker->transform().find("TextSpeechBubble"))
+            bubbles.push_back(child->gameObject().getComponent<TextSpeechBubble>());
+    ASSERT_EQ(bubbles.size(), 1u);
+    ASSERT_NE(bubbles[0], nullptr);
+    EXPECT_EQ(bubbles[0]->transform().parent(), &visualizer->singleCellVisuals[0]->transform());
+    EXPECT_EQ(bubbles[0]->message, "Tunnel");
+    EXPECT_FLOAT_EQ(bubbles[0]->life, 3.0f);
+    EXPECT_EQ(bubbles[0]->transform().localPosition(), (Vector3{0, 0.75f, 0}));
 }
 
 }  // namespace
