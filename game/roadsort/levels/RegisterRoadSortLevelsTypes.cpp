@@ -45,6 +45,7 @@
 #include "game/roadsort/levels/visuals/BoardVisualShells.h"
 #include "game/roadsort/levels/visuals/CarPathVisualizers.h"
 #include "game/roadsort/levels/visuals/CellVisualizer.h"
+#include "game/roadsort/levels/visuals/PathArrowVisual.h"
 #include "game/roadsort/levels/visuals/PathSingleCellVisual.h"
 #include "game/roadsort/levels/visuals/PathVisualizer.h"
 #include "game/roadsort/levels/visuals/RoadTargetView.h"
@@ -97,6 +98,8 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<RoadSort::TrainPathVisualizer>();
     engine::TypeRegistry::add<RoadSort::WideLinePathVisualizer>();
     engine::TypeRegistry::add<RoadSort::TutorialCarPathVisualizer>();
+    engine::TypeRegistry::add<RoadSort::TutorialTargetArrowCarPathVisualizer>();
+    engine::TypeRegistry::add<RoadSort::PathArrowVisual>();
     engine::TypeRegistry::add<RoadSort::PathSingleCellVisual>();
     engine::TypeRegistry::add<RoadSort::WallsVisualizer>();
     engine::TypeRegistry::add<RoadSort::VehicleIntroLevelGenerator>();

@@ -71,6 +71,8 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
     engine::AssetRef<engine::GameObject> roadPathSingleCellVisual;
     engine::AssetRef<engine::GameObject> subwayPathSingleCellVisual;
     engine::AssetRef<engine::GameObject> lockQuad;
+    // The guide arrow of car roads (a PathArrowVisual).
+    engine::AssetRef<engine::GameObject> pathArrowVisual;
     // The pole at a bus stop's last cell (a BusStopPole), and the subway map's.
     engine::AssetRef<engine::GameObject> busStopPole;
     engine::AssetRef<engine::GameObject> subwayBusStopPole;
@@ -116,6 +118,7 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
             .field("roadPathSingleCellVisual", &RoadSortPrefRefs::roadPathSingleCellVisual)
             .field("subwayPathSingleCellVisual", &RoadSortPrefRefs::subwayPathSingleCellVisual)
             .field("lockQuad", &RoadSortPrefRefs::lockQuad)
+            .field("pathArrowVisual", &RoadSortPrefRefs::pathArrowVisual)
             .field("busStopPole", &RoadSortPrefRefs::busStopPole)
             .field("subwayBusStopPole", &RoadSortPrefRefs::subwayBusStopPole);
     }

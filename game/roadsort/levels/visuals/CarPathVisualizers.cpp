@@ -8,6 +8,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween.h"
 #include "game/core/FeatureFlags.h"
+#include "game/core/GameManager.h"
 #include "game/roadsort/board/BoardPathUtils.h"
 #include "game/roadsort/board/DrawablePath.h"
 #include "game/roadsort/levels/RoadSortLevel.h"
@@ -92,8 +93,62 @@ void CarPathVisualizer::refresh() {
     }
 }
 
+bool CarPathVisualizer::canDrawArrows() const {
+    GameManager* manager = GameManager::Instance();
+    const RoadSortPrefRefs* refs = RoadSortPrefRefs::Instance();
+    if (!manager || !refs) return false;
+    const int attained = manager->getAttainedLevelIndex();
+    return attained >= 1 && attained - 1 <= int(refs->tutorialLevelDefinitions.size());
+}
+
+PathArrowVisual* CarPathVisualizer::makeArrow(bool atTheEnd) {
+    const RoadSortPrefRefs* refs = RoadSortPrefRefs::Instance();
+    const engine::GameObject* prefab = refs ? refs->pathArrowVisual.get() : nullptr;
+    engine::GameObject* made = prefab ? engine::instantiate(*prefab, &transform()) : nullptr;
+    auto* arrow = made ? made->getComponent<PathArrowVisual>() : nullptr;
+    if (!arrow) {
+        if (made) engine::destroy(made);
+        return nullptr;
+    }
+    arrow->group = paths;
+    arrow->solutionPath = paths ? paths->solutionPath : std::vector<IntVec2>{};
+    arrow->color = colorType;
+    arrow->showAtTheEnd = atTheEnd;
+    // Made after the level loaded: it takes its place now.
+    arrow->forceInitialize();
+    return arrow;
+}
+
+void CarPathVisualizer::drawArrows() {
+    if (!canDrawArrows()) return;
+    const DrawablePathGroup* group = paths.get();
+    if (!group || group->drawablePaths.empty()) return;
+    const auto longerThanOne = [](const DrawablePath* part) { return part && part->cells().size() > 1; };
+    if (!startPathArrowVisual &&
+        (longerThanOne(group->drawablePaths.front().get()) || allowDrawingArrowWhenCellInCenter))
+        startPathArrowVisual = makeArrow(false);
+    if (!endPathArrowVisual && allowDrawingArrowAtEnd &&
+        (longerThanOne(group->drawablePaths.back().get()) || allowDrawingArrowWhenCellInCenter))
+        endPathArrowVisual = makeArrow(true);
+}
+
+void CarPathVisualizer::setObserved(bool observed) {
+    PathVisualizer::setObserved(observed);
+    if (!observed && startPathArrowVisual) {
+        engine::destroy(&startPathArrowVisual->gameObject());
+        startPathArrowVisual = {};
+    }
+}
+
+void CarPathVisualizer::onDestroy() {
+    PathVisualizer::onDestroy();
+    for (auto* arrow : {&startPathArrowVisual, &endPathArrowVisual})
+        if (*arrow) engine::destroy(&(*arrow)->gameObject());
+}
+
 void CarPathVisualizer::draw(const std::vector<IntVec2>& allCells, RoadWrapper& road, engine::Vector2 pivot,
                              bool extendStart, bool extendEnd) {
+    drawArrows();
     if (allCells.empty()) return;
     if (allCells.size() == 1 || !board) {
         if (RoadDrawer* drawer = road.roadDrawer.get()) engine::destroy(&drawer->gameObject());
@@ -181,3 +236,4 @@ PP_TYPE_IMPL(RoadSort::SubwayMapPathVisualizer)
 PP_TYPE_IMPL(RoadSort::TrainPathVisualizer)
 PP_TYPE_IMPL(RoadSort::WideLinePathVisualizer)
 PP_TYPE_IMPL(RoadSort::TutorialCarPathVisualizer)
+PP_TYPE_IMPL(RoadSort::TutorialTargetArrowCarPathVisualizer)

@@ -1,7 +1,7 @@
 // The visualizers of car roads. Each new road drawer of a car road carries the style of its vehicle:
 //
 //   CarPathVisualizer          the default style (a road without a view of its own), tunnel markers and
-//                              dips, the lock of a firmly locked road
+//                              dips, guide arrows, the lock of a firmly locked road
 //   BulletTrainPathVisualizer  BulletTrainTracksRoadView
 //   LinePathVisualizer         LineRoadView, rounder curves
 //   SubwayMapPathVisualizer    SubwayMapRoadView
@@ -11,6 +11,7 @@
 
 #include "engine/scene/type_info.h"
 #include "game/roadsort/levels/CarBodyType.h"
+#include "game/roadsort/levels/visuals/PathArrowVisual.h"
 #include "game/roadsort/levels/visuals/PathVisualizer.h"
 #include "game/roadsort/levels/visuals/RoadViews.h"
 #include "game/util/Cooldown.h"
@@ -32,6 +33,16 @@ class CarPathVisualizer : public PathVisualizer {
     static const engine::TypeInfo& typeFor(CarBodyType body, bool subwayMapGraphics);
 
     Cooldown lockCooldown{kLockCooldown};
+    engine::Handle<PathArrowVisual> startPathArrowVisual;
+    engine::Handle<PathArrowVisual> endPathArrowVisual;
+    // Arrows also beyond a middle part of one cell, and an end arrow at all.
+    bool allowDrawingArrowWhenCellInCenter = false;
+    bool allowDrawingArrowAtEnd = false;
+
+    // Arrows show only from the first level on and while the player is within the tutorials.
+    bool canDrawArrows() const;
+    virtual void drawArrows();
+    void setObserved(bool observed) override;
 
     // Draws the pieces, then shows a lock over the first road one of whose parts was touched while
     // firmly locked.
@@ -46,6 +57,10 @@ class CarPathVisualizer : public PathVisualizer {
   protected:
     RoadDrawer* createRoadDrawer() override;
     PathSingleCellVisual* createSingleCellVisual(IntVec2 cell) override;
+    void onDestroy() override;
+
+  private:
+    PathArrowVisual* makeArrow(bool atTheEnd);
     // Adds this road's style to a new drawer's object; none keeps the default style.
     virtual RoadSortRoadView* addRoadView(engine::GameObject& object) {
         (void)object;
@@ -93,8 +108,26 @@ class TutorialCarPathVisualizer : public CarPathVisualizer {
 
     engine::Handle<engine::GameObject> textSpeechBubble;
 
+    void drawArrows() override {
+        allowDrawingArrowWhenCellInCenter = true;
+        allowDrawingArrowAtEnd = true;
+        CarPathVisualizer::drawArrows();
+    }
+
   protected:
     PathSingleCellVisual* createSingleCellVisual(IntVec2 cell) override;
+};
+
+// A tutorial car road that shows both arrows.
+class TutorialTargetArrowCarPathVisualizer : public CarPathVisualizer {
+    PP_TYPE_NAMED(TutorialTargetArrowCarPathVisualizer, CarPathVisualizer,
+                  "RoadSort.TutorialTargetArrowCarPathVisualizer")
+  public:
+    void drawArrows() override {
+        allowDrawingArrowWhenCellInCenter = true;
+        allowDrawingArrowAtEnd = true;
+        CarPathVisualizer::drawArrows();
+    }
 };
 
 }  // namespace RoadSort

@@ -28,7 +28,8 @@ void PathSingleCellVisual::onDestroy() {
 void PathSingleCellVisual::setColor(Common::ColorType colorType) {
     const engine::Color color = Common::ColorTypeHelper::getColor(colorType);
     for (const auto& handle : colorRenderers)
-        if (engine::Renderer* renderer = handle.get()) renderer->material()->setColor(color);
+        if (engine::Renderer* renderer = handle.get())
+            if (const auto material = renderer->material()) material->setColor(color);
 }
 
 void PathSingleCellVisual::setOpen(bool open) {
