@@ -88,7 +88,7 @@ void bare(benchmark::State& state) {
     const int n = p.numPoints();
     std::vector<Vector3> vertices(size_t(8 * n + 8)), normals(vertices.size());
     std::vector<Vector2> uvs(vertices.size());
-    std::vector<int> top(size_t(24 * n)), bottom(size_t(24 * n)), side(size_t(12 * n));
+    std::vector<int> top(size_t(6 * (n - 1))), bottom(size_t(6 * (n - 1))), side(size_t(12 * n));
     const int quad[6] = {0, 8, 1, 1, 8, 9};
     const int sideMap[12] = {4, 6, 14, 12, 4, 14, 5, 15, 7, 13, 15, 5};
     for (auto _ : state) {

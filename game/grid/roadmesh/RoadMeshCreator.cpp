@@ -107,8 +107,10 @@ bool RoadMeshCreator::buildBand(const engine::VertexPath& p, RoadBand& band) con
     band.vertices.assign(size_t(ringVertices + (closed ? 0 : 8)), Vector3::zero());
     band.uvs.assign(band.vertices.size(), Vector2::zero());
     band.normals.assign(band.vertices.size(), Vector3::zero());
-    band.top.assign(size_t(24 * n), 0);
-    band.bottom.assign(size_t(24 * n), 0);
+    // Six top and six bottom entries per segment: n - 1 segments, one more closing a loop.
+    const int segments = closed ? n : n - 1;
+    band.top.assign(size_t(6 * segments), 0);
+    band.bottom.assign(size_t(6 * segments), 0);
     band.side.assign(size_t(numTris * 6 + (closed ? 0 : 12)), 0);
 
     struct Frame {

@@ -4,7 +4,8 @@
 // One cross-section ("ring") per covered vertex, 8 vertices each (top pair, bottom pair, and the four again
 // for the walls), then 8 cap vertices on an open path: 8n + 8 vertices for n rings. Sub-meshes: the top
 // face (when createMeshTop), the underside (when createMeshBottom), then walls and caps. A closed path gets
-// the faces of its closing segment and no caps (8n vertices). Vertices are world positions: the mesh hangs
+// the faces of its closing segment and no caps (8n vertices). The top and the underside take six indices a
+// segment; the walls twelve a segment and the caps twelve more. Vertices are world positions: the mesh hangs
 // on a holder object placed at the world origin.
 #pragma once
 

@@ -8,13 +8,12 @@
 #include "game/core/LevelStartAwareBehavior.h"
 #include "game/grid/CellComponent.h"
 #include "game/grid/Grid.h"
+#include "game/roadsort/board/CellVisualComponent.h"
 #include "game/util/IntVec2.h"
 
 namespace RoadSort {
 
-class CellVisualizer;
-
-class PedestrianPath : public LevelStartAwareBehavior, public Jam::CellComponent, public Jam::CellPlaceable {
+class PedestrianPath : public LevelStartAwareBehavior, public CellVisualComponent, public Jam::CellPlaceable {
     PP_TYPE_NAMED(PedestrianPath, LevelStartAwareBehavior, "RoadSort.PedestrianPath")
   public:
     static void describe(engine::TypeBuilder<PedestrianPath>& t) {
@@ -34,7 +33,7 @@ class PedestrianPath : public LevelStartAwareBehavior, public Jam::CellComponent
         (void)cell;
         return true;
     }
-    bool canDrawDefaultCellVisual(const CellVisualizer* visualizer) const {
+    bool canDrawDefaultCellVisual(const CellVisualizer* visualizer) const override {
         (void)visualizer;
         return false;
     }

@@ -10,8 +10,9 @@
 #include "game/roadsort/levels/RoadSortLevel.h"
 #include "game/roadsort/levels/agents/PedestrianVisualizer.h"
 #include "game/roadsort/levels/visuals/BoardCellVisualizer.h"
+#include "game/roadsort/levels/visuals/PathSingleCellVisual.h"
 #include "game/roadsort/levels/visuals/PathVisualizer.h"
-#include "game/roadsort/levels/visuals/RoadVisualParts.h"
+#include "game/roadsort/levels/visuals/RoadViews.h"
 #include "game/util/PrefabUtils.h"
 
 namespace RoadSort {

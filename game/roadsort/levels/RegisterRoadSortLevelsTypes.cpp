@@ -59,11 +59,16 @@
 #include "game/roadsort/levels/ui/RoadLevelCompleteUI.h"
 #include "game/roadsort/levels/visuals/BoardCellVisualizer.h"
 #include "game/roadsort/levels/visuals/BoardVisualShells.h"
+#include "game/roadsort/levels/visuals/CarPathVisualizers.h"
 #include "game/roadsort/levels/visuals/CellVisualizer.h"
+#include "game/roadsort/levels/visuals/PathArrowVisual.h"
 #include "game/roadsort/levels/visuals/PathArrowVisualAtBusStop.h"
+#include "game/roadsort/levels/visuals/PathSingleCellVisual.h"
 #include "game/roadsort/levels/visuals/PathVisualizer.h"
 #include "game/roadsort/levels/visuals/RoadTargetView.h"
+#include "game/roadsort/levels/visuals/RoadViews.h"
 #include "game/roadsort/levels/visuals/SimpleRoadSortRoadView.h"
+#include "game/roadsort/levels/visuals/WallsVisualizer.h"
 #include "game/services/RegisterServiceTypes.h"
 #include "game/ui/RegisterUITypes.h"
 #include "game/util/RegisterUtilTypes.h"
@@ -71,7 +76,6 @@
 #include "game/roadsort/levels/HintTemplates.h"
 #include "game/roadsort/levels/PathVisualizationDebugger.h"
 #include "game/roadsort/levels/RoadDrawPathHint.h"
-#include "game/roadsort/levels/visuals/RoadVisualParts.h"
 
 namespace game {
 
@@ -106,6 +110,19 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<RoadSort::PedestrianEmotionMonitor>();
     engine::TypeRegistry::add<RoadSort::PathVisualizer>();
     engine::TypeRegistry::add<RoadSort::BusStopPathVisualizer>();
+    engine::TypeRegistry::add<RoadSort::TutorialBusStopPathVisualizer>();
+    engine::TypeRegistry::add<RoadSort::BusStopPole>();
+    engine::TypeRegistry::add<RoadSort::CarPathVisualizer>();
+    engine::TypeRegistry::add<RoadSort::BulletTrainPathVisualizer>();
+    engine::TypeRegistry::add<RoadSort::LinePathVisualizer>();
+    engine::TypeRegistry::add<RoadSort::SubwayMapPathVisualizer>();
+    engine::TypeRegistry::add<RoadSort::TrainPathVisualizer>();
+    engine::TypeRegistry::add<RoadSort::WideLinePathVisualizer>();
+    engine::TypeRegistry::add<RoadSort::TutorialCarPathVisualizer>();
+    engine::TypeRegistry::add<RoadSort::TutorialTargetArrowCarPathVisualizer>();
+    engine::TypeRegistry::add<RoadSort::PathArrowVisual>();
+    engine::TypeRegistry::add<RoadSort::PathSingleCellVisual>();
+    engine::TypeRegistry::add<RoadSort::WallsVisualizer>();
     engine::TypeRegistry::add<RoadSort::VehicleIntroLevelGenerator>();
     engine::TypeRegistry::add<RoadSort::RoadMenuLevel>();
     engine::TypeRegistry::add<RoadSort::RoadGameStartHandler>();
@@ -118,6 +135,15 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<RoadSort::HammerSmashBoardSequence>();
     engine::TypeRegistry::add<RoadSort::MoveBetweenBoardsSequence>();
     engine::TypeRegistry::add<RoadSort::RoadTargetView>();
+    engine::TypeRegistry::add<RoadSort::RoadOriginView>();
+    engine::TypeRegistry::add<RoadSort::MockRoadTargetView>();
+    engine::TypeRegistry::add<RoadSort::InnerRoadVisual>();
+    engine::TypeRegistry::add<RoadSort::LineRoadView>();
+    engine::TypeRegistry::add<RoadSort::BulletTrainTracksRoadView>();
+    engine::TypeRegistry::add<RoadSort::TrainTracksRoadView>();
+    engine::TypeRegistry::add<RoadSort::WideLineRoadView>();
+    engine::TypeRegistry::add<RoadSort::SubwayMapRoadView>();
+    engine::TypeRegistry::add<RoadSort::MockRoadSortRoadView>();
     engine::TypeRegistry::add<RoadSort::CellVisualizer>();
     engine::TypeRegistry::add<RoadSort::BoardCellVisualizer>();
     engine::TypeRegistry::add<RoadSort::BoardVisualizer>();
@@ -162,16 +188,12 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<RoadSort::CarAngryPedestrianWaveFocusSequence>();
     engine::TypeRegistry::add<RoadSort::SpecialAgentFocusSequence>();
     engine::TypeRegistry::add<RoadSort::NewFeaturePromoUI>();
-    engine::TypeRegistry::add<RoadSort::TutorialCarPathVisualizer>();
-    engine::TypeRegistry::add<RoadSort::TutorialTargetArrowCarPathVisualizer>();
     engine::TypeRegistry::add<RoadSort::PathArrowVisualAtBusStop>();
     RoadSort::AgentVisualTemplates::registerFactories();
     RoadSort::CarRoadTemplates::registerFactories();
     RoadSort::HintTemplates::registerFactories();
     engine::TypeRegistry::add<RoadSort::RoadDrawPathHint>();
     engine::TypeRegistry::add<RoadSort::PathVisualizationDebugger>();
-    engine::TypeRegistry::add<RoadSort::PathSingleCellVisual>();
-    engine::TypeRegistry::add<RoadSort::InnerRoadVisual>();
     // Roads without a style of their own take this one.
     RoadSort::RoadSortRoad::setDefaultViewMaker(
         [](engine::GameObject& object) { return object.addComponent<RoadSort::SimpleRoadSortRoadView>(); });

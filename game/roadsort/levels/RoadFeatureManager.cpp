@@ -17,6 +17,7 @@
 #include "game/roadsort/levels/agents/PedestrianEmotionMonitor.h"
 #include "game/roadsort/levels/sequences/FocusSequences.h"
 #include "game/roadsort/levels/ui/NewFeaturePromoUI.h"
+#include "game/roadsort/levels/visuals/CarPathVisualizers.h"
 #include "game/roadsort/levels/visuals/PathArrowVisualAtBusStop.h"
 #include "game/roadsort/levels/visuals/PathVisualizer.h"
 #include "game/util/PrefabUtils.h"

@@ -28,6 +28,7 @@
 #include "game/roadsort/levels/agents/PedestrianEmotionMonitor.h"
 #include "game/roadsort/levels/agents/PedestrianVisualizer.h"
 #include "game/roadsort/levels/visuals/BoardCellVisualizer.h"
+#include "game/roadsort/levels/visuals/CarPathVisualizers.h"
 #include "game/roadsort/levels/visuals/PathVisualizer.h"
 #include "game/util/PrefabUtils.h"
 
@@ -279,8 +280,13 @@ void RoadLevelGenerator::generatePath(Meta& meta, const BoardLayoutDefinition::P
     const CarBody* body = CarBody::getPrefab(vehicle);
 
     engine::GameObject* visualizerObject = child(parent, "PathVisualizer");
-    auto* visualizer = addComponentOfType<PathVisualizer>(*visualizerObject, pathVisualizerType);
-    if (!pathVisualizerType) pathVisualizerType = &visualizer->type();
+    // The road takes the style of its vehicle unless the generator names one class for every road.
+    const FeatureFlags* flags = FeatureFlags::Instance();
+    const engine::TypeInfo* visualizerType =
+        pathVisualizerType
+            ? pathVisualizerType
+            : &CarPathVisualizer::typeFor(vehicle, flags && flags->subwayMapGraphics.enabled());
+    auto* visualizer = addComponentOfType<PathVisualizer>(*visualizerObject, visualizerType);
     visualizer->paths = group;
     visualizer->board = target;
     visualizer->colorType = color;

@@ -68,6 +68,32 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
     std::shared_ptr<engine::Material> obstacleMaterial;
     // The screen that advertises a feature (NewFeaturePromoUI).
     engine::AssetRef<engine::GameObject> newFeaturePromoUi;
+    // The road styles' materials: the inner strips (asphalt, the grey board-piece roads, rails), the
+    // outer strip each road tints in its colour, and the undersides and sides. Built-in ones stand in
+    // for those content leaves out.
+    std::shared_ptr<engine::Material> roadInnerMaterial;
+    std::shared_ptr<engine::Material> greyRoadInnerMaterial;
+    std::shared_ptr<engine::Material> trainInnerMaterial;
+    std::shared_ptr<engine::Material> roadOuterMaterial;
+    std::shared_ptr<engine::Material> roadUnderMaterial;
+    // Floor tiles of boards and of pedestrian areas (CellVisual templates; the subway map's under that
+    // look), and the walls round a pedestrian area (a WallsVisualizer).
+    engine::AssetRef<engine::GameObject> cellVisual;
+    engine::AssetRef<engine::GameObject> subwayCellVisual;
+    engine::AssetRef<engine::GameObject> pedestrianCellVisual;
+    engine::AssetRef<engine::GameObject> subwayPedestrianCellVisual;
+    engine::AssetRef<engine::GameObject> wallsVisualizer;
+    // The single-cell markers (PathSingleCellVisual): of board pieces, of car roads (a tunnel mouth) and
+    // of car roads under the subway-map look; the lock shown over a firmly locked road that is touched.
+    engine::AssetRef<engine::GameObject> pathSingleCellVisual;
+    engine::AssetRef<engine::GameObject> roadPathSingleCellVisual;
+    engine::AssetRef<engine::GameObject> subwayPathSingleCellVisual;
+    engine::AssetRef<engine::GameObject> lockQuad;
+    // The guide arrow of car roads (a PathArrowVisual).
+    engine::AssetRef<engine::GameObject> pathArrowVisual;
+    // The pole at a bus stop's last cell (a BusStopPole), and the subway map's.
+    engine::AssetRef<engine::GameObject> busStopPole;
+    engine::AssetRef<engine::GameObject> subwayBusStopPole;
 
     // The globe level between cities.
     engine::Handle<LevelDefinition> menuLevelDefinition;
@@ -104,7 +130,24 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
             .field("handImage", &RoadSortPrefRefs::handImage)
             .field("pathArrowVisualAtBusStop", &RoadSortPrefRefs::pathArrowVisualAtBusStop)
             .field("obstacleMaterial", &RoadSortPrefRefs::obstacleMaterial)
-            .field("newFeaturePromoUi", &RoadSortPrefRefs::newFeaturePromoUi);
+            .field("newFeaturePromoUi", &RoadSortPrefRefs::newFeaturePromoUi)
+            .field("roadInnerMaterial", &RoadSortPrefRefs::roadInnerMaterial)
+            .field("greyRoadInnerMaterial", &RoadSortPrefRefs::greyRoadInnerMaterial)
+            .field("trainInnerMaterial", &RoadSortPrefRefs::trainInnerMaterial)
+            .field("roadOuterMaterial", &RoadSortPrefRefs::roadOuterMaterial)
+            .field("roadUnderMaterial", &RoadSortPrefRefs::roadUnderMaterial)
+            .field("cellVisual", &RoadSortPrefRefs::cellVisual)
+            .field("subwayCellVisual", &RoadSortPrefRefs::subwayCellVisual)
+            .field("pedestrianCellVisual", &RoadSortPrefRefs::pedestrianCellVisual)
+            .field("subwayPedestrianCellVisual", &RoadSortPrefRefs::subwayPedestrianCellVisual)
+            .field("wallsVisualizer", &RoadSortPrefRefs::wallsVisualizer)
+            .field("pathSingleCellVisual", &RoadSortPrefRefs::pathSingleCellVisual)
+            .field("roadPathSingleCellVisual", &RoadSortPrefRefs::roadPathSingleCellVisual)
+            .field("subwayPathSingleCellVisual", &RoadSortPrefRefs::subwayPathSingleCellVisual)
+            .field("lockQuad", &RoadSortPrefRefs::lockQuad)
+            .field("pathArrowVisual", &RoadSortPrefRefs::pathArrowVisual)
+            .field("busStopPole", &RoadSortPrefRefs::busStopPole)
+            .field("subwayBusStopPole", &RoadSortPrefRefs::subwayBusStopPole);
     }
     // One error per empty definition list, naming it; at start-up.
     void reportEmptyLists() const;

@@ -9,23 +9,24 @@
 #include "game/roadsort/levels/visuals/BoardCellVisualizer.h"
 #include "game/roadsort/levels/visuals/BoardVisualShells.h"
 #include "game/roadsort/levels/visuals/CellVisualizer.h"
+#include "game/roadsort/levels/visuals/PathArrowVisualAtBusStop.h"
+#include "game/roadsort/levels/visuals/PathSingleCellVisual.h"
 #include "game/roadsort/levels/visuals/RoadTargetView.h"
-#include "game/roadsort/levels/visuals/RoadVisualParts.h"
+#include "game/roadsort/levels/visuals/RoadViews.h"
 #include "game/roadsort/levels/visuals/SimpleRoadSortRoadView.h"
 
 PP_TYPE_IMPL(RoadSort::RoadIdleUI)
 PP_TYPE_IMPL(RoadSort::NewFeaturePromoUI)
 PP_TYPE_IMPL(RoadSort::PedestrianAccessoryDefinition)
-PP_TYPE_IMPL(RoadSort::CellVisualizer)
-PP_TYPE_IMPL(RoadSort::BoardCellVisualizer)
-PP_TYPE_IMPL(RoadSort::PathSingleCellVisual)
-PP_TYPE_IMPL(RoadSort::InnerRoadVisual)
 PP_TYPE_IMPL(RoadSort::BoardVisualizer)
 PP_TYPE_IMPL(RoadSort::CellVisual)
 PP_TYPE_IMPL(RoadSort::BusTunnelCellVisualizer)
 PP_TYPE_IMPL(RoadSort::PathAgentCellVisualizer)
 PP_TYPE_IMPL(RoadSort::SimpleRoadSortRoadView)
 PP_TYPE_IMPL(RoadSort::RoadTargetView)
+PP_TYPE_IMPL(RoadSort::PathArrowVisualAtBusStop)
+PP_TYPE_IMPL(RoadSort::RoadOriginView)
+PP_TYPE_IMPL(RoadSort::MockRoadTargetView)
 PP_TYPE_IMPL(RoadSort::BoostersPanel)
 PP_TYPE_IMPL(RoadSort::RoadMenuUI)
 PP_TYPE_IMPL(RoadSort::MenuCameraLight)

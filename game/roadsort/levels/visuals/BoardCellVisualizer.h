@@ -1,4 +1,5 @@
-// The cell visualizer of one board.
+// The floor tiles of one whole board, always the registry's floor tile. A cell keeps no tile when an
+// occupant keeps it off (a single-cell marker, a walkway) or when a fixed one-cell road end lies on it.
 #pragma once
 
 #include "engine/scene/handle.h"
@@ -13,11 +14,11 @@ class BoardCellVisualizer : public CellVisualizer {
     static void describe(engine::TypeBuilder<BoardCellVisualizer>& t) {
         t.field("board", &BoardCellVisualizer::board);
     }
+
     engine::Handle<RoadSortBoard> board;
-    // Draws the board's cells now (on the board's surface).
-    void visualizeBoard() {
-        if (RoadSortBoard* b = board.get()) b->drawCells();
-    }
+
+    void refreshVisibility() override;
+    std::vector<engine::Vector3> getObservedPoints() override;
 };
 
 }  // namespace RoadSort

@@ -1,40 +1,21 @@
-// The default road style: one band swept along the road's Bézier path, in the road's colour.
+// The default road style: a narrow inner strip (the asphalt) just above a wider outer strip in the road's
+// colour, whose edges show on both sides.
 #pragma once
 
-#include <memory>
+#include <array>
 
-#include "engine/render/material.h"
-#include "engine/scene/handle.h"
-#include "game/grid/roadmesh/RoadMeshCreator.h"
-#include "game/roadsort/board/RoadSortRoad.h"
-#include "game/roadsort/board/RoadSortRoadView.h"
+#include "game/roadsort/levels/visuals/RoadStripView.h"
 
 namespace RoadSort {
 
-class SimpleRoadSortRoadView : public RoadSortRoadView {
-    PP_TYPE_NAMED(SimpleRoadSortRoadView, RoadSortRoadView, "RoadSort.SimpleRoadSortRoadView")
+class SimpleRoadSortRoadView : public RoadStripView {
+    PP_TYPE_NAMED(SimpleRoadSortRoadView, RoadStripView, "RoadSort.SimpleRoadSortRoadView")
   public:
-    static void describe(engine::TypeBuilder<SimpleRoadSortRoadView>& t) {
-        t.field("mesh", &SimpleRoadSortRoadView::mesh);
-    }
-
-    static constexpr float kUndersideShade = 0.6f;
-
-    engine::Handle<RoadMeshCreator> mesh;
-
-    void draw() override {
-        if (!road || !road->bezierPath) return;
-        if (!mesh) mesh = gameObject().addComponent<RoadMeshCreator>();
-        if (!mesh->roadMaterial) mesh->roadMaterial = std::make_shared<engine::Material>();
-        if (!mesh->undersideMaterial) mesh->undersideMaterial = std::make_shared<engine::Material>();
-        // The view's own materials, so roads of other colours are left as they are.
-        mesh->roadMaterial->setColor(road->color);
-        const engine::Color c = road->color;
-        mesh->undersideMaterial->setColor(
-            {c.r * kUndersideShade, c.g * kUndersideShade, c.b * kUndersideShade, c.a});
-        mesh->bezierPath = road->bezierPath;
-        mesh->triggerUpdate();
-    }
+    static constexpr std::array<RoadStripSpec, 2> kStrips{{
+        {true, StripTop::RoadInner, 1.5f, 0.22f, 0.5f, true, 0.01f, true, 0.0f, 0.0f},
+        {false, StripTop::TintedOuter, 0.0f, 0.35f, 0.5f, true, 0.0f, true, 0.1f, 0.1f},
+    }};
+    std::span<const RoadStripSpec> strips() const override { return kStrips; }
 };
 
 }  // namespace RoadSort

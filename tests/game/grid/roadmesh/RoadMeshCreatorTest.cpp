@@ -30,11 +30,6 @@ class RoadMeshCreatorTest : public ::testing::Test {
         creator->triggerUpdate();
         return *creator->mesh;
     }
-    static bool allZero(const std::vector<int>& list) {
-        for (int v : list)
-            if (v != 0) return false;
-        return true;
-    }
 
     engine::LogCapture log;
     engine::Engine engine;
@@ -54,10 +49,32 @@ TEST_F(RoadMeshCreatorTest, RingsCoverStartIndexToEndIndex) {
         const engine::Mesh& mesh = build();
         EXPECT_EQ(mesh.vertexCount(), 8 * c.rings + 8) << c.start << ".." << c.end;
         ASSERT_EQ(mesh.subMeshCount(), 3);
-        EXPECT_EQ(mesh.getTriangles(0).size(), size_t(24 * c.rings));
-        EXPECT_EQ(mesh.getTriangles(1).size(), size_t(24 * c.rings));
+        EXPECT_EQ(mesh.getTriangles(0).size(), size_t(6 * (c.rings - 1)));
+        EXPECT_EQ(mesh.getTriangles(1).size(), size_t(6 * (c.rings - 1)));
         EXPECT_EQ(mesh.getTriangles(2).size(), size_t(12 * c.rings));
         EXPECT_EQ(mesh.vertices()[0], path->path().point(c.start) - path->path().normal(c.start) * 0.4f);
+    }
+}
+
+TEST_F(RoadMeshCreatorTest, TwoVerticesMakeOneSegmentWithItsCaps) {
+    path->setBezierPath(engine::BezierPath({{0, 0, 0}, {3, 0, 0}}, false, engine::PathSpace::xyz));
+    path->setVertexPathAccuracy(0.0f, 0.0f);
+    ASSERT_EQ(vertexCount(), 2);
+    for (const bool withBottom : {true, false}) {
+        creator->createMeshBottom = withBottom;
+        const engine::Mesh& mesh = build();
+        EXPECT_EQ(mesh.vertexCount(), 24);
+        ASSERT_EQ(mesh.subMeshCount(), withBottom ? 3 : 2);
+        EXPECT_EQ(mesh.getTriangles(0), (std::vector<int>{0, 8, 1, 1, 8, 9}));
+        if (withBottom) {
+            EXPECT_EQ(mesh.getTriangles(1), (std::vector<int>{11, 10, 3, 3, 10, 2}));
+        }
+        const std::vector<int>& side = mesh.getTriangles(withBottom ? 2 : 1);
+        ASSERT_EQ(side.size(), 24u);
+        EXPECT_EQ(std::vector<int>(side.begin(), side.begin() + 12),
+                  (std::vector<int>{4, 6, 14, 12, 4, 14, 5, 15, 7, 13, 15, 5}));
+        EXPECT_EQ(std::vector<int>(side.begin() + 12, side.end()),
+                  (std::vector<int>{18, 19, 16, 19, 17, 16, 20, 23, 22, 20, 21, 23}));
     }
 }
 
@@ -65,8 +82,8 @@ TEST_F(RoadMeshCreatorTest, OneRingHasOnlyItsCaps) {
     creator->startIndex = vertexCount() - 1;
     const engine::Mesh& mesh = build();
     EXPECT_EQ(mesh.vertexCount(), 16);
-    EXPECT_TRUE(allZero(mesh.getTriangles(0)));
-    EXPECT_TRUE(allZero(mesh.getTriangles(1)));
+    EXPECT_TRUE(mesh.getTriangles(0).empty());
+    EXPECT_TRUE(mesh.getTriangles(1).empty());
     EXPECT_EQ(mesh.getTriangles(2), (std::vector<int>{10, 11, 8, 11, 9, 8, 12, 15, 14, 12, 13, 15}));
 }
 

@@ -148,11 +148,24 @@ TEST_F(TestBoardLevelTest, SolvedRoadsAreDrawnAndTheBoardCompletesTheLevelAfterI
     ASSERT_NE(view, nullptr);
     board->autosolve();
     engine.runFrames(2, kStep);
-    ASSERT_FALSE(view->drawers.empty());
-    RoadSort::RoadDrawer* drawer = view->drawers.front().get();
+    ASSERT_EQ(view->roads.size(), 1u) << "the joined road is one piece";
+    RoadSort::RoadDrawer* drawer = view->roads.front().roadDrawer.get();
     ASSERT_TRUE(drawer && drawer->gameObject().activeInHierarchy()) << "the joined road is drawn";
     ASSERT_NE(drawer->getRoad(), nullptr);
-    EXPECT_EQ(drawer->getRoad()->waypoints, meta.solutionPaths[1]);
+    ASSERT_TRUE(drawer->getRoad()->bezierPath);
+    // The road runs from the solution's first cell to its last.
+    const engine::VertexPath& drawn = drawer->getRoad()->bezierPath->path();
+    const RoadSort::RoadSortBoard& onBoard = *view->board;
+    const auto flat = [](engine::Vector3 v) { return engine::Vector2{v.x, v.z}; };
+    const float cell = onBoard.grid->totalCellSize();
+    EXPECT_LT((flat(drawn.point(0)) -
+               flat(onBoard.grid->getWorldCellPosition(meta.solutionPaths[1].front(), true, true)))
+                  .magnitude(),
+              cell);
+    EXPECT_LT((flat(drawn.point(drawn.numPoints() - 1)) -
+               flat(onBoard.grid->getWorldCellPosition(meta.solutionPaths[1].back(), true, true)))
+                  .magnitude(),
+              cell);
     EXPECT_FALSE(level->isFinished());
     engine.runFrames(60 * 3, kStep);  // the next poll, then the 2 s delay
     EXPECT_TRUE(level->isFinished());

@@ -55,12 +55,13 @@ TEST(RoadSortTestLevelsTest, TheBoardLevelShowsItsBoardOverTheGridAndThreeDrawnR
             auto* view = dynamic_cast<RoadSort::SimpleRoadSortRoadView*>(road->visual.get());
             ASSERT_NE(view, nullptr) << i;
             EXPECT_EQ(view->road.get(), road) << i;
-            ASSERT_TRUE(view->mesh && view->mesh->meshHolder) << i;
-            const auto* filter = view->mesh->meshHolder->getComponent<engine::MeshFilter>();
+            const RoadMeshCreator* outer = view->strip(RoadSort::RoadStripView::kOuterName);
+            ASSERT_TRUE(outer && outer->meshHolder) << i;
+            const auto* filter = outer->meshHolder->getComponent<engine::MeshFilter>();
             ASSERT_TRUE(filter && filter->sharedMesh()) << i;
             EXPECT_GT(filter->sharedMesh()->vertexCount(), 8) << i;
-            EXPECT_TRUE(view->mesh->meshHolder->activeInHierarchy()) << i;
-            EXPECT_EQ(view->mesh->roadMaterial->color(), drawer->color) << i;
+            EXPECT_TRUE(outer->meshHolder->activeInHierarchy()) << i;
+            EXPECT_EQ(outer->roadMaterial->color(), drawer->color) << i;
         }
     }
     // (The level has no HUD template here; that error is the game scene's business.)

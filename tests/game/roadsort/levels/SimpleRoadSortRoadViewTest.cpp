@@ -31,17 +31,22 @@ TEST(SimpleRoadSortRoadViewTest, ARoadWithoutAStyleSweepsTheDefaultBandInItsColo
     ASSERT_NE(road, nullptr);
     auto* view = dynamic_cast<RoadSort::SimpleRoadSortRoadView*>(road->visual.get());
     ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(view->mesh);
-    ASSERT_TRUE(view->mesh->mesh);
-    EXPECT_GT(view->mesh->mesh->vertexCount(), 8);
-    EXPECT_EQ(view->mesh->roadMaterial->color(), (engine::Color{0.0f, 1.0f, 0.0f, 1.0f}));
+    RoadMeshCreator* outer = view->strip(RoadSort::RoadStripView::kOuterName);
+    RoadMeshCreator* inner = view->strip(RoadSort::RoadStripView::kInnerName);
+    ASSERT_TRUE(outer && inner);
+    ASSERT_TRUE(outer->mesh && inner->mesh);
+    EXPECT_GT(outer->mesh->vertexCount(), 8);
+    EXPECT_EQ(outer->roadMaterial->color(), (engine::Color{0.0f, 1.0f, 0.0f, 1.0f}));
+    EXPECT_GT(outer->roadWidth, inner->roadWidth) << "the coloured bed shows on both sides of the asphalt";
+    EXPECT_GT(inner->positionOffset.y, outer->positionOffset.y);
 
-    // Redrawing reuses the view and its band.
+    // Redrawing reuses the view and its strips.
     drawer->color = {1.0f, 0.0f, 0.0f, 1.0f};
     drawer->drawRoad(cells, false, engine::Vector2{}, true, true);
     EXPECT_EQ(road->visual.get(), view);
-    EXPECT_EQ(road->bezierPath->gameObject().getComponents<RoadMeshCreator>().size(), 1u);
-    EXPECT_EQ(view->mesh->roadMaterial->color(), (engine::Color{1.0f, 0.0f, 0.0f, 1.0f}));
+    EXPECT_EQ(view->objects.size(), 2u);
+    EXPECT_EQ(view->strip(RoadSort::RoadStripView::kOuterName), outer);
+    EXPECT_EQ(outer->roadMaterial->color(), (engine::Color{1.0f, 0.0f, 0.0f, 1.0f}));
 }
 
 }  // namespace
