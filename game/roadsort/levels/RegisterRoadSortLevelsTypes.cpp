@@ -39,6 +39,7 @@
 #include "game/roadsort/levels/agents/PedestrianVisualizer.h"
 #include "game/roadsort/levels/globe/MenuCameraLight.h"
 #include "game/roadsort/levels/globe/RoadMenuUI.h"
+#include "game/roadsort/levels/ui/NewFeaturePromoUI.h"
 #include "game/roadsort/levels/ui/RoadIdleUI.h"
 #include "game/roadsort/levels/ui/RoadLevelCompleteUI.h"
 #include "game/roadsort/levels/visuals/BoardCellVisualizer.h"
@@ -90,6 +91,7 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<RoadSort::MenuCameraLight>();
     engine::TypeRegistry::add<RoadSort::RoadMenuUI>();
     engine::TypeRegistry::add<RoadSort::RoadIdleUI>();
+    engine::TypeRegistry::add<RoadSort::NewFeaturePromoUI>();
     engine::TypeRegistry::add<RoadSort::RoadLevelCompleteUI>();
     engine::TypeRegistry::add<RoadSort::PerfectTextEffect>();
     engine::TypeRegistry::add<RoadSort::BonusCompletionSequence>();
