@@ -37,6 +37,9 @@
 #include "game/roadsort/levels/agents/PedestrianAccessoryDefinition.h"
 #include "game/roadsort/levels/agents/PedestrianEmotionMonitor.h"
 #include "game/roadsort/levels/agents/PedestrianVisualizer.h"
+#include "game/roadsort/levels/globe/Globe.h"
+#include "game/roadsort/levels/globe/GlobePoint.h"
+#include "game/roadsort/levels/globe/GlobePointConnection.h"
 #include "game/roadsort/levels/globe/MenuCameraLight.h"
 #include "game/roadsort/levels/globe/RoadMenuUI.h"
 #include "game/roadsort/levels/ui/NewFeaturePromoUI.h"
@@ -92,6 +95,9 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<RoadSort::RoadMenuUI>();
     engine::TypeRegistry::add<RoadSort::RoadIdleUI>();
     engine::TypeRegistry::add<RoadSort::NewFeaturePromoUI>();
+    engine::TypeRegistry::add<RoadSort::Globe>();
+    engine::TypeRegistry::add<RoadSort::GlobePoint>();
+    engine::TypeRegistry::add<RoadSort::GlobePointConnection>();
     engine::TypeRegistry::add<RoadSort::RoadLevelCompleteUI>();
     engine::TypeRegistry::add<RoadSort::PerfectTextEffect>();
     engine::TypeRegistry::add<RoadSort::BonusCompletionSequence>();
