@@ -8,6 +8,7 @@
 #include "game/roadsort/board/RegisterRoadSortBoardTypes.h"
 #include "game/roadsort/levels/BoardSequencePlaceholders.h"
 #include "game/roadsort/levels/BonusCompletionSequence.h"
+#include "game/roadsort/levels/BoosterButton.h"
 #include "game/roadsort/levels/BoosterWidget.h"
 #include "game/roadsort/levels/BoostersPanel.h"
 #include "game/roadsort/levels/CityIntroSequence.h"
@@ -43,6 +44,7 @@
 #include "game/roadsort/levels/globe/MenuCameraLight.h"
 #include "game/roadsort/levels/globe/RoadMenuUI.h"
 #include "game/roadsort/levels/ui/NewFeaturePromoUI.h"
+#include "game/roadsort/levels/ui/NumberBadge.h"
 #include "game/roadsort/levels/ui/RoadIdleUI.h"
 #include "game/roadsort/levels/ui/RoadLevelCompleteUI.h"
 #include "game/roadsort/levels/visuals/BoardCellVisualizer.h"
@@ -67,6 +69,8 @@ void registerRoadSortLevelsTypes() {
     registerGridRoadMeshTypes();
     registerRoadSortBoardTypes();
     engine::TypeRegistry::add<RoadSort::BoostersPanel>();
+    engine::TypeRegistry::add<RoadSort::BoosterButton>();
+    engine::TypeRegistry::add<RoadSort::NumberBadge>();
     engine::TypeRegistry::add<RoadSort::BoosterWidget>();
     engine::TypeRegistry::add<RoadSort::BrushWidget>();
     engine::TypeRegistry::add<RoadSort::HammerWidget>();

@@ -1,5 +1,4 @@
 // The type information of this module's types whose headers have no source file of their own.
-#include "game/roadsort/levels/BoostersPanel.h"
 #include "game/roadsort/levels/CityIntroSequence.h"
 #include "game/roadsort/levels/RoadFeatureManager.h"
 #include "game/roadsort/levels/RoadPedestrianPickUpHint.h"
@@ -7,6 +6,7 @@
 #include "game/roadsort/levels/agents/PedestrianEmotionMonitor.h"
 #include "game/roadsort/levels/globe/MenuCameraLight.h"
 #include "game/roadsort/levels/globe/RoadMenuUI.h"
+#include "game/roadsort/levels/ui/NumberBadge.h"
 #include "game/roadsort/levels/ui/RoadIdleUI.h"
 #include "game/roadsort/levels/visuals/BoardCellVisualizer.h"
 #include "game/roadsort/levels/visuals/BoardVisualShells.h"
@@ -15,6 +15,7 @@
 #include "game/roadsort/levels/visuals/SimpleRoadSortRoadView.h"
 
 PP_TYPE_IMPL(RoadSort::RoadIdleUI)
+PP_TYPE_IMPL(RoadSort::NumberBadge)
 PP_TYPE_IMPL(RoadSort::PedestrianAccessoryDefinition)
 PP_TYPE_IMPL(RoadSort::PedestrianEmotionMonitor)
 PP_TYPE_IMPL(RoadSort::CellVisualizer)
@@ -27,7 +28,6 @@ PP_TYPE_IMPL(RoadSort::SimpleRoadSortRoadView)
 PP_TYPE_IMPL(RoadSort::RoadTargetView)
 PP_TYPE_IMPL(RoadSort::RoadPedestrianPickUpHint)
 PP_TYPE_IMPL(RoadSort::CityIntroSequence)
-PP_TYPE_IMPL(RoadSort::BoostersPanel)
 PP_TYPE_IMPL(RoadSort::RoadMenuUI)
 PP_TYPE_IMPL(RoadSort::MenuCameraLight)
 PP_TYPE_IMPL(RoadSort::RoadFeatureManager)
