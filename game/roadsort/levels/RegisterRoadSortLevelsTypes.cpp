@@ -43,6 +43,7 @@
 #include "game/roadsort/levels/globe/GlobePointConnection.h"
 #include "game/roadsort/levels/globe/MenuCameraLight.h"
 #include "game/roadsort/levels/globe/RoadMenuUI.h"
+#include "game/roadsort/levels/ui/HintActionButton.h"
 #include "game/roadsort/levels/ui/NewFeaturePromoUI.h"
 #include "game/roadsort/levels/ui/NumberBadge.h"
 #include "game/roadsort/levels/ui/RoadIdleUI.h"
@@ -71,6 +72,8 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<RoadSort::BoostersPanel>();
     engine::TypeRegistry::add<RoadSort::BoosterButton>();
     engine::TypeRegistry::add<RoadSort::NumberBadge>();
+    engine::TypeRegistry::add<RoadSort::HintActionButton>();
+    engine::TypeRegistry::add<RoadSort::AutosolveActionButton>();
     engine::TypeRegistry::add<RoadSort::BoosterWidget>();
     engine::TypeRegistry::add<RoadSort::BrushWidget>();
     engine::TypeRegistry::add<RoadSort::HammerWidget>();
