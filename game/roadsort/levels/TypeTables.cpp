@@ -7,14 +7,12 @@
 #include "game/roadsort/levels/globe/MenuCameraLight.h"
 #include "game/roadsort/levels/globe/RoadMenuUI.h"
 #include "game/roadsort/levels/ui/NumberBadge.h"
-#include "game/roadsort/levels/ui/RoadIdleUI.h"
 #include "game/roadsort/levels/visuals/BoardCellVisualizer.h"
 #include "game/roadsort/levels/visuals/BoardVisualShells.h"
 #include "game/roadsort/levels/visuals/CellVisualizer.h"
 #include "game/roadsort/levels/visuals/RoadTargetView.h"
 #include "game/roadsort/levels/visuals/SimpleRoadSortRoadView.h"
 
-PP_TYPE_IMPL(RoadSort::RoadIdleUI)
 PP_TYPE_IMPL(RoadSort::NumberBadge)
 PP_TYPE_IMPL(RoadSort::PedestrianAccessoryDefinition)
 PP_TYPE_IMPL(RoadSort::PedestrianEmotionMonitor)
