@@ -22,7 +22,10 @@ bool flagOn(FeatureFlag FeatureFlags::*flag) {
 void RoadSortLevelUI::describe(engine::TypeBuilder<RoadSortLevelUI>& t) {
     t.field("cityTitleText", &RoadSortLevelUI::cityTitleText)
         .field("solveButton", &RoadSortLevelUI::solveButton)
-        .field("debugButtons", &RoadSortLevelUI::debugButtons);
+        .field("debugButtons", &RoadSortLevelUI::debugButtons)
+        .operation("handleGenerateClick", &RoadSortLevelUI::handleGenerateClick)
+        .operation("handleSolveBoardClick", &RoadSortLevelUI::handleSolveBoardClick)
+        .operation("handleSolveLevelClick", &RoadSortLevelUI::handleSolveLevelClick);
 }
 
 void RoadSortLevelUI::start() {
