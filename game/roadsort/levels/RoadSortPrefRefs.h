@@ -44,6 +44,8 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
     // The globe level's screen (RoadMenuUI) and the screen of a board generated road by road (RoadIdleUI).
     engine::AssetRef<engine::GameObject> menuUi;
     engine::AssetRef<engine::GameObject> idleUi;
+    // The feature promotion screen between levels (NewFeaturePromoUI).
+    engine::AssetRef<engine::GameObject> newFeaturePromoUi;
     // The board a generated level lays on its grid (a RoadSortBoard; the plain built-in one unless content
     // names another), and the bus stops' barrier line.
     engine::AssetRef<engine::GameObject> board{kBoardTemplatePath};
@@ -74,6 +76,7 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
             .field("circleTransition", &RoadSortPrefRefs::circleTransition)
             .field("menuUi", &RoadSortPrefRefs::menuUi)
             .field("idleUi", &RoadSortPrefRefs::idleUi)
+            .field("newFeaturePromoUi", &RoadSortPrefRefs::newFeaturePromoUi)
             .field("board", &RoadSortPrefRefs::board)
             .field("barrier", &RoadSortPrefRefs::barrier);
     }
