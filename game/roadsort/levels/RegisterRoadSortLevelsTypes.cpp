@@ -107,6 +107,7 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<RoadSort::NewFeaturePromoUI>();
     engine::TypeRegistry::add<RoadSort::Globe>();
     engine::TypeRegistry::add<RoadSort::GlobePoint>();
+    engine::TypeRegistry::add<RoadSort::GlobeCheckmarkEffect>();
     engine::TypeRegistry::add<RoadSort::GlobePointConnection>();
     engine::TypeRegistry::add<RoadSort::RoadLevelCompleteUI>();
     engine::TypeRegistry::add<RoadSort::PerfectTextEffect>();

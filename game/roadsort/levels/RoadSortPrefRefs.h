@@ -46,6 +46,9 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
     engine::AssetRef<engine::GameObject> idleUi;
     // The feature promotion screen between levels (NewFeaturePromoUI).
     engine::AssetRef<engine::GameObject> newFeaturePromoUi;
+    // Played under a globe marker: a newly reached city's confetti, a passed city's checkmark.
+    engine::AssetRef<engine::GameObject> globeConfettiEffect;
+    engine::AssetRef<engine::GameObject> globeCityCheckmarkEffect;
     // The board a generated level lays on its grid (a RoadSortBoard; the plain built-in one unless content
     // names another), and the bus stops' barrier line.
     engine::AssetRef<engine::GameObject> board{kBoardTemplatePath};
@@ -77,6 +80,8 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
             .field("menuUi", &RoadSortPrefRefs::menuUi)
             .field("idleUi", &RoadSortPrefRefs::idleUi)
             .field("newFeaturePromoUi", &RoadSortPrefRefs::newFeaturePromoUi)
+            .field("globeConfettiEffect", &RoadSortPrefRefs::globeConfettiEffect)
+            .field("globeCityCheckmarkEffect", &RoadSortPrefRefs::globeCityCheckmarkEffect)
             .field("board", &RoadSortPrefRefs::board)
             .field("barrier", &RoadSortPrefRefs::barrier);
     }

@@ -10,8 +10,11 @@
 #include "engine/render/camera.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/text.h"
+#include "game/roadsort/levels/RoadSortPrefRefs.h"
 #include "game/roadsort/levels/globe/GlobePoint.h"
 #include "game/roadsort/levels/globe/GlobePointConnection.h"
+#include "tests/game/support/LevelTestSupport.h"
 
 namespace {
 
@@ -162,6 +165,86 @@ TEST(GlobeTest, ACityWithoutAnAnchorIsReportedAndEndsTheList) {
     EXPECT_EQ(globe->cities[0].definition->name, "Harborview");
     EXPECT_EQ(globe->cities[1].definition->name, "Ridgeford");
     EXPECT_EQ(log.count("Unable to find globe point for city! map_3"), 1u);
+}
+
+// A marker above a globe, with its flag and name label, under a main camera.
+class GlobePointTest : public ::testing::Test {
+  protected:
+    GlobePointTest() {
+        engine::GameObject* cameraObject = engine::GameObject::create("Main Camera");
+        cameraObject->tag = "MainCamera";
+        cameraObject->addComponent<engine::Camera>();
+        cameraObject->transform().setRotation(engine::Quaternion::euler(20, 30, 0));
+        globe = engine::GameObject::create("Globe")->addComponent<Globe>();
+        engine::GameObject* markerObject = engine::GameObject::createInactive("City-Harborview");
+        markerObject->transform().setPosition({0, 0, -10});
+        flag = engine::GameObject::create("Flag", &markerObject->transform());
+        flag->setActive(false);
+        flag->transform().setLocalPosition({0, 0, 0.2f});
+        engine::GameObject* label = engine::GameObject::createInactive("Name", &markerObject->transform());
+        label->transform().setLocalScale({2, 2, 2});
+        marker = markerObject->addComponent<RoadSort::GlobePoint>();
+        marker->globe = globe;
+        marker->distanceFromGlobe = 0.5f;
+        marker->flag = &flag->transform();
+        marker->text = label->addComponent<engine::Text>();
+        markerObject->setActive(true);
+    }
+    void seconds(float s) { engine.runFrames(int(s * 60 + 0.5f), 1.f / 60); }
+
+    engine::Engine engine;
+    Globe* globe = nullptr;
+    engine::GameObject* flag = nullptr;
+    RoadSort::GlobePoint* marker = nullptr;
+};
+
+TEST_F(GlobePointTest, TheFlagIsPlantedOnceDroppingInFromAUnitFurtherOut) {
+    marker->plantFlag();
+    expectNear(marker->transform().position(), {0, 0, -7.75f}, "on the surface below the marker");
+    EXPECT_TRUE(flag->activeSelf());
+    EXPECT_NEAR(engine::Vector3::distance(flag->transform().localPosition(), {0, 0, 0.2f}), 1, 1e-4f)
+        << "starts a unit out";
+    seconds(0.6f);
+    expectNear(flag->transform().localPosition(), {0, 0, 0.2f}, "settled");
+    marker->plantFlag();
+    expectNear(flag->transform().localPosition(), {0, 0, 0.2f}, "a second planting does nothing");
+}
+
+TEST_F(GlobePointTest, TheCityNameShowsOnceUntilHiddenShrinksAndFacesTheCamera) {
+    engine::AssetRef<RoadSort::RoadCityDefinition> harborview{std::string("roadsort/city_1")};
+    ASSERT_TRUE(harborview);
+    marker->city.definition = harborview.get();
+    EXPECT_TRUE(marker->showCityNameText());
+    EXPECT_FALSE(marker->showCityNameText());
+    EXPECT_EQ(marker->text->text, "Harborview");
+    EXPECT_TRUE(marker->text->gameObject().activeSelf());
+    seconds(0.5f);
+    EXPECT_NEAR(marker->text->color().a, 1, 1e-4f);
+    const engine::Quaternion view = engine::Camera::main()->transform().rotation();
+    for (engine::Vector3 axis : {engine::Vector3{1, 0, 0}, engine::Vector3{0, 0, 1}})
+        expectNear(marker->text->transform().rotation() * axis, view * axis, "billboarded");
+    marker->setCityNameShrunk(true);
+    expectNear(marker->text->transform().localScale(), {1, 1, 1}, "half its size");
+    marker->setCityNameShrunk(false);
+    expectNear(marker->text->transform().localScale(), {2, 2, 2}, "its size again");
+    marker->hideCityNameText();
+    EXPECT_FALSE(marker->text->gameObject().activeSelf());
+    EXPECT_TRUE(marker->showCityNameText());
+}
+
+TEST_F(GlobePointTest, TheEffectsPlayUnderTheMarker) {
+    gametest::ScopedTemplate confetti{"tests/globe/confetti", [](engine::GameObject&) {}};
+    gametest::ScopedTemplate checkmark{"tests/globe/checkmark", [](engine::GameObject& root) {
+                                           root.addComponent<RoadSort::GlobeCheckmarkEffect>();
+                                       }};
+    auto* refs = engine::GameObject::create("RoadSortPrefRefs")->addComponent<RoadSort::RoadSortPrefRefs>();
+    refs->globeConfettiEffect = engine::AssetRef<engine::GameObject>(confetti.path());
+    refs->globeCityCheckmarkEffect = engine::AssetRef<engine::GameObject>(checkmark.path());
+    const size_t before = marker->transform().children().size();
+    marker->showConfettiEffect();
+    marker->showCheckmarkEffect();
+    EXPECT_EQ(marker->transform().children().size(), before + 2);
+    EXPECT_NE(marker->getComponentInChildren<RoadSort::GlobeCheckmarkEffect>(), nullptr);
 }
 
 }  // namespace
