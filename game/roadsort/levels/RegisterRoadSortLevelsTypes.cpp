@@ -49,6 +49,7 @@
 #include "game/roadsort/levels/ui/RoadIdleUI.h"
 #include "game/roadsort/levels/ui/RoadLevelCompleteUI.h"
 #include "game/roadsort/levels/ui/RoadSortLevelUI.h"
+#include "game/roadsort/levels/ui/TitleDecorations.h"
 #include "game/roadsort/levels/visuals/BoardCellVisualizer.h"
 #include "game/roadsort/levels/visuals/BoardVisualShells.h"
 #include "game/roadsort/levels/visuals/CellVisualizer.h"
@@ -104,6 +105,8 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<RoadSort::RoadIdleUI>();
     engine::TypeRegistry::add<RoadSort::RoadIdleUpgradeButton>();
     engine::TypeRegistry::add<RoadSort::RoadSortLevelUI>();
+    engine::TypeRegistry::add<RoadSort::LevelCompleteTitlePanel>();
+    engine::TypeRegistry::add<RoadSort::GameTitle>();
     engine::TypeRegistry::add<RoadSort::NewFeaturePromoUI>();
     engine::TypeRegistry::add<RoadSort::Globe>();
     engine::TypeRegistry::add<RoadSort::GlobePoint>();
