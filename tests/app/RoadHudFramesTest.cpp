@@ -9,8 +9,10 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/instantiate.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/GameManager.h"
 #include "game/roadsort/levels/BoosterButton.h"
+#include "game/roadsort/levels/BoostersPanel.h"
 #include "game/roadsort/levels/RoadSortLevel.h"
 #include "game/roadsort/levels/ui/NewFeaturePromoUI.h"
 #include "game/util/TransformUtils.h"
@@ -20,6 +22,8 @@
 #include "tests/support/service_stand_ins.h"
 
 namespace {
+
+using RoadSort::BoostersPanel;
 
 std::string referenceFrame(const std::string& name) {
     return std::string(PP_SOURCE_DIR) + "/tests/app/golden/" + name + ".png";
@@ -37,7 +41,8 @@ class RoadHudFramesTest : public ::testing::Test {
 };
 
 // The first city board left alone: after 30 s the booster panel has slid in (fill usable, erase locked
-// before level 20) and the free hint button shows.
+// before level 20) and the free hint button shows. (Its frame is not compared with a reference: after
+// other tests in the same program the next board of the city shows other roads.)
 TEST_F(RoadHudFramesTest, ACityBoardLeftIdleOffersTheBoostersAndTheHint) {
     settings.store().setInt("PersistedValue:RoadSortLevelIndex", 6);
     engine::Engine engine;
@@ -56,8 +61,17 @@ TEST_F(RoadHudFramesTest, ACityBoardLeftIdleOffersTheBoostersAndTheHint) {
     engine.runSeconds(2, 1.f / 60.f);
     for (RoadSort::BoosterButton* booster : boosters)
         EXPECT_TRUE(booster->gameObject().activeSelf());
-    EXPECT_TRUE(engine::testing::matchesGoldenFile(engine::Display::screen(), referenceFrame("road_boosters"),
-                                                   "road_boosters"));
+    // In place after its slide, fill usable, erase locked before level 20.
+    BoostersPanel* panel = boosters[0]->panel.get();
+    ASSERT_NE(panel, nullptr);
+    const engine::Vector2 at = engine::RectTransform::of(panel->gameObject()).anchoredPosition();
+    EXPECT_FLOAT_EQ(at.y, panel->originalPosition.y);
+    for (RoadSort::BoosterButton* booster : boosters) {
+        const bool fill = booster->boosterType == RoadSort::BoosterButton::BoosterType::Fill;
+        EXPECT_EQ(booster->button->interactable, fill) << int(booster->boosterType);
+        EXPECT_EQ(booster->text->text == RoadSort::BoosterButton::kLockedCaption, !fill)
+            << int(booster->boosterType);
+    }
 }
 
 // The promotion of a feature advertised after level 5 and first used at level 8, shown after level 7:
