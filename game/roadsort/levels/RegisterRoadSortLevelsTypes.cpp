@@ -8,6 +8,7 @@
 #include "game/roadsort/board/RegisterRoadSortBoardTypes.h"
 #include "game/roadsort/levels/BoardSequencePlaceholders.h"
 #include "game/roadsort/levels/BonusCompletionSequence.h"
+#include "game/roadsort/levels/BoosterButton.h"
 #include "game/roadsort/levels/BoosterWidget.h"
 #include "game/roadsort/levels/BoostersPanel.h"
 #include "game/roadsort/levels/CarRoadTemplates.h"
@@ -41,6 +42,9 @@
 #include "game/roadsort/levels/agents/PedestrianEmotionMonitor.h"
 #include "game/roadsort/levels/agents/PedestrianQueue.h"
 #include "game/roadsort/levels/agents/PedestrianVisualizer.h"
+#include "game/roadsort/levels/globe/Globe.h"
+#include "game/roadsort/levels/globe/GlobePoint.h"
+#include "game/roadsort/levels/globe/GlobePointConnection.h"
 #include "game/roadsort/levels/globe/MenuCameraLight.h"
 #include "game/roadsort/levels/globe/RoadMenuUI.h"
 #include "game/roadsort/levels/sequences/FocusSequences.h"
@@ -54,9 +58,13 @@
 #include "game/roadsort/levels/splineroad/SplineRoadPrefRefs.h"
 #include "game/roadsort/levels/splineroad/SplineRoadTestLevel.h"
 #include "game/roadsort/levels/splineroad/Tunnels.h"
+#include "game/roadsort/levels/ui/HintActionButton.h"
 #include "game/roadsort/levels/ui/NewFeaturePromoUI.h"
+#include "game/roadsort/levels/ui/NumberBadge.h"
 #include "game/roadsort/levels/ui/RoadIdleUI.h"
 #include "game/roadsort/levels/ui/RoadLevelCompleteUI.h"
+#include "game/roadsort/levels/ui/RoadSortLevelUI.h"
+#include "game/roadsort/levels/ui/TitleDecorations.h"
 #include "game/roadsort/levels/visuals/BoardCellVisualizer.h"
 #include "game/roadsort/levels/visuals/BoardVisualShells.h"
 #include "game/roadsort/levels/visuals/CarPathVisualizers.h"
@@ -89,6 +97,10 @@ void registerRoadSortLevelsTypes() {
     registerGridRoadMeshTypes();
     registerRoadSortBoardTypes();
     engine::TypeRegistry::add<RoadSort::BoostersPanel>();
+    engine::TypeRegistry::add<RoadSort::BoosterButton>();
+    engine::TypeRegistry::add<RoadSort::NumberBadge>();
+    engine::TypeRegistry::add<RoadSort::HintActionButton>();
+    engine::TypeRegistry::add<RoadSort::AutosolveActionButton>();
     engine::TypeRegistry::add<RoadSort::BoosterWidget>();
     engine::TypeRegistry::add<RoadSort::BrushWidget>();
     engine::TypeRegistry::add<RoadSort::HammerWidget>();
@@ -129,6 +141,15 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<RoadSort::MenuCameraLight>();
     engine::TypeRegistry::add<RoadSort::RoadMenuUI>();
     engine::TypeRegistry::add<RoadSort::RoadIdleUI>();
+    engine::TypeRegistry::add<RoadSort::RoadIdleUpgradeButton>();
+    engine::TypeRegistry::add<RoadSort::RoadSortLevelUI>();
+    engine::TypeRegistry::add<RoadSort::LevelCompleteTitlePanel>();
+    engine::TypeRegistry::add<RoadSort::GameTitle>();
+    engine::TypeRegistry::add<RoadSort::NewFeaturePromoUI>();
+    engine::TypeRegistry::add<RoadSort::Globe>();
+    engine::TypeRegistry::add<RoadSort::GlobePoint>();
+    engine::TypeRegistry::add<RoadSort::GlobeCheckmarkEffect>();
+    engine::TypeRegistry::add<RoadSort::GlobePointConnection>();
     engine::TypeRegistry::add<RoadSort::RoadLevelCompleteUI>();
     engine::TypeRegistry::add<RoadSort::PerfectTextEffect>();
     engine::TypeRegistry::add<RoadSort::BonusCompletionSequence>();
@@ -187,7 +208,6 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<RoadSort::PedestrianWaveFocusSequence>();
     engine::TypeRegistry::add<RoadSort::CarAngryPedestrianWaveFocusSequence>();
     engine::TypeRegistry::add<RoadSort::SpecialAgentFocusSequence>();
-    engine::TypeRegistry::add<RoadSort::NewFeaturePromoUI>();
     engine::TypeRegistry::add<RoadSort::PathArrowVisualAtBusStop>();
     RoadSort::AgentVisualTemplates::registerFactories();
     RoadSort::CarRoadTemplates::registerFactories();

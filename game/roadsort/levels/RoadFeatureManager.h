@@ -14,31 +14,12 @@
 #include "engine/scene/field_codec.h"
 #include "engine/scene/handle.h"
 #include "game/roadsort/board/BoardRecords.h"
+#include "game/roadsort/levels/RoadFeature.h"
 
 namespace RoadSort {
 
 class RoadLevelGenerator;
 class RoadBoardCompletionSequence;
-
-// Level indexes are the stored, 1-based ones.
-struct RoadFeature {
-    int levelAtWhichToStartAdvertisingFeature = 0;
-    int levelAtWhichFeatureIsFirstUsed = 0;
-    // "first-level", "tunnels", "bus-stops", "bus-stops2" or "cities"; other ids are advertised but change
-    // no level.
-    std::string id;
-    std::string title;
-    // The promotion screen's picture: an icon name.
-    std::string sprite;
-
-    static void describe(engine::StructBuilder<RoadFeature>& b) {
-        b.field("levelAtWhichToStartAdvertisingFeature", &RoadFeature::levelAtWhichToStartAdvertisingFeature)
-            .field("levelAtWhichFeatureIsFirstUsed", &RoadFeature::levelAtWhichFeatureIsFirstUsed)
-            .field("id", &RoadFeature::id)
-            .field("title", &RoadFeature::title)
-            .field("sprite", &RoadFeature::sprite);
-    }
-};
 
 class RoadFeatureManager : public engine::Behaviour {
     PP_TYPE_NAMED(RoadFeatureManager, engine::Behaviour, "RoadSort.RoadFeatureManager")

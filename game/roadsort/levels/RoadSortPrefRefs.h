@@ -48,6 +48,11 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
     // The globe level's screen (RoadMenuUI) and the screen of a board generated road by road (RoadIdleUI).
     engine::AssetRef<engine::GameObject> menuUi;
     engine::AssetRef<engine::GameObject> idleUi;
+    // The feature promotion screen between levels (NewFeaturePromoUI).
+    engine::AssetRef<engine::GameObject> newFeaturePromoUi;
+    // Played under a globe marker: a newly reached city's confetti, a passed city's checkmark.
+    engine::AssetRef<engine::GameObject> globeConfettiEffect;
+    engine::AssetRef<engine::GameObject> globeCityCheckmarkEffect;
     // The board a generated level lays on its grid (a RoadSortBoard; the plain built-in one unless content
     // names another), and the bus stops' barrier line.
     engine::AssetRef<engine::GameObject> board{kBoardTemplatePath};
@@ -66,8 +71,6 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
     engine::AssetRef<engine::GameObject> handImage{HintTemplates::kHand};
     engine::AssetRef<engine::GameObject> pathArrowVisualAtBusStop;
     std::shared_ptr<engine::Material> obstacleMaterial;
-    // The screen that advertises a feature (NewFeaturePromoUI).
-    engine::AssetRef<engine::GameObject> newFeaturePromoUi;
     // The road styles' materials: the inner strips (asphalt, the grey board-piece roads, rails), the
     // outer strip each road tints in its colour, and the undersides and sides. Built-in ones stand in
     // for those content leaves out.
@@ -120,6 +123,8 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
             .field("circleTransition", &RoadSortPrefRefs::circleTransition)
             .field("menuUi", &RoadSortPrefRefs::menuUi)
             .field("idleUi", &RoadSortPrefRefs::idleUi)
+            .field("globeConfettiEffect", &RoadSortPrefRefs::globeConfettiEffect)
+            .field("globeCityCheckmarkEffect", &RoadSortPrefRefs::globeCityCheckmarkEffect)
             .field("board", &RoadSortPrefRefs::board)
             .field("barrier", &RoadSortPrefRefs::barrier)
             .field("car", &RoadSortPrefRefs::car)

@@ -15,13 +15,19 @@
 #include "engine/ui/text.h"
 #include "engine/ui/text_typewriter.h"
 #include "game/core/LevelDefinition.h"
+#include "game/roadsort/levels/BoosterButton.h"
+#include "game/roadsort/levels/BoostersPanel.h"
 #include "game/roadsort/levels/PerfectTextEffect.h"
 #include "game/roadsort/levels/RoadBoardTemplate.h"
 #include "game/roadsort/levels/RoadLevelMapGenerator.h"
 #include "game/roadsort/levels/RoadSortLevel.h"
 #include "game/roadsort/levels/RoadSortPrefRefs.h"
+#include "game/roadsort/levels/ui/HintActionButton.h"
+#include "game/roadsort/levels/ui/NumberBadge.h"
 #include "game/roadsort/levels/ui/RoadLevelCompleteUI.h"
+#include "game/roadsort/levels/ui/RoadSortLevelUI.h"
 #include "game/ui/LevelMessageText.h"
+#include "game/util/TransformUtils.h"
 #include "tests/game/support/TempSettings.h"
 #include "tests/support/service_stand_ins.h"
 
@@ -171,6 +177,50 @@ TEST_F(RoadSortTemplatesTest, TheCompleteScreensTextsAndButtonsDoNotCoverEachOth
             EXPECT_TRUE(shown[a].top <= shown[b].bottom || shown[b].top <= shown[a].bottom)
                 << shown[a].name << " [" << shown[a].bottom << ", " << shown[a].top << "] and "
                 << shown[b].name << " [" << shown[b].bottom << ", " << shown[b].top << "] overlap";
+}
+
+// The road HUD holds its booster panel (fill, then erase, each with its stored count and usage), the
+// star-paid hint button with its badge, and the solve and developer buttons, hidden until their flags
+// say otherwise.
+TEST_F(RoadSortTemplatesTest, TheRoadHudCarriesTheBoostersTheHintAndTheFlaggedButtons) {
+    const engine::GameObject* prefab =
+        engine::Resources::load<engine::GameObject>("templates/roadsort/road_level_hud");
+    ASSERT_NE(prefab, nullptr);
+    auto* hud = prefab->getComponent<RoadSort::RoadSortLevelUI>();
+    ASSERT_NE(hud, nullptr);
+    auto* panel = dynamic_cast<RoadSort::BoostersPanel*>(hud->boostersPanel.get());
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->boosterButtons.size(), 2u);
+    struct Expected {
+        RoadSort::BoosterButton::BoosterType type;
+        const char* countKey;
+        const char* usageKey;
+    };
+    const Expected expected[] = {
+        {RoadSort::BoosterButton::BoosterType::Fill, "Booster_Fill", "Booster_Fill_Usage"},
+        {RoadSort::BoosterButton::BoosterType::Erase, "Booster_Erase", "Booster_Erase_Usage"}};
+    for (size_t i = 0; i < 2; ++i) {
+        RoadSort::BoosterButton* button = panel->boosterButtons[i].get();
+        ASSERT_NE(button, nullptr) << i;
+        EXPECT_EQ(button->boosterType, expected[i].type) << i;
+        ASSERT_TRUE(button->count) << i;
+        ASSERT_TRUE(button->usageCount) << i;
+        EXPECT_EQ(button->count->key, expected[i].countKey);
+        EXPECT_EQ(button->usageCount->key, expected[i].usageKey);
+        EXPECT_TRUE(button->numberBadge && button->button && button->text && button->icon) << i;
+    }
+    std::vector<RoadSort::HintActionButton*> hints;
+    TransformUtils::findAll(&const_cast<engine::GameObject*>(prefab)->transform(), hints, true);
+    ASSERT_EQ(hints.size(), 1u);
+    EXPECT_TRUE(hints[0]->numberBadge);
+    ASSERT_TRUE(hud->solveButton);
+    EXPECT_FALSE(hud->solveButton->activeSelf());
+    EXPECT_EQ(hud->debugButtons.size(), 2u);
+    for (const auto& button : hud->debugButtons)
+        EXPECT_TRUE(button && !button->activeSelf());
+    ASSERT_TRUE(hud->cityTitleText);
+    EXPECT_FALSE(hud->cityTitleText->gameObject().activeSelf());
+    EXPECT_EQ(log.count("road_level_hud"), 0u) << "the template loads without an error";
 }
 
 }  // namespace
