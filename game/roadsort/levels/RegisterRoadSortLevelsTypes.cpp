@@ -2,6 +2,7 @@
 
 #include "engine/scene/register_types.h"
 #include "engine/scene/type_info.h"
+#include "game/characters/animation/RegisterCharactersAnimationTypes.h"
 #include "game/core/RegisterCoreTypes.h"
 #include "game/grid/roadmesh/RegisterGridRoadMeshTypes.h"
 #include "game/guidepoints/RegisterGuidePointsTypes.h"
@@ -36,7 +37,10 @@
 #include "game/roadsort/levels/agents/CarVisualizer.h"
 #include "game/roadsort/levels/agents/LevelGroundShadow.h"
 #include "game/roadsort/levels/agents/Pedestrian.h"
+#include "game/roadsort/levels/agents/PedestrianAccessory.h"
 #include "game/roadsort/levels/agents/PedestrianAccessoryDefinition.h"
+#include "game/roadsort/levels/agents/PedestrianAnimations.h"
+#include "game/roadsort/levels/agents/PedestrianBody.h"
 #include "game/roadsort/levels/agents/PedestrianEmotionMonitor.h"
 #include "game/roadsort/levels/agents/PedestrianQueue.h"
 #include "game/roadsort/levels/agents/PedestrianVisualizer.h"
@@ -62,6 +66,7 @@ void registerRoadSortLevelsTypes() {
     registerCoreTypes();
     registerServiceTypes();
     registerGuidePointsTypes();
+    registerCharactersAnimationTypes();
     registerUITypes();
     registerGridRoadMeshTypes();
     registerRoadSortBoardTypes();
@@ -87,6 +92,11 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<RoadSort::PedestrianEmotionMonitor>();
     engine::TypeRegistry::add<RoadSort::PathVisualizer>();
     engine::TypeRegistry::add<RoadSort::BusStopPathVisualizer>();
+    engine::TypeRegistry::add<RoadSort::CarPathVisualizer>();
+    engine::TypeRegistry::add<RoadSort::BulletTrainPathVisualizer>();
+    engine::TypeRegistry::add<RoadSort::TrainPathVisualizer>();
+    engine::TypeRegistry::add<RoadSort::WideLinePathVisualizer>();
+    engine::TypeRegistry::add<RoadSort::SubwayMapPathVisualizer>();
     engine::TypeRegistry::add<RoadSort::VehicleIntroLevelGenerator>();
     engine::TypeRegistry::add<RoadSort::RoadMenuLevel>();
     engine::TypeRegistry::add<RoadSort::RoadGameStartHandler>();
@@ -110,6 +120,14 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<RoadSort::CarPedestrian>();
     engine::TypeRegistry::add<RoadSort::Pedestrian>();
     engine::TypeRegistry::add<RoadSort::PedestrianAccessoryDefinition>();
+    engine::TypeRegistry::add<RoadSort::BodyItemPedestrianAccessoryDefinition>();
+    engine::TypeRegistry::add<RoadSort::MovementPedestrianAccessoryDefinition>();
+    engine::TypeRegistry::add<RoadSort::RendererPedestrianAccessoryDefinition>();
+    engine::TypeRegistry::add<RoadSort::PedestrianAccessory>();
+    engine::TypeRegistry::add<RoadSort::BodyItemPedestrianAccessory>();
+    engine::TypeRegistry::add<RoadSort::RendererPedestrianAccessory>();
+    engine::TypeRegistry::add<RoadSort::PedestrianBody>();
+    engine::TypeRegistry::add<RoadSort::PedestrianAnimationSet>();
     engine::TypeRegistry::add<RoadSort::CarVisualizer>();
     engine::TypeRegistry::add<RoadSort::PoliceCarVisualizer>();
     engine::TypeRegistry::add<RoadSort::PedestrianVisualizer>();

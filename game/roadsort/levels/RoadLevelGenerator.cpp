@@ -279,8 +279,10 @@ void RoadLevelGenerator::generatePath(Meta& meta, const BoardLayoutDefinition::P
     const CarBody* body = CarBody::getPrefab(vehicle);
 
     engine::GameObject* visualizerObject = child(parent, "PathVisualizer");
-    auto* visualizer = addComponentOfType<PathVisualizer>(*visualizerObject, pathVisualizerType);
-    if (!pathVisualizerType) pathVisualizerType = &visualizer->type();
+    auto* visualizer =
+        addComponentOfType<PathVisualizer>(*visualizerObject, pathVisualizerType ? pathVisualizerType
+                                                              : body ? body->getPathVisualizerType()
+                                                                     : nullptr);
     visualizer->paths = group;
     visualizer->board = target;
     visualizer->colorType = color;

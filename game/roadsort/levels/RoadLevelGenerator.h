@@ -68,7 +68,7 @@ class RoadLevelGenerator : public engine::Behaviour {
     // Made on the first generation.
     engine::Handle<PathAgentGoalManager> goalManager;
     std::shared_ptr<Meta> levelMeta;
-    // Road visualizer class; none: the default road visualizer, kept for the later roads once chosen.
+    // Road visualizer class of every car road; none: the class its car body names.
     const engine::TypeInfo* pathVisualizerType = nullptr;
     // None: the bus-stop line visualizer.
     const engine::TypeInfo* pedestrianPathVisualizerType = nullptr;

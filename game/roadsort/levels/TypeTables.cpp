@@ -15,7 +15,6 @@
 #include "game/roadsort/levels/visuals/SimpleRoadSortRoadView.h"
 
 PP_TYPE_IMPL(RoadSort::RoadIdleUI)
-PP_TYPE_IMPL(RoadSort::PedestrianAccessoryDefinition)
 PP_TYPE_IMPL(RoadSort::PedestrianEmotionMonitor)
 PP_TYPE_IMPL(RoadSort::CellVisualizer)
 PP_TYPE_IMPL(RoadSort::BoardCellVisualizer)

@@ -54,3 +54,8 @@ void PathVisualizer::redraw() {
 
 PP_TYPE_IMPL(RoadSort::PathVisualizer)
 PP_TYPE_IMPL(RoadSort::BusStopPathVisualizer)
+PP_TYPE_IMPL(RoadSort::CarPathVisualizer)
+PP_TYPE_IMPL(RoadSort::BulletTrainPathVisualizer)
+PP_TYPE_IMPL(RoadSort::TrainPathVisualizer)
+PP_TYPE_IMPL(RoadSort::WideLinePathVisualizer)
+PP_TYPE_IMPL(RoadSort::SubwayMapPathVisualizer)

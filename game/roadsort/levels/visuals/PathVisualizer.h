@@ -41,4 +41,31 @@ class BusStopPathVisualizer : public PathVisualizer {
     PP_TYPE_NAMED(BusStopPathVisualizer, PathVisualizer, "RoadSort.BusStopPathVisualizer")
 };
 
+// The roads of the vehicle kinds (CarBody::getPathVisualizerType picks one per body): cars, bullet
+// trains, trains and trams, camels, and every vehicle under the subway-map look. Rails and wide lines
+// take rounder curves.
+class CarPathVisualizer : public PathVisualizer {
+    PP_TYPE_NAMED(CarPathVisualizer, PathVisualizer, "RoadSort.CarPathVisualizer")
+};
+
+class BulletTrainPathVisualizer : public CarPathVisualizer {
+    PP_TYPE_NAMED(BulletTrainPathVisualizer, CarPathVisualizer, "RoadSort.BulletTrainPathVisualizer")
+};
+
+class TrainPathVisualizer : public CarPathVisualizer {
+    PP_TYPE_NAMED(TrainPathVisualizer, CarPathVisualizer, "RoadSort.TrainPathVisualizer")
+  public:
+    bool isMoreCurvedPath() const override { return true; }
+};
+
+class WideLinePathVisualizer : public CarPathVisualizer {
+    PP_TYPE_NAMED(WideLinePathVisualizer, CarPathVisualizer, "RoadSort.WideLinePathVisualizer")
+  public:
+    bool isMoreCurvedPath() const override { return true; }
+};
+
+class SubwayMapPathVisualizer : public CarPathVisualizer {
+    PP_TYPE_NAMED(SubwayMapPathVisualizer, CarPathVisualizer, "RoadSort.SubwayMapPathVisualizer")
+};
+
 }  // namespace RoadSort

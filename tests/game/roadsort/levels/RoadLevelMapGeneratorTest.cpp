@@ -297,7 +297,8 @@ TEST_F(RoadLevelMapGeneratorTest, SpecialVehicleTakesRoadZeroInItsRequiredColour
         body->pathPadding = 0.7f;
     });
     auto* refs = engine::GameObject::create("RoadSortPrefRefs")->addComponent<RoadSort::RoadSortPrefRefs>();
-    refs->carBodies.emplace_back(kPoliceBody);
+    // Ahead of the built-in bodies, so its Police body is the one found.
+    refs->carBodies.insert(refs->carBodies.begin(), engine::AssetRef<engine::GameObject>(kPoliceBody));
     auto* saved = engine::Resources::load<RoadSort::RoadMapDefinition>("roadsort/map_1");
     ASSERT_NE(saved, nullptr);
     saved->city->specialCarBodyType = RoadSort::CarBodyType::Police;

@@ -59,7 +59,7 @@ TEST_F(AgentVisualizersTest, EverySpawnedCarGetsACarVisualThatFollowsIt) {
     EXPECT_EQ(car->visualizer.get(), visualizer);
     EXPECT_EQ(car->color, Common::ColorType::Red);
     EXPECT_EQ(car->getPickupCapacity(), 4) << "the plain car has four seats";
-    const engine::Transform* hull = car->transform().find("Body/Hull");
+    const engine::Transform* hull = car->transform().find("Body/Tilt/Hull");
     ASSERT_TRUE(hull);
     EXPECT_EQ(hull->getComponent<engine::MeshRenderer>()->sharedMaterial()->color(),
               Common::ColorTypeHelper::getColor(Common::ColorType::Red))
