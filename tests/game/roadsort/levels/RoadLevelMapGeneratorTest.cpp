@@ -247,7 +247,10 @@ TEST_F(RoadLevelMapGeneratorTest, SavedLayoutBoardIsTheSameOnEveryBuildAndTheAss
 TEST_F(RoadLevelMapGeneratorTest, SpecialPedestrianNeedsThreeCellsOfTheLastRoadElseTheBoardCompletesAsUsual) {
     auto* saved = engine::Resources::load<RoadSort::RoadMapDefinition>("roadsort/map_1");
     ASSERT_NE(saved, nullptr);
-    saved->city->specialPedestrianBodyType = RoadSort::PedestrianBodyType::Stickman;
+    saved->city->specialPedestrianBodyType = RoadSort::PedestrianBodyType::DressedStickman;
+    RoadSort::MovementPedestrianAccessoryDefinition worn;
+    saved->city->specialPedestrianAccessories = {
+        engine::Handle<RoadSort::PedestrianAccessoryDefinition>(&worn)};
     maps->savedMapReference = saved;
     auto lastSequence = [this]() -> RoadSort::RoadBoardCompletionSequence* {
         const auto* record =
@@ -279,12 +282,20 @@ TEST_F(RoadLevelMapGeneratorTest, SpecialPedestrianNeedsThreeCellsOfTheLastRoadE
         const size_t endCells = group->drawablePaths.back()->cells().size();
         built = countUnderLevel<RoadSort::SpecialPedestrianVisualizer>() == 1;
         EXPECT_EQ(built, endCells >= 3) << seed;
+        if (built) {
+            const auto* special =
+                level->gameObject().getComponentInChildren<RoadSort::SpecialPedestrianVisualizer>(true);
+            EXPECT_EQ(special->bodyType, RoadSort::PedestrianBodyType::DressedStickman) << "the city's body";
+            ASSERT_EQ(special->accessories->size(), 1u) << "the city's accessories";
+            EXPECT_EQ(special->accessories->front().get(), &worn);
+        }
         ASSERT_NE(lastSequence(), nullptr);
         EXPECT_EQ(lastSequence()->getAllowCompletion(), !built) << "the passenger holds the last board";
         frame();
     }
     EXPECT_TRUE(built);
     saved->city->specialPedestrianBodyType = RoadSort::PedestrianBodyType::Unknown;
+    saved->city->specialPedestrianAccessories.clear();
 }
 
 // A city's special vehicle leads the first road in the colour its body requires, with the body's padding.

@@ -10,6 +10,7 @@
 #include "engine/math/quaternion.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
+#include "game/characters/animation/CharacterMovement.h"
 #include "game/roadsort/levels/RoadSortPrefRefs.h"
 #include "game/roadsort/levels/agents/AgentVisualTemplates.h"
 #include "game/roadsort/levels/agents/PedestrianAnimations.h"
@@ -141,6 +142,23 @@ TEST_F(PedestrianAnimationTest, APedestrianWithoutABodyTemplateLogsOnceAndDoesNo
         seconds(0.5f);
     });
     EXPECT_EQ(log.count("No pedestrian body template for body type \"Robber\""), 1u);
+}
+
+TEST_F(PedestrianAnimationTest, ABodyMovedByItsAgentRunsItsMovesAtTheMovementsPace) {
+    // Reference speed 5 with the defaults: 10 units/s is capped at 1, 2.5 units/s half speed.
+    const std::pair<float, float> cases[] = {{10.0f, 1.0f}, {2.5f, 0.5f}};
+    for (const auto& [unitsPerSecond, expected] : cases) {
+        Pedestrian* p = pedestrian();
+        ASSERT_TRUE(p->body && p->body->animator);
+        auto* pace = p->body->gameObject().addComponent<AnimatorSpeedByMovement>();
+        pace->animator = p->body->animator;
+        for (int frame = 0; frame < 10; ++frame) {
+            p->transform().setPosition(p->transform().position() +
+                                       engine::Vector3{unitsPerSecond * kFrame, 0, 0});
+            engine.step(kFrame);
+        }
+        EXPECT_NEAR(p->body->animator->speed, expected, 1e-3f) << unitsPerSecond << " units/s";
+    }
 }
 
 }  // namespace
