@@ -44,6 +44,7 @@
 #include "game/roadsort/board/RoadDrawer.h"
 #include "game/roadsort/board/RoadSortBoard.h"
 #include "game/roadsort/board/RoadSortBoardTouchController.h"
+#include "game/roadsort/board/RoadSortObstacle.h"
 #include "game/roadsort/board/RoadSortPath.h"
 #include "game/roadsort/board/RoadSortRoad.h"
 #include "game/roadsort/board/RoadSortRoadView.h"
@@ -93,6 +94,7 @@ void registerRoadSortBoardTypes() {
     engine::TypeRegistry::add<RoadSort::RoadDrawer>();
     engine::TypeRegistry::add<RoadSort::GridPathWaypoints>();
     engine::TypeRegistry::add<RoadSort::GridPathProvider>();
+    engine::TypeRegistry::add<RoadSort::RoadSortObstacle>();
     engine::TypeRegistry::add<RoadSort::PedestrianPickUpCellBehavior>();
     // The rest of the car-road mechanic: views, exits, buses, spawners, stop signs.
     engine::TypeRegistry::add<RoadSort::CarEntrancePointView>();

@@ -6,10 +6,12 @@
 #include "game/roadsort/board/PathAgentPickupController.h"
 #include "game/roadsort/board/PathBarrier.h"
 #include "game/roadsort/board/RoadSortGrid.h"
+#include "game/roadsort/board/RoadSortObstacle.h"
 #include "game/roadsort/board/RoadSortRoad.h"
 #include "game/roadsort/board/RoadSortRoadView.h"
 
 PP_TYPE_IMPL(RoadSort::PathBarrier)
+PP_TYPE_IMPL(RoadSort::RoadSortObstacle)
 PP_TYPE_IMPL(RoadSort::BoardLevel)
 PP_TYPE_IMPL(RoadSort::PathAgentPickupController)
 PP_TYPE_IMPL(RoadSort::ObservableManager)

@@ -36,11 +36,13 @@
 #include "game/roadsort/levels/agents/CarPedestrian.h"
 #include "game/roadsort/levels/agents/CarVisualizer.h"
 #include "game/roadsort/levels/agents/LevelGroundShadow.h"
+#include "game/roadsort/levels/agents/PathQueue.h"
 #include "game/roadsort/levels/agents/Pedestrian.h"
 #include "game/roadsort/levels/agents/PedestrianAccessory.h"
 #include "game/roadsort/levels/agents/PedestrianAccessoryDefinition.h"
 #include "game/roadsort/levels/agents/PedestrianAnimations.h"
 #include "game/roadsort/levels/agents/PedestrianBody.h"
+#include "game/roadsort/levels/agents/PedestrianBusStop.h"
 #include "game/roadsort/levels/agents/PedestrianEmotionMonitor.h"
 #include "game/roadsort/levels/agents/PedestrianQueue.h"
 #include "game/roadsort/levels/agents/PedestrianVisualizer.h"
@@ -128,6 +130,11 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<RoadSort::RendererPedestrianAccessory>();
     engine::TypeRegistry::add<RoadSort::PedestrianBody>();
     engine::TypeRegistry::add<RoadSort::PedestrianAnimationSet>();
+    engine::TypeRegistry::add<RoadSort::PathQueue>();
+    engine::TypeRegistry::add<RoadSort::PedestrianBusStopQueue>();
+    engine::TypeRegistry::add<RoadSort::PedestrianBusStop>();
+    engine::TypeRegistry::add<RoadSort::PedestrianBusStopView>();
+    engine::TypeRegistry::add<RoadSort::SpawnPipe>();
     engine::TypeRegistry::add<RoadSort::CarVisualizer>();
     engine::TypeRegistry::add<RoadSort::PoliceCarVisualizer>();
     engine::TypeRegistry::add<RoadSort::PedestrianVisualizer>();

@@ -38,6 +38,10 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
     std::vector<engine::AssetRef<engine::GameObject>> pedestrianBodies =
         refsTo(AgentVisualTemplates::pedestrianBodyPaths());
     engine::AssetRef<SoundModel> policeSirenSound;
+    // A bus stop's sign and pole (a PedestrianBusStopView) and the pipe counting the pedestrians still to
+    // come to a short queue (a SpawnPipe).
+    engine::AssetRef<engine::GameObject> busStopView;
+    engine::AssetRef<engine::GameObject> spawnPipe;
     // The widgets the fill (brush) and erase (hammer) boosters play over the board.
     engine::AssetRef<engine::GameObject> brushWidget;
     engine::AssetRef<engine::GameObject> hammerWidget;
@@ -80,6 +84,8 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
             .field("carBodies", &RoadSortPrefRefs::carBodies)
             .field("pedestrianBodies", &RoadSortPrefRefs::pedestrianBodies)
             .field("policeSirenSound", &RoadSortPrefRefs::policeSirenSound)
+            .field("busStopView", &RoadSortPrefRefs::busStopView)
+            .field("spawnPipe", &RoadSortPrefRefs::spawnPipe)
             .field("brushWidget", &RoadSortPrefRefs::brushWidget)
             .field("hammerWidget", &RoadSortPrefRefs::hammerWidget)
             .field("boardCompletionEffect", &RoadSortPrefRefs::boardCompletionEffect)
