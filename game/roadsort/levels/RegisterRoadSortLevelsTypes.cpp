@@ -33,6 +33,7 @@
 #include "game/roadsort/levels/VehicleIntroLevelGenerator.h"
 #include "game/roadsort/levels/agents/AgentVisualTemplates.h"
 #include "game/roadsort/levels/agents/CarBody.h"
+#include "game/roadsort/levels/agents/CarFlashingLights.h"
 #include "game/roadsort/levels/agents/CarPedestrian.h"
 #include "game/roadsort/levels/agents/CarVisualizer.h"
 #include "game/roadsort/levels/agents/LevelGroundShadow.h"
@@ -130,6 +131,7 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<RoadSort::RendererPedestrianAccessory>();
     engine::TypeRegistry::add<RoadSort::PedestrianBody>();
     engine::TypeRegistry::add<RoadSort::PedestrianAnimationSet>();
+    engine::TypeRegistry::add<RoadSort::CarFlashingLights>();
     engine::TypeRegistry::add<RoadSort::PathQueue>();
     engine::TypeRegistry::add<RoadSort::PedestrianBusStopQueue>();
     engine::TypeRegistry::add<RoadSort::PedestrianBusStop>();

@@ -12,6 +12,7 @@
 #include "engine/scene/game_object.h"
 #include "game/roadsort/board/BoardCollectibleVisualizer.h"
 #include "game/roadsort/levels/agents/CarBody.h"
+#include "game/roadsort/levels/agents/CarFlashingLights.h"
 #include "game/roadsort/levels/agents/CarPedestrian.h"
 #include "game/roadsort/levels/agents/LevelGroundShadow.h"
 #include "game/roadsort/levels/agents/Pedestrian.h"
@@ -43,6 +44,8 @@ struct VehicleShape {
     float wheelRadius = 0.19f;
     engine::Vector3 angryAt{0, 0.95f, 0};
     Common::ColorType preferredColor = Common::ColorType::Unknown;
+    // Lights that flash dark and back (a police car's light bar).
+    std::vector<Placed> lights = {};
 };
 
 std::shared_ptr<engine::Mesh> unitBox() {
@@ -78,8 +81,8 @@ std::vector<VehicleShape> vehicleShapes() {
                         0.36f,
                         carCabin(-0.14f, 0.86f, 0.85f),
                         fourWheels(0.52f, -0.52f)};
-    police.trim.push_back({unitBox(), {-0.14f, 0.93f, -0.1f}, {}, {0.24f, 0.07f, 0.14f}, kPoliceRed});
-    police.trim.push_back({unitBox(), {0.14f, 0.93f, -0.1f}, {}, {0.24f, 0.07f, 0.14f}, kPoliceBlue});
+    police.lights = {{unitBox(), {-0.14f, 0.93f, -0.1f}, {}, {0.24f, 0.07f, 0.14f}, kPoliceRed},
+                     {unitBox(), {0.14f, 0.93f, -0.1f}, {}, {0.24f, 0.07f, 0.14f}, kPoliceBlue}};
     police.angryAt = {0, 1.05f, -0.3f};
     shapes.push_back(police);
     // The pick-up truck: a short cabin in front of an open bed.
@@ -185,6 +188,15 @@ void buildBody(engine::GameObject& root, const VehicleShape& shape) {
         auto trim = engine::mesh_builders::merged(shape.trim);
         trim->setName("Trim");
         part(tilt->transform(), "Trim", trim, {}, engine::Color::white());
+    }
+    if (!shape.lights.empty()) {
+        auto lights = engine::mesh_builders::merged(shape.lights);
+        lights->setName("Lights");
+        engine::GameObject* bar = part(tilt->transform(), "Lights", lights, {}, engine::Color::white());
+        auto* flashing = root.addComponent<CarFlashingLights>();
+        flashing->renderer = bar->getComponent<engine::MeshRenderer>();
+        flashing->toColor = {0.35f, 0.35f, 0.4f, 1};
+        flashing->duration = 0.4f;
     }
     // Each wheel turns about its axle; the tyre lies on its side inside it.
     for (size_t i = 0; i < shape.wheels.size(); ++i) {

@@ -4,9 +4,11 @@
 
 #include <string>
 
+#include "engine/render/material.h"
 #include "engine/scene/game_object.h"
 #include "game/roadsort/levels/RoadSortPrefRefs.h"
 #include "game/roadsort/levels/agents/AgentVisualTemplates.h"
+#include "game/roadsort/levels/agents/CarFlashingLights.h"
 #include "game/roadsort/levels/agents/CarPedestrian.h"
 #include "game/roadsort/levels/agents/CarVisualizer.h"
 #include "game/roadsort/levels/visuals/PathVisualizer.h"
@@ -188,6 +190,31 @@ TEST_F(CarBodyTest, WheelsTurnOnlyOnBonusLevelsWhenTheBodySaysSo) {
         EXPECT_EQ(body->wheels[0]->getComponent<RotateWheelAccordingToMovement>() != nullptr, bonus)
             << (bonus ? "bonus" : "regular");
     }
+}
+
+TEST_F(CarBodyTest, ThePoliceLightsFadeToTheirDarkColourAndBackEachDuration) {
+    auto* car = engine::GameObject::create("Car", &scene.level->transform())->addComponent<CarPedestrian>();
+    car->setCarBody(CarBodyType::Police);
+    CarBody* body = car->initializeBody();
+    ASSERT_TRUE(body);
+    auto* lights = body->getComponent<RoadSort::CarFlashingLights>();
+    ASSERT_TRUE(lights && lights->renderer);
+    scene.frames(1);
+    const engine::Color from = engine::Color::white();
+    const engine::Color to = lights->toColor;
+    const float d = lights->duration;
+    const std::pair<float, engine::Color> cases[] = {{0.0f, from},
+                                                     {0.5f * d, engine::Color::lerp(from, to, 0.5f)},
+                                                     {d, to},
+                                                     {1.5f * d, engine::Color::lerp(to, from, 0.5f)},
+                                                     {2.0f * d, from}};
+    for (const auto& [at, expected] : cases) {
+        const engine::Color c = lights->colorAt(at);
+        EXPECT_NEAR(c.r, expected.r, 1e-4f) << at << " s";
+        EXPECT_NEAR(c.g, expected.g, 1e-4f) << at << " s";
+    }
+    scene.frames(int(d * 60.0f));
+    EXPECT_LT(lights->renderer->sharedMaterial()->color().r, 0.6f) << "the bar on the car darkens";
 }
 
 }  // namespace
