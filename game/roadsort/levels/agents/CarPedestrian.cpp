@@ -18,6 +18,12 @@ void CarPedestrian::describe(engine::TypeBuilder<CarPedestrian>& t) {
     t.field("bodyType", &CarPedestrian::bodyType).field("body", &CarPedestrian::body);
 }
 
+void CarPedestrian::setVisualizer(PathAgentVisualizer* v) {
+    const bool changed = v != visualizer.get();
+    PathAgentVisual::setVisualizer(v);
+    if (changed) visualizerChangeListeners.invoke(v);
+}
+
 int CarPedestrian::getPickupCapacity() const {
     return body ? int(body->pedestrianSeatOrientations.size()) : 0;
 }

@@ -30,7 +30,10 @@ class CarPedestrian : public PathAgentVisual {
     std::vector<engine::Handle<Pedestrian>> pickedUpPedestrians;
     engine::Event<Pedestrian*> pedestrianPickupListeners;
     engine::Event<Pedestrian*> pedestrianExitListeners;
+    // Raised with the new visualizer when the car is handed to another one.
+    engine::Event<PathAgentVisualizer*> visualizerChangeListeners;
 
+    void setVisualizer(PathAgentVisualizer* v) override;
     // The seats of its body.
     int getPickupCapacity() const override;
     std::vector<PathAgentVisual*> getPickedUpVisuals() const override;

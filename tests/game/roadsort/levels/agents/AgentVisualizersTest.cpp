@@ -80,7 +80,12 @@ TEST_F(AgentVisualizersTest, AForwardedVisualLeavesTheOldVisualizerAndJoinsTheNe
     PathAgent* agent = first->getAgents().front();
     RoadSort::PathAgentVisual* visual = from->getVisualizedAgent(agent);
     ASSERT_TRUE(visual);
+    std::vector<RoadSort::PathAgentVisualizer*> changes;
+    static_cast<CarPedestrian*>(visual)->visualizerChangeListeners.connect(
+        [&](RoadSort::PathAgentVisualizer* v) { changes.push_back(v); });
     to->forwardAgent(visual);
+    visual->setVisualizer(to);
+    EXPECT_EQ(changes, std::vector<RoadSort::PathAgentVisualizer*>{to}) << "told once, of the new one";
     from->removeAgent(agent);
     EXPECT_FALSE(from->getVisualizedAgent(agent));
     EXPECT_EQ(to->getVisualizedAgent(agent), visual);
