@@ -94,6 +94,7 @@ void registerRoadSortBoardTypes() {
     engine::TypeRegistry::add<RoadSort::RoadDrawer>();
     engine::TypeRegistry::add<RoadSort::GridPathWaypoints>();
     engine::TypeRegistry::add<RoadSort::GridPathProvider>();
+    engine::TypeRegistry::add<RoadSort::RoadSortObstacle>();
     engine::TypeRegistry::add<RoadSort::PedestrianPickUpCellBehavior>();
     // The rest of the car-road mechanic: views, exits, buses, spawners, stop signs.
     engine::TypeRegistry::add<RoadSort::CarEntrancePointView>();

@@ -5,6 +5,7 @@
 #include "game/roadsort/board/PathAgentGoal.h"
 #include "game/roadsort/board/PathAgentPickupController.h"
 #include "game/roadsort/board/RoadSortGrid.h"
+#include "game/roadsort/board/RoadSortObstacle.h"
 #include "game/roadsort/board/RoadSortRoad.h"
 #include "game/roadsort/board/RoadSortRoadView.h"
 

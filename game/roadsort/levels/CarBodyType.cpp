@@ -8,4 +8,10 @@ const char* carBodyTypeName(CarBodyType type) {
     return "Unknown";
 }
 
+const char* pedestrianBodyTypeName(PedestrianBodyType type) {
+    for (const auto& [value, name] : engine::EnumNames<PedestrianBodyType>::names())
+        if (value == type) return name;
+    return "Unknown";
+}
+
 }  // namespace RoadSort

@@ -45,6 +45,7 @@ enum class PedestrianBodyType : int32_t { Unknown = 0, Stickman = 1, Robber = 2,
 
 // The stored name of a body type ("Van"); "Unknown" for values outside the list.
 const char* carBodyTypeName(CarBodyType type);
+const char* pedestrianBodyTypeName(PedestrianBodyType type);
 
 }  // namespace RoadSort
 

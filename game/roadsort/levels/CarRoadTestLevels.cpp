@@ -267,11 +267,13 @@ void CarRoadTestLayout::layOut(RoadSortLevel& level, const CarRoadLayout& layout
                 PrefabUtils::instantiatePrefab(*pedestrianTemplate, &object->transform());
             made->transform().setPosition(centre +
                                           engine::Vector3{kQueueSide, 0.0f, kQueueSpacing * float(k) - 0.3f});
-            Common::ColorTypeHelper::setColor(*made, record.color);
             if (auto* pedestrian = made->getComponent<Pedestrian>()) {
                 pedestrian->color = record.color;
+                // Its body first, so the figure it shows takes the stop's colour.
+                pedestrian->initializeBody();
                 queue->pedestrians.emplace_back(pedestrian);
             }
+            Common::ColorTypeHelper::setColor(*made, record.color);
         }
         auto* stop = PrefabUtils::newGameObjectWithComponent<PedestrianPickUpCellBehavior>(
             &object->transform(), "PedestrianPickUpCellBehavior");

@@ -2,6 +2,7 @@
 
 #include "engine/scene/register_types.h"
 #include "engine/scene/type_info.h"
+#include "game/characters/animation/RegisterCharactersAnimationTypes.h"
 #include "game/core/RegisterCoreTypes.h"
 #include "game/grid/roadmesh/RegisterGridRoadMeshTypes.h"
 #include "game/guidepoints/RegisterGuidePointsTypes.h"
@@ -34,11 +35,17 @@
 #include "game/roadsort/levels/VehicleIntroLevelGenerator.h"
 #include "game/roadsort/levels/agents/AgentVisualTemplates.h"
 #include "game/roadsort/levels/agents/CarBody.h"
+#include "game/roadsort/levels/agents/CarFlashingLights.h"
 #include "game/roadsort/levels/agents/CarPedestrian.h"
 #include "game/roadsort/levels/agents/CarVisualizer.h"
 #include "game/roadsort/levels/agents/LevelGroundShadow.h"
+#include "game/roadsort/levels/agents/PathQueue.h"
 #include "game/roadsort/levels/agents/Pedestrian.h"
+#include "game/roadsort/levels/agents/PedestrianAccessory.h"
 #include "game/roadsort/levels/agents/PedestrianAccessoryDefinition.h"
+#include "game/roadsort/levels/agents/PedestrianAnimations.h"
+#include "game/roadsort/levels/agents/PedestrianBody.h"
+#include "game/roadsort/levels/agents/PedestrianBusStop.h"
 #include "game/roadsort/levels/agents/PedestrianEmotionMonitor.h"
 #include "game/roadsort/levels/agents/PedestrianQueue.h"
 #include "game/roadsort/levels/agents/PedestrianVisualizer.h"
@@ -93,6 +100,7 @@ void registerRoadSortLevelsTypes() {
     registerCoreTypes();
     registerServiceTypes();
     registerGuidePointsTypes();
+    registerCharactersAnimationTypes();
     registerUITypes();
     registerGridRoadMeshTypes();
     registerRoadSortBoardTypes();
@@ -176,6 +184,20 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<RoadSort::CarPedestrian>();
     engine::TypeRegistry::add<RoadSort::Pedestrian>();
     engine::TypeRegistry::add<RoadSort::PedestrianAccessoryDefinition>();
+    engine::TypeRegistry::add<RoadSort::BodyItemPedestrianAccessoryDefinition>();
+    engine::TypeRegistry::add<RoadSort::MovementPedestrianAccessoryDefinition>();
+    engine::TypeRegistry::add<RoadSort::RendererPedestrianAccessoryDefinition>();
+    engine::TypeRegistry::add<RoadSort::PedestrianAccessory>();
+    engine::TypeRegistry::add<RoadSort::BodyItemPedestrianAccessory>();
+    engine::TypeRegistry::add<RoadSort::RendererPedestrianAccessory>();
+    engine::TypeRegistry::add<RoadSort::PedestrianBody>();
+    engine::TypeRegistry::add<RoadSort::PedestrianAnimationSet>();
+    engine::TypeRegistry::add<RoadSort::CarFlashingLights>();
+    engine::TypeRegistry::add<RoadSort::PathQueue>();
+    engine::TypeRegistry::add<RoadSort::PedestrianBusStopQueue>();
+    engine::TypeRegistry::add<RoadSort::PedestrianBusStop>();
+    engine::TypeRegistry::add<RoadSort::PedestrianBusStopView>();
+    engine::TypeRegistry::add<RoadSort::SpawnPipe>();
     engine::TypeRegistry::add<RoadSort::CarVisualizer>();
     engine::TypeRegistry::add<RoadSort::PoliceCarVisualizer>();
     engine::TypeRegistry::add<RoadSort::PedestrianVisualizer>();

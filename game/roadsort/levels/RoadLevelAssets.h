@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/content/asset_ref.h"
 #include "engine/content/data_asset.h"
@@ -10,6 +11,7 @@
 #include "game/roadsort/levels/BoardLayoutDefinition.h"
 #include "game/roadsort/levels/CarBodyType.h"
 #include "game/roadsort/levels/RoadLevelMap.h"
+#include "game/roadsort/levels/agents/PedestrianAccessoryDefinition.h"
 #include "game/ui/EmojiType.h"
 
 namespace RoadSort {
@@ -45,6 +47,8 @@ class RoadCityDefinition : public engine::DataAsset {
     // Unknown: none.
     CarBodyType specialCarBodyType = CarBodyType::Unknown;
     PedestrianBodyType specialPedestrianBodyType = PedestrianBodyType::Unknown;
+    // What the special pedestrian wears.
+    std::vector<engine::Handle<PedestrianAccessoryDefinition>> specialPedestrianAccessories;
     EmojiType specialPedestrianEmoji = EmojiType::Unknown;
     std::string specialPedestrianSpeechText;
     EmojiType specialPedestrianPickedUpEmoji = EmojiType::Unknown;
@@ -56,6 +60,7 @@ class RoadCityDefinition : public engine::DataAsset {
             .field("carBodyType", &RoadCityDefinition::carBodyType)
             .field("specialCarBodyType", &RoadCityDefinition::specialCarBodyType)
             .field("specialPedestrianBodyType", &RoadCityDefinition::specialPedestrianBodyType)
+            .field("specialPedestrianAccessories", &RoadCityDefinition::specialPedestrianAccessories)
             .field("specialPedestrianEmoji", &RoadCityDefinition::specialPedestrianEmoji)
             .field("specialPedestrianSpeechText", &RoadCityDefinition::specialPedestrianSpeechText)
             .field("specialPedestrianPickedUpEmoji", &RoadCityDefinition::specialPedestrianPickedUpEmoji);

@@ -533,6 +533,9 @@ bool RoadLevelMapGenerator::buildSpecialPedestrian(RoadLevelGenerator::Meta& met
     auto* visualizer = PrefabUtils::newGameObjectWithComponent<SpecialPedestrianVisualizer>(
         &container->transform(), "PedestrianVisualizer");
     visualizer->bodyType = city.specialPedestrianBodyType;
+    for (const auto& accessory : city.specialPedestrianAccessories)
+        if (PedestrianAccessoryDefinition* worn = accessory.get())
+            visualizer->accessories->emplace_back(worn);
     visualizer->spawner = spawner;
     if (!meta.agentVisualizers.empty() && meta.agentVisualizers[0])
         visualizer->color = meta.agentVisualizers[0]->color;

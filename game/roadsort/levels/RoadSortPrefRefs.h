@@ -34,9 +34,17 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
     engine::AssetRef<engine::GameObject> carPedestrian{AgentVisualTemplates::kCarPedestrian};
     engine::AssetRef<engine::GameObject> pedestrian{AgentVisualTemplates::kPedestrian};
     engine::AssetRef<engine::GameObject> coinVisual{AgentVisualTemplates::kCoinVisual};
-    // The vehicle bodies, one per body type (CarBody::getPrefab).
-    std::vector<engine::AssetRef<engine::GameObject>> carBodies;
+    // The vehicle bodies, one per body type (CarBody::getPrefab), and the pedestrian bodies
+    // (PedestrianBody::getPrefab); the built-in ones unless content names others.
+    std::vector<engine::AssetRef<engine::GameObject>> carBodies =
+        refsTo(AgentVisualTemplates::carBodyPaths());
+    std::vector<engine::AssetRef<engine::GameObject>> pedestrianBodies =
+        refsTo(AgentVisualTemplates::pedestrianBodyPaths());
     engine::AssetRef<SoundModel> policeSirenSound;
+    // A bus stop's sign and pole (a PedestrianBusStopView) and the pipe counting the pedestrians still to
+    // come to a short queue (a SpawnPipe).
+    engine::AssetRef<engine::GameObject> busStopView;
+    engine::AssetRef<engine::GameObject> spawnPipe;
     // The widgets the fill (brush) and erase (hammer) boosters play over the board.
     engine::AssetRef<engine::GameObject> brushWidget;
     engine::AssetRef<engine::GameObject> hammerWidget;
@@ -115,7 +123,10 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
             .field("pedestrian", &RoadSortPrefRefs::pedestrian)
             .field("coinVisual", &RoadSortPrefRefs::coinVisual)
             .field("carBodies", &RoadSortPrefRefs::carBodies)
+            .field("pedestrianBodies", &RoadSortPrefRefs::pedestrianBodies)
             .field("policeSirenSound", &RoadSortPrefRefs::policeSirenSound)
+            .field("busStopView", &RoadSortPrefRefs::busStopView)
+            .field("spawnPipe", &RoadSortPrefRefs::spawnPipe)
             .field("brushWidget", &RoadSortPrefRefs::brushWidget)
             .field("hammerWidget", &RoadSortPrefRefs::hammerWidget)
             .field("boardCompletionEffect", &RoadSortPrefRefs::boardCompletionEffect)
@@ -166,6 +177,9 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
     }
 
   private:
+    static std::vector<engine::AssetRef<engine::GameObject>> refsTo(const std::vector<std::string>& paths) {
+        return {paths.begin(), paths.end()};
+    }
     static inline engine::Handle<RoadSortPrefRefs> instance_;
 };
 

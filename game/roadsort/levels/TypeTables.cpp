@@ -14,7 +14,6 @@
 #include "game/roadsort/levels/visuals/SimpleRoadSortRoadView.h"
 
 PP_TYPE_IMPL(RoadSort::NumberBadge)
-PP_TYPE_IMPL(RoadSort::PedestrianAccessoryDefinition)
 PP_TYPE_IMPL(RoadSort::BoardVisualizer)
 PP_TYPE_IMPL(RoadSort::CellVisual)
 PP_TYPE_IMPL(RoadSort::BusTunnelCellVisualizer)

@@ -12,9 +12,12 @@
 #include "engine/scene/game_object.h"
 #include "game/roadsort/board/BoardCollectibleVisualizer.h"
 #include "game/roadsort/levels/agents/CarBody.h"
+#include "game/roadsort/levels/agents/CarFlashingLights.h"
 #include "game/roadsort/levels/agents/CarPedestrian.h"
 #include "game/roadsort/levels/agents/LevelGroundShadow.h"
 #include "game/roadsort/levels/agents/Pedestrian.h"
+#include "game/roadsort/levels/agents/PedestrianAnimations.h"
+#include "game/roadsort/levels/agents/PedestrianBody.h"
 
 namespace RoadSort {
 
@@ -22,48 +25,129 @@ namespace {
 
 constexpr int kCarSeats = 4;
 
-// The car's and the figures' shapes, made once and shared by every agent. Parts that keep their own
-// colours are merged into one mesh of vertex colours (one draw each): a car is its body (which takes the
-// car's colour), the body's rim and the trim.
-std::shared_ptr<engine::Mesh> carTrim() {
-    using engine::mesh_builders::Placed;
-    const auto cabin = engine::mesh_builders::roundedBox({0.74f, 0.34f, 0.86f}, 0.13f, 1);
-    const auto box = engine::mesh_builders::roundedBox({1, 1, 1}, 0, 1);
-    const auto wheel = engine::mesh_builders::cylinder(0.19f, 0.14f, 8);
-    const engine::Color glass{0.26f, 0.36f, 0.5f, 1}, roof{0.97f, 0.97f, 0.98f, 1},
-        tyre{0.17f, 0.17f, 0.2f, 1}, lamp{1.0f, 0.95f, 0.7f, 1};
-    // The cabin is glass; the light roof on it leaves the windows showing all round, also from above.
-    std::vector<Placed> parts{{cabin, {0, 0.7f, -0.14f}, {}, {1, 1, 1}, glass},
-                              {box, {0, 0.885f, -0.14f}, {}, {0.6f, 0.04f, 0.66f}, roof}};
-    for (int i = 0; i < 4; ++i)
-        parts.push_back({wheel,
-                         {i % 2 == 0 ? -0.42f : 0.42f, 0.19f, i < 2 ? 0.52f : -0.52f},
-                         {0, 0, 90},
-                         {1, 1, 1},
-                         tyre});
-    for (float x : {-0.27f, 0.27f})
-        parts.push_back({box, {x, 0.42f, 0.85f}, {}, {0.16f, 0.08f, 0.04f}, lamp});
-    auto mesh = engine::mesh_builders::merged(parts);
-    mesh->setName("CarTrim");
-    return mesh;
+using engine::mesh_builders::Placed;
+
+const engine::Color kGlass{0.26f, 0.36f, 0.5f, 1}, kRoof{0.97f, 0.97f, 0.98f, 1},
+    kTyre{0.17f, 0.17f, 0.2f, 1}, kLamp{1.0f, 0.95f, 0.7f, 1}, kSkin{0.98f, 0.84f, 0.7f, 1},
+    kShirt{0.35f, 0.55f, 0.85f, 1}, kTrousers{0.25f, 0.28f, 0.45f, 1}, kDark{0.2f, 0.21f, 0.26f, 1},
+    kPoliceRed{0.9f, 0.2f, 0.2f, 1}, kPoliceBlue{0.2f, 0.4f, 0.95f, 1}, kTaxiSign{1.0f, 0.82f, 0.2f, 1};
+
+// How one vehicle kind is drawn and carried: the body in the car's colour, the parts that keep their own
+// colours (merged into one mesh of vertex colours), where the wheels turn and where an angry passenger
+// pops out.
+struct VehicleShape {
+    CarBodyType type;
+    engine::Vector3 hullSize;
+    float hullY;
+    std::vector<Placed> trim;
+    std::vector<engine::Vector3> wheels;
+    float wheelRadius = 0.19f;
+    engine::Vector3 angryAt{0, 0.95f, 0};
+    Common::ColorType preferredColor = Common::ColorType::Unknown;
+    // Lights that flash dark and back (a police car's light bar).
+    std::vector<Placed> lights = {};
+};
+
+std::shared_ptr<engine::Mesh> unitBox() {
+    static const auto box = engine::mesh_builders::roundedBox({1, 1, 1}, 0, 1);
+    return box;
 }
 
-std::shared_ptr<engine::Mesh> figure() {
-    auto mesh = engine::mesh_builders::merged(
-        {{engine::mesh_builders::capsule(0.15f, 0.46f, 8, 2),
-          {0, 0.25f, 0},
-          {},
-          {1, 1, 1},
-          {0.92f, 0.92f, 0.95f, 1}},
-         {engine::mesh_builders::sphere(0.12f, 8, 5), {0, 0.6f, 0}, {}, {1, 1, 1}, {0.98f, 0.84f, 0.7f, 1}}});
+// The cabin of glass under a light roof, as on every road car, and two lamps in front.
+std::vector<Placed> carCabin(float z, float length, float lampZ) {
+    static const auto cabin = engine::mesh_builders::roundedBox({0.74f, 0.34f, 0.86f}, 0.13f, 1);
+    std::vector<Placed> parts{{cabin, {0, 0.7f, z}, {}, {1, 1, length / 0.86f}, kGlass},
+                              {unitBox(), {0, 0.885f, z}, {}, {0.6f, 0.04f, length * 0.66f / 0.86f}, kRoof}};
+    for (float x : {-0.27f, 0.27f})
+        parts.push_back({unitBox(), {x, 0.42f, lampZ}, {}, {0.16f, 0.08f, 0.04f}, kLamp});
+    return parts;
+}
+
+std::vector<engine::Vector3> fourWheels(float front, float back) {
+    return {{-0.42f, 0.19f, front}, {0.42f, 0.19f, front}, {-0.42f, 0.19f, back}, {0.42f, 0.19f, back}};
+}
+
+std::vector<VehicleShape> vehicleShapes() {
+    std::vector<VehicleShape> shapes;
+    // The van: the road's plain car.
+    shapes.push_back({CarBodyType::Van,
+                      {0.9f, 0.4f, 1.7f},
+                      0.36f,
+                      carCabin(-0.14f, 0.86f, 0.85f),
+                      fourWheels(0.52f, -0.52f)});
+    // The police car: the van with a red and blue light bar on its roof.
+    VehicleShape police{CarBodyType::Police,
+                        {0.9f, 0.4f, 1.7f},
+                        0.36f,
+                        carCabin(-0.14f, 0.86f, 0.85f),
+                        fourWheels(0.52f, -0.52f)};
+    police.lights = {{unitBox(), {-0.14f, 0.93f, -0.1f}, {}, {0.24f, 0.07f, 0.14f}, kPoliceRed},
+                     {unitBox(), {0.14f, 0.93f, -0.1f}, {}, {0.24f, 0.07f, 0.14f}, kPoliceBlue}};
+    police.angryAt = {0, 1.05f, -0.3f};
+    shapes.push_back(police);
+    // The pick-up truck: a short cabin in front of an open bed.
+    VehicleShape pickUp{CarBodyType::PickUpTruck,
+                        {0.9f, 0.4f, 1.8f},
+                        0.36f,
+                        carCabin(0.2f, 0.62f, 0.9f),
+                        fourWheels(0.56f, -0.56f)};
+    for (float x : {-0.41f, 0.41f})
+        pickUp.trim.push_back({unitBox(), {x, 0.64f, -0.45f}, {}, {0.06f, 0.16f, 0.8f}, kDark});
+    pickUp.trim.push_back({unitBox(), {0, 0.64f, -0.86f}, {}, {0.86f, 0.16f, 0.06f}, kDark});
+    pickUp.angryAt = {0, 0.7f, -0.45f};
+    shapes.push_back(pickUp);
+    // The taxi: a lower car with its sign on the roof; taxis are yellow where the road allows.
+    VehicleShape taxi{CarBodyType::Taxi,
+                      {0.9f, 0.34f, 1.7f},
+                      0.33f,
+                      carCabin(-0.1f, 0.9f, 0.85f),
+                      fourWheels(0.52f, -0.52f)};
+    taxi.trim.push_back({unitBox(), {0, 0.95f, -0.1f}, {}, {0.34f, 0.1f, 0.14f}, kTaxiSign});
+    taxi.preferredColor = Common::ColorType::Yellow;
+    shapes.push_back(taxi);
+    // The bullet train: a long body with a glass band along its sides and a glass nose.
+    VehicleShape bullet{CarBodyType::BulletTrain, {0.9f, 0.5f, 1.8f}, 0.4f, {}, {}};
+    bullet.trim.push_back({unitBox(), {0, 0.56f, -0.05f}, {}, {0.92f, 0.12f, 1.5f}, kGlass});
+    bullet.trim.push_back({engine::mesh_builders::roundedBox({1, 1, 1}, 0.3f, 1),
+                           {0, 0.5f, 0.78f},
+                           {},
+                           {0.7f, 0.3f, 0.3f},
+                           kGlass});
+    bullet.trim.push_back({unitBox(), {0, 0.14f, 0}, {}, {0.7f, 0.12f, 1.6f}, kDark});
+    shapes.push_back(bullet);
+    // The locomotive: a boiler with a chimney in front of the driver's cab.
+    VehicleShape locomotive{CarBodyType::Locomotive, {0.8f, 0.42f, 1.7f}, 0.4f, {}, fourWheels(0.5f, -0.5f)};
+    locomotive.trim.push_back(
+        {engine::mesh_builders::cylinder(0.09f, 0.3f, 8), {0, 0.75f, 0.5f}, {}, {1, 1, 1}, kDark});
+    locomotive.trim.push_back({unitBox(), {0, 0.82f, -0.5f}, {}, {0.74f, 0.44f, 0.6f}, kGlass});
+    locomotive.trim.push_back({unitBox(), {0, 1.06f, -0.5f}, {}, {0.84f, 0.05f, 0.7f}, kRoof});
+    locomotive.angryAt = {0, 1.1f, -0.5f};
+    shapes.push_back(locomotive);
+    // The wagon a locomotive pulls: a long box with a window band and a light roof.
+    VehicleShape wagon{CarBodyType::TrainWagon, {0.8f, 0.5f, 1.7f}, 0.42f, {}, fourWheels(0.55f, -0.55f)};
+    wagon.trim.push_back({unitBox(), {0, 0.6f, 0}, {}, {0.82f, 0.16f, 1.4f}, kGlass});
+    wagon.trim.push_back({unitBox(), {0, 0.7f, 0}, {}, {0.7f, 0.04f, 1.6f}, kRoof});
+    shapes.push_back(wagon);
+    return shapes;
+}
+
+std::shared_ptr<engine::Mesh> figure(engine::Color shirt, engine::Color trousers, bool dress) {
+    std::vector<Placed> parts{
+        {engine::mesh_builders::capsule(0.15f, 0.46f, 8, 2), {0, 0.25f, 0}, {}, {1, 1, 1}, shirt},
+        {engine::mesh_builders::sphere(0.12f, 8, 5), {0, 0.6f, 0}, {}, {1, 1, 1}, kSkin}};
+    if (dress)
+        parts.push_back(
+            {engine::mesh_builders::cylinder(0.17f, 0.2f, 8), {0, 0.12f, 0}, {}, {1, 1, 1}, trousers});
+    auto mesh = engine::mesh_builders::merged(parts);
     mesh->setName("Figure");
     return mesh;
 }
 
 struct AgentMeshes {
-    std::shared_ptr<engine::Mesh> hull = engine::mesh_builders::roundedBox({0.9f, 0.4f, 1.7f}, 0.14f, 1);
-    std::shared_ptr<engine::Mesh> trim = carTrim();
-    std::shared_ptr<engine::Mesh> figure = ::RoadSort::figure();
+    std::shared_ptr<engine::Mesh> tyre = engine::mesh_builders::cylinder(0.19f, 0.14f, 8);
+    std::shared_ptr<engine::Mesh> stickman = figure({0.92f, 0.92f, 0.95f, 1}, kTrousers, false);
+    std::shared_ptr<engine::Mesh> robber = figure(kDark, kDark, false);
+    std::shared_ptr<engine::Mesh> dressed = figure(kShirt, kTrousers, true);
     std::shared_ptr<engine::Mesh> coin = engine::mesh_builders::cylinder(0.225f, 0.1f, 12, 0.03f);
 };
 
@@ -85,31 +169,74 @@ engine::GameObject* part(engine::Transform& parent, const std::string& name,
     return object;
 }
 
-void buildCar(engine::GameObject& root) {
-    auto* car = root.addComponent<CarPedestrian>();
-    const AgentMeshes& m = meshes();
-    engine::createBlobShadow(root.transform(), 1.2f, 2.05f)->addComponent<LevelGroundShadow>();
-    engine::GameObject* bodyObject = engine::GameObject::create("Body", &root.transform());
-    auto* body = bodyObject->addComponent<CarBody>();
-    part(bodyObject->transform(), "Hull", m.hull, {0, 0.36f, 0}, {1, 1, 1, 1});
+void buildBody(engine::GameObject& root, const VehicleShape& shape) {
+    auto* body = root.addComponent<CarBody>();
+    body->bodyType = shape.type;
+    body->preferredColor = shape.preferredColor;
+    // The parts that lean with the car's tilt; the seats stay level under the body.
+    engine::GameObject* tilt = engine::GameObject::create("Tilt", &root.transform());
+    body->tiltableTransform = &tilt->transform();
+    engine::GameObject* hull =
+        part(tilt->transform(), "Hull", engine::mesh_builders::roundedBox(shape.hullSize, 0.14f, 1),
+             {0, shape.hullY, 0}, {1, 1, 1, 1});
+    body->colorableRenderers.push_back({hull->getComponent<engine::MeshRenderer>(), {}, 0.0f});
     // A car takes its road's colour: a dark rim round the body keeps it apart from the road it drives on.
-    auto* outline = bodyObject->addComponent<engine::MeshOutline>();
+    auto* outline = root.addComponent<engine::MeshOutline>();
     outline->outlineColor = {0.16f, 0.18f, 0.26f, 1};
     outline->outlineWidth = 0.035f;
-    // The trim sits outside the body, so it keeps its colours when the body takes the car's colour.
-    part(root.transform(), "Trim", m.trim, {}, engine::Color::white());
+    if (!shape.trim.empty()) {
+        auto trim = engine::mesh_builders::merged(shape.trim);
+        trim->setName("Trim");
+        part(tilt->transform(), "Trim", trim, {}, engine::Color::white());
+    }
+    if (!shape.lights.empty()) {
+        auto lights = engine::mesh_builders::merged(shape.lights);
+        lights->setName("Lights");
+        engine::GameObject* bar = part(tilt->transform(), "Lights", lights, {}, engine::Color::white());
+        auto* flashing = root.addComponent<CarFlashingLights>();
+        flashing->renderer = bar->getComponent<engine::MeshRenderer>();
+        flashing->toColor = {0.35f, 0.35f, 0.4f, 1};
+        flashing->duration = 0.4f;
+    }
+    // Each wheel turns about its axle; the tyre lies on its side inside it.
+    for (size_t i = 0; i < shape.wheels.size(); ++i) {
+        engine::GameObject* wheel =
+            engine::GameObject::create("Wheel " + std::to_string(i + 1), &tilt->transform());
+        wheel->transform().setLocalPosition(shape.wheels[i]);
+        part(wheel->transform(), "Tyre", meshes().tyre, {}, kTyre, {0, 0, 90});
+        body->wheels.emplace_back(&wheel->transform());
+    }
     for (int i = 0; i < kCarSeats; ++i) {
         engine::GameObject* seat =
-            engine::GameObject::create("Seat " + std::to_string(i + 1), &bodyObject->transform());
+            engine::GameObject::create("Seat " + std::to_string(i + 1), &root.transform());
         seat->transform().setLocalPosition({i % 2 == 0 ? -0.2f : 0.2f, 0.6f, i < 2 ? 0.1f : -0.4f});
         body->pedestrianSeatOrientations.emplace_back(&seat->transform());
     }
-    car->body = body;
+    engine::GameObject* angry = engine::GameObject::create("AngryPedestrian", &tilt->transform());
+    angry->transform().setLocalPosition(shape.angryAt);
+    body->angryPedestrianOrientation = &angry->transform();
+}
+
+void buildCar(engine::GameObject& root) {
+    root.addComponent<CarPedestrian>();
+    engine::createBlobShadow(root.transform(), 1.2f, 2.05f)->addComponent<LevelGroundShadow>();
 }
 
 void buildPedestrian(engine::GameObject& root) {
     root.addComponent<Pedestrian>();
-    part(root.transform(), "Figure", meshes().figure, {}, engine::Color::white());
+}
+
+void buildPedestrianBody(engine::GameObject& root, PedestrianBodyType type,
+                         std::shared_ptr<engine::Mesh> mesh) {
+    auto* body = root.addComponent<PedestrianBody>();
+    body->bodyType = type;
+    engine::GameObject* figureObject =
+        part(root.transform(), "Figure", std::move(mesh), {}, engine::Color::white());
+    body->renderer = figureObject->getComponent<engine::MeshRenderer>();
+    // The figure keeps its own colours.
+    body->assignRoadColor = false;
+    if (auto* animator = PedestrianAnimations::addAnimator(root, figureObject->transform()))
+        body->animator = animator;
 }
 
 void buildCoin(engine::GameObject& root) {
@@ -119,6 +246,21 @@ void buildCoin(engine::GameObject& root) {
 
 }  // namespace
 
+std::vector<std::string> AgentVisualTemplates::carBodyPaths() {
+    std::vector<std::string> paths;
+    for (const VehicleShape& shape : vehicleShapes())
+        paths.push_back(std::string(kCarBodyPrefix) + carBodyTypeName(shape.type));
+    return paths;
+}
+
+std::vector<std::string> AgentVisualTemplates::pedestrianBodyPaths() {
+    std::vector<std::string> paths;
+    for (PedestrianBodyType type :
+         {PedestrianBodyType::Stickman, PedestrianBodyType::Robber, PedestrianBodyType::DressedStickman})
+        paths.push_back(std::string(kPedestrianBodyPrefix) + pedestrianBodyTypeName(type));
+    return paths;
+}
+
 void AgentVisualTemplates::registerFactories() {
     static bool registered = false;
     if (registered) return;
@@ -126,6 +268,20 @@ void AgentVisualTemplates::registerFactories() {
     engine::Resources::registerTemplateFactory(kCarPedestrian, buildCar);
     engine::Resources::registerTemplateFactory(kPedestrian, buildPedestrian);
     engine::Resources::registerTemplateFactory(kCoinVisual, buildCoin);
+    for (const VehicleShape& shape : vehicleShapes())
+        engine::Resources::registerTemplateFactory(
+            std::string(kCarBodyPrefix) + carBodyTypeName(shape.type),
+            [shape](engine::GameObject& root) { buildBody(root, shape); });
+    const std::pair<PedestrianBodyType, std::shared_ptr<engine::Mesh> AgentMeshes::*> figures[] = {
+        {PedestrianBodyType::Stickman, &AgentMeshes::stickman},
+        {PedestrianBodyType::Robber, &AgentMeshes::robber},
+        {PedestrianBodyType::DressedStickman, &AgentMeshes::dressed}};
+    for (const auto& [type, mesh] : figures)
+        engine::Resources::registerTemplateFactory(
+            std::string(kPedestrianBodyPrefix) + pedestrianBodyTypeName(type),
+            [type = type, mesh = mesh](engine::GameObject& root) {
+                buildPedestrianBody(root, type, meshes().*mesh);
+            });
 }
 
 }  // namespace RoadSort

@@ -1,6 +1,11 @@
-// Plain built-in visuals of road-sorting agents and coins, made by code under their resource paths: a
-// boxy car with four seats, a capsule pedestrian and a flat golden coin.
+// Built-in visuals of road-sorting agents and coins, made by code under their resource paths: the car
+// visual (which builds its body), a vehicle body per kind (roadsort/templates/bodies/<type>: the van,
+// police car, pick-up truck, taxi, bullet train, locomotive and wagon), the pedestrian visual, a
+// pedestrian body per kind (roadsort/templates/pedestrian_bodies/<type>) and a flat golden coin.
 #pragma once
+
+#include <string>
+#include <vector>
 
 namespace RoadSort {
 
@@ -8,6 +13,12 @@ struct AgentVisualTemplates {
     static inline const char* const kCarPedestrian = "roadsort/templates/car_pedestrian";
     static inline const char* const kPedestrian = "roadsort/templates/pedestrian";
     static inline const char* const kCoinVisual = "roadsort/templates/coin_visual";
+    static inline const char* const kCarBodyPrefix = "roadsort/templates/bodies/";
+    static inline const char* const kPedestrianBodyPrefix = "roadsort/templates/pedestrian_bodies/";
+
+    // The resource paths of the built-in bodies, in registration order (the van first).
+    static std::vector<std::string> carBodyPaths();
+    static std::vector<std::string> pedestrianBodyPaths();
 
     static void registerFactories();
 };

@@ -1,15 +1,27 @@
 #include "game/roadsort/levels/agents/CarPedestrian.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/scene/game_object.h"
 #include "engine/tween/transform_tweens.h"
 #include "game/core/TransformExtensionsPR.h"
+#include "game/roadsort/board/BoardLevel.h"
+#include "game/roadsort/board/PathAgent.h"
 #include "game/roadsort/board/PathAgentVisualizer.h"
 #include "game/util/IntVec2.h"
+#include "game/util/PrefabUtils.h"
 
 namespace RoadSort {
 
 void CarPedestrian::describe(engine::TypeBuilder<CarPedestrian>& t) {
     t.field("bodyType", &CarPedestrian::bodyType).field("body", &CarPedestrian::body);
+}
+
+void CarPedestrian::setVisualizer(PathAgentVisualizer* v) {
+    const bool changed = v != visualizer.get();
+    PathAgentVisual::setVisualizer(v);
+    if (changed) visualizerChangeListeners.invoke(v);
 }
 
 int CarPedestrian::getPickupCapacity() const {
@@ -35,12 +47,49 @@ void CarPedestrian::pickUpPedestrian(Pedestrian* pedestrian) {
     if (PathAgentVisualizer* previous = pedestrian->visualizer.get())
         previous->removeAgent(pedestrian->agent.get());
     pedestrian->sitDown();
-    engine::Transform* seatAt = body && seat < body->pedestrianSeatOrientations.size()
-                                    ? body->pedestrianSeatOrientations[seat].get()
-                                    : nullptr;
+    if (body && !body->pedestrianSittingAnimation.empty())
+        pedestrian->movementTriggers[Pedestrian::Movement::Sitting] = body->pedestrianSittingAnimation;
+    // Passengers beyond the seats share the last one; a body without seats carries them at its root.
+    const size_t seats = body ? body->pedestrianSeatOrientations.size() : 0;
+    engine::Transform* seatAt =
+        seats > 0 ? body->pedestrianSeatOrientations[std::min(seat, seats - 1)].get() : nullptr;
     engine::Transform& shown = pedestrian->transform();
     shown.setParent(seatAt ? seatAt : &transform());
     engine::tween::localMove(&shown, engine::Vector3{}, kSeatDuration);
+    engine::tween::localRotate(&shown, engine::Vector3{}, kSeatDuration);
+    engine::tween::scale(&shown, 1.0f, kSeatDuration);
+}
+
+bool CarPedestrian::isCoupledBehindLocomotive() const {
+    const PathAgent* own = agent.get();
+    const PathAgent* next = own ? own->nextAgent.get() : nullptr;
+    const PathAgentVisualizer* shownBy = visualizer.get();
+    if (!next || !shownBy) return false;
+    if (std::fabs(next->distance - own->distance) >= kTrainCouplingRadii * own->radius) return false;
+    for (const PathAgent* ahead : own->getAllAgentsAhead()) {
+        const auto* car = dynamic_cast<const CarPedestrian*>(shownBy->getVisualizedAgent(ahead));
+        if (car && car->bodyType == CarBodyType::Locomotive) return true;
+    }
+    return false;
+}
+
+CarBody* CarPedestrian::initializeBody() {
+    if (CarBody* built = body.get()) return built;
+    if (isCoupledBehindLocomotive()) bodyType = CarBodyType::TrainWagon;
+    const CarBody* prefab = CarBody::getPrefab(bodyType);
+    if (!prefab) return nullptr;
+    CarBody* built = PrefabUtils::instantiatePrefab(*prefab, &transform());
+    if (!built) return nullptr;
+    built->gameObject().setName("Body");
+    body = built;
+    built->setColor(color);
+    const BoardLevel* level = getComponentInParent<BoardLevel>(true);
+    built->initialize(level && level->isBonusLevel());
+    if (PathAgent* own = agent.get()) {
+        own->speedMultiplier *= built->speedMultiplier;
+        own->smoothOrientation = built->smoothOrientation;
+    }
+    return built;
 }
 
 bool CarPedestrian::moveForwardWhenEnteringTunnel() const {

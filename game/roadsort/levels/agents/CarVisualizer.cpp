@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/log/log.h"
 #include "engine/scene/game_object.h"
 #include "game/roadsort/levels/RoadSortLevel.h"
 #include "game/roadsort/levels/RoadSortPrefRefs.h"
@@ -51,7 +52,6 @@ CarPedestrian* CarVisualizer::instantiateAgent() {
     car->color = color;
     car->setVisualizer(this);
     car->setCarBody(bodyType);
-    if (CarBody* body = car->body.get()) body->setColor(color);
     return car;
 }
 
@@ -59,9 +59,11 @@ void CarVisualizer::addAgent(PathAgent* agent) {
     CarPedestrian* visual = instantiateAgent();
     if (!visual) return;
     visual->setAgent(agent);
+    agents.emplace_back(visual);
+    if (!visual->initializeBody())
+        engine::Log::error("No car body template in RoadSortPrefRefs.carBodies", &gameObject());
     visual->transform().setPosition(visual->transform().position() +
                                     engine::Vector3::up() * (roadOffsetY() - kBelowRoad));
-    agents.emplace_back(visual);
 }
 
 float CarVisualizer::getAgentRadiusOverride() const {

@@ -1,11 +1,19 @@
-// One accessory a pedestrian may wear (a hat, a bag); the pedestrian visuals put them on.
+// What a pedestrian may wear, as data assets its body equips at start in list order: an item attached to
+// one of the body's bones (a hat, a bag), renderers of the body switched on, or the body's animation
+// trigger names replaced (a runner plays "Run" where others walk).
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "engine/content/asset_ref.h"
 #include "engine/content/data_asset.h"
+#include "engine/scene/game_object.h"
+#include "game/roadsort/levels/agents/PedestrianMovement.h"
 
 namespace RoadSort {
+
+class PedestrianBody;
 
 class PedestrianAccessoryDefinition : public engine::DataAsset {
     PP_TYPE_NAMED(PedestrianAccessoryDefinition, engine::DataAsset, "RoadSort.PedestrianAccessoryDefinition")
@@ -14,6 +22,57 @@ class PedestrianAccessoryDefinition : public engine::DataAsset {
         t.field("accessoryName", &PedestrianAccessoryDefinition::accessoryName);
     }
     std::string accessoryName;
+
+    // Puts the accessory on the body when the body starts; nothing in the base.
+    virtual void equip(PedestrianBody& body) { (void)body; }
+    // When the camera focuses on the pedestrian; nothing in the base.
+    virtual void focus(PedestrianBody& body) { (void)body; }
+};
+
+// An item made from its template under the body, where it moves onto its bone; either at start or only
+// once the camera focuses on the pedestrian.
+class BodyItemPedestrianAccessoryDefinition : public PedestrianAccessoryDefinition {
+    PP_TYPE_NAMED(BodyItemPedestrianAccessoryDefinition, PedestrianAccessoryDefinition,
+                  "RoadSort.BodyItemPedestrianAccessoryDefinition")
+  public:
+    static void describe(engine::TypeBuilder<BodyItemPedestrianAccessoryDefinition>& t) {
+        t.field("accessoryPrefab", &BodyItemPedestrianAccessoryDefinition::accessoryPrefab)
+            .field("equipOnFocus", &BodyItemPedestrianAccessoryDefinition::equipOnFocus);
+    }
+    engine::AssetRef<engine::GameObject> accessoryPrefab;
+    bool equipOnFocus = false;
+
+    void equip(PedestrianBody& body) override;
+    void focus(PedestrianBody& body) override;
+
+  private:
+    void attach(PedestrianBody& body) const;
+};
+
+// Replaces the body's movement triggers by its own list, then plays the body's idle.
+class MovementPedestrianAccessoryDefinition : public PedestrianAccessoryDefinition {
+    PP_TYPE_NAMED(MovementPedestrianAccessoryDefinition, PedestrianAccessoryDefinition,
+                  "RoadSort.MovementPedestrianAccessoryDefinition")
+  public:
+    static void describe(engine::TypeBuilder<MovementPedestrianAccessoryDefinition>& t) {
+        t.field("movementTriggers", &MovementPedestrianAccessoryDefinition::movementTriggers);
+    }
+    std::vector<MovementAnimationTrigger> movementTriggers;
+
+    void equip(PedestrianBody& body) override;
+};
+
+// Makes the renderers of these names below the body's animator (five levels deep) active.
+class RendererPedestrianAccessoryDefinition : public PedestrianAccessoryDefinition {
+    PP_TYPE_NAMED(RendererPedestrianAccessoryDefinition, PedestrianAccessoryDefinition,
+                  "RoadSort.RendererPedestrianAccessoryDefinition")
+  public:
+    static void describe(engine::TypeBuilder<RendererPedestrianAccessoryDefinition>& t) {
+        t.field("rendererNames", &RendererPedestrianAccessoryDefinition::rendererNames);
+    }
+    std::vector<std::string> rendererNames;
+
+    void equip(PedestrianBody& body) override;
 };
 
 }  // namespace RoadSort

@@ -45,6 +45,7 @@ void PedestrianVisualizer::addAgent(PathAgent* agent) {
     if (!visual) return;
     visual->setAgent(agent);
     agents.emplace_back(visual);
+    visual->initializeBody();
 }
 
 void PedestrianVisualizer::onDestroy() {

@@ -1,5 +1,6 @@
 // Makes the pedestrian visual of every pedestrian its spawner spawns: a copy of the registry's pedestrian
-// template with the visualizer's colour, body type and accessories. The special variant lifts its visuals
+// template with the visualizer's colour, body type and accessories, and builds its body. The special
+// variant (the city's special pedestrian, its body type and accessories set by the city) lifts its visuals
 // to the level's road height.
 #pragma once
 
@@ -40,8 +41,6 @@ class PedestrianVisualizer : public PathAgentVisualizer {
 
 class SpecialPedestrianVisualizer : public PedestrianVisualizer {
     PP_TYPE_NAMED(SpecialPedestrianVisualizer, PedestrianVisualizer, "RoadSort.SpecialPedestrianVisualizer")
-  public:
-    PedestrianBodyType bodyType = PedestrianBodyType::Unknown;
 
   protected:
     Pedestrian* instantiateAgent() override;

@@ -248,7 +248,10 @@ TEST_F(RoadLevelMapGeneratorTest, SavedLayoutBoardIsTheSameOnEveryBuildAndTheAss
 TEST_F(RoadLevelMapGeneratorTest, SpecialPedestrianNeedsThreeCellsOfTheLastRoadElseTheBoardCompletesAsUsual) {
     auto* saved = engine::Resources::load<RoadSort::RoadMapDefinition>("roadsort/map_1");
     ASSERT_NE(saved, nullptr);
-    saved->city->specialPedestrianBodyType = RoadSort::PedestrianBodyType::Stickman;
+    saved->city->specialPedestrianBodyType = RoadSort::PedestrianBodyType::DressedStickman;
+    RoadSort::MovementPedestrianAccessoryDefinition worn;
+    saved->city->specialPedestrianAccessories = {
+        engine::Handle<RoadSort::PedestrianAccessoryDefinition>(&worn)};
     maps->savedMapReference = saved;
     auto lastSequence = [this]() -> RoadSort::RoadBoardCompletionSequence* {
         const auto* record =
@@ -280,12 +283,20 @@ TEST_F(RoadLevelMapGeneratorTest, SpecialPedestrianNeedsThreeCellsOfTheLastRoadE
         const size_t endCells = group->drawablePaths.back()->cells().size();
         built = countUnderLevel<RoadSort::SpecialPedestrianVisualizer>() == 1;
         EXPECT_EQ(built, endCells >= 3) << seed;
+        if (built) {
+            const auto* special =
+                level->gameObject().getComponentInChildren<RoadSort::SpecialPedestrianVisualizer>(true);
+            EXPECT_EQ(special->bodyType, RoadSort::PedestrianBodyType::DressedStickman) << "the city's body";
+            ASSERT_EQ(special->accessories->size(), 1u) << "the city's accessories";
+            EXPECT_EQ(special->accessories->front().get(), &worn);
+        }
         ASSERT_NE(lastSequence(), nullptr);
         EXPECT_EQ(lastSequence()->getAllowCompletion(), !built) << "the passenger holds the last board";
         frame();
     }
     EXPECT_TRUE(built);
     saved->city->specialPedestrianBodyType = RoadSort::PedestrianBodyType::Unknown;
+    saved->city->specialPedestrianAccessories.clear();
 }
 
 // With a special pedestrian the intro leaves the camera to it: the intro's completion adds its look, and
@@ -346,7 +357,8 @@ TEST_F(RoadLevelMapGeneratorTest, SpecialVehicleTakesRoadZeroInItsRequiredColour
         body->pathPadding = 0.7f;
     });
     auto* refs = engine::GameObject::create("RoadSortPrefRefs")->addComponent<RoadSort::RoadSortPrefRefs>();
-    refs->carBodies.emplace_back(kPoliceBody);
+    // Ahead of the built-in bodies, so its Police body is the one found.
+    refs->carBodies.insert(refs->carBodies.begin(), engine::AssetRef<engine::GameObject>(kPoliceBody));
     auto* saved = engine::Resources::load<RoadSort::RoadMapDefinition>("roadsort/map_1");
     ASSERT_NE(saved, nullptr);
     saved->city->specialCarBodyType = RoadSort::CarBodyType::Police;

@@ -222,7 +222,8 @@ TEST_F(RoadSortLevelContentTest, AVehicleWithARoadColourPaintsEveryIntroductionR
                                       b->bodyType = RoadSort::CarBodyType::Police;
                                       b->requiredRoadColor = Common::ColorType::Blue;
                                   }};
-    refs->carBodies.emplace_back(kBody);
+    // Ahead of the scene's built-in bodies, which the body lookup would meet first.
+    refs->carBodies.insert(refs->carBodies.begin(), engine::AssetRef<engine::GameObject>(std::string(kBody)));
     refs->cityDefinitions[3] = engine::AssetRef<RoadSort::RoadMapDefinition>("roadsort/map_3");
     struct Case {
         int index;

@@ -59,7 +59,7 @@ TEST_F(AgentVisualizersTest, EverySpawnedCarGetsACarVisualThatFollowsIt) {
     EXPECT_EQ(car->visualizer.get(), visualizer);
     EXPECT_EQ(car->color, Common::ColorType::Red);
     EXPECT_EQ(car->getPickupCapacity(), 4) << "the plain car has four seats";
-    const engine::Transform* hull = car->transform().find("Body/Hull");
+    const engine::Transform* hull = car->transform().find("Body/Tilt/Hull");
     ASSERT_TRUE(hull);
     EXPECT_EQ(hull->getComponent<engine::MeshRenderer>()->sharedMaterial()->color(),
               Common::ColorTypeHelper::getColor(Common::ColorType::Red))
@@ -80,7 +80,12 @@ TEST_F(AgentVisualizersTest, AForwardedVisualLeavesTheOldVisualizerAndJoinsTheNe
     PathAgent* agent = first->getAgents().front();
     RoadSort::PathAgentVisual* visual = from->getVisualizedAgent(agent);
     ASSERT_TRUE(visual);
+    std::vector<RoadSort::PathAgentVisualizer*> changes;
+    static_cast<CarPedestrian*>(visual)->visualizerChangeListeners.connect(
+        [&](RoadSort::PathAgentVisualizer* v) { changes.push_back(v); });
     to->forwardAgent(visual);
+    visual->setVisualizer(to);
+    EXPECT_EQ(changes, std::vector<RoadSort::PathAgentVisualizer*>{to}) << "told once, of the new one";
     from->removeAgent(agent);
     EXPECT_FALSE(from->getVisualizedAgent(agent));
     EXPECT_EQ(to->getVisualizedAgent(agent), visual);
