@@ -18,6 +18,13 @@ bool dependsOnChildren(const GameObject& g) {
     return g.findComponent<LayoutGroup>(enabled) || g.findComponent<ContentSizeFitter>(enabled);
 }
 
+// Whether this object or one above carries an enabled canvas.
+bool insideEnabledCanvas(const GameObject& object) {
+    for (const GameObject* g = &object; g; g = g->parentObject())
+        if (g->findComponent<Canvas>([](const Canvas& c) { return c.enabled(); })) return true;
+    return false;
+}
+
 }  // namespace
 
 // The current engine's: it holds that engine's components and elements.
@@ -34,6 +41,26 @@ void LayoutQueue::markChanged(const RectTransform& rect) {
     if (r->layoutQueued_) return;
     r->layoutQueued_ = true;
     pending_.push_back(r->id());
+}
+
+void LayoutQueue::markMoved(const RectTransform& rect) {
+    if (rect.moveQueued_) return;
+    rect.moveQueued_ = true;
+    moved_.push_back(rect.id());
+}
+
+bool LayoutQueue::movesAlone(const RectTransform& rect) const {
+    // Layout groups, size fitters and canvases tell dependenciesChanged() as they come and go, and a new
+    // parent resets the key (RectTransform::transformChanged), so the answer is kept until then. An
+    // inactive object may gain or lose one unseen, but a move of an inactive element lays out nothing.
+    if (rect.movesAloneKey_ != dependencies_) {
+        const GameObject& g = rect.gameObject();
+        const Transform* parent = rect.transform().parent();
+        rect.movesAlone_ = !dependsOnChildren(g) && !g.getComponent<Canvas>() &&
+                           !(parent && dependsOnChildren(parent->gameObject()));
+        rect.movesAloneKey_ = dependencies_;
+    }
+    return rect.movesAlone_;
 }
 
 void LayoutQueue::markAll() {
@@ -68,6 +95,21 @@ void LayoutQueue::run() {
         if (w.poll(*w.component))
             if (auto* rt = w.component->gameObject().getComponent<RectTransform>()) markChanged(*rt);
 
+    processingMoved_.swap(moved_);
+    moved_.clear();
+    movedAlone_.clear();
+    for (ObjectId id : processingMoved_) {
+        auto* rt = static_cast<RectTransform*>(Object::resolve(id));
+        if (!rt) continue;
+        rt->moveQueued_ = false;
+        if (rt->layoutQueued_) continue;
+        if (movesAlone(*rt))
+            movedAlone_.push_back(rt);
+        else
+            markChanged(*rt);
+    }
+    processingMoved_.clear();
+
     processing_.swap(pending_);
     pending_.clear();
     roots_.clear();
@@ -87,6 +129,25 @@ void LayoutQueue::run() {
     for (RectTransform* rt : roots_)
         if (alive(rt)) layOut(*rt);
     roots_.clear();
+    // After the subtrees: one laid out with its subtree above is in line already, and refreshing it
+    // again changes nothing.
+    // Such an element has no canvas of its own: whether it is inside one is its parent's answer, and
+    // moved siblings usually follow one another.
+    const GameObject* lastParent = nullptr;
+    bool lastInside = false;
+    for (RectTransform* rt : movedAlone_) {
+        if (!alive(rt)) continue;
+        const GameObject& g = rt->gameObject();
+        if (g.isDestroyed() || !g.activeInHierarchy()) continue;
+        const GameObject* parent = g.parentObject();
+        if (!parent) continue;
+        if (parent != lastParent) {
+            lastParent = parent;
+            lastInside = insideEnabledCanvas(*parent);
+        }
+        if (lastInside) rt->refreshSelf();
+    }
+    movedAlone_.clear();
 }
 
 void LayoutQueue::layOut(RectTransform& root) {

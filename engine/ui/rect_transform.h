@@ -97,6 +97,8 @@ class RectTransform : public Component {
     friend class Canvas;
     friend class LayoutQueue;
     void changed() const;
+    // The Transform's change listener: a move under the same parent, or a change of parent.
+    void transformChanged();
     // Brings the cached parent and canvas lookups up to date with the hierarchy.
     void lookUp() const;
     Canvas* ownRootScreenCanvas() const;
@@ -116,8 +118,14 @@ class RectTransform : public Component {
     mutable Vector2 lastLocal_;
     mutable Vector2 lastRef_;
     mutable bool synced_ = false;
-    // In the layout queue's pending list.
+    // In the layout queue's pending list, and in its list of moved elements.
     mutable bool layoutQueued_ = false;
+    mutable bool moveQueued_ = false;
+    // The Transform's parent when it last told of a change.
+    Transform* listenedParent_ = nullptr;
+    // LayoutQueue::movesAlone's answer, valid while movesAloneKey_ is the structure revision.
+    mutable uint64_t movesAloneKey_ = 0;
+    mutable bool movesAlone_ = false;
     // Cached lookups, valid while lookupKey_ matches the hierarchy and structure revisions.
     mutable uint64_t lookupKey_ = 0;
     mutable RectTransform* parentRect_ = nullptr;
