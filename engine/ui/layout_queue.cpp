@@ -29,7 +29,16 @@ bool insideEnabledCanvas(const GameObject& object) {
 
 // The current engine's: it holds that engine's components and elements.
 LayoutQueue& LayoutQueue::instance() {
-    return engineState<LayoutQueue>();
+    // Asked on every move of an element: the last one found is kept while its engine is current.
+    Engine* engine = Engine::tryCurrent();
+    if (cached_ && engine == cachedFor_) return *cached_;
+    cached_ = &engineState<LayoutQueue>();
+    cachedFor_ = engine;
+    return *cached_;
+}
+
+LayoutQueue::~LayoutQueue() {
+    if (cached_ == this) cached_ = nullptr;
 }
 
 void LayoutQueue::markChanged(const RectTransform& rect) {
@@ -51,13 +60,13 @@ void LayoutQueue::markMoved(const RectTransform& rect) {
 
 bool LayoutQueue::movesAlone(const RectTransform& rect) const {
     // Layout groups, size fitters and canvases tell dependenciesChanged() as they come and go, and a new
-    // parent resets the key (RectTransform::transformChanged), so the answer is kept until then. An
+    // parent resets the key (RectTransform::transformChanged), so the answers are kept until then. An
     // inactive object may gain or lose one unseen, but a move of an inactive element lays out nothing.
     if (rect.movesAloneKey_ != dependencies_) {
         const GameObject& g = rect.gameObject();
         const Transform* parent = rect.transform().parent();
-        rect.movesAlone_ = !dependsOnChildren(g) && !g.getComponent<Canvas>() &&
-                           !(parent && dependsOnChildren(parent->gameObject()));
+        rect.movesAlone_ = !dependsOnChildren(g) && !(parent && dependsOnChildren(parent->gameObject()));
+        rect.enabledCanvasOn_ = g.findComponent<Canvas>([](const Canvas& c) { return c.enabled(); });
         rect.movesAloneKey_ = dependencies_;
     }
     return rect.movesAlone_;
@@ -131,21 +140,29 @@ void LayoutQueue::run() {
     roots_.clear();
     // After the subtrees: one laid out with its subtree above is in line already, and refreshing it
     // again changes nothing.
-    // Such an element has no canvas of its own: whether it is inside one is its parent's answer, and
-    // moved siblings usually follow one another.
+    // Moved siblings usually follow one another: their parent's rectangle and whether it is inside an
+    // enabled canvas are looked up once for a run of them (the refreshes change neither).
     const GameObject* lastParent = nullptr;
-    bool lastInside = false;
+    bool parentInside = false;
+    Rect parentRect;
     for (RectTransform* rt : movedAlone_) {
         if (!alive(rt)) continue;
         const GameObject& g = rt->gameObject();
         if (g.isDestroyed() || !g.activeInHierarchy()) continue;
+        if (rt->enabledCanvasOn_) {
+            // A canvas's own rectangle may follow the screen: the whole refresh.
+            rt->refreshSelf();
+            continue;
+        }
         const GameObject* parent = g.parentObject();
         if (!parent) continue;
         if (parent != lastParent) {
             lastParent = parent;
-            lastInside = insideEnabledCanvas(*parent);
+            parentInside = insideEnabledCanvas(*parent);
+            const auto* parentRt = parent->getComponent<RectTransform>();
+            parentRect = parentRt ? parentRt->rect() : Rect{};
         }
-        if (lastInside) rt->refreshSelf();
+        if (parentInside) rt->refreshAt(rt->anchorReferenceIn(parentRect));
     }
     movedAlone_.clear();
 }

@@ -21,11 +21,16 @@
 namespace engine {
 
 class Component;
+class Engine;
 class RectTransform;
 
 class LayoutQueue {
   public:
     static LayoutQueue& instance();
+    LayoutQueue() = default;
+    ~LayoutQueue();
+    LayoutQueue(const LayoutQueue&) = delete;
+    LayoutQueue& operator=(const LayoutQueue&) = delete;
 
     // Something about this element changed that may move it or its layout neighbours.
     void markChanged(const RectTransform& rect);
@@ -66,6 +71,8 @@ class LayoutQueue {
         Poll poll;
     };
     std::vector<Watched> watched_;
+    static inline LayoutQueue* cached_ = nullptr;
+    static inline Engine* cachedFor_ = nullptr;
     uint64_t structure_ = 1;
     uint64_t dependencies_ = 1;
     bool running_ = false;

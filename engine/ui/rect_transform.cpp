@@ -137,7 +137,10 @@ Rect RectTransform::rect() const {
 
 Vector2 RectTransform::anchorReference() const {
     const RectTransform* p = parentRectTransform();
-    const Rect parentRect = p ? p->rect() : Rect{};
+    return anchorReferenceIn(p ? p->rect() : Rect{});
+}
+
+Vector2 RectTransform::anchorReferenceIn(const Rect& parentRect) const {
     const Vector2 ps = parentRect.size();
     const Vector2 pm = parentRect.min();
     const Vector2 a{anchorMin_.x + pivot_.x * (anchorMax_.x - anchorMin_.x),
@@ -167,8 +170,11 @@ void RectTransform::refreshSelf() const {
         synced_ = true;
         return;
     }
+    refreshAt(anchorReference());
+}
+
+void RectTransform::refreshAt(Vector2 ref) const {
     const Vector3 local = transform().localPosition();
-    const Vector2 ref = anchorReference();
     if (!synced_ || local.x != lastLocal_.x || local.y != lastLocal_.y) {
         // The Transform was moved directly (or reparented keeping its world pose): it decides.
         anchoredPosition_ = Vector2{local.x, local.y} - ref;
