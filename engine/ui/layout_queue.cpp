@@ -140,29 +140,29 @@ void LayoutQueue::run() {
     roots_.clear();
     // After the subtrees: one laid out with its subtree above is in line already, and refreshing it
     // again changes nothing.
-    // Moved siblings usually follow one another: their parent's rectangle and whether it is inside an
-    // enabled canvas are looked up once for a run of them (the refreshes change neither).
+    // Moved siblings usually follow one another: whether their parent is active and inside an enabled
+    // canvas, and its rectangle, are looked up once for a run of them (the refreshes change none of it).
     const GameObject* lastParent = nullptr;
-    bool parentInside = false;
+    bool parentLive = false;
     Rect parentRect;
     for (RectTransform* rt : movedAlone_) {
         if (!alive(rt)) continue;
         const GameObject& g = rt->gameObject();
-        if (g.isDestroyed() || !g.activeInHierarchy()) continue;
+        if (g.isDestroyed() || !g.activeSelf()) continue;
         if (rt->enabledCanvasOn_) {
             // A canvas's own rectangle may follow the screen: the whole refresh.
-            rt->refreshSelf();
+            if (g.activeInHierarchy()) rt->refreshSelf();
             continue;
         }
         const GameObject* parent = g.parentObject();
         if (!parent) continue;
         if (parent != lastParent) {
             lastParent = parent;
-            parentInside = insideEnabledCanvas(*parent);
+            parentLive = parent->activeInHierarchy() && insideEnabledCanvas(*parent);
             const auto* parentRt = parent->getComponent<RectTransform>();
             parentRect = parentRt ? parentRt->rect() : Rect{};
         }
-        if (parentInside) rt->refreshAt(rt->anchorReferenceIn(parentRect));
+        if (parentLive) rt->refreshAt(rt->anchorReferenceIn(parentRect));
     }
     movedAlone_.clear();
 }
