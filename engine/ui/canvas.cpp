@@ -49,6 +49,7 @@ void Canvas::onEnable() {
     joinEnabledList(list(), this, listedIn_);
     auto& queue = LayoutQueue::instance();
     queue.structureChanged();
+    queue.dependenciesChanged();
     placementChanged();
     queue.watch(*this, [](Component& c) { return static_cast<Canvas&>(c).placementChanged(); });
     queue.markChanged(rectTransform());
@@ -58,6 +59,7 @@ void Canvas::onDisable() {
     leaveEnabledList(this, listedIn_);
     auto& queue = LayoutQueue::instance();
     queue.structureChanged();
+    queue.dependenciesChanged();
     queue.unwatch(*this);
     if (auto* rt = gameObject().getComponent<RectTransform>()) queue.markChanged(*rt);
 }

@@ -283,9 +283,11 @@ bool GridLayoutGroup::fieldsChanged() {
 }
 
 void LayoutGroup::onEnable() {
+    LayoutQueue::instance().dependenciesChanged();
     LayoutWatch::enable(*this, &LayoutWatch::group);
 }
 void LayoutGroup::onDisable() {
+    LayoutQueue::instance().dependenciesChanged();
     LayoutWatch::disable(*this);
 }
 void LayoutElement::onEnable() {
@@ -295,9 +297,11 @@ void LayoutElement::onDisable() {
     LayoutWatch::disable(*this);
 }
 void ContentSizeFitter::onEnable() {
+    LayoutQueue::instance().dependenciesChanged();
     LayoutWatch::enable(*this, &LayoutWatch::fitter);
 }
 void ContentSizeFitter::onDisable() {
+    LayoutQueue::instance().dependenciesChanged();
     LayoutWatch::disable(*this);
 }
 

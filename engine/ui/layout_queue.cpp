@@ -18,11 +18,27 @@ bool dependsOnChildren(const GameObject& g) {
     return g.findComponent<LayoutGroup>(enabled) || g.findComponent<ContentSizeFitter>(enabled);
 }
 
+// Whether this object or one above carries an enabled canvas.
+bool insideEnabledCanvas(const GameObject& object) {
+    for (const GameObject* g = &object; g; g = g->parentObject())
+        if (g->findComponent<Canvas>([](const Canvas& c) { return c.enabled(); })) return true;
+    return false;
+}
+
 }  // namespace
 
 // The current engine's: it holds that engine's components and elements.
 LayoutQueue& LayoutQueue::instance() {
-    return engineState<LayoutQueue>();
+    // Asked on every move of an element: the last one found is kept while its engine is current.
+    Engine* engine = Engine::tryCurrent();
+    if (cached_ && engine == cachedFor_) return *cached_;
+    cached_ = &engineState<LayoutQueue>();
+    cachedFor_ = engine;
+    return *cached_;
+}
+
+LayoutQueue::~LayoutQueue() {
+    if (cached_ == this) cached_ = nullptr;
 }
 
 void LayoutQueue::markChanged(const RectTransform& rect) {
@@ -34,6 +50,26 @@ void LayoutQueue::markChanged(const RectTransform& rect) {
     if (r->layoutQueued_) return;
     r->layoutQueued_ = true;
     pending_.push_back(r->id());
+}
+
+void LayoutQueue::markMoved(const RectTransform& rect) {
+    if (rect.moveQueued_) return;
+    rect.moveQueued_ = true;
+    moved_.push_back(rect.id());
+}
+
+bool LayoutQueue::movesAlone(const RectTransform& rect) const {
+    // Layout groups, size fitters and canvases tell dependenciesChanged() as they come and go, and a new
+    // parent resets the key (RectTransform::transformChanged), so the answers are kept until then. An
+    // inactive object may gain or lose one unseen, but a move of an inactive element lays out nothing.
+    if (rect.movesAloneKey_ != dependencies_) {
+        const GameObject& g = rect.gameObject();
+        const Transform* parent = rect.transform().parent();
+        rect.movesAlone_ = !dependsOnChildren(g) && !(parent && dependsOnChildren(parent->gameObject()));
+        rect.enabledCanvasOn_ = g.findComponent<Canvas>([](const Canvas& c) { return c.enabled(); });
+        rect.movesAloneKey_ = dependencies_;
+    }
+    return rect.movesAlone_;
 }
 
 void LayoutQueue::markAll() {
@@ -68,6 +104,21 @@ void LayoutQueue::run() {
         if (w.poll(*w.component))
             if (auto* rt = w.component->gameObject().getComponent<RectTransform>()) markChanged(*rt);
 
+    processingMoved_.swap(moved_);
+    moved_.clear();
+    movedAlone_.clear();
+    for (ObjectId id : processingMoved_) {
+        auto* rt = static_cast<RectTransform*>(Object::resolve(id));
+        if (!rt) continue;
+        rt->moveQueued_ = false;
+        if (rt->layoutQueued_) continue;
+        if (movesAlone(*rt))
+            movedAlone_.push_back(rt);
+        else
+            markChanged(*rt);
+    }
+    processingMoved_.clear();
+
     processing_.swap(pending_);
     pending_.clear();
     roots_.clear();
@@ -87,6 +138,33 @@ void LayoutQueue::run() {
     for (RectTransform* rt : roots_)
         if (alive(rt)) layOut(*rt);
     roots_.clear();
+    // After the subtrees: one laid out with its subtree above is in line already, and refreshing it
+    // again changes nothing.
+    // Moved siblings usually follow one another: whether their parent is active and inside an enabled
+    // canvas, and its rectangle, are looked up once for a run of them (the refreshes change none of it).
+    const GameObject* lastParent = nullptr;
+    bool parentLive = false;
+    Rect parentRect;
+    for (RectTransform* rt : movedAlone_) {
+        if (!alive(rt)) continue;
+        const GameObject& g = rt->gameObject();
+        if (g.isDestroyed() || !g.activeSelf()) continue;
+        if (rt->enabledCanvasOn_) {
+            // A canvas's own rectangle may follow the screen: the whole refresh.
+            if (g.activeInHierarchy()) rt->refreshSelf();
+            continue;
+        }
+        const GameObject* parent = g.parentObject();
+        if (!parent) continue;
+        if (parent != lastParent) {
+            lastParent = parent;
+            parentLive = parent->activeInHierarchy() && insideEnabledCanvas(*parent);
+            const auto* parentRt = parent->getComponent<RectTransform>();
+            parentRect = parentRt ? parentRt->rect() : Rect{};
+        }
+        if (parentLive) rt->refreshAt(rt->anchorReferenceIn(parentRect));
+    }
+    movedAlone_.clear();
 }
 
 void LayoutQueue::layOut(RectTransform& root) {

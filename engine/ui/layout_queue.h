@@ -7,6 +7,10 @@
 // group or size fitter). The pass lays out the subtree of each marked element under an enabled canvas:
 // refresh, fitters and groups, refresh. What a pass itself changes is marked again, so the next pass runs
 // there too and layout settles exactly as when every canvas is laid out each frame.
+// A Transform moved under the same parent (a tween, a drag) is queued apart and cheaply: when neither the
+// element nor its parent has a layout group or size fitter, the move changes no other element's layout,
+// so the pass only brings that element's anchored position in line (what laying out its subtree would
+// do); otherwise it is marked like any other change.
 #pragma once
 
 #include <cstdint>
@@ -17,14 +21,21 @@
 namespace engine {
 
 class Component;
+class Engine;
 class RectTransform;
 
 class LayoutQueue {
   public:
     static LayoutQueue& instance();
+    LayoutQueue() = default;
+    ~LayoutQueue();
+    LayoutQueue(const LayoutQueue&) = delete;
+    LayoutQueue& operator=(const LayoutQueue&) = delete;
 
     // Something about this element changed that may move it or its layout neighbours.
     void markChanged(const RectTransform& rect);
+    // The element's Transform moved (position, rotation or scale) under the parent it had before.
+    void markMoved(const RectTransform& rect);
     // Every root canvas lays out on the next pass.
     void markAll();
 
@@ -37,24 +48,33 @@ class LayoutQueue {
     // The layout pass over what changed (Canvas::forceUpdateCanvases).
     void run();
     // Elements marked since the last pass.
-    size_t pendingCount() const { return pending_.size(); }
+    size_t pendingCount() const { return pending_.size() + moved_.size(); }
 
     // Increments when a rect transform or a canvas appears, goes or is enabled or disabled; with the
     // hierarchy's revision it keys the cached lookups of parents and canvases.
     uint64_t structureRevision() const { return structure_; }
     void structureChanged() { ++structure_; }
+    // Increments when a layout group, size fitter or canvas is enabled or disabled: it keys what
+    // movesAlone() found for an element.
+    void dependenciesChanged() { ++dependencies_; }
 
   private:
     void layOut(RectTransform& root);
+    // Whether a move of this element needs nothing but its own anchored position refreshed.
+    bool movesAlone(const RectTransform& rect) const;
 
     std::vector<ObjectId> pending_, processing_;
-    std::vector<RectTransform*> roots_;
+    std::vector<ObjectId> moved_, processingMoved_;
+    std::vector<RectTransform*> roots_, movedAlone_;
     struct Watched {
         Component* component;
         Poll poll;
     };
     std::vector<Watched> watched_;
+    static inline LayoutQueue* cached_ = nullptr;
+    static inline Engine* cachedFor_ = nullptr;
     uint64_t structure_ = 1;
+    uint64_t dependencies_ = 1;
     bool running_ = false;
 };
 

@@ -30,7 +30,9 @@ RectTransform& RectTransform::of(GameObject& object) {
 
 void RectTransform::awake() {
     LayoutQueue::instance().structureChanged();
-    transform().setChangeListener(this, [](Component& c) { static_cast<RectTransform&>(c).changed(); });
+    listenedParent_ = transform().parent();
+    transform().setChangeListener(this,
+                                  [](Component& c) { static_cast<RectTransform&>(c).transformChanged(); });
     // An element added to an object keeps where the object already is.
     if (!synced_) {
         const Vector3 local = transform().localPosition();
@@ -56,6 +58,18 @@ void RectTransform::onDestroy() {
 
 void RectTransform::changed() const {
     LayoutQueue::instance().markChanged(*this);
+}
+
+void RectTransform::transformChanged() {
+    Transform* parent = transform().parent();
+    if (parent == listenedParent_) {
+        // Its pose, or its own list or order of children: see LayoutQueue::markMoved.
+        LayoutQueue::instance().markMoved(*this);
+        return;
+    }
+    listenedParent_ = parent;
+    movesAloneKey_ = 0;
+    changed();
 }
 
 void RectTransform::onFieldsChanged() {
@@ -122,8 +136,13 @@ Rect RectTransform::rect() const {
 }
 
 Vector2 RectTransform::anchorReference() const {
-    const Vector2 ps = parentSize();
-    const Vector2 pm = parentMin();
+    const RectTransform* p = parentRectTransform();
+    return anchorReferenceIn(p ? p->rect() : Rect{});
+}
+
+Vector2 RectTransform::anchorReferenceIn(const Rect& parentRect) const {
+    const Vector2 ps = parentRect.size();
+    const Vector2 pm = parentRect.min();
     const Vector2 a{anchorMin_.x + pivot_.x * (anchorMax_.x - anchorMin_.x),
                     anchorMin_.y + pivot_.y * (anchorMax_.y - anchorMin_.y)};
     return {pm.x + ps.x * a.x, pm.y + ps.y * a.y};
@@ -151,8 +170,11 @@ void RectTransform::refreshSelf() const {
         synced_ = true;
         return;
     }
+    refreshAt(anchorReference());
+}
+
+void RectTransform::refreshAt(Vector2 ref) const {
     const Vector3 local = transform().localPosition();
-    const Vector2 ref = anchorReference();
     if (!synced_ || local.x != lastLocal_.x || local.y != lastLocal_.y) {
         // The Transform was moved directly (or reparented keeping its world pose): it decides.
         anchoredPosition_ = Vector2{local.x, local.y} - ref;

@@ -97,11 +97,17 @@ class RectTransform : public Component {
     friend class Canvas;
     friend class LayoutQueue;
     void changed() const;
+    // The Transform's change listener: a move under the same parent, or a change of parent.
+    void transformChanged();
     // Brings the cached parent and canvas lookups up to date with the hierarchy.
     void lookUp() const;
     Canvas* ownRootScreenCanvas() const;
     Vector2 anchorReference() const;
+    // The anchor reference point in a parent rectangle (the empty one without a parent element).
+    Vector2 anchorReferenceIn(const Rect& parentRect) const;
     void refreshSelf() const;
+    // refreshSelf() for an element with no root screen canvas of its own, given its anchor reference.
+    void refreshAt(Vector2 ref) const;
     static void refreshChildren(const Transform& t);
     void writeLocalPosition(Vector2 anchored) const;
     Vector2 parentSize() const;
@@ -116,8 +122,15 @@ class RectTransform : public Component {
     mutable Vector2 lastLocal_;
     mutable Vector2 lastRef_;
     mutable bool synced_ = false;
-    // In the layout queue's pending list.
+    // In the layout queue's pending list, and in its list of moved elements.
     mutable bool layoutQueued_ = false;
+    mutable bool moveQueued_ = false;
+    // The Transform's parent when it last told of a change.
+    Transform* listenedParent_ = nullptr;
+    // LayoutQueue::movesAlone's answers, valid while movesAloneKey_ is its dependency revision.
+    mutable uint64_t movesAloneKey_ = 0;
+    mutable bool movesAlone_ = false;
+    mutable bool enabledCanvasOn_ = false;
     // Cached lookups, valid while lookupKey_ matches the hierarchy and structure revisions.
     mutable uint64_t lookupKey_ = 0;
     mutable RectTransform* parentRect_ = nullptr;

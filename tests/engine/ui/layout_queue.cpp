@@ -143,9 +143,30 @@ TEST_F(LayoutQueueTest, LayingOutWhatChangedMatchesLayingOutEverything) {
              RectTransform& n = h.add("New", h.column->gameObject(), {60, 70});
              n.gameObject().addComponent<LayoutElement>()->preferredWidth = 90;
          }},
+        // A move keeps the anchored position it gives when the parent's rectangle changes later.
+        {"free moved directly",
+         [](Hud& h) {
+             h.free->transform().setLocalPosition({-40, 25, 0});
+         }},
         {"canvas scale", [](Hud& h) { h.canvas->constantScaleFactor = 2; }},
         {"canvas scaling mode", [](Hud& h) { h.canvas->scaleMode = CanvasScaleMode::ScaleWithScreenSize; }},
         {"label disabled", [](Hud& h) { h.labels[0]->setEnabled(false); }},
+        {"free moved and reparented",
+         [](Hud& h) {
+             h.free->transform().setLocalPosition({10, -20, 0});
+             h.free->transform().setParent(&h.nodes[11]->transform(), false);
+         }},
+        {"free moved in its cell",
+         [](Hud& h) {
+             h.free->transform().setLocalPosition({-10, 20, 0});
+         }},
+        // The free element's parent gains a layout group: moving it now lays the group out again.
+        {"group added over free",
+         [](Hud& h) { h.nodes[11]->gameObject().addComponent<VerticalLayoutGroup>(); }},
+        {"free moved under a group",
+         [](Hud& h) {
+             h.free->transform().setLocalPosition({70, 70, 0});
+         }},
     };
     pass();
     expectSame("first pass");
