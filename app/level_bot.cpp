@@ -26,6 +26,7 @@
 #include "game/hexa/HexaLevel.h"
 #include "game/ravad/RavadLevel.h"
 #include "game/roadsort/levels/RoadSortLevel.h"
+#include "game/roadsort/levels/ui/NewFeaturePromoUI.h"
 #include "game/ui/BonusLevelIntroUI.h"
 #include "game/ui/CorvattButton.h"
 #include "game/ui/FastForwardButton.h"
@@ -345,6 +346,16 @@ void LevelBot::step() {
     if (gridDrag_.dragging() && (covered || screen || !playing || playing->isFinished())) gridDrag_.stop();
     if (!covered && !screen && playing && !playing->isFinished() && playHexaBoard(*playing)) return;
     if (covered || framesSinceTap_ < kTapInterval) return;
+    // A feature's promotion screen between levels is passed by its continue button.
+    if (auto* promo = TransformUtils::findInScene<RoadSort::NewFeaturePromoUI>(2);
+        promo && promo->isActiveAndEnabled()) {
+        if (promo != promoted_.get()) {
+            promoted_ = promo;
+            print("feature promoted: " + promo->feature.title);
+        }
+        tapControl(*promo, "Continue");
+        return;
+    }
     if (complete) {
         // A countdown on the screen presses its button (or its no-thanks partner) by itself.
         if (const auto* countdown = TransformUtils::find<CorvattButton>(&complete->transform(), 5, false);

@@ -36,6 +36,9 @@ class Component;
 class GameManager;
 class Level;
 class UnlockableItemPanel;
+namespace RoadSort {
+class NewFeaturePromoUI;
+}
 
 class LevelBot {
   public:
@@ -104,6 +107,8 @@ class LevelBot {
     engine::Handle<Level> current_;
     // The last item progress panel whose roll-up was reported.
     engine::Handle<UnlockableItemPanel> reportedRollUp_;
+    // The last feature promotion screen passed.
+    engine::Handle<RoadSort::NewFeaturePromoUI> promoted_;
     bool endReported_ = false;
     int ended_ = 0;
     int framesSinceTap_ = kTapInterval;
