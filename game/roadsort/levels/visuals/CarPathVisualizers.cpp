@@ -140,6 +140,12 @@ void CarPathVisualizer::setObserved(bool observed) {
     }
 }
 
+void CarPathVisualizer::handleHintShown(RoadDrawPathHint* hint) {
+    (void)hint;
+    for (const auto* arrow : {&startPathArrowVisual, &endPathArrowVisual})
+        if (PathArrowVisual* shown = arrow->get()) shown->setRaiseArrow(true);
+}
+
 void CarPathVisualizer::onDestroy() {
     PathVisualizer::onDestroy();
     for (auto* arrow : {&startPathArrowVisual, &endPathArrowVisual})

@@ -43,6 +43,8 @@ class CarPathVisualizer : public PathVisualizer {
     bool canDrawArrows() const;
     virtual void drawArrows();
     void setObserved(bool observed) override;
+    // The draw-path hint demonstrates this road: both arrows rise above it.
+    void handleHintShown(RoadDrawPathHint* hint) override;
 
     // Draws the pieces, then shows a lock over the first road one of whose parts was touched while
     // firmly locked.

@@ -8,6 +8,7 @@
 #include "game/roadsort/board/DrawablePath.h"
 #include "game/roadsort/levels/RoadSortPrefRefs.h"
 #include "game/roadsort/levels/visuals/BoardCellVisualizer.h"
+#include "game/roadsort/levels/visuals/LevelObservables.h"
 
 namespace RoadSort {
 
@@ -36,6 +37,11 @@ engine::Task CellVisualizer::doVisualize() {
     initialized = true;
     // Seen until the level's visibility grid says otherwise.
     setObserved(true);
+    observableManager = findLevelObservableManager(*this);
+    if (!observableManager) co_return;
+    const float padding = grid ? grid->totalCellSize() * 0.5f : 0.0f;
+    engine::Task registration = registerWhenReady(observableManager, this, padding);
+    co_await registration;
 }
 
 void CellVisualizer::setObserved(bool b) {
@@ -95,6 +101,7 @@ engine::Task CellVisualizer::doForceRedraw() {
 }
 
 void CellVisualizer::onDestroy() {
+    if (ObservableManager* manager = observableManager.get()) manager->unregisterObservable(this);
     clear();
 }
 

@@ -1,8 +1,8 @@
 // Floor tiles over a rectangle of grid cells, one tile object per cell, present only while the area is
-// observed: visualizeBoard() starts it (two frames later it counts as initialised and is seen until the
-// level's visibility grid says otherwise), setObserved() builds the tiles once per observation or removes
-// them. forceRedraw() rebuilds shown tiles two frames later, so several changes in one frame cost one
-// rebuild; off camera it does nothing.
+// observed: visualizeBoard() starts it (two frames later it counts as initialised, registers with the
+// level's visibility grid and is seen until that grid says otherwise), setObserved() builds the tiles once
+// per observation or removes them. forceRedraw() rebuilds shown tiles two frames later, so several changes in
+// one frame cost one rebuild; off camera it does nothing.
 #pragma once
 
 #include <vector>
@@ -15,6 +15,7 @@
 #include "engine/task/task.h"
 #include "game/grid/Grid.h"
 #include "game/roadsort/board/Observable.h"
+#include "game/roadsort/board/ObservableManager.h"
 #include "game/util/IntRect.h"
 
 namespace RoadSort {
@@ -33,6 +34,8 @@ class CellVisualizer : public engine::Behaviour, public Observable {
     // The tile; none takes the registry's floor tile.
     engine::AssetRef<engine::GameObject> cellVisualPrefab;
     engine::TaskHandle forceRedrawTask;
+    // The level's visibility grid this area registered with; none in a level without one.
+    engine::Handle<ObservableManager> observableManager;
 
     virtual void visualizeBoard();
     virtual void refreshVisibility();

@@ -6,6 +6,7 @@
 #include "game/roadsort/board/BoardPathUtils.h"
 #include "game/roadsort/levels/RoadSortLevel.h"
 #include "game/roadsort/levels/RoadSortPrefRefs.h"
+#include "game/roadsort/levels/visuals/LevelObservables.h"
 #include "game/services/VibrationManager.h"
 #include "game/util/PrefabUtils.h"
 
@@ -26,10 +27,16 @@ void PathVisualizer::start() {
             [this](const std::vector<PathState>&, const std::vector<PathState>&) { refresh(); }, this);
     // Seen until the level's visibility grid says otherwise.
     setObserved(true);
+    observableManager = findLevelObservableManager(*this);
+    if (observableManager) {
+        const float padding = board && board->grid ? board->grid->totalCellSize() * 0.5f : 0.0f;
+        startTask(registerWhenReady(observableManager, this, padding));
+    }
 }
 
 void PathVisualizer::onDestroy() {
     stateConnection_.disconnect();
+    if (ObservableManager* manager = observableManager.get()) manager->unregisterObservable(this);
     for (RoadWrapper& road : roads)
         if (RoadDrawer* drawer = road.roadDrawer.get()) engine::destroy(&drawer->gameObject());
     roads.clear();

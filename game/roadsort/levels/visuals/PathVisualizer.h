@@ -3,9 +3,10 @@
 // order and reused by later refreshes, so a redraw rebuilds the same meshes.
 //
 // While the road is not observed (off camera) its roads are removed and refreshes do nothing; observing
-// it again draws them anew. A piece of one cell shows a single-cell marker instead, kept once made. A change
-// in the number of pieces (parts joining or coming apart) plays a medium haptic; the first refresh plays
-// none. Bus-stop lines use the same drawing in their own class.
+// it again draws them anew. It registers with the level's visibility grid when it starts (LevelObservables.h)
+// and leaves it when destroyed. A piece of one cell shows a single-cell marker instead, kept once made. A
+// change in the number of pieces (parts joining or coming apart) plays a medium haptic; the first refresh
+// plays none. Bus-stop lines use the same drawing in their own class.
 #pragma once
 
 #include <vector>
@@ -17,6 +18,7 @@
 #include "game/core/ColorType.h"
 #include "game/roadsort/board/DrawablePathGroup.h"
 #include "game/roadsort/board/Observable.h"
+#include "game/roadsort/board/ObservableManager.h"
 #include "game/roadsort/board/RoadDrawer.h"
 #include "game/roadsort/board/RoadSortBoard.h"
 #include "game/roadsort/board/RoadSortRoadView.h"
@@ -60,6 +62,8 @@ class PathVisualizer : public engine::Behaviour, public Observable {
     int connectedPathCount = 0;
     // The last value given to setObserved.
     bool visible = false;
+    // The level's visibility grid this road registered with; none in a level without one.
+    engine::Handle<ObservableManager> observableManager;
 
     // Whether cars on this road follow a rounder curve.
     virtual bool isMoreCurvedPath() const { return false; }

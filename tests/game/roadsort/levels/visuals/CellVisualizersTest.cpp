@@ -6,6 +6,7 @@
 #include "engine/content/asset_ref.h"
 #include "engine/content/resources.h"
 #include "engine/scene/game_object.h"
+#include "game/roadsort/board/ObservableManager.h"
 #include "game/roadsort/levels/RoadSortPrefRefs.h"
 #include "game/roadsort/levels/visuals/BoardCellVisualizer.h"
 #include "game/roadsort/levels/visuals/BoardVisualShells.h"
@@ -101,6 +102,28 @@ TEST_F(CellVisualizersTest, TilesExistOnlyWhileTheAreaIsObservedAndAForcedRedraw
     EXPECT_EQ(liveTiles(*cells), 4u);
     cells->setObserved(true);
     EXPECT_EQ(cells->visuals.size(), 4u) << "built once per observation";
+}
+
+TEST_F(CellVisualizersTest, OnTheLevelsVisibilityGridTilesFollowTheCamera) {
+    engine::GameObject* object = engine::GameObject::create("ObservableManager", &level->transform());
+    auto* manager = object->addComponent<RoadSort::ObservableManager>();
+    manager->width = 20;
+    manager->height = 20;
+    CellVisualizer* cells = makeRect({1, 1, 2, 2});
+    cells->visualizeBoard();
+    frames(4);
+    ASSERT_TRUE(manager->isReady());
+    EXPECT_EQ(cells->observableManager.get(), manager);
+    EXPECT_EQ(liveTiles(*cells), 4u);
+
+    camera->transform().setPosition({30, 20, 30});
+    frames(2);
+    EXPECT_FALSE(cells->observed);
+    EXPECT_TRUE(cells->visuals.empty());
+
+    camera->transform().setPosition({0, 20, 0});
+    frames(2);
+    EXPECT_EQ(liveTiles(*cells), 4u);
 }
 
 TEST_F(CellVisualizersTest, ABoardCellHoldingAMarkerGetsItsTileOnceTheMarkerIsGoneAndTheBoardIsRedrawn) {

@@ -114,6 +114,19 @@ TEST_F(PathArrowVisualTest, EachArrowPointsOnFromItsPartAndHidesWhileThePartIsEx
     EXPECT_TRUE(visualizer->endPathArrowVisual);
 }
 
+TEST_F(PathArrowVisualTest, ShowingTheDrawPathHintRaisesBothArrows) {
+    makeVisualizer(1);
+    std::vector<PathArrowVisual*> arrows{visualizer->startPathArrowVisual.get(),
+                                         visualizer->endPathArrowVisual.get()};
+    for (PathArrowVisual* arrow : arrows) {
+        ASSERT_TRUE(arrow && arrow->arrow);
+        EXPECT_LT(arrow->arrow->transform().localPosition().y, PathArrowVisual::kRaisedHeight);
+    }
+    visualizer->handleHintShown(nullptr);
+    for (PathArrowVisual* arrow : arrows)
+        EXPECT_FLOAT_EQ(arrow->arrow->transform().localPosition().y, PathArrowVisual::kRaisedHeight);
+}
+
 TEST_F(PathArrowVisualTest, ARoadOfOnePartNeverShowsAnArrow) {
     auto* group = engine::GameObject::create("OnePart", &level->transform())
                       ->addComponent<RoadSort::DrawablePathGroup>();

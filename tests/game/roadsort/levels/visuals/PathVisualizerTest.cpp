@@ -6,6 +6,7 @@
 
 #include "engine/haptics/haptics.h"
 #include "engine/scene/game_object.h"
+#include "game/roadsort/board/ObservableManager.h"
 #include "game/roadsort/levels/visuals/CarPathVisualizers.h"
 #include "game/roadsort/levels/visuals/RoadViews.h"
 #include "game/roadsort/levels/visuals/SimpleRoadSortRoadView.h"
@@ -87,6 +88,63 @@ TEST_F(PathVisualizerTest, OffCameraTheRoadsGoAndComingBackDrawsThemInTheStyle) 
     ASSERT_EQ(drawnRoads(), 1u);
     EXPECT_NE(style->strip(RoadSort::RoadStripView::kOuterName), nullptr);
     EXPECT_EQ(style->objects.size(), 2u) << "the same strips rebuilt";
+}
+
+// The level's visibility grid: `side` cells of 2 a side centred at `centreAt`.
+RoadSort::ObservableManager* addVisibilityGrid(engine::Transform& level, int side, engine::Vector3 centreAt) {
+    engine::GameObject* object = engine::GameObject::create("ObservableManager", &level);
+    object->transform().setPosition(centreAt);
+    auto* manager = object->addComponent<RoadSort::ObservableManager>();
+    manager->width = side;
+    manager->height = side;
+    return manager;
+}
+
+TEST_F(PathVisualizerTest, OnTheLevelsVisibilityGridARoadIsDrawnWhileTheCameraSeesIt) {
+    engine::destroy(&visualizer->gameObject());
+    frames(1);
+    RoadSort::ObservableManager* manager = addVisibilityGrid(level->transform(), 20, {0, 0, 0});
+    visualizer =
+        engine::GameObject::create("PathVisualizer", &level->transform())->addComponent<PathVisualizer>();
+    visualizer->paths = road.group;
+    visualizer->board = board;
+    frames(3);
+    ASSERT_TRUE(manager->isReady());
+    EXPECT_EQ(visualizer->observableManager.get(), manager);
+    drag({{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}});
+    EXPECT_TRUE(visualizer->visible);
+    EXPECT_EQ(drawnRoads(), 1u);
+
+    // Looking beyond the grid's edge, far from the board.
+    camera->transform().setPosition({30, 20, 30});
+    frames(2);
+    EXPECT_FALSE(visualizer->visible);
+    EXPECT_TRUE(visualizer->roads.empty());
+
+    camera->transform().setPosition({0, 20, 0});
+    frames(2);
+    EXPECT_TRUE(visualizer->visible);
+    EXPECT_EQ(drawnRoads(), 1u) << "seen again, the road is drawn anew";
+
+    engine::destroy(&visualizer->gameObject());
+    frames(1);
+    for (int y = 0; y < manager->height; ++y)
+        for (int x = 0; x < manager->width; ++x)
+            EXPECT_TRUE(manager->getCell(x, y)->observables.empty()) << "it left the grid";
+}
+
+TEST_F(PathVisualizerTest, ARoadOutsideTheVisibilityGridIsAlwaysDrawn) {
+    engine::destroy(&visualizer->gameObject());
+    frames(1);
+    addVisibilityGrid(level->transform(), 2, {200, 0, 200});
+    visualizer =
+        engine::GameObject::create("PathVisualizer", &level->transform())->addComponent<PathVisualizer>();
+    visualizer->paths = road.group;
+    visualizer->board = board;
+    frames(3);
+    drag({{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}});
+    EXPECT_TRUE(visualizer->visible);
+    EXPECT_EQ(drawnRoads(), 1u);
 }
 
 TEST_F(PathVisualizerTest, TheObservedPointsAreTheSolutionsCellCentres) {
