@@ -33,8 +33,12 @@
 #include "game/roadsort/board/RoadCamera.h"
 #include "game/roadsort/board/RoadSortBoard.h"
 #include "game/roadsort/levels/RoadSortLevel.h"
+#include "game/roadsort/levels/RoadSortPrefRefs.h"
 #include "game/roadsort/levels/RoadSortTestBoards.h"
 #include "game/roadsort/levels/RoadSortTestLevels.h"
+#include "game/roadsort/levels/visuals/PathArrowVisual.h"
+#include "game/roadsort/levels/visuals/PathArrowVisualAtBusStop.h"
+#include "game/roadsort/levels/visuals/PathSingleCellVisual.h"
 #include "game/services/RegisterGameServices.h"
 #include "game/ui/LevelUI.h"
 #include "game/ui/SettingsDialogUI.h"
@@ -92,6 +96,47 @@ TEST_F(RoadSortSceneTest, TheBootLoadsTheRoadSortingSceneAtTheFirstTutorialOfThe
         EXPECT_EQ(board->levelMeta->solutionPaths.size(), 1u) << "the first tutorial has one road";
         EXPECT_TRUE(log.contains("Generating map for single board: "));
         EXPECT_FALSE(log.containsLevel(engine::LogLevel::Error, "")) << "no error on the way";
+    }
+}
+
+// The road visuals' templates the registry names load as what their users expect: the guide arrows
+// (theirs and the bus stop's) carry their model, the marker its open and closed sets, the lock a model.
+TEST_F(RoadSortSceneTest, TheRegistryNamesTheRoadVisualsTemplates) {
+    engine::Engine engine;
+    ASSERT_TRUE(boot(engine));
+    const RoadSort::RoadSortPrefRefs* refs = RoadSort::RoadSortPrefRefs::Instance();
+    ASSERT_NE(refs, nullptr);
+    using Check = std::function<bool(const engine::GameObject&)>;
+    const auto hasRenderer = [](const engine::GameObject& root) {
+        return root.getComponentInChildren<engine::Renderer>(true) != nullptr;
+    };
+    const struct {
+        const char* name;
+        const engine::AssetRef<engine::GameObject>* ref;
+        Check check;
+    } cases[] = {
+        {"pathArrowVisual", &refs->pathArrowVisual,
+         [](const engine::GameObject& root) {
+             const auto* arrow = root.getComponent<RoadSort::PathArrowVisual>();
+             return arrow && arrow->arrow;
+         }},
+        {"pathArrowVisualAtBusStop", &refs->pathArrowVisualAtBusStop,
+         [](const engine::GameObject& root) {
+             const auto* arrow = root.getComponent<RoadSort::PathArrowVisualAtBusStop>();
+             return arrow && arrow->arrow;
+         }},
+        {"roadPathSingleCellVisual", &refs->roadPathSingleCellVisual,
+         [](const engine::GameObject& root) {
+             const auto* marker = root.getComponent<RoadSort::PathSingleCellVisual>();
+             return marker && !marker->openObjects.empty() && !marker->closedObjects.empty();
+         }},
+        {"lockQuad", &refs->lockQuad, hasRenderer},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const engine::GameObject* loaded = c.ref->get();
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_TRUE(c.check(*loaded));
     }
 }
 
