@@ -3,6 +3,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/instantiate.h"
 #include "game/core/ColorTypeHelper.h"
+#include "game/core/FeatureFlags.h"
 #include "game/roadsort/board/BoardPathUtils.h"
 #include "game/roadsort/levels/RoadSortLevel.h"
 #include "game/roadsort/levels/RoadSortPrefRefs.h"
@@ -11,6 +12,15 @@
 #include "game/util/PrefabUtils.h"
 
 namespace RoadSort {
+
+namespace {
+
+bool subwayMap() {
+    const FeatureFlags* flags = FeatureFlags::Instance();
+    return flags && flags->subwayMapGraphics.enabled();
+}
+
+}  // namespace
 
 void PathVisualizer::describe(engine::TypeBuilder<PathVisualizer>& t) {
     t.field("singleCellVisualPrefab", &PathVisualizer::singleCellVisualPrefab)
@@ -126,7 +136,17 @@ void PathVisualizer::refresh() {
         if (used == roads.size()) roads.emplace_back();
         RoadWrapper& road = roads[used++];
         road.pathStates = piece.pathStates;
-        draw(piece.cells, road, piece.pivot, true, true);
+        bool extendStart = true, extendEnd = true;
+        // Under the subway map an open road stretches on only past an end that leaves the board (or
+        // towards the board from off it), so a stub ending on the board stops at its cell.
+        if (subwayMap() && piece.cells.size() >= 2 && !group->areAllConnected() && board) {
+            const IntVec2 first = piece.cells.front(), last = piece.cells.back();
+            const bool firstIn = board->isWithinBounds(first.x, first.y);
+            const bool lastIn = board->isWithinBounds(last.x, last.y);
+            extendStart = lastIn || !firstIn;
+            extendEnd = firstIn || !lastIn;
+        }
+        draw(piece.cells, road, piece.pivot, extendStart, extendEnd);
     }
     while (roads.size() > used)
         removeRoad(roads.size() - 1);

@@ -6,6 +6,7 @@
 
 #include "engine/haptics/haptics.h"
 #include "engine/scene/game_object.h"
+#include "game/roadsort/board/BoardPathUtils.h"
 #include "game/roadsort/board/ObservableManager.h"
 #include "game/roadsort/levels/visuals/CarPathVisualizers.h"
 #include "game/roadsort/levels/visuals/RoadViews.h"
@@ -145,6 +146,55 @@ TEST_F(PathVisualizerTest, ARoadOutsideTheVisibilityGridIsAlwaysDrawn) {
     drag({{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}});
     EXPECT_TRUE(visualizer->visible);
     EXPECT_EQ(drawnRoads(), 1u);
+}
+
+// Under the subway map an open road piece running off the board stretches on only at its end off the board;
+// otherwise (or on the plain look) both ends stretch.
+TEST_F(PathVisualizerTest, UnderTheSubwayMapAnOpenPieceStretchesOnlyAtItsEndOffTheBoard) {
+    struct Case {
+        const char* name;
+        bool subwayMap;
+        int boardHeight;  // rows 0 .. height - 1 lie on the board
+        bool stretchOnBoardEnd;
+    };
+    // The piece drawn is (1, 1) to (1, 3): with three rows on the board its end at (1, 3) is off it.
+    for (const Case& c : {Case{"subway map, leaving the board", true, 3, false},
+                          Case{"plain look, leaving the board", false, 3, true},
+                          Case{"subway map, all on the board", true, 10, true}}) {
+        SCOPED_TRACE(c.name);
+        flags->subwayMapGraphics.setEnabled(c.subwayMap);
+        drag({{1, 1}, {1, 2}, {1, 3}});
+        // The board's extent is read as the road is drawn.
+        const int width = board->boardWidth, height = board->boardHeight;
+        board->boardWidth = grid->gridWidth;
+        board->boardHeight = c.boardHeight;
+        visualizer->refresh();
+        board->boardWidth = width;
+        board->boardHeight = height;
+        std::vector<IntVec2> cells;
+        engine::Vector2 pivot;
+        for (const RoadSort::PathWithPivot& piece : road.group->getConnectedPathWithPivot())
+            if (piece.cells.size() == 3) {
+                cells = piece.cells;
+                pivot = piece.pivot;
+            }
+        ASSERT_EQ(cells.size(), 3u);
+        const RoadSort::RoadDrawer* drawer = nullptr;
+        for (const auto& wrapper : visualizer->roads)
+            if (wrapper.roadDrawer) drawer = wrapper.roadDrawer.get();
+        ASSERT_NE(drawer, nullptr);
+        const engine::BezierPath& drawn = drawer->getRoad()->bezierPath->bezierPath();
+
+        const bool onBoardFirst = cells.front() == IntVec2{1, 1};
+        const bool stretchStart = onBoardFirst ? c.stretchOnBoardEnd : true;
+        const bool stretchEnd = onBoardFirst ? true : c.stretchOnBoardEnd;
+        const std::vector<engine::Vector3> expected = RoadSort::PathUtils::getPathPoints(
+            *board, cells, true, {0, 0}, pivot, stretchStart, stretchEnd, false);
+        ASSERT_EQ(drawn.numSegments() + 1, int(expected.size()));
+        for (size_t i = 0; i < expected.size(); ++i)
+            EXPECT_LT((drawn.getAnchor(int(i)) - expected[i]).magnitude(), 1e-4f) << "anchor " << i;
+        drag({{1, 3}, {1, 2}, {1, 1}});
+    }
 }
 
 TEST_F(PathVisualizerTest, TheObservedPointsAreTheSolutionsCellCentres) {
