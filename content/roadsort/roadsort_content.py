@@ -66,6 +66,9 @@ VEHICLE_INTROS = {
 LANDMARKS = {"harborview": (5, 0, 24), "ridgeford": (9, 0, 26), "millbrook": (10, 0, 38), "lakeshore": (5, 0, 28)}
 # The city whose last board has a special pedestrian: body, emoji and speech line.
 SPECIAL = {"harborview": ("Stickman", "Happy", "Welcome to Harborview!")}
+# What a city's special pedestrian wears: a data asset under content/roadsort/ per accessory, each a body item
+# put on when the camera closes in on the pedestrian.
+SPECIAL_ACCESSORIES = {"harborview": ["harborview_captain_hat"]}
 
 CITIES = [
     # id, name, vehicle, segment grid, segment size, board sizes in play order of segment coords
@@ -109,7 +112,23 @@ def environment(cid, at):
         f.write("\n")
 
 
+def captain_hat():
+    """A harbour captain's cap, worn on the figure's head (its head spans 0.48 to 0.72 above the body's root)."""
+    data = {"name": "CaptainHat",
+            "components": [{"type": "RoadSort.BodyItemPedestrianAccessory", "fields": {"bone": 55}}],
+            "children": [part("Brim", (0, 0.75, 0.02), (0.4, 0.015, 0.42), "cylinder", [0.13, 0.17, 0.32, 1]),
+                         part("Crown", (0, 0.83, 0), (0.25, 0.07, 0.25), "cylinder", [0.97, 0.97, 0.95, 1]),
+                         part("Band", (0, 0.78, 0), (0.255, 0.02, 0.255), "cylinder", [0.13, 0.17, 0.32, 1])]}
+    with open("../templates/roadsort/captain_hat.json", "w") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+    write("harborview_captain_hat", {"type": "RoadSort.BodyItemPedestrianAccessoryDefinition", "fields": {
+        "accessoryName": "CaptainHat", "accessoryPrefab": {"asset": "templates/roadsort/captain_hat"},
+        "equipOnFocus": True}})
+
+
 def main():
+    captain_hat()
     for i, lay in enumerate(TUTORIALS, 1):
         level("tutorial_%d" % i, lay)
     level("vehicle_intro", layout((5, 5), [row(2, 0, 4)]))
@@ -122,6 +141,8 @@ def main():
             pedestrian, emoji, line = SPECIAL[cid]
             fields.update({"specialPedestrianBodyType": pedestrian, "specialPedestrianEmoji": emoji,
                            "specialPedestrianSpeechText": line})
+        if cid in SPECIAL_ACCESSORIES:
+            fields["specialPedestrianAccessories"] = [{"asset": "roadsort/" + a} for a in SPECIAL_ACCESSORIES[cid]]
         write("city_%d" % i, {"type": "RoadSort.RoadCityDefinition", "fields": fields})
         environment(cid, LANDMARKS[cid])
         segments = []

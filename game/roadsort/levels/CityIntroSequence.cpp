@@ -32,12 +32,16 @@ void CityIntroSequence::initialize() {
         definition->assignToCamera();
         definition->orientCameraImmediatelyWhenAssigned = false;
 
+        // The sink gives way for good once anything else sets the framing's top padding (the special
+        // pedestrian's close-up does, before the 4 s are over): it never writes over another look's padding.
         engine::Handle<CameraMultiTargetDefinition> sinking(definition);
+        auto written = std::make_shared<float>(definition->paddingUp);
         sink_ = engine::Tweens::to(
             definition, [sinking] { return sinking ? sinking->paddingUp : 0.0f; },
-            [sinking](float up) {
-                if (!sinking) return;
+            [sinking, written](float up) {
+                if (!sinking || sinking->paddingUp != *written) return;
                 sinking->paddingUp = up;
+                *written = up;
                 sinking->assignToCamera();
             },
             kSunkPaddingUp, kSinkSeconds);

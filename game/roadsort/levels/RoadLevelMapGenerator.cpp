@@ -59,6 +59,18 @@ bool joinsNeighbours(const BoardLayoutDefinition& layout, const std::optional<In
     return (!prev || cells.front() == *prev) && (!next || cells.back() == *next);
 }
 
+// Whether the first road's end, lengthened as the board's generation will lengthen it, holds the special
+// pedestrian's waiting line. Only the end is lengthened here: the start grows straight out from another
+// border cell, never onto the end's cells.
+bool endHoldsSpecialLine(const RoadLevelGenerator& generator, const BoardLayoutDefinition& layout) {
+    if (layout.paths.empty() || layout.paths.front().cells.empty()) return false;
+    BoardLayoutDefinition::Path road = layout.paths.front();
+    const size_t before = road.cells.size();
+    if (road.canExpandEndHorizontally && road.canExpandEndVertically)
+        generator.tryExtendPath(road, false, generator.maxPathPadding);
+    return road.cells.size() - before + 1 >= size_t(kSpecialLineCells);
+}
+
 std::string cellText(const std::optional<IntVec2>& cell) {
     return cell ? "(" + std::to_string(cell->x) + ", " + std::to_string(cell->y) + ")" : "";
 }
@@ -291,11 +303,22 @@ std::shared_ptr<RoadLevelMap::MapMeta> RoadLevelMapGenerator::triggerBoardGenera
             }
             const bool hard = layout.hard;
             // The first road must join the neighbouring boards; a layout whose first colour found no
-            // route between the required cells is drawn again.
+            // route between the required cells is drawn again. On the last board of a city with a special
+            // pedestrian the road's end must also leave room for the pedestrian's waiting line, else the
+            // first joining layout is kept and the city plays without that pedestrian.
+            const bool wantsLine = count > 1 && i + 1 == count && city &&
+                                   city->specialPedestrianBodyType != PedestrianBodyType::Unknown;
             bool joined = false;
-            for (int attempt = 0; attempt < kLayoutTries && !joined; ++attempt) {
-                layout = numberlink->generateLevel();
-                joined = joinsNeighbours(layout, prevCell, nextCell);
+            bool fits = false;
+            for (int attempt = 0; attempt < kLayoutTries && !fits; ++attempt) {
+                BoardLayoutDefinition drawn = numberlink->generateLevel();
+                if (!joinsNeighbours(drawn, prevCell, nextCell)) {
+                    if (!joined) layout = std::move(drawn);
+                    continue;
+                }
+                fits = !wantsLine || endHoldsSpecialLine(*generator, drawn);
+                if (!joined || fits) layout = std::move(drawn);
+                joined = true;
             }
             if (!joined)
                 engine::Log::warning("RoadLevelMapGenerator: board " + std::to_string(i) +

@@ -11,6 +11,7 @@
 #include "game/roadsort/levels/RoadSortLevel.h"
 #include "game/roadsort/levels/agents/CarPedestrian.h"
 #include "game/roadsort/levels/agents/Pedestrian.h"
+#include "game/roadsort/levels/agents/PedestrianBody.h"
 #include "game/ui/EmojiSpeechBubbleSprite.h"
 #include "game/ui/LevelUI.h"
 #include "game/ui/OverheadSpeechSprite.h"
@@ -213,6 +214,9 @@ engine::Task SpecialAgentFocusSequence::doHandleSpawned(engine::Handle<PathAgent
     if (agent) agent->setState(PathAgent::State::Interacting);
     co_await engine::waitSeconds(kStep);
 
+    // What the body wears only for the close-up (a hat, a sign) comes out now.
+    if (PedestrianBody* body = pedestrian ? pedestrian->body.get() : nullptr)
+        body->handleCameraFocusedOnPedestrian();
     if (RoadBoardCameraController* c = camera()) {
         c->setOrthoSize(kCloseUpOrthoSize);
         c->setPitch(kFocusPitch);

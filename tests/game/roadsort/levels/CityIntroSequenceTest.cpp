@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "game/roadsort/levels/RoadCityEnvironment.h"
+#include "game/roadsort/levels/sequences/FocusSequences.h"
 #include "tests/game/roadsort/levels/sequences/SequenceScene.h"
 
 namespace {
@@ -78,6 +79,27 @@ TEST_F(CityIntroSequenceTest, WithoutASpecialPedestrianItReturnsToTheFirstBoardA
     scene.seconds(2.5f);
     EXPECT_EQ(scene.definition->getPadding(), Padding(1.0f, 1.0f, 1.0f, 1.0f))
         << "the sink no longer writes over the restored padding";
+}
+
+TEST_F(CityIntroSequenceTest, TheSinkGivesWayToTheSpecialPedestriansCloseUp) {
+    CityIntroSequence* intro = makeIntro(false);
+    // What the special pedestrian's look does 1.5 s after the hand-on, while the sink still runs.
+    intro->completionListeners.connect([this] {
+        auto* focusing = engine::GameObject::create("Special", &scene.level->transform())
+                             ->addComponent<engine::Behaviour>();
+        focusing->startTask([](RoadSort::RoadBoardCameraController* c) -> engine::Task {
+            co_await engine::waitSeconds(1.5f);
+            c->setPadding(RoadSort::SpecialAgentFocusSequence::kFocusPadding);
+            c->applyCameraChanges();
+        }(scene.controller));
+    });
+    intro->forceInitialize();
+    scene.seconds(3.5f + 4 * kSequenceFrame);
+    ASSERT_EQ(completions, 1);
+    EXPECT_EQ(scene.definition->getPadding(), RoadSort::SpecialAgentFocusSequence::kFocusPadding);
+    scene.seconds(1.5f);
+    EXPECT_EQ(scene.definition->getPadding(), RoadSort::SpecialAgentFocusSequence::kFocusPadding)
+        << "the sink stopped instead of sinking the close-up's top padding to 7";
 }
 
 TEST_F(CityIntroSequenceTest, AnIntroTornDownEarlyGivesTheInputBack) {

@@ -48,8 +48,10 @@ json shipped(const std::string& resourcePath) {
 class AuthoredRoadContent {
   public:
     AuthoredRoadContent() {
-        for (const char* path : {"roadsort/tutorial_2", "roadsort/map_1", "roadsort/city_1",
-                                 "templates/roadsort/environment_harborview", "levels/level_index"})
+        for (const char* path :
+             {"roadsort/tutorial_2", "roadsort/map_1", "roadsort/city_1",
+              "templates/roadsort/environment_harborview", "roadsort/harborview_captain_hat",
+              "templates/roadsort/captain_hat", "levels/level_index"})
             write(path, shipped(path));
     }
     void write(const std::string& resourcePath, const json& record) const {

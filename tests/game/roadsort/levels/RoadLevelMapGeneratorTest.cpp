@@ -299,6 +299,26 @@ TEST_F(RoadLevelMapGeneratorTest, SpecialPedestrianNeedsThreeCellsOfTheLastRoadE
     saved->city->specialPedestrianAccessories.clear();
 }
 
+// A generated last board is drawn again until its first road's end holds the waiting line, so the city's
+// special pedestrian shows on every build where the grid leaves room for it.
+TEST_F(RoadLevelMapGeneratorTest, TheGeneratedLastBoardOfASpecialPedestriansCityLeavesRoomForItsLine) {
+    auto* saved = engine::Resources::load<RoadSort::RoadMapDefinition>("roadsort/map_1");
+    ASSERT_NE(saved, nullptr);
+    ASSERT_TRUE(saved->map.segments[1].board.layout.paths.empty()) << "the last board is generated";
+    const RoadSort::PedestrianBodyType shipped = saved->city->specialPedestrianBodyType;
+    saved->city->specialPedestrianBodyType = RoadSort::PedestrianBodyType::Stickman;
+    maps->savedMapReference = saved;
+    maps->maxPathPadding = 3;
+    for (int seed = 0; seed < 16; ++seed) {
+        RandomUtils::rand() = engine::Random(uint64_t(seed));
+        ASSERT_NE(maps->triggerBoardGeneration(), nullptr) << lastLines();
+        EXPECT_EQ(countUnderLevel<RoadSort::SpecialPedestrianVisualizer>(), 1u) << seed;
+        frame();
+    }
+    EXPECT_FALSE(log.contains("fewer than the special pedestrian's line needs")) << lastLines();
+    saved->city->specialPedestrianBodyType = shipped;
+}
+
 // With a special pedestrian the intro leaves the camera to it: the intro's completion adds its look, and
 // the look's completion the first car's passenger, with no camera move.
 TEST_F(RoadLevelMapGeneratorTest, TheCityIntroHandsOnToTheSpecialPedestrianThenTheFirstCarsPassenger) {

@@ -8,6 +8,8 @@
 #include "engine/log/log.h"
 #include "engine/scene/engine.h"
 #include "game/roadsort/levels/RoadLevelAssets.h"
+#include "game/roadsort/levels/agents/PedestrianAccessory.h"
+#include "game/roadsort/levels/agents/PedestrianBody.h"
 #include "tests/game/roadsort/levels/NumberlinkLayoutChecker.h"
 
 namespace {
@@ -87,6 +89,36 @@ TEST(RoadSortContentTest, CityMapsArePlayableAndIntroduceVehiclesInOrder) {
     }
     EXPECT_GE(handMade, 1);
     EXPECT_GT(generated, handMade);
+    EXPECT_FALSE(log.containsLevel(engine::LogLevel::Error, ""));
+}
+
+// Harborview's special pedestrian: its body, emoji and line, and a cap that comes out only for the close-up.
+TEST(RoadSortContentTest, TheFirstCitysSpecialPedestrianPutsOnItsCapWhenTheCameraClosesIn) {
+    engine::LogCapture log;
+    engine::Engine engine;
+    auto* city = engine::Resources::load<RoadSort::RoadCityDefinition>("roadsort/city_1");
+    ASSERT_NE(city, nullptr);
+    EXPECT_NE(city->specialPedestrianBodyType, RoadSort::PedestrianBodyType::Unknown);
+    EXPECT_NE(city->specialPedestrianEmoji, EmojiType::Unknown);
+    EXPECT_FALSE(city->specialPedestrianSpeechText.empty());
+    ASSERT_EQ(city->specialPedestrianAccessories.size(), 1u);
+    auto* cap = dynamic_cast<RoadSort::BodyItemPedestrianAccessoryDefinition*>(
+        city->specialPedestrianAccessories.front().get());
+    ASSERT_NE(cap, nullptr);
+    EXPECT_TRUE(cap->equipOnFocus);
+
+    auto* body = engine::GameObject::create("Body")->addComponent<RoadSort::PedestrianBody>();
+    body->accessories = city->specialPedestrianAccessories;
+    body->forceInitialize();
+    auto worn = [body] {
+        std::vector<RoadSort::BodyItemPedestrianAccessory*> items;
+        for (auto* item : body->getComponentsInChildren<RoadSort::BodyItemPedestrianAccessory>(true))
+            if (item->pedestrianBody.get() == body) items.push_back(item);
+        return items.size();
+    };
+    EXPECT_EQ(worn(), 0u) << "not at the start";
+    body->handleCameraFocusedOnPedestrian();
+    EXPECT_EQ(worn(), 1u);
     EXPECT_FALSE(log.containsLevel(engine::LogLevel::Error, ""));
 }
 

@@ -12,6 +12,7 @@
 #include "game/roadsort/levels/RoadLevelMap.h"
 #include "game/roadsort/levels/agents/CarPedestrian.h"
 #include "game/roadsort/levels/agents/Pedestrian.h"
+#include "game/roadsort/levels/agents/PedestrianBody.h"
 #include "tests/game/roadsort/levels/sequences/SequenceScene.h"
 
 namespace {
@@ -27,6 +28,14 @@ class RiderCar : public RoadSort::CarPedestrian {
     int hidden = 0;
     Pedestrian* showAngryPedestrian() override { return rider.get(); }
     void hideAngryPedestrian() override { ++hidden; }
+};
+
+// Counts the times the camera focused on a body wearing it.
+class FocusCountingAccessory : public RoadSort::PedestrianAccessoryDefinition {
+    PP_TYPE_INLINE(FocusCountingAccessory, RoadSort::PedestrianAccessoryDefinition)
+  public:
+    int focused = 0;
+    void focus(RoadSort::PedestrianBody&) override { ++focused; }
 };
 
 class FocusSequencesTest : public ::testing::Test {
@@ -75,6 +84,11 @@ TEST_F(FocusSequencesTest, ASpecialPedestrianWithoutEmojiOrLineOnlyWavesAndTheCa
     cityWith(EmojiType::Unknown, "");
     Pedestrian* pedestrian = addPedestrian();
     RoadSort::PathAgent* agent = pedestrian->agent.get();
+    FocusCountingAccessory worn;
+    auto* body = engine::GameObject::create("Body", &pedestrian->transform())
+                     ->addComponent<RoadSort::PedestrianBody>();
+    body->accessories.emplace_back(&worn);
+    pedestrian->body = body;
     auto* focus = make<RoadSort::SpecialAgentFocusSequence>("Special");
     focus->board = scene.board;
     focus->completionListeners.connect([this] { ++completions; });
@@ -84,7 +98,9 @@ TEST_F(FocusSequencesTest, ASpecialPedestrianWithoutEmojiOrLineOnlyWavesAndTheCa
     scene.seconds(1.0f + kSequenceFrame);
     EXPECT_EQ(pedestrian->movement, Pedestrian::Movement::Wave);
     EXPECT_EQ(agent->state, RoadSort::PathAgent::State::Interacting);
+    EXPECT_EQ(worn.focused, 0);
     scene.seconds(0.5f);
+    EXPECT_EQ(worn.focused, 1) << "the body's accessories learn of the close-up";
     EXPECT_FLOAT_EQ(scene.definition->pitch, 34.0f);
     EXPECT_EQ(scene.definition->getPadding(), Padding(5.0f, 5.0f, 6.5f, 5.0f));
     scene.seconds(3.15f - 1.5f - 2 * kSequenceFrame);
