@@ -51,6 +51,7 @@
 #include "game/roadsort/levels/agents/PedestrianQueue.h"
 #include "game/roadsort/levels/agents/PedestrianVisualizer.h"
 #include "game/roadsort/levels/globe/Globe.h"
+#include "game/roadsort/levels/globe/GlobeManager.h"
 #include "game/roadsort/levels/globe/GlobePoint.h"
 #include "game/roadsort/levels/globe/GlobePointConnection.h"
 #include "game/roadsort/levels/globe/MenuCameraLight.h"
@@ -149,6 +150,7 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<RoadSort::RoadGameStartHandler>();
     engine::TypeRegistry::add<RoadSort::MenuCameraLight>();
     engine::TypeRegistry::add<RoadSort::SimpleObservable>();
+    engine::TypeRegistry::add<RoadSort::GlobeManager>();
     engine::TypeRegistry::add<RoadSort::RoadMenuUI>();
     engine::TypeRegistry::add<RoadSort::RoadIdleUI>();
     engine::TypeRegistry::add<RoadSort::RoadIdleUpgradeButton>();
