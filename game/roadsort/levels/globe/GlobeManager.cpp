@@ -247,6 +247,7 @@ engine::Task GlobeManager::transitionCameraToCity(engine::Handle<GlobePoint> poi
 
 void GlobeManager::finishReveal() {
     revealDone_ = true;
+    if (Globe* sphere = globe.get()) sphere->registerTouch(level ? &level->transform() : nullptr);
     if (RoadMenuLevel* menu = level.get())
         if (RoadMenuUI* screen = menu->menuUi.get()) screen->showPlayButton();
 }

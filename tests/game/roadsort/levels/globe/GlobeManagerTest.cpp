@@ -8,13 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/touch.h"
 #include "engine/log/log.h"
+#include "engine/math/quaternion.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "game/core/GameManager.h"
+#include "game/core/InputManager.h"
 #include "game/core/LevelStructureManager.h"
 #include "game/roadsort/levels/RoadMenuLevel.h"
 #include "game/roadsort/levels/RoadSortPrefRefs.h"
@@ -119,6 +122,7 @@ class GlobeMenuScene : public ::testing::Test {
         globe->initializeCities(refs->cityDefinitions);
 
         level = engine::GameObject::create("Menu")->addComponent<RoadSort::RoadMenuLevel>();
+        hub = engine::GameObject::create("Input", &level->transform())->addComponent<Vimbel::InputManager>();
         engine::GameObject* screenObject = engine::GameObject::createInactive("MenuUi", &level->transform());
         engine::GameObject* playObject = engine::GameObject::create("Play", &screenObject->transform());
         screen = screenObject->addComponent<RoadSort::RoadMenuUI>();
@@ -163,6 +167,7 @@ class GlobeMenuScene : public ::testing::Test {
     RoadSort::Globe* globe = nullptr;
     RoadSort::RoadMenuLevel* level = nullptr;
     RoadSort::RoadMenuUI* screen = nullptr;
+    Vimbel::InputManager* hub = nullptr;
     GlobeManager* menu = nullptr;
 };
 
@@ -234,6 +239,25 @@ TEST_F(GlobeMenuScene, ACityWithoutAnAnchorIsReportedAndPlayShowsAtOnce) {
     EXPECT_EQ(menu->currentPoint.get(), nullptr);
     EXPECT_TRUE(screen->isPlayButtonShown());
     EXPECT_EQ(storedAnnounced(), 0) << "nothing was announced";
+}
+
+TEST_F(GlobeMenuScene, TheGlobeTurnsByDragOnceTheRevealHasEnded) {
+    build(3, 0);
+    auto drag = [this] {
+        hub->handleTouch(0, {400, 300}, engine::TouchPhase::Began);
+        hub->handleTouch(0, {500, 300}, engine::TouchPhase::Moved);
+        hub->handleTouch(0, {500, 300}, engine::TouchPhase::Ended);
+    };
+    drag();
+    EXPECT_FALSE(globe->didRegisterTouch);
+    EXPECT_NEAR(engine::Quaternion::angle(globe->transform().rotation(), engine::Quaternion::identity()), 0,
+                1e-3f)
+        << "no turn during the reveal";
+    ASSERT_GE(secondsUntilPlay(2), 0);
+    EXPECT_TRUE(globe->didRegisterTouch);
+    drag();
+    const engine::Quaternion expected = engine::Quaternion::angleAxis(-10, engine::Vector3::up());
+    EXPECT_NEAR(engine::Quaternion::angle(globe->transform().rotation(), expected), 0, 0.05f);
 }
 
 TEST_F(GlobeMenuScene, TwoPlayTapsGiveOneTransition) {
