@@ -21,6 +21,11 @@ class RoadMenuUI : public UIManager {
     bool isPlayButtonShown() const;
     // While the screen takes input: stops taking it and loads the level at the stored index.
     void handlePlayButtonClick();
+    // Opens the game's settings screen.
+    void handleSettingsClick();
+    // Developer button: deletes every stored setting. Does nothing outside a developer build; whether it
+    // deleted.
+    bool debugResetAllPrefs();
 
   protected:
     void awake() override;

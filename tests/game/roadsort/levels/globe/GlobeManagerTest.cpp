@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/application.h"
 #include "engine/input/touch.h"
 #include "engine/log/log.h"
 #include "engine/math/quaternion.h"
@@ -272,6 +273,23 @@ TEST_F(GlobeMenuScene, TwoPlayTapsGiveOneTransition) {
     EXPECT_EQ(log.count("transitionToNextLevel"), 1u);
     seconds(0.5f);
     EXPECT_EQ(log.count("transitionToNextLevel"), 1u);
+}
+
+TEST(RoadMenuUITest, TheDeveloperResetDeletesStoredSettingsOnlyInADeveloperBuild) {
+    const bool wasDeveloperBuild = engine::Application::isDeveloperBuild();
+    for (const bool developer : {false, true}) {
+        gametest::TempSettings settings;
+        engine::Engine engine;
+        settings.store().setInt("Stars", 12);
+        settings.store().save();
+        auto* screen = engine::GameObject::create("MenuUi")->addComponent<RoadSort::RoadMenuUI>();
+        engine::Application::setDeveloperBuild(developer);
+        EXPECT_EQ(screen->debugResetAllPrefs(), developer);
+        EXPECT_EQ(settings.store().getInt("Stars", -1), developer ? -1 : 12) << developer;
+        settings.reopen();
+        EXPECT_EQ(settings.store().getInt("Stars", -1), developer ? -1 : 12) << "as stored, " << developer;
+    }
+    engine::Application::setDeveloperBuild(wasDeveloperBuild);
 }
 
 }  // namespace
