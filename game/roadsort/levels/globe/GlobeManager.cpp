@@ -150,7 +150,6 @@ bool GlobeManager::buildMarkers() {
         }
         previous = point;
     }
-    if (!currentPoint && nextPoint) currentPoint = nextPoint, nextPoint = nullptr;
     if (currentPoint) return true;
     // The globe names the first city it has no anchor for; any later one is named here.
     if (current == int(sphere->cities.size())) return false;
