@@ -70,6 +70,8 @@ bool BoosterButton::shouldButtonBeVisible() {
     if (shouldBeLocked()) return false;
     RoadSortLevel* level = parentLevel();
     if (!level || level->isBonusLevel()) return false;
+    // No second help while a hint plays over the board.
+    if (RoadSortBoard* board = level->board.get(); board && board->isHintCurrentlyShown()) return false;
     return storedCount() > 0;
 }
 

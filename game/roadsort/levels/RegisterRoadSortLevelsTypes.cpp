@@ -32,6 +32,7 @@
 #include "game/roadsort/levels/RoadSortPrefRefs.h"
 #include "game/roadsort/levels/RoadSortTestBoards.h"
 #include "game/roadsort/levels/RoadSortTestLevels.h"
+#include "game/roadsort/levels/SimpleObservable.h"
 #include "game/roadsort/levels/VehicleIntroLevelGenerator.h"
 #include "game/roadsort/levels/agents/AgentVisualTemplates.h"
 #include "game/roadsort/levels/agents/CarBody.h"
@@ -50,6 +51,7 @@
 #include "game/roadsort/levels/agents/PedestrianQueue.h"
 #include "game/roadsort/levels/agents/PedestrianVisualizer.h"
 #include "game/roadsort/levels/globe/Globe.h"
+#include "game/roadsort/levels/globe/GlobeManager.h"
 #include "game/roadsort/levels/globe/GlobePoint.h"
 #include "game/roadsort/levels/globe/GlobePointConnection.h"
 #include "game/roadsort/levels/globe/MenuCameraLight.h"
@@ -147,6 +149,8 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<RoadSort::RoadMenuLevel>();
     engine::TypeRegistry::add<RoadSort::RoadGameStartHandler>();
     engine::TypeRegistry::add<RoadSort::MenuCameraLight>();
+    engine::TypeRegistry::add<RoadSort::SimpleObservable>();
+    engine::TypeRegistry::add<RoadSort::GlobeManager>();
     engine::TypeRegistry::add<RoadSort::RoadMenuUI>();
     engine::TypeRegistry::add<RoadSort::RoadIdleUI>();
     engine::TypeRegistry::add<RoadSort::RoadIdleUpgradeButton>();

@@ -61,6 +61,11 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
     // Played under a globe marker: a newly reached city's confetti, a passed city's checkmark.
     engine::AssetRef<engine::GameObject> globeConfettiEffect;
     engine::AssetRef<engine::GameObject> globeCityCheckmarkEffect;
+    // The globe menu's city marker (a GlobePoint), the arc between two markers (a GlobePointConnection)
+    // and the cover the menu's Play loads the level behind.
+    engine::AssetRef<engine::GameObject> globePoint;
+    engine::AssetRef<engine::GameObject> globePointConnection;
+    engine::AssetRef<engine::GameObject> cloudTransition;
     // The board a generated level lays on its grid (a RoadSortBoard; the plain built-in one unless content
     // names another), and the bus stops' barrier line.
     engine::AssetRef<engine::GameObject> board{kBoardTemplatePath};
@@ -132,6 +137,9 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
             .field("boardCompletionEffect", &RoadSortPrefRefs::boardCompletionEffect)
             .field("perfectTextEffect", &RoadSortPrefRefs::perfectTextEffect)
             .field("circleTransition", &RoadSortPrefRefs::circleTransition)
+            .field("globePoint", &RoadSortPrefRefs::globePoint)
+            .field("globePointConnection", &RoadSortPrefRefs::globePointConnection)
+            .field("cloudTransition", &RoadSortPrefRefs::cloudTransition)
             .field("menuUi", &RoadSortPrefRefs::menuUi)
             .field("idleUi", &RoadSortPrefRefs::idleUi)
             .field("globeConfettiEffect", &RoadSortPrefRefs::globeConfettiEffect)

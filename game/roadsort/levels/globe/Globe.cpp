@@ -5,6 +5,7 @@
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
+#include "game/core/InputManager.h"
 #include "game/roadsort/levels/RoadSortPrefRefs.h"
 #include "game/util/TransformUtils.h"
 
@@ -51,6 +52,19 @@ engine::Vector3 Globe::getClosestPointOnGlobe(engine::Vector3 p, float height,
         offset.magnitude() < kCentreDistance ? engine::Vector3::zero() : offset.normalized();
     if (rotation) *rotation = engine::Quaternion::lookRotation(direction);
     return direction * (radius + height);
+}
+
+void Globe::registerTouch(engine::Transform* level) {
+    if (didRegisterTouch || !level) return;
+    Vimbel::InputManager* hub = TransformUtils::find<Vimbel::InputManager>(level, 3);
+    if (!hub) return;
+    didRegisterTouch = true;
+    const engine::Handle<Globe> self = this;
+    hub->addTouchMovementListener(
+        [self](engine::Vector2 delta) {
+            if (self) self->handleTouchMoved(delta);
+        },
+        this);
 }
 
 void Globe::handleTouchMoved(engine::Vector2 delta) {

@@ -30,6 +30,8 @@ class Globe : public engine::Behaviour {
     };
 
     float radius = 7.25f;
+    // Set once the drag listener is added.
+    bool didRegisterTouch = false;
     // In city order; built once when the globe first runs.
     std::vector<City> cities;
 
@@ -47,6 +49,8 @@ class Globe : public engine::Behaviour {
     // A drag by `delta` pixels turns the globe in world space about the main camera's up axis, then its
     // right axis.
     void handleTouchMoved(engine::Vector2 delta);
+    // From now on the drags of the level's input hub turn the globe; once.
+    void registerTouch(engine::Transform* level);
 
   protected:
     void start() override;

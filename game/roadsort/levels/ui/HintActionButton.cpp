@@ -73,7 +73,9 @@ bool HintActionButton::shouldButtonBeVisible() {
     RoadSortLevel* owner = roadLevel();
     if (!owner) return false;
     RoadSortBoard* board = owner->board.get();
-    if (!board || board->isCompleted() || board->isInputPaused() || owner->isBonusLevel()) return false;
+    if (!board || board->isHintCurrentlyShown() || board->isCompleted() || board->isInputPaused() ||
+        owner->isBonusLevel())
+        return false;
     if (starCount() >= kHintCost) return true;
     return engine::Time::time() >= delayShowingFreeHintUntil;
 }

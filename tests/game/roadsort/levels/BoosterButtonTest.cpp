@@ -12,6 +12,7 @@
 #include "game/core/LevelStructureManager.h"
 #include "game/roadsort/board/RoadSortBoard.h"
 #include "game/roadsort/levels/BoostersPanel.h"
+#include "game/roadsort/levels/RoadDrawPathHint.h"
 #include "game/roadsort/levels/ui/NumberBadge.h"
 #include "tests/game/support/TempContent.h"
 #include "tests/game/support/TempSettings.h"
@@ -191,6 +192,23 @@ TEST_F(BoostersPanelScene, AClickWithNoUseLeftIsRefused) {
     EXPECT_EQ(fill->usageCount->getValue(), 1);
     EXPECT_EQ(erase->count->getValue(), 0);
     EXPECT_EQ(erase->usageCount->getValue(), 0);
+}
+
+TEST_F(BoostersPanelScene, NoBoosterIsOfferedWhileAHintPlaysOverTheBoard) {
+    build(LevelType::Regular, 20, 1, 1);
+    seconds(30.1f);
+    ASSERT_TRUE(panelShown());
+    ASSERT_TRUE(fill->button->interactable);
+    engine::GameObject* hint = engine::GameObject::create("DrawHint", &level->transform());
+    hint->addComponent<RoadSort::RoadDrawPathHint>();
+    EXPECT_FALSE(fill->shouldButtonBeVisible());
+    EXPECT_FALSE(erase->shouldButtonBeVisible());
+    seconds(0.3f);
+    EXPECT_FALSE(fill->button->interactable) << "the monitor follows the hint";
+    engine::destroy(hint);
+    seconds(0.3f);
+    EXPECT_TRUE(fill->shouldButtonBeVisible());
+    EXPECT_TRUE(fill->button->interactable) << "usable again once the hint is gone";
 }
 
 TEST_F(BoostersPanelScene, NoBoosterLeftKeepsThePanelHidden) {

@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "game/core/StarManager.h"
 #include "game/roadsort/board/RoadSortBoard.h"
+#include "game/roadsort/levels/RoadDrawPathHint.h"
 #include "game/roadsort/levels/RoadSortLevel.h"
 #include "game/roadsort/levels/ui/NumberBadge.h"
 #include "tests/game/support/TempContent.h"
@@ -123,6 +124,22 @@ TEST_F(HintActionButtonScene, StarsPayForAHintAtOnceAndTheBadgeCountsThem) {
     EXPECT_GE(again, 0);
     EXPECT_LE(again, 0.75f);
     EXPECT_EQ(badgeText(), "1");
+}
+
+TEST_F(HintActionButtonScene, TheButtonHidesWhileAHintShowsAndReturnsAfterIt) {
+    build(LevelType::Regular, 12);
+    ASSERT_GE(secondsUntilShown(1), 0);
+    engine::GameObject* drawHint = engine::GameObject::create("DrawHint", &level->transform());
+    drawHint->addComponent<RoadSort::RoadDrawPathHint>();
+    EXPECT_FALSE(hint->shouldButtonBeVisible());
+    seconds(HintActionButton::kMonitorSeconds + kFrame);
+    EXPECT_FALSE(shown()) << "hidden at the next check";
+    hint->handleClick();
+    EXPECT_EQ(starManager->getStarCount(), 12) << "no second hint while one shows";
+    engine::destroy(drawHint);
+    const float again = secondsUntilShown(1);
+    EXPECT_GE(again, 0);
+    EXPECT_LE(again, 0.75f);
 }
 
 TEST_F(HintActionButtonScene, TheBadgeNeverShowsInATutorial) {
