@@ -10,6 +10,7 @@
 #include "engine/render/primitives.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
+#include "game/grid/traffic/CarTilt.h"
 #include "game/roadsort/board/BoardCollectibleVisualizer.h"
 #include "game/roadsort/levels/agents/CarBody.h"
 #include "game/roadsort/levels/agents/CarFlashingLights.h"
@@ -219,6 +220,10 @@ void buildBody(engine::GameObject& root, const VehicleShape& shape) {
 
 void buildCar(engine::GameObject& root) {
     root.addComponent<CarPedestrian>();
+    // The body rolls into its turns; the tilt runs once the body is built and has a part to lean.
+    auto* tilt = root.addComponent<CarTilt>();
+    tilt->axis = Axis::Z;
+    tilt->setEnabled(false);
     engine::createBlobShadow(root.transform(), 1.2f, 2.05f)->addComponent<LevelGroundShadow>();
 }
 
