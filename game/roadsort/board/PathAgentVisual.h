@@ -6,11 +6,13 @@
 // itself back to its visualizer.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/math/vector3.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
+#include "engine/task/task.h"
 #include "game/core/ColorType.h"
 #include "game/ui/EmojiType.h"
 
@@ -57,6 +59,19 @@ class PathAgentVisual : public engine::Behaviour {
     virtual bool celebrateAndTerminate() { return false; }
     // An emoji bubble over the visual, `offsetY` above it, for 2 s; nothing outside a level with a HUD.
     void showEmojiBubble(EmojiType emoji, float scale, float offsetY);
+    // A text bubble over the visual, `offsetY` above it, on one line, removed 4 to 6 s later; nothing while
+    // one is shown.
+    void showSpeechBubble(const std::string& text, float scale, float offsetY);
+    // Removes the text bubble shown now, if any.
+    void hideSpeechBubble();
+    // Where the text bubble appears: the visual itself.
+    virtual engine::Transform* getSpeechBubbleTransform() { return &transform(); }
+
+    static constexpr float kMinSpeechBubbleSeconds = 4.0f;
+    static constexpr float kMaxSpeechBubbleSeconds = 6.0f;
+    static constexpr float kSpeechBubbleLife = 2.0f;
+    // The text bubble shown now (none when none is).
+    engine::Handle<engine::GameObject> textSpeechBubble;
 
     // Stands at its agent's place and turn now.
     void followAgent();
@@ -65,6 +80,7 @@ class PathAgentVisual : public engine::Behaviour {
     void lateUpdate() override;
 
   private:
+    engine::Task removeSpeechBubbleAfter(float seconds, engine::Handle<engine::GameObject> bubble);
     bool followed_ = false;
     bool reportedEnd_ = false;
 };

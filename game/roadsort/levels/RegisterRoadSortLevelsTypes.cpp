@@ -89,6 +89,8 @@
 #include "game/services/RegisterServiceTypes.h"
 #include "game/ui/RegisterUITypes.h"
 #include "game/util/RegisterUtilTypes.h"
+// Vehicle tilt.
+#include "game/grid/traffic/RegisterGridTrafficTypes.h"
 // Board hints and dressing.
 #include "game/roadsort/levels/HintTemplates.h"
 #include "game/roadsort/levels/PathVisualizationDebugger.h"
@@ -106,6 +108,7 @@ void registerRoadSortLevelsTypes() {
     registerUITypes();
     registerGridRoadMeshTypes();
     registerRoadSortBoardTypes();
+    registerGridTrafficTypes();
     engine::TypeRegistry::add<RoadSort::BoostersPanel>();
     engine::TypeRegistry::add<RoadSort::BoosterButton>();
     engine::TypeRegistry::add<RoadSort::NumberBadge>();

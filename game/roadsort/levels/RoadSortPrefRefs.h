@@ -43,8 +43,8 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
     engine::AssetRef<SoundModel> policeSirenSound;
     // A bus stop's sign and pole (a PedestrianBusStopView) and the pipe counting the pedestrians still to
     // come to a short queue (a SpawnPipe).
-    engine::AssetRef<engine::GameObject> busStopView;
-    engine::AssetRef<engine::GameObject> spawnPipe;
+    engine::AssetRef<engine::GameObject> busStopView{AgentVisualTemplates::kBusStopView};
+    engine::AssetRef<engine::GameObject> spawnPipe{AgentVisualTemplates::kSpawnPipe};
     // The widgets the fill (brush) and erase (hammer) boosters play over the board.
     engine::AssetRef<engine::GameObject> brushWidget;
     engine::AssetRef<engine::GameObject> hammerWidget;

@@ -10,6 +10,10 @@
 #include "engine/render/primitives.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/grid/traffic/CarTilt.h"
 #include "game/roadsort/board/BoardCollectibleVisualizer.h"
 #include "game/roadsort/levels/agents/CarBody.h"
 #include "game/roadsort/levels/agents/CarFlashingLights.h"
@@ -18,6 +22,7 @@
 #include "game/roadsort/levels/agents/Pedestrian.h"
 #include "game/roadsort/levels/agents/PedestrianAnimations.h"
 #include "game/roadsort/levels/agents/PedestrianBody.h"
+#include "game/roadsort/levels/agents/PedestrianBusStop.h"
 
 namespace RoadSort {
 
@@ -219,6 +224,10 @@ void buildBody(engine::GameObject& root, const VehicleShape& shape) {
 
 void buildCar(engine::GameObject& root) {
     root.addComponent<CarPedestrian>();
+    // The body rolls into its turns; the tilt runs once the body is built and has a part to lean.
+    auto* tilt = root.addComponent<CarTilt>();
+    tilt->axis = Axis::Z;
+    tilt->setEnabled(false);
     engine::createBlobShadow(root.transform(), 1.2f, 2.05f)->addComponent<LevelGroundShadow>();
 }
 
@@ -242,6 +251,58 @@ void buildPedestrianBody(engine::GameObject& root, PedestrianBodyType type,
 void buildCoin(engine::GameObject& root) {
     root.addComponent<BoardCoinVisual>();
     part(root.transform(), "Coin", meshes().coin, {}, {1.0f, 0.8f, 0.15f, 1});
+}
+
+constexpr float kPoleHeight = 1.1f;
+const engine::Color kPoleColor{0.55f, 0.58f, 0.64f, 1}, kSignColor{0.2f, 0.45f, 0.85f, 1},
+    kPipeColor{0.42f, 0.62f, 0.4f, 1};
+
+// The pole is made along its own z: the bus stop turns it upright (world Euler angles -90, -90, 0).
+void buildBusStopView(engine::GameObject& root) {
+    auto* view = root.addComponent<PedestrianBusStopView>();
+    static const std::shared_ptr<engine::Mesh> mesh = [] {
+        auto shaft = engine::mesh_builders::cylinder(0.035f, kPoleHeight, 8);
+        auto plate = engine::mesh_builders::roundedBox({0.36f, 0.05f, 0.3f}, 0.04f, 1);
+        auto merged = engine::mesh_builders::merged(
+            {{shaft, {0, 0, kPoleHeight * 0.5f}, {90, 0, 0}, {1, 1, 1}, kPoleColor},
+             {plate, {0, 0, kPoleHeight}, {90, 0, 0}, {1, 1, 1}, kSignColor}});
+        merged->setName("Bus Stop Pole");
+        return merged;
+    }();
+    engine::GameObject* pole =
+        part(root.transform(), "Pole", mesh, {0.35f, 0, 0.35f}, engine::Color::white());
+    view->pole = &pole->transform();
+}
+
+// A short round pipe with its dark mouth on top; the count of pedestrians still to come lies over it on a
+// small canvas facing the camera above the board.
+void buildSpawnPipe(engine::GameObject& root) {
+    auto* spawn = root.addComponent<SpawnPipe>();
+    engine::GameObject* pipe =
+        part(root.transform(), "Pipe", engine::mesh_builders::cylinder(0.32f, 0.3f, 16, 0.04f), {0, 0.15f, 0},
+             kPipeColor);
+    spawn->pipe = &pipe->transform();
+    engine::GameObject* hole = part(pipe->transform(), "Hole",
+                                    engine::mesh_builders::cylinder(0.22f, 0.02f, 16), {0, 0.15f, 0}, kDark);
+    spawn->pipeHole = &hole->transform();
+
+    engine::GameObject* canvasObject = engine::GameObject::create("Count", &root.transform());
+    canvasObject->addComponent<engine::RectTransform>()->setSizeDelta({120, 80});
+    canvasObject->transform().setLocalPosition({0, 0.45f, 0});
+    canvasObject->transform().setLocalEulerAngles({90, 0, 0});
+    canvasObject->transform().setLocalScale({0.006f, 0.006f, 0.006f});
+    canvasObject->addComponent<engine::Canvas>()->renderMode = engine::CanvasRenderMode::WorldSpace;
+    engine::GameObject* textObject = engine::GameObject::create("Text", &canvasObject->transform());
+    auto& textRect = *textObject->addComponent<engine::RectTransform>();
+    textRect.setAnchors({0, 0}, {1, 1});
+    textRect.setSizeDelta({0, 0});
+    auto* text = textObject->addComponent<engine::Text>();
+    text->fontSize = 64;
+    text->alignment = engine::TextAnchor::MiddleCenter;
+    text->setColor(engine::Color::white());
+    text->raycastTarget = false;
+    spawn->textCanvas = canvasObject;
+    spawn->text = text;
 }
 
 }  // namespace
@@ -268,6 +329,8 @@ void AgentVisualTemplates::registerFactories() {
     engine::Resources::registerTemplateFactory(kCarPedestrian, buildCar);
     engine::Resources::registerTemplateFactory(kPedestrian, buildPedestrian);
     engine::Resources::registerTemplateFactory(kCoinVisual, buildCoin);
+    engine::Resources::registerTemplateFactory(kBusStopView, buildBusStopView);
+    engine::Resources::registerTemplateFactory(kSpawnPipe, buildSpawnPipe);
     for (const VehicleShape& shape : vehicleShapes())
         engine::Resources::registerTemplateFactory(
             std::string(kCarBodyPrefix) + carBodyTypeName(shape.type),

@@ -6,6 +6,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/tween/transform_tweens.h"
 #include "game/core/TransformExtensionsPR.h"
+#include "game/grid/traffic/CarTilt.h"
 #include "game/roadsort/board/BoardLevel.h"
 #include "game/roadsort/board/PathAgent.h"
 #include "game/roadsort/board/PathAgentVisualizer.h"
@@ -83,6 +84,7 @@ CarBody* CarPedestrian::initializeBody() {
     built->gameObject().setName("Body");
     body = built;
     built->setColor(color);
+    setUpTilt();
     const BoardLevel* level = getComponentInParent<BoardLevel>(true);
     built->initialize(level && level->isBonusLevel());
     if (PathAgent* own = agent.get()) {
@@ -90,6 +92,15 @@ CarBody* CarPedestrian::initializeBody() {
         own->smoothOrientation = built->smoothOrientation;
     }
     return built;
+}
+
+void CarPedestrian::setUpTilt() {
+    auto* tilt = getComponent<CarTilt>();
+    if (!tilt) return;
+    const CarBody* built = body.get();
+    engine::Transform* leaning = built ? built->tiltableTransform.get() : nullptr;
+    tilt->carBody = leaning;
+    tilt->setEnabled(leaning && built->tiltEffect);
 }
 
 bool CarPedestrian::moveForwardWhenEnteringTunnel() const {

@@ -1,6 +1,7 @@
 // The visual of a car: its body and the pedestrians seated in it. Picking a pedestrian up seats its visual
 // on the next free seat (the last seat once all are taken, the car itself for a body without seats) and
-// tells the pick-up listeners. A car right behind a locomotive is built as one of its wagons.
+// tells the pick-up listeners. A car right behind a locomotive is built as one of its wagons. Its body
+// leans as the car turns.
 #pragma once
 
 #include <vector>
@@ -45,6 +46,9 @@ class CarPedestrian : public PathAgentVisual {
     // body of its type (none without any) is tinted and its wheels set turning. A template that carries
     // its body keeps it. Returns the body.
     CarBody* initializeBody();
+    // Hands the car's tilt (on this visual) its body's tilting part; the tilt runs only when the body has
+    // such a part and asks for the effect. Part of initializeBody.
+    void setUpTilt();
     // Every passenger shrinks away.
     void hidePassengers() override;
     // Passengers step out beside the car one after another, in boarding order.

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
+#include "engine/log/log.h"
 #include "engine/render/material.h"
 #include "engine/scene/game_object.h"
+#include "game/grid/traffic/CarTilt.h"
 #include "game/roadsort/levels/RoadSortPrefRefs.h"
 #include "game/roadsort/levels/agents/AgentVisualTemplates.h"
 #include "game/roadsort/levels/agents/CarFlashingLights.h"
@@ -13,6 +16,7 @@
 #include "game/roadsort/levels/agents/CarVisualizer.h"
 #include "game/roadsort/levels/visuals/CarPathVisualizers.h"
 #include "game/roadsort/levels/visuals/PathVisualizer.h"
+#include "game/util/PrefabUtils.h"
 #include "game/util/RotateBehaviours.h"
 #include "tests/game/roadsort/board/PathAgentTestScene.h"
 
@@ -180,6 +184,78 @@ TEST_F(CarBodyTest, ABuiltBodyTurnsItsWheelsAndShowsAnAngryPassenger) {
 
     body->angryPedestrianOrientation = nullptr;
     EXPECT_FALSE(car->showAngryPedestrian());
+}
+
+TEST_F(CarBodyTest, TheTiltRunsOnlyForABodyWithATiltingPartThatAsksForIt) {
+    struct Case {
+        bool tiltingPart;
+        bool tiltEffect;
+        bool runs;
+    };
+    for (const Case& c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}}) {
+        engine::GameObject* visual =
+            PrefabUtils::instantiatePrefab(*refs->carPedestrian.get(), &scene.level->transform());
+        ASSERT_TRUE(visual);
+        auto* car = visual->getComponent<CarPedestrian>();
+        auto* tilt = visual->getComponent<CarTilt>();
+        ASSERT_TRUE(car && tilt);
+        EXPECT_FALSE(tilt->enabled()) << "no body yet";
+        auto* body = engine::GameObject::create("Body", &visual->transform())->addComponent<CarBody>();
+        engine::GameObject* leaning = engine::GameObject::create("Tilt", &body->transform());
+        if (c.tiltingPart) body->tiltableTransform = &leaning->transform();
+        body->tiltEffect = c.tiltEffect;
+        car->body = body;
+        car->setUpTilt();
+        EXPECT_EQ(tilt->enabled(), c.runs) << c.tiltingPart << c.tiltEffect;
+        EXPECT_EQ(tilt->carBody.get(), c.tiltingPart ? &leaning->transform() : nullptr);
+    }
+}
+
+// The body's roll in degrees, -180..180.
+float roll(const engine::Transform& part) {
+    const float z = part.localEulerAngles().z;
+    return z > 180.0f ? z - 360.0f : z;
+}
+
+TEST_F(CarBodyTest, ABuiltCarLeansIntoItsTurnsAndStraightensOnAStraight) {
+    engine::LogCapture log;
+    // Around a circle of radius 1 at 3 units a second, one way and the other, then straight on.
+    std::vector<float> rolls;
+    for (float turn : {1.0f, -1.0f}) {
+        engine::GameObject* visual =
+            PrefabUtils::instantiatePrefab(*refs->carPedestrian.get(), &scene.level->transform());
+        auto* car = visual->getComponent<CarPedestrian>();
+        car->setCarBody(CarBodyType::Van);
+        CarBody* body = car->initializeBody();
+        ASSERT_TRUE(body && body->tiltableTransform);
+        auto* tilt = visual->getComponent<CarTilt>();
+        ASSERT_TRUE(tilt->enabled());
+        ASSERT_EQ(tilt->carBody.get(), body->tiltableTransform.get());
+        engine::Transform& root = visual->transform();
+        scene.frames(61);  // the tilt's warm-up
+        float angle = 0.0f;
+        for (int i = 0; i < 60; ++i) {
+            angle += turn * 3.0f * PathAgentTestScene::kFrame;
+            root.setPosition({std::cos(angle), 0, std::sin(angle)});
+            root.setRotation(
+                engine::Quaternion::lookRotation({-std::sin(angle) * turn, 0, std::cos(angle) * turn}));
+            scene.frames(1);
+        }
+        const float inTurn = roll(*body->tiltableTransform);
+        EXPECT_GT(std::fabs(inTurn), 2.0f) << "turn " << turn;
+        EXPECT_LE(std::fabs(inTurn), tilt->maxTiltAngle) << "turn " << turn;
+        rolls.push_back(inTurn);
+        const engine::Vector3 ahead = root.forward();
+        for (int i = 0; i < 180; ++i) {
+            root.setPosition(root.position() + ahead * (3.0f * PathAgentTestScene::kFrame));
+            scene.frames(1);
+        }
+        EXPECT_NEAR(roll(*body->tiltableTransform), 0.0f, 0.5f) << "turn " << turn;
+        engine::destroy(visual);
+    }
+    ASSERT_EQ(rolls.size(), 2u);
+    EXPECT_LT(rolls[0] * rolls[1], 0.0f) << "opposite turns lean to opposite sides";
+    EXPECT_FALSE(log.contains(CarTilt::kMissingBodyError));
 }
 
 TEST_F(CarBodyTest, WheelsTurnOnlyOnBonusLevelsWhenTheBodySaysSo) {

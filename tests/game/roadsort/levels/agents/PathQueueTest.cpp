@@ -5,9 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "game/roadsort/board/GridPathWaypoints.h"
 #include "game/roadsort/levels/RoadSortPrefRefs.h"
+#include "game/roadsort/levels/agents/AgentVisualTemplates.h"
 #include "game/roadsort/levels/agents/PedestrianBusStop.h"
 #include "tests/game/roadsort/board/PathAgentTestScene.h"
 
@@ -222,6 +226,31 @@ TEST_F(BusStopTest, AShortQueuePathGetsACountingPipeAtItsStart) {
         EXPECT_EQ(pipe->text->text, "0");
         EXPECT_FALSE(pipe->gameObject().activeSelf()) << "gone once none are left";
     }
+}
+
+// The game's own view and pipe, as the registry names them by default.
+class BuiltInBusStopTest : public RoadPathQueueTest {
+  protected:
+    BuiltInBusStopTest() { RoadSort::AgentVisualTemplates::registerFactories(); }
+};
+
+TEST_F(BuiltInBusStopTest, ThePoleStandsUprightAndThePipeCountsDownOnItsLabel) {
+    PedestrianBusStopQueue* queue = busStopQueue(PathAgentTestScene::row(5, 1, 3), {3});
+    PedestrianBusStop* stop = queue->busStop.get();
+    stop->forceInitialize();
+    ASSERT_TRUE(stop->view && stop->view->pole);
+    EXPECT_NEAR((stop->view->pole->forward() - engine::Vector3{0, 1, 0}).magnitude(), 0.0f, 1e-3f)
+        << "the pole is made along its z, which the stop's turn points up";
+    EXPECT_TRUE(stop->view->pole->gameObject().getComponent<engine::MeshRenderer>());
+    ASSERT_TRUE(stop->spawnPipe) << "nine pedestrians on a short path";
+    RoadSort::SpawnPipe* pipe = stop->spawnPipe.get();
+    ASSERT_TRUE(pipe->pipe && pipe->text && pipe->textCanvas);
+    EXPECT_TRUE(pipe->text->getComponentInParent<engine::Canvas>()) << "the count is drawn on its canvas";
+    queue->spawnStep();
+    EXPECT_EQ(pipe->text->text, "8");
+    for (int i = 0; i < 8; ++i)
+        queue->spawnStep();
+    EXPECT_FALSE(pipe->gameObject().activeSelf());
 }
 
 }  // namespace
