@@ -61,6 +61,7 @@
 #include "game/ui/MessageFeedbackText.h"
 #include "game/ui/MockAdAdapter.h"
 #include "game/ui/MockAdUI.h"
+#include "game/ui/MoveInMenuUI.h"
 #include "game/ui/OverheadSpeechSprite.h"
 #include "game/ui/PageFlipBook.h"
 #include "game/ui/PremiumStoryGift.h"
@@ -235,6 +236,7 @@ void registerUITypes() {
     engine::TypeRegistry::add<SwitchToggle>();
     engine::TypeRegistry::add<ExpandableTabButton>();
     engine::TypeRegistry::add<ExitButton>();
+    engine::TypeRegistry::add<MoveIn::MoveInMenuUI>();
     engine::TypeRegistry::add<LandscapeLayout>();
     engine::TypeRegistry::add<TapTapProgressEffect>();
     engine::TypeRegistry::add<UISettingsPanel>();

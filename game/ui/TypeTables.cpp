@@ -6,6 +6,7 @@
 #include "game/ui/LevelThumbnail.h"
 #include "game/ui/LocalizedStringComponent.h"
 #include "game/ui/MessageFeedback.h"
+#include "game/ui/MoveInMenuUI.h"
 #include "game/ui/PremiumStoryGift.h"
 #include "game/ui/SelfieSpeechBubble.h"
 #include "game/ui/SettingsDialogUI.h"
@@ -34,3 +35,4 @@ PP_TYPE_IMPL(StopInputManagerTouch)
 PP_TYPE_IMPL(EmergencyAlertUI)
 PP_TYPE_IMPL(SettingsDialogUI)
 PP_TYPE_IMPL(ContinueButtonStyling)
+PP_TYPE_IMPL(MoveIn::MoveInMenuUI)

@@ -6,6 +6,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/ui/ExitButton.h"
 #include "game/ui/ExpandableTabButton.h"
+#include "game/ui/MoveInMenuUI.h"
 #include "game/util/WiggleButton.h"
 #include "tests/game/ui/UiTestScene.h"
 
@@ -90,6 +91,21 @@ TEST_F(MenuWidgetsTest, AnExitButtonWithoutAHandOnlyWaits) {
     widget->showHand();
     scene.seconds(3.5f);
     EXPECT_EQ(exit.getComponent<WiggleButton>(), nullptr);
+}
+
+// The house-plan puzzles' menu is a screen of the shared kind: content finds it by its name, and it
+// starts like any screen when it first becomes active.
+TEST_F(MenuWidgetsTest, TheHousePlanMenuIsAScreenContentFindsByNameThatStartsLikeAnyOther) {
+    EXPECT_EQ(engine::TypeRegistry::instance().find("MoveIn.MoveInMenuUI"),
+              &engine::TypeRegistry::get<MoveIn::MoveInMenuUI>());
+    engine::GameObject& menu = child(canvas, "Menu");
+    menu.setActive(false);
+    auto* screen = menu.addComponent<MoveIn::MoveInMenuUI>();
+    scene.frames(2);
+    EXPECT_FLOAT_EQ(screen->enabledTimestamp, 0.f) << "not started while inactive";
+    menu.setActive(true);
+    scene.frames(2);
+    EXPECT_GT(screen->enabledTimestamp, 0.f);
 }
 
 }  // namespace
