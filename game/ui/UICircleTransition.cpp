@@ -1,8 +1,12 @@
 #include "game/ui/UICircleTransition.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "engine/render/camera.h"
+#include "engine/render/texture.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
@@ -56,6 +60,37 @@ engine::TweenHandle sizeTween(engine::RectTransform* rect, float side, float dur
 
 }  // namespace
 
+std::shared_ptr<engine::Sprite> UICircleTransition::makeCutOutSprite(int size) {
+    auto texture = std::make_shared<engine::Texture2D>(size, size);
+    const float radius = float(size) / 2;
+    std::vector<engine::Color32> pixels(size_t(size) * size_t(size));
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float dx = float(x) + 0.5f - radius, dy = float(y) + 0.5f - radius;
+            const float outside = std::clamp(std::sqrt(dx * dx + dy * dy) - radius + 1, 0.f, 1.f);
+            pixels[size_t(y) * size_t(size) + size_t(x)] = {255, 255, 255,
+                                                            uint8_t(std::lround(outside * 255))};
+        }
+    texture->setPixels32(pixels);
+    texture->apply();
+    return engine::Sprite::create(texture, {0, 0, float(size), float(size)});
+}
+
+bool UICircleTransition::coverFramesHole() const {
+    engine::RectTransform* cover = bgRectTransform.get();
+    engine::RectTransform* hole = rectTransform.get();
+    if (!cover || !hole || cover == hole) return false;
+    return cover->transform().parent() == &hole->transform() && cover->anchorMin() == engine::Vector2{0, 0} &&
+           cover->anchorMax() == engine::Vector2{1, 1};
+}
+
+void UICircleTransition::colorCoverRing() {
+    engine::Image* cover = maskBg.get();
+    if (!cover || !coverFramesHole()) return;
+    for (engine::Transform* child : cover->transform().children())
+        if (auto* edge = child->gameObject().getComponent<engine::Image>()) edge->setColor(cover->color());
+}
+
 float UICircleTransition::openSize() const {
     return kOpenSizePerCanvasSide * std::max(canvasSize.x, canvasSize.y);
 }
@@ -74,10 +109,15 @@ void UICircleTransition::transition(Action action) {
         startTask(UITransition::doAction(std::move(action)));
         return;
     }
+    if (coverFramesHole() && !cover->sprite) {
+        cutOut_ = makeCutOutSprite(kCutOutTextureSize);
+        cover->sprite = cutOut_.get();
+    }
     setHoleSize(openSize());
     engine::Color start = color;
     start.a = 0;
     cover->setColor(start);
+    colorCoverRing();
     const bool closesOnTarget = bool(transitionInFollowedTransformProvider);
     if (closesOnTarget) followedTransform = providedTransform(transitionInFollowedTransformProvider);
 
@@ -124,8 +164,12 @@ void UICircleTransition::update() {
         if (main && canvasRect)
             hole->setAnchoredPosition(UIUtils::worldToCanvasPosition(*canvasRect, *main, lastPosition));
     }
-    if (engine::RectTransform* cover = bgRectTransform.get())
+    if (engine::RectTransform* cover = bgRectTransform.get(); cover && !coverFramesHole())
         cover->setAnchoredPosition(-hole->anchoredPosition());
+}
+
+void UICircleTransition::lateUpdate() {
+    colorCoverRing();
 }
 
 PP_TYPE_IMPL(UICircleTransition)

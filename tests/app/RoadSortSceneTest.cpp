@@ -42,6 +42,7 @@
 #include "game/services/RegisterGameServices.h"
 #include "game/ui/LevelUI.h"
 #include "game/ui/SettingsDialogUI.h"
+#include "game/ui/UICircleTransition.h"
 #include "game/ui/UITransition.h"
 #include "tests/app/BootFamilyScene.h"
 #include "tests/engine/render/render_fixture.h"
@@ -131,6 +132,14 @@ TEST_F(RoadSortSceneTest, TheRegistryNamesTheRoadVisualsTemplates) {
              return marker && !marker->openObjects.empty() && !marker->closedObjects.empty();
          }},
         {"lockQuad", &refs->lockQuad, hasRenderer},
+        // The bonus level's closing iris: its cover frames the hole instead of hiding the screen.
+        {"circleTransition", &refs->circleTransition,
+         [](const engine::GameObject& root) {
+             const auto* circle = root.getComponent<UICircleTransition>();
+             return circle && circle->maskBg && circle->sight &&
+                    circle->maskBg->transform().parent() == &circle->sight->transform() &&
+                    circle->maskBg->transform().childCount() == 4;
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
