@@ -45,11 +45,12 @@ def mesh(name, asset, color, position=(0, 0, 0), rotation=(0, 0, 0, 1), scale=(1
 
 
 def globe_model(globe_id):
+    # Flattened land patches rise 0.05 above the ocean.
     children = [mesh("Ocean", "meshes/sphere", OCEAN, scale=(2 * RADIUS,) * 3)]
     for i, (lat, lon, size) in enumerate(LAND_PATCHES):
         d = direction(lat, lon)
         children.append(mesh("Land %d" % (i + 1), "meshes/sphere", LAND,
-                             [v * (RADIUS - 0.25) for v in d], outward(lat, lon), (size, size, 0.8)))
+                             [v * (RADIUS - 0.2) for v in d], outward(lat, lon), (size, size, 0.5)))
     anchors = {"name": "Anchors", "children": [
         {"name": name.replace(" ", ""), "components": [transform([v * RADIUS for v in direction(lat, lon)],
                                                                  outward(lat, lon))]}
@@ -92,10 +93,6 @@ def menu_screen():
                                       "screenMatchMode": "Expand", "referenceResolution": [540, 960]}},
         {"type": "RoadSort.RoadMenuUI", "id": 1, "fields": {"playButton": {"ref": 2}}}],
         "children": [
-            {"name": "PlayShadow", "components": [
-                {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0],
-                                                     "sizeDelta": [320, 120], "anchoredPosition": [0, 152]}},
-                {"type": "Image", "fields": {"color": [0, 0, 0, 0.25], "raycastTarget": False}}]},
             {"name": "Play", "components": [
                 {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0],
                                                      "sizeDelta": [320, 120], "anchoredPosition": [0, 160]}},
@@ -112,7 +109,8 @@ def menu_level():
     return {"name": "RoadMenuLevel", "components": [{"type": "RoadSort.RoadMenuLevel"}, {"type": "RoadSort.RoadCamera"}],
             "children": [
                 {"name": "Input", "components": [{"type": "Vimbel.InputManager"}]},
-                {"name": "Globe Light", "components": [transform(rotation=(0.3420201, 0.2, 0, 0.9182)),
+                # Shines on the globe's front, from the camera's side and a little above.
+                {"name": "Globe Light", "components": [transform(rotation=outward(-25, 200)),
                                                        {"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}]},
                 globe_model(10),
                 {"name": "Globe Camera", "components": [
