@@ -66,14 +66,25 @@ def marker():
         "children": [
             mesh("Dot", "meshes/sphere", [1, 1, 1, 1], scale=(0.45, 0.45, 0.12)),
             {"name": "Flag", "components": [{"type": "Transform", "id": 2}], "children": [
-                mesh("Pole", "meshes/cylinder", [0.95, 0.95, 0.95, 1], (0, 0, -0.5), (0.7071068, 0, 0, 0.7071068),
+                mesh("Pole", "meshes/cylinder", [0.95, 0.95, 0.95, 1], (0, 0, 0.5), (0.7071068, 0, 0, 0.7071068),
                      (0.06, 0.5, 0.06)),
-                mesh("Cloth", "meshes/rounded_box", [0.93, 0.33, 0.29, 1], (0.22, 0, -0.85), scale=(0.4, 0.05, 0.28))]},
+                mesh("Cloth", "meshes/rounded_box", [0.93, 0.33, 0.29, 1], (0.22, 0, 0.85), scale=(0.4, 0.05, 0.28))]},
             {"name": "Name", "components": [
-                transform((0, 0, -1.5), scale=(0.01, 0.01, 0.01)),
+                transform((0, 0, 1.5), scale=(0.01, 0.01, 0.01)),
                 {"type": "Text", "id": 3, "fields": {"text": "", "font": "DejaVuSans-Bold", "fontSize": 60,
                                                      "alignment": "MiddleCenter", "horizontalOverflow": "Overflow",
                                                      "color": [1, 1, 1, 1]}}]}]}
+
+
+def checkmark():
+    # A green badge with a white tick, standing out from a passed city's marker (its forward is outward).
+    white = [1, 1, 1, 1]
+    return {"name": "GlobeCheckmark", "components": [{"type": "RoadSort.GlobeCheckmarkEffect"}], "children": [
+        mesh("Badge", "meshes/sphere", [0.36, 0.75, 0.33, 1], (0, 0, 0.3), scale=(0.8, 0.8, 0.1)),
+        mesh("Tick Short", "meshes/rounded_box", white, (-0.12, -0.05, 0.37), (0, 0, 0.3826834, 0.9238795),
+             (0.22, 0.08, 0.04)),
+        mesh("Tick Long", "meshes/rounded_box", white, (0.08, 0.03, 0.37), (0, 0, -0.4226183, 0.9063078),
+             (0.4, 0.08, 0.04))]}
 
 
 def arc():
@@ -134,6 +145,7 @@ if __name__ == "__main__":
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     write(os.path.join(root, "templates/roadsort/globe_point.json"), marker())
     write(os.path.join(root, "templates/roadsort/globe_point_connection.json"), arc())
+    write(os.path.join(root, "templates/roadsort/globe_checkmark.json"), checkmark())
     write(os.path.join(root, "templates/roadsort/road_menu.json"), menu_screen())
     write(os.path.join(root, "roadsort/menu_level.json"), menu_level())
     write(os.path.join(root, "roadsort/announced_city_index.json"),

@@ -65,6 +65,8 @@ class GlobeMenuContent : public ::testing::Test {
         refs->globePointConnection =
             engine::AssetRef<engine::GameObject>("templates/roadsort/globe_point_connection");
         refs->menuUi = engine::AssetRef<engine::GameObject>("templates/roadsort/road_menu");
+        refs->globeCityCheckmarkEffect =
+            engine::AssetRef<engine::GameObject>("templates/roadsort/globe_checkmark");
         registry->setActive(true);
         engine::GameObject::create("PrefabRefs")->addComponent<PrefabRefs>()->gameTransition =
             engine::AssetRef<engine::GameObject>("templates/ui/game_transition");
@@ -141,6 +143,9 @@ TEST_F(GlobeMenuContent, TheMenuLevelRevealsTheCityAndShowsPlay) {
         EXPECT_FALSE(level->menuUi->isPlayButtonShown()) << c.what;
         seconds(6);
         EXPECT_TRUE(level->menuUi->isPlayButtonShown()) << c.what;
+        // Only a newly reached city marks the one passed on the way.
+        EXPECT_EQ(engine::findObjectsOfType<RoadSort::GlobeCheckmarkEffect>().size(), c.arcs == 1 ? 1u : 0u)
+            << c.what;
         const auto arcs = engine::findObjectsOfType<RoadSort::GlobePointConnection>();
         EXPECT_EQ(arcs.size(), c.arcs) << c.what;
         for (const RoadSort::GlobePointConnection* arc : arcs) {
