@@ -25,7 +25,9 @@
 #include "game/hexa/HexaGameManager.h"
 #include "game/hexa/HexaLevel.h"
 #include "game/ravad/RavadLevel.h"
+#include "game/roadsort/levels/RoadMenuLevel.h"
 #include "game/roadsort/levels/RoadSortLevel.h"
+#include "game/roadsort/levels/globe/RoadMenuUI.h"
 #include "game/roadsort/levels/ui/NewFeaturePromoUI.h"
 #include "game/ui/BonusLevelIntroUI.h"
 #include "game/ui/CorvattButton.h"
@@ -265,7 +267,12 @@ void LevelBot::step() {
     Level* level = game->level.get();
     const bool covered = transitionShown();
 
-    if (level && level != current_.get() && level->didFinishLoading && !covered) {
+    if (level && level != current_.get() && level->didFinishLoading && !covered && level->isRoadMenuLevel()) {
+        // The globe menu between cities is no level to finish: its Play is tapped once it shows.
+        current_ = level;
+        framesSinceTap_ = kTapInterval;
+        print("globe menu shown (stored index " + std::to_string(game->getLevelIndex()) + ")");
+    } else if (level && level != current_.get() && level->didFinishLoading && !covered) {
         current_ = level;
         levelStart_ = engine::Time::time();
         endReported_ = false;
@@ -346,6 +353,15 @@ void LevelBot::step() {
     if (gridDrag_.dragging() && (covered || screen || !playing || playing->isFinished())) gridDrag_.stop();
     if (!covered && !screen && playing && !playing->isFinished() && playHexaBoard(*playing)) return;
     if (covered || framesSinceTap_ < kTapInterval) return;
+    if (auto* menu = playing && playing->isRoadMenuLevel()
+                         ? static_cast<RoadSort::RoadMenuLevel*>(playing)->menuUi.get()
+                         : nullptr) {
+        if (menu->isPlayButtonShown() && menu->inputEnabled) {
+            print("globe menu: play");
+            tapControl(*menu, "Play");
+        }
+        return;
+    }
     // A feature's promotion screen between levels is passed by its continue button.
     if (auto* promo = TransformUtils::findInScene<RoadSort::NewFeaturePromoUI>(2);
         promo && promo->isActiveAndEnabled()) {

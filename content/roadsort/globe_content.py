@@ -1,0 +1,152 @@
+#!/usr/bin/env python3
+"""Writes the globe menu's content: the globe model (a sphere of radius 7.25 with one anchor per city,
+named after the city's name without spaces), the city marker, the arc between markers, the menu screen,
+the menu level and the stored announced-city index. Run from content/: python3 roadsort/globe_content.py"""
+import json
+import math
+import os
+
+RADIUS = 7.25
+OCEAN = [0.25, 0.5, 0.9, 1]
+LAND = [0.36, 0.75, 0.33, 1]
+# The cities in the order of the road scene's cityDefinitions, at (latitude, longitude) in degrees.
+CITIES = [("Harborview", 10, 0), ("Ridgeford", 22, 25), ("Millbrook", 8, 50), ("Lakeshore", -12, 72)]
+LAND_PATCHES = [(14, 10, 4.2), (2, 42, 3.6), (-10, 70, 3.2), (35, -40, 3.8), (-30, 150, 4.5), (50, 110, 3.0)]
+
+
+def direction(lat, lon):
+    p, l = math.radians(lat), math.radians(lon)
+    return [math.cos(p) * math.sin(l), math.sin(p), math.cos(p) * math.cos(l)]
+
+
+def outward(lat, lon):
+    # The rotation whose forward is the outward direction: yaw by the longitude, then pitch up by the
+    # latitude (x, y, z, w).
+    hy, hx = math.radians(lon) / 2, math.radians(-lat) / 2
+    qy = (0, math.sin(hy), 0, math.cos(hy))
+    qx = (math.sin(hx), 0, 0, math.cos(hx))
+    x1, y1, z1, w1 = qy
+    x2, y2, z2, w2 = qx
+    return [round(v, 6) for v in (w1 * x2 + x1 * w2 + y1 * z2 - z1 * y2, w1 * y2 - x1 * z2 + y1 * w2 + z1 * x2,
+                                  w1 * z2 + x1 * y2 - y1 * x2 + z1 * w2, w1 * w2 - x1 * x2 - y1 * y2 - z1 * z2)]
+
+
+def transform(position=(0, 0, 0), rotation=(0, 0, 0, 1), scale=(1, 1, 1)):
+    return {"type": "Transform", "fields": {"localPosition": [round(v, 6) for v in position],
+                                            "localRotation": list(rotation), "localScale": list(scale)}}
+
+
+def mesh(name, asset, color, position=(0, 0, 0), rotation=(0, 0, 0, 1), scale=(1, 1, 1)):
+    return {"name": name, "components": [
+        transform(position, rotation, scale),
+        {"type": "MeshFilter", "fields": {"sharedMesh": {"asset": asset}}},
+        {"type": "MeshRenderer", "fields": {"sharedMaterials": [
+            {"name": name, "shader": "Standard", "color": color}]}}]}
+
+
+def globe_model(globe_id):
+    # Flattened land patches rise 0.05 above the ocean.
+    children = [mesh("Ocean", "meshes/sphere", OCEAN, scale=(2 * RADIUS,) * 3)]
+    for i, (lat, lon, size) in enumerate(LAND_PATCHES):
+        d = direction(lat, lon)
+        children.append(mesh("Land %d" % (i + 1), "meshes/sphere", LAND,
+                             [v * (RADIUS - 0.2) for v in d], outward(lat, lon), (size, size, 0.5)))
+    anchors = {"name": "Anchors", "children": [
+        {"name": name.replace(" ", ""), "components": [transform([v * RADIUS for v in direction(lat, lon)],
+                                                                 outward(lat, lon))]}
+        for name, lat, lon in CITIES]}
+    children.append(anchors)
+    return {"name": "Globe", "components": [{"type": "RoadSort.Globe", "id": globe_id,
+                                             "fields": {"radius": RADIUS}}], "children": children}
+
+
+def marker():
+    return {"name": "GlobePoint", "components": [
+        {"type": "RoadSort.GlobePoint", "fields": {"distanceFromGlobe": 0.05, "flag": {"ref": 2}, "text": {"ref": 3}}}],
+        "children": [
+            mesh("Dot", "meshes/sphere", [1, 1, 1, 1], scale=(0.45, 0.45, 0.12)),
+            {"name": "Flag", "components": [{"type": "Transform", "id": 2}], "children": [
+                mesh("Pole", "meshes/cylinder", [0.95, 0.95, 0.95, 1], (0, 0, 0.5), (0.7071068, 0, 0, 0.7071068),
+                     (0.06, 0.5, 0.06)),
+                mesh("Cloth", "meshes/rounded_box", [0.93, 0.33, 0.29, 1], (0.22, 0, 0.85), scale=(0.4, 0.05, 0.28))]},
+            {"name": "Name", "components": [
+                transform((0, 0, 1.5), scale=(0.01, 0.01, 0.01)),
+                {"type": "Text", "id": 3, "fields": {"text": "", "font": "DejaVuSans-Bold", "fontSize": 60,
+                                                     "alignment": "MiddleCenter", "horizontalOverflow": "Overflow",
+                                                     "color": [1, 1, 1, 1]}}]}]}
+
+
+def checkmark():
+    # A green badge with a white tick, standing out from a passed city's marker (its forward is outward).
+    white = [1, 1, 1, 1]
+    return {"name": "GlobeCheckmark", "components": [{"type": "RoadSort.GlobeCheckmarkEffect"}], "children": [
+        mesh("Badge", "meshes/sphere", [0.36, 0.75, 0.33, 1], (0, 0, 0.3), scale=(0.8, 0.8, 0.1)),
+        mesh("Tick Short", "meshes/rounded_box", white, (-0.12, -0.05, 0.37), (0, 0, 0.3826834, 0.9238795),
+             (0.22, 0.08, 0.04)),
+        mesh("Tick Long", "meshes/rounded_box", white, (0.08, 0.03, 0.37), (0, 0, -0.4226183, 0.9063078),
+             (0.4, 0.08, 0.04))]}
+
+
+def arc():
+    return {"name": "GlobePointConnection", "components": [
+        {"type": "LineRenderer", "id": 2, "fields": {"style": {"widthMultiplier": 0.15}, "useWorldSpace": False,
+                                                     "sharedMaterials": [{"name": "Globe Arc", "shader": "Unlit",
+                                                                          "color": [1, 1, 1, 1]}]}},
+        {"type": "RoadSort.GlobePointConnection", "fields": {"lineRenderer": {"ref": 2}, "height": 1,
+                                                             "elevation": {"minimum": 0.05, "maximum": 1.2},
+                                                             "elevationEase": "OutSine",
+                                                             "distanceToTextureWidthRatio": 1}}]}
+
+
+def menu_screen():
+    return {"name": "RoadMenu", "components": [
+        {"type": "Canvas", "fields": {"sortingOrder": 40, "scaleMode": "ScaleWithScreenSize",
+                                      "screenMatchMode": "Expand", "referenceResolution": [540, 960]}},
+        {"type": "RoadSort.RoadMenuUI", "id": 1, "fields": {"playButton": {"ref": 2}}}],
+        "children": [
+            {"name": "Play", "components": [
+                {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0],
+                                                     "sizeDelta": [320, 120], "anchoredPosition": [0, 160]}},
+                {"type": "Image", "fields": {"color": [0.36, 0.75, 0.33, 1]}},
+                {"type": "Button", "id": 2}],
+             "children": [{"name": "Label", "components": [
+                 {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+                 {"type": "Text", "fields": {"text": "Play", "font": "DejaVuSans-Bold", "fontSize": 56,
+                                             "alignment": "MiddleCenter", "horizontalOverflow": "Overflow",
+                                             "color": [1, 1, 1, 1], "raycastTarget": False}}]}]}]}
+
+
+def menu_level():
+    return {"name": "RoadMenuLevel", "components": [{"type": "RoadSort.RoadMenuLevel"}, {"type": "RoadSort.RoadCamera"}],
+            "children": [
+                {"name": "Input", "components": [{"type": "Vimbel.InputManager"}]},
+                # Shines on the globe's front, from the camera's side and a little above.
+                {"name": "Globe Light", "components": [transform(rotation=outward(-25, 200)),
+                                                       {"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}]},
+                globe_model(10),
+                {"name": "Globe Camera", "components": [
+                    {"type": "CameraMultiTargetDefinition", "id": 11,
+                     "fields": {"pitch": 20, "yaw": 180, "fieldOfView": 40, "paddingLeft": 5, "paddingRight": 5,
+                                "paddingUp": 5, "paddingDown": 5, "cameraGameObjects": [{"ref": 14}]}}],
+                 "children": [{"name": "Camera Target", "id": 14, "components": [{"type": "Transform", "id": 13}]}]},
+                {"name": "GlobeManager", "components": [
+                    {"type": "RoadSort.GlobeManager", "fields": {
+                        "globe": {"ref": 10}, "cameraDefinition": {"ref": 11}, "cameraObject": {"ref": 13},
+                        "lastAdvertisedUnlockedCityIndex": {"asset": "roadsort/announced_city_index"}}}]}]}
+
+
+def write(path, data):
+    with open(path, "w") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    write(os.path.join(root, "templates/roadsort/globe_point.json"), marker())
+    write(os.path.join(root, "templates/roadsort/globe_point_connection.json"), arc())
+    write(os.path.join(root, "templates/roadsort/globe_checkmark.json"), checkmark())
+    write(os.path.join(root, "templates/roadsort/road_menu.json"), menu_screen())
+    write(os.path.join(root, "roadsort/menu_level.json"), menu_level())
+    write(os.path.join(root, "roadsort/announced_city_index.json"),
+          {"type": "PersistedInt", "fields": {"key": "RoadSortLastAnnouncedCityIndex", "defaultValue": 0}})

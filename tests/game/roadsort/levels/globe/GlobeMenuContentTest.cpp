@@ -1,0 +1,166 @@
+// The shipped globe menu: the menu level, its globe model with an anchor per city, and the marker, arc
+// and menu screen templates, played from the stored level index.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/log/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/game_object.h"
+#include "game/core/GameManager.h"
+#include "game/core/LevelStructureManager.h"
+#include "game/core/PersistedInt.h"
+#include "game/core/PrefabRefs.h"
+#include "game/roadsort/levels/RoadMenuLevel.h"
+#include "game/roadsort/levels/RoadSortPrefRefs.h"
+#include "game/roadsort/levels/globe/Globe.h"
+#include "game/roadsort/levels/globe/GlobeManager.h"
+#include "game/roadsort/levels/globe/GlobePoint.h"
+#include "game/roadsort/levels/globe/GlobePointConnection.h"
+#include "game/roadsort/levels/globe/RoadMenuUI.h"
+#include "game/util/PrefabUtils.h"
+#include "tests/game/support/TempSettings.h"
+#include "tests/support/service_stand_ins.h"
+
+namespace {
+
+class StoredIndex : public LevelStructureManager {
+  public:
+    int index = 1;
+    void initialize() override {}
+    int getLevelIndex() override { return index; }
+    int getMaxLevelIndex() override { return 100; }
+    LevelDefinition* getLevel(int) override { return nullptr; }
+};
+
+class GlobeMenuContent : public ::testing::Test {
+  protected:
+    static constexpr float kFrame = 1.f / 64.f;
+
+    // The road scene's registry: five tutorials, then the four shipped cities.
+    void build(int storedLevelIndex, int announced) {
+        engine.emplace();
+        testsupport::resetServiceStandIns();
+        engine::GameObject* cameraObject = engine::GameObject::create("Main Camera");
+        cameraObject->tag = "MainCamera";
+        cameraObject->addComponent<engine::Camera>();
+        cameraObject->transform().setPosition({0, 0, -30});
+        engine::GameObject* manager = engine::GameObject::create("GameManager");
+        auto* structure = manager->addComponent<StoredIndex>();
+        structure->index = storedLevelIndex;
+        manager->addComponent<GameManager>()->levelStructure = structure;
+        engine::GameObject* registry = engine::GameObject::createInactive("RoadSortPrefRefs");
+        auto* refs = registry->addComponent<RoadSort::RoadSortPrefRefs>();
+        refs->unlockCarBodyTypeLevelDefinitions.emplace_back("roadsort/vehicle_intro");
+        for (int i = 1; i <= 5; ++i)
+            refs->tutorialLevelDefinitions.emplace_back("roadsort/tutorial_" + std::to_string(i));
+        for (int i = 1; i <= 4; ++i)
+            refs->cityDefinitions.emplace_back("roadsort/map_" + std::to_string(i));
+        refs->globePoint = engine::AssetRef<engine::GameObject>("templates/roadsort/globe_point");
+        refs->globePointConnection =
+            engine::AssetRef<engine::GameObject>("templates/roadsort/globe_point_connection");
+        refs->menuUi = engine::AssetRef<engine::GameObject>("templates/roadsort/road_menu");
+        refs->globeCityCheckmarkEffect =
+            engine::AssetRef<engine::GameObject>("templates/roadsort/globe_checkmark");
+        registry->setActive(true);
+        engine::GameObject::create("PrefabRefs")->addComponent<PrefabRefs>()->gameTransition =
+            engine::AssetRef<engine::GameObject>("templates/ui/game_transition");
+        engine::AssetRef<PersistedInt> stored{std::string("roadsort/announced_city_index")};
+        stored->setValue(announced);
+        engine::AssetRef<engine::GameObject> prefab{std::string("roadsort/menu_level")};
+        ASSERT_NE(prefab.get(), nullptr);
+        engine::GameObject* made = PrefabUtils::instantiatePrefab(*prefab, nullptr);
+        ASSERT_NE(made, nullptr);
+        level = made->getComponent<RoadSort::RoadMenuLevel>();
+        ASSERT_NE(level, nullptr);
+        auto managers = engine::findObjectsOfType<RoadSort::GlobeManager>();
+        ASSERT_EQ(managers.size(), 1u);
+        menu = managers[0];
+    }
+    static std::vector<std::string> errors(const engine::LogCapture& log) {
+        std::vector<std::string> found;
+        for (const engine::LogLine& line : log.lines())
+            if (line.level >= engine::LogLevel::Error) found.push_back(line.text);
+        return found;
+    }
+    void seconds(float s) { engine->runFrames(int(s / kFrame + 0.5f), kFrame); }
+    std::vector<std::string> markerNames() const {
+        std::vector<std::string> names;
+        for (const auto& point : menu->globePoints)
+            names.push_back(point->gameObject().name());
+        return names;
+    }
+
+    gametest::TempSettings settings;
+    std::optional<engine::Engine> engine;
+    RoadSort::RoadMenuLevel* level = nullptr;
+    RoadSort::GlobeManager* menu = nullptr;
+};
+
+TEST_F(GlobeMenuContent, TheGlobeModelHasAnAnchorOnItsSurfaceForEveryCity) {
+    engine::LogCapture log;
+    build(1, 0);
+    RoadSort::Globe* globe = menu->globe.get();
+    ASSERT_NE(globe, nullptr);
+    EXPECT_FLOAT_EQ(globe->radius, 7.25f);
+    globe->initializeCities(RoadSort::RoadSortPrefRefs::Instance()->cityDefinitions);
+    ASSERT_EQ(globe->cities.size(), 4u);
+    for (const RoadSort::Globe::City& city : globe->cities) {
+        const engine::Vector3 offset = city.transform->position() - globe->transform().position();
+        EXPECT_NEAR(offset.magnitude(), globe->radius, 1e-3f) << city.definition->name;
+        // The anchor looks outward, so a marker placed on it stands on the surface.
+        EXPECT_GT(engine::Vector3::dot(city.transform->forward(), offset.normalized()), 0.999f)
+            << city.definition->name;
+    }
+    EXPECT_EQ(errors(log), std::vector<std::string>{});
+}
+
+TEST_F(GlobeMenuContent, TheMenuLevelRevealsTheCityAndShowsPlay) {
+    struct Case {
+        const char* what;
+        int storedLevel, announced;
+        std::vector<std::string> markers;
+        size_t arcs;
+        int announcedAfter;
+    };
+    const Case cases[] = {
+        {"first visit after the tutorials", 6, 0, {"City-Harborview"}, 0, 0},
+        {"a newly reached city", 7, 0, {"City-Harborview", "City-Ridgeford"}, 1, 1},
+        {"a revisit", 8, 2, {"City-Harborview", "City-Ridgeford", "City-Millbrook"}, 2, 2},
+    };
+    for (const Case& c : cases) {
+        engine::LogCapture log;
+        build(c.storedLevel, c.announced);
+        seconds(0.25f);
+        ASSERT_NE(level->menuUi.get(), nullptr) << c.what;
+        EXPECT_EQ(markerNames(), c.markers) << c.what;
+        EXPECT_EQ(menu->lastAdvertisedUnlockedCityIndex->getValue(), c.announcedAfter) << c.what;
+        EXPECT_FALSE(level->menuUi->isPlayButtonShown()) << c.what;
+        seconds(6);
+        EXPECT_TRUE(level->menuUi->isPlayButtonShown()) << c.what;
+        // Only a newly reached city marks the one passed on the way.
+        EXPECT_EQ(engine::findObjectsOfType<RoadSort::GlobeCheckmarkEffect>().size(), c.arcs == 1 ? 1u : 0u)
+            << c.what;
+        const auto arcs = engine::findObjectsOfType<RoadSort::GlobePointConnection>();
+        EXPECT_EQ(arcs.size(), c.arcs) << c.what;
+        for (const RoadSort::GlobePointConnection* arc : arcs) {
+            ASSERT_NE(arc->lineRenderer.get(), nullptr) << c.what;
+            EXPECT_GE(arc->lineRenderer->positionCount(), 3) << c.what;
+        }
+        for (const auto& point : menu->globePoints) {
+            const float height =
+                (point->transform().position() - menu->globe->transform().position()).magnitude();
+            // Each marker stands on the surface, at most its own height above it.
+            EXPECT_NEAR(height, 7.25f, 0.06f) << c.what;
+        }
+        EXPECT_EQ(errors(log), std::vector<std::string>{}) << c.what;
+        engine.reset();
+    }
+}
+
+}  // namespace
