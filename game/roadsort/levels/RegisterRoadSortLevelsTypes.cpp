@@ -50,6 +50,8 @@
 #include "game/roadsort/levels/agents/PedestrianEmotionMonitor.h"
 #include "game/roadsort/levels/agents/PedestrianQueue.h"
 #include "game/roadsort/levels/agents/PedestrianVisualizer.h"
+#include "game/roadsort/levels/agents/RiderCarBody.h"
+#include "game/roadsort/levels/agents/SpecialPedestrian.h"
 #include "game/roadsort/levels/globe/Globe.h"
 #include "game/roadsort/levels/globe/GlobeManager.h"
 #include "game/roadsort/levels/globe/GlobePoint.h"
@@ -190,6 +192,9 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<RoadSort::LevelGroundShadow>();
     engine::TypeRegistry::add<RoadSort::CarPedestrian>();
     engine::TypeRegistry::add<RoadSort::Pedestrian>();
+    engine::TypeRegistry::add<RoadSort::SpecialPedestrian>();
+    engine::TypeRegistry::add<RoadSort::RiderCarBody>();
+    engine::TypeRegistry::add<RoadSort::PedestrianCarBody>();
     engine::TypeRegistry::add<RoadSort::PedestrianAccessoryDefinition>();
     engine::TypeRegistry::add<RoadSort::BodyItemPedestrianAccessoryDefinition>();
     engine::TypeRegistry::add<RoadSort::MovementPedestrianAccessoryDefinition>();

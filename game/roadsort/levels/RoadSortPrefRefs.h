@@ -34,6 +34,8 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
     engine::AssetRef<engine::GameObject> carPedestrian{AgentVisualTemplates::kCarPedestrian};
     engine::AssetRef<engine::GameObject> pedestrian{AgentVisualTemplates::kPedestrian};
     engine::AssetRef<engine::GameObject> coinVisual{AgentVisualTemplates::kCoinVisual};
+    // The city's special pedestrian (a SpecialPedestrian); the built-in one unless content names another.
+    engine::AssetRef<engine::GameObject> specialPedestrian{AgentVisualTemplates::kSpecialPedestrian};
     // The vehicle bodies, one per body type (CarBody::getPrefab), and the pedestrian bodies
     // (PedestrianBody::getPrefab); the built-in ones unless content names others.
     std::vector<engine::AssetRef<engine::GameObject>> carBodies =
@@ -126,6 +128,7 @@ class RoadSortPrefRefs : public ColorTypeRegistry {
             .field("roadTargetView", &RoadSortPrefRefs::roadTargetView)
             .field("carPedestrian", &RoadSortPrefRefs::carPedestrian)
             .field("pedestrian", &RoadSortPrefRefs::pedestrian)
+            .field("specialPedestrian", &RoadSortPrefRefs::specialPedestrian)
             .field("coinVisual", &RoadSortPrefRefs::coinVisual)
             .field("carBodies", &RoadSortPrefRefs::carBodies)
             .field("pedestrianBodies", &RoadSortPrefRefs::pedestrianBodies)

@@ -23,6 +23,7 @@
 #include "game/roadsort/levels/agents/PedestrianAnimations.h"
 #include "game/roadsort/levels/agents/PedestrianBody.h"
 #include "game/roadsort/levels/agents/PedestrianBusStop.h"
+#include "game/roadsort/levels/agents/SpecialPedestrian.h"
 
 namespace RoadSort {
 
@@ -235,6 +236,10 @@ void buildPedestrian(engine::GameObject& root) {
     root.addComponent<Pedestrian>();
 }
 
+void buildSpecialPedestrian(engine::GameObject& root) {
+    root.addComponent<SpecialPedestrian>();
+}
+
 void buildPedestrianBody(engine::GameObject& root, PedestrianBodyType type,
                          std::shared_ptr<engine::Mesh> mesh) {
     auto* body = root.addComponent<PedestrianBody>();
@@ -328,6 +333,7 @@ void AgentVisualTemplates::registerFactories() {
     registered = true;
     engine::Resources::registerTemplateFactory(kCarPedestrian, buildCar);
     engine::Resources::registerTemplateFactory(kPedestrian, buildPedestrian);
+    engine::Resources::registerTemplateFactory(kSpecialPedestrian, buildSpecialPedestrian);
     engine::Resources::registerTemplateFactory(kCoinVisual, buildCoin);
     engine::Resources::registerTemplateFactory(kBusStopView, buildBusStopView);
     engine::Resources::registerTemplateFactory(kSpawnPipe, buildSpawnPipe);

@@ -1,8 +1,9 @@
 // Built-in visuals of road-sorting agents and coins, made by code under their resource paths: the car
 // visual (which builds its body), a vehicle body per kind (roadsort/templates/bodies/<type>: the van,
-// police car, pick-up truck, taxi, bullet train, locomotive and wagon), the pedestrian visual, a
-// pedestrian body per kind (roadsort/templates/pedestrian_bodies/<type>), a flat golden coin, a bus stop's
-// sign on its pole and the pipe a short queue's pedestrians come out of, with their count over it.
+// police car, pick-up truck, taxi, bullet train, locomotive and wagon), the pedestrian visual, the city's
+// special pedestrian, a pedestrian body per kind (roadsort/templates/pedestrian_bodies/<type>), a flat golden
+// coin, a bus stop's sign on its pole and the pipe a short queue's pedestrians come out of, with their count
+// over it.
 #pragma once
 
 #include <string>
@@ -13,6 +14,7 @@ namespace RoadSort {
 struct AgentVisualTemplates {
     static inline const char* const kCarPedestrian = "roadsort/templates/car_pedestrian";
     static inline const char* const kPedestrian = "roadsort/templates/pedestrian";
+    static inline const char* const kSpecialPedestrian = "roadsort/templates/special_pedestrian";
     static inline const char* const kCoinVisual = "roadsort/templates/coin_visual";
     static inline const char* const kBusStopView = "roadsort/templates/bus_stop_view";
     static inline const char* const kSpawnPipe = "roadsort/templates/spawn_pipe";

@@ -96,6 +96,9 @@ class CarBody : public engine::Behaviour {
     virtual void hideAngryPedestrian(Pedestrian* pedestrian);
     // Tints the colourable parts (every renderer below when none are listed).
     virtual void setColor(Common::ColorType colorType);
+    // Hides and shows the people the body itself carries (a rider); nothing on a body without any.
+    virtual void hidePeople() {}
+    virtual void showPeople() {}
 
   private:
     bool initialized_ = false;

@@ -91,6 +91,7 @@ CarBody* CarPedestrian::initializeBody() {
         own->speedMultiplier *= built->speedMultiplier;
         own->smoothOrientation = built->smoothOrientation;
     }
+    built->showPeople();
     return built;
 }
 
@@ -114,6 +115,7 @@ bool CarPedestrian::scaleWhenEnteringTunnel() const {
 void CarPedestrian::hidePassengers() {
     for (const auto& handle : pickedUpPedestrians)
         if (Pedestrian* p = handle.get()) engine::tween::scale(&p->transform(), 0.0f, kHideDuration);
+    if (CarBody* built = body.get()) built->hidePeople();
 }
 
 void CarPedestrian::removePickedUpPedestrians(float delayBetweenDrops) {

@@ -1,0 +1,3 @@
+#include "game/roadsort/levels/agents/SpecialPedestrian.h"
+
+PP_TYPE_IMPL(RoadSort::SpecialPedestrian)
