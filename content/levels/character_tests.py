@@ -21,12 +21,13 @@ def transform(**fields):
     return {"type": "Transform", "fields": fields}
 
 
-def quad(name, position, scale, colour):
-    return {"name": name, "components": [
+def quad(name, position, scale, colour, **extra):
+    """A flat coloured quad; `extra` adds object keys (an id, "active")."""
+    return dict({"name": name, "components": [
         transform(localPosition=position, localScale=scale),
         {"type": "MeshFilter", "fields": {"sharedMesh": {"asset": "meshes/quad"}}},
         {"type": "MeshRenderer", "fields": {"sharedMaterials": [
-            {"color": colour, "name": name, "shader": "Unlit/Color"}]}}]}
+            {"color": colour, "name": name, "shader": "Unlit/Color"}]}}]}, **extra)
 
 
 def placeholder(name, x, customizations, children=()):
@@ -35,10 +36,13 @@ def placeholder(name, x, customizations, children=()):
             + customizations, "children": list(children)}
 
 
-def level():
-    frames = [[-1.8, -0.3], [1.8, -0.3], [-1.8, 2.3], [1.8, 2.3]]
+def stage_level(name, characters, props=(), top=2.3):
+    """An IK level of the test characters, shared by the character test scripts: input, a key light, a
+    camera framing the four corners round them (up to `top`), a backdrop and a floor with `props` on the
+    stage, and the `characters`."""
+    frames = [[-1.8, -0.3], [1.8, -0.3], [-1.8, top], [1.8, top]]
     return {
-        "name": "CharacterIKTest",
+        "name": name,
         "components": [{"type": "IKLevel"}],
         "children": [
             {"name": "Input", "components": [{"type": "Vimbel.InputManager"}]},
@@ -53,25 +57,34 @@ def level():
                 for i, (x, y) in enumerate(frames)]},
             {"name": "Stage", "components": [transform()], "children": [
                 quad("Backdrop", [0.0, 1.0, 0.01], [12.0, 12.0, 1.0], BACKDROP),
-                quad("Floor", [0.0, -0.75, 0.0], [12.0, 1.5, 1.0], FLOOR)]},
-            {"name": "Characters", "components": [transform()], "children": [
-                placeholder("StickerCharacterPlaceholder-test_rig", -0.9, [
-                    {"type": "FadeInCharacterCustomization"},
-                    {"type": "KinematicPuppetCharacterCustomization", "fields": {"duration": 1.0}}]),
-                placeholder("StickerCharacterPlaceholder-test_rig", 0.9, [
-                    {"type": "FistEffectCharacterCustomization"}], children=[
-                    {"name": "Face Left", "components": [
-                        transform(localRotation=[0.0, -0.25881904, 0.0, 0.96592583]),
-                        {"type": "OrientCharacterCustomization"}]}]),
-            ]},
+                quad("Floor", [0.0, -0.75, 0.0], [12.0, 1.5, 1.0], FLOOR)] + list(props)},
+            {"name": "Characters", "components": [transform()], "children": list(characters)},
         ],
     }
 
 
-def level_list():
-    return {"name": "CharacterTests", "components": [{"type": "LevelDefinitionList"}], "children": [
+def single_level_list(name, template):
+    """A level list of the one level levels/<template>."""
+    return {"name": name, "components": [{"type": "LevelDefinitionList"}], "children": [
         {"name": "Level 1", "components": [
-            {"type": "LevelDefinition", "fields": {"levelPrefabPath": "levels/character_ik_test"}}]}]}
+            {"type": "LevelDefinition", "fields": {"levelPrefabPath": "levels/" + template}}]}]}
+
+
+def level():
+    return stage_level("CharacterIKTest", [
+        placeholder("StickerCharacterPlaceholder-test_rig", -0.9, [
+            {"type": "FadeInCharacterCustomization"},
+            {"type": "KinematicPuppetCharacterCustomization", "fields": {"duration": 1.0}}]),
+        placeholder("StickerCharacterPlaceholder-test_rig", 0.9, [
+            {"type": "FistEffectCharacterCustomization"}], children=[
+            {"name": "Face Left", "components": [
+                transform(localRotation=[0.0, -0.25881904, 0.0, 0.96592583]),
+                {"type": "OrientCharacterCustomization"}]}]),
+    ])
+
+
+def level_list():
+    return single_level_list("CharacterTests", "character_ik_test")
 
 
 def write(name, data):
