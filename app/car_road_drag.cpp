@@ -11,13 +11,6 @@
 #include "game/roadsort/levels/CarRoadTestLevels.h"
 #include "game/roadsort/levels/RoadSortLevel.h"
 
-namespace {
-
-constexpr float kStillDistance = 0.001f;
-constexpr float kStillDegrees = 0.05f;
-
-}  // namespace
-
 const RoadSort::CarRoadLayout* CarRoadDrag::layoutOf(Level& level) {
     auto* road = dynamic_cast<RoadSort::RoadSortLevel*>(&level);
     if (!road || road->entrancePoints.empty() || !road->getBoard()) return nullptr;
@@ -30,30 +23,6 @@ RoadSort::CarEntrancePoint* CarRoadDrag::entranceOf(RoadSort::RoadSortLevel& lev
     for (const auto& handle : level.entrancePoints)
         if (handle && int(handle->colorType) == colorType) return handle.get();
     return nullptr;
-}
-
-engine::Vector2 CarRoadDrag::pixelOf(engine::Vector3 world) {
-    // Projected when touched: a finger follows the cell it sees.
-    if (const engine::Camera* camera = engine::Camera::main()) {
-        const engine::Vector3 p = camera->worldToScreenPoint(world);
-        lastPixel_ = {p.x, p.y};
-    }
-    return lastPixel_;
-}
-
-bool CarRoadDrag::cameraMoved() {
-    const engine::Camera* camera = engine::Camera::main();
-    if (!camera) return false;
-    const engine::Vector3 at = camera->transform().position();
-    const engine::Quaternion turn = camera->transform().rotation();
-    const float size = camera->orthographicSize;
-    const bool moved = (at - cameraAt_).magnitude() > kStillDistance ||
-                       engine::Quaternion::angle(turn, cameraTurn_) > kStillDegrees ||
-                       std::abs(size - cameraSize_) > kStillDistance;
-    cameraAt_ = at;
-    cameraTurn_ = turn;
-    cameraSize_ = size;
-    return moved;
 }
 
 bool CarRoadDrag::begin(RoadSort::RoadSortLevel& level, const RoadSort::CarRoadLayout& layout) {
@@ -78,7 +47,7 @@ bool CarRoadDrag::begin(RoadSort::RoadSortLevel& level, const RoadSort::CarRoadL
                 stroke_.push_back(from + (to - from) * (float(s) / kStepsPerCell));
             from = to;
         }
-        engine::InputInjector::beginTouch(0, pixelOf(stroke_.front()));
+        engine::InputInjector::beginTouch(0, finger_.pixelOf(stroke_.front()));
         strokeAt_ = 1;
         phase_ = Phase::Moving;
         return true;
@@ -88,7 +57,7 @@ bool CarRoadDrag::begin(RoadSort::RoadSortLevel& level, const RoadSort::CarRoadL
 
 void CarRoadDrag::stop() {
     if (phase_ == Phase::Moving && !stroke_.empty())
-        engine::InputInjector::endTouch(0, pixelOf(stroke_[std::min(strokeAt_, stroke_.size()) - 1]));
+        engine::InputInjector::endTouch(0, finger_.pixelOf(stroke_[std::min(strokeAt_, stroke_.size()) - 1]));
     phase_ = Phase::Idle;
 }
 
@@ -104,14 +73,14 @@ void CarRoadDrag::step(Level& level) {
     ++frames_;
     switch (phase_) {
         case Phase::Idle:
-            if (!cameraMoved() && !road->simulating) begin(*road, *layout);
+            if (!finger_.cameraMoved() && !road->simulating) begin(*road, *layout);
             return;
         case Phase::Moving:
             if (strokeAt_ < stroke_.size()) {
-                engine::InputInjector::moveTouch(0, pixelOf(stroke_[strokeAt_++]));
+                engine::InputInjector::moveTouch(0, finger_.pixelOf(stroke_[strokeAt_++]));
                 return;
             }
-            engine::InputInjector::endTouch(0, pixelOf(stroke_.back()));
+            engine::InputInjector::endTouch(0, finger_.pixelOf(stroke_.back()));
             phase_ = Phase::Waiting;
             frames_ = 0;
             return;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/main_camera_finger.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
@@ -47,8 +48,6 @@ class CarRoadDrag {
     // The entrance of the record's colour; none when the level has none.
     static RoadSort::CarEntrancePoint* entranceOf(RoadSort::RoadSortLevel& level, int colorType);
     bool begin(RoadSort::RoadSortLevel& level, const RoadSort::CarRoadLayout& layout);
-    engine::Vector2 pixelOf(engine::Vector3 world);
-    bool cameraMoved();
 
     Printer print_;
     Phase phase_ = Phase::Idle;
@@ -57,8 +56,5 @@ class CarRoadDrag {
     size_t strokeAt_ = 0;
     std::vector<int> tries_;
     int frames_ = 0;
-    engine::Vector2 lastPixel_;
-    engine::Vector3 cameraAt_;
-    engine::Quaternion cameraTurn_;
-    float cameraSize_ = 0.0f;
+    MainCameraFinger finger_;
 };

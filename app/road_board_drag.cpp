@@ -25,16 +25,6 @@ std::string cellText(IntVec2 cell) {
 
 }  // namespace
 
-engine::Vector2 RoadBoardDrag::pixelOf(engine::Vector3 world) {
-    // Projected when touched, not when the stroke was planned: the camera may still be moving onto the board,
-    // and a finger follows the cell it sees.
-    if (const engine::Camera* camera = engine::Camera::main()) {
-        const engine::Vector3 p = camera->worldToScreenPoint(world);
-        lastPixel_ = {p.x, p.y};
-    }
-    return lastPixel_;
-}
-
 RoadSort::RoadSortBoard* RoadBoardDrag::boardOf(Level& level) {
     auto* boardLevel = dynamic_cast<RoadSort::BoardLevel*>(&level);
     RoadSort::RoadSortBoard* board = boardLevel ? boardLevel->getBoard() : nullptr;
@@ -124,7 +114,7 @@ void RoadBoardDrag::startStroke(RoadSort::RoadSortBoard& board, const std::vecto
             stroke_.push_back(from + (to - from) * (float(s) / kStepsPerCell));
         from = to;
     }
-    engine::InputInjector::beginTouch(0, pixelOf(stroke_.front()));
+    engine::InputInjector::beginTouch(0, finger_.pixelOf(stroke_.front()));
     strokeAt_ = 1;
     phase_ = Phase::Moving;
 }
@@ -159,24 +149,9 @@ bool RoadBoardDrag::begin(RoadSort::RoadSortBoard& board) {
     return false;
 }
 
-bool RoadBoardDrag::cameraMoved() {
-    const engine::Camera* camera = engine::Camera::main();
-    if (!camera) return false;
-    const engine::Vector3 at = camera->transform().position();
-    const engine::Quaternion turn = camera->transform().rotation();
-    const float size = camera->orthographicSize;
-    const bool moved = (at - cameraAt_).magnitude() > kStillDistance ||
-                       engine::Quaternion::angle(turn, cameraTurn_) > kStillDegrees ||
-                       std::abs(size - cameraSize_) > kStillDistance;
-    cameraAt_ = at;
-    cameraTurn_ = turn;
-    cameraSize_ = size;
-    return moved;
-}
-
 void RoadBoardDrag::stop() {
     if (phase_ == Phase::Moving && !stroke_.empty())
-        engine::InputInjector::endTouch(0, pixelOf(stroke_[std::min(strokeAt_, stroke_.size()) - 1]));
+        engine::InputInjector::endTouch(0, finger_.pixelOf(stroke_[std::min(strokeAt_, stroke_.size()) - 1]));
     phase_ = Phase::Idle;
 }
 
@@ -193,14 +168,14 @@ void RoadBoardDrag::step(Level& level) {
     ++frames_;
     switch (phase_) {
         case Phase::Idle:
-            if (!cameraMoved() && !board->isCompleted()) begin(*board);
+            if (!finger_.cameraMoved() && !board->isCompleted()) begin(*board);
             return;
         case Phase::Moving:
             if (strokeAt_ < stroke_.size()) {
-                engine::InputInjector::moveTouch(0, pixelOf(stroke_[strokeAt_++]));
+                engine::InputInjector::moveTouch(0, finger_.pixelOf(stroke_[strokeAt_++]));
                 return;
             }
-            engine::InputInjector::endTouch(0, pixelOf(stroke_.back()));
+            engine::InputInjector::endTouch(0, finger_.pixelOf(stroke_.back()));
             phase_ = Phase::Waiting;
             frames_ = 0;
             return;

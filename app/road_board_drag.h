@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/main_camera_finger.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
@@ -47,9 +48,6 @@ class RoadBoardDrag {
     static constexpr int kPollFrames = 33;
     // Drags per road before the bot gives the road up.
     static constexpr int kMaxTries = 3;
-    // How far the camera may move between two steps and still count as holding still.
-    static constexpr float kStillDistance = 0.001f;
-    static constexpr float kStillDegrees = 0.05f;
 
   private:
     enum class Phase { Idle, Moving, Waiting };
@@ -72,20 +70,13 @@ class RoadBoardDrag {
     Printer print_;
     Phase phase_ = Phase::Idle;
     engine::Handle<RoadSort::RoadSortBoard> board_;
-    // The screen pixel of a point on the board through the main camera as it stands now.
-    engine::Vector2 pixelOf(engine::Vector3 world);
 
     // The stroke's points on the board, in world space.
     std::vector<engine::Vector3> stroke_;
-    engine::Vector2 lastPixel_;
     size_t strokeAt_ = 0;
     size_t road_ = 0;
     std::vector<int> tries_;
     int frames_ = 0;
-    // The main camera's pose at the last step: a stroke starts only once the camera holds still, as a player
-    // waits for the board to settle before drawing on it.
-    engine::Vector3 cameraAt_;
-    engine::Quaternion cameraTurn_;
-    float cameraSize_ = 0.0f;
-    bool cameraMoved();
+    // Projects the stroke when touched and tells when the camera holds still.
+    MainCameraFinger finger_;
 };
