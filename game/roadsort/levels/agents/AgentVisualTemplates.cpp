@@ -23,6 +23,7 @@
 #include "game/roadsort/levels/agents/PedestrianAnimations.h"
 #include "game/roadsort/levels/agents/PedestrianBody.h"
 #include "game/roadsort/levels/agents/PedestrianBusStop.h"
+#include "game/roadsort/levels/agents/RiderCarBody.h"
 #include "game/roadsort/levels/agents/SpecialPedestrian.h"
 
 namespace RoadSort {
@@ -137,6 +138,134 @@ std::vector<VehicleShape> vehicleShapes() {
     return shapes;
 }
 
+// A vehicle its rider sits astride (a bike, a scooter, a camel), or a walker on foot: the frame in the
+// car's colour, the parts in their own colours, the wheels, where the rider sits and the seats behind it.
+struct RiderShape {
+    CarBodyType type;
+    std::vector<Placed> frame;
+    std::vector<Placed> trim;
+    std::vector<engine::Vector3> wheels;
+    float wheelRadius = 0.24f;
+    float wheelWidth = 0.06f;
+    engine::Vector3 riderAt{0, 0.3f, 0};
+    std::vector<engine::Vector3> seats = {};
+    float agentRadius = 0.0f;
+    float pathPadding = 0.0f;
+    bool walker = false;
+};
+
+const engine::Color kMetal{0.6f, 0.62f, 0.68f, 1}, kSaddle{0.3f, 0.22f, 0.18f, 1},
+    kCamelHide{0.84f, 0.66f, 0.42f, 1}, kCamelDark{0.55f, 0.4f, 0.26f, 1};
+
+// Narrow vehicles take a smaller place on the road than the cars.
+constexpr float kTwoWheelerRadius = 0.36f;
+
+const std::vector<RiderShape>& riderShapes() {
+    static const std::vector<RiderShape> shapes = [] {
+        std::vector<RiderShape> s;
+        const auto box = unitBox();
+        // The bike: a thin frame between two large wheels; a rack behind the saddle carries one more.
+        RiderShape bike{CarBodyType::Bike,
+                        {{box, {0, 0.42f, 0}, {-20, 0, 0}, {0.06f, 0.06f, 0.62f}, kShirt},
+                         {box, {0, 0.36f, -0.16f}, {0, 0, 0}, {0.06f, 0.34f, 0.06f}, kShirt},
+                         {box, {0, 0.45f, 0.3f}, {0, 0, 0}, {0.06f, 0.42f, 0.06f}, kShirt}},
+                        {{box, {0, 0.55f, -0.17f}, {}, {0.14f, 0.04f, 0.22f}, kSaddle},
+                         {box, {0, 0.67f, 0.3f}, {}, {0.5f, 0.04f, 0.04f}, kDark},
+                         {box, {0, 0.46f, -0.42f}, {}, {0.2f, 0.03f, 0.26f}, kMetal}},
+                        {{0, 0.24f, 0.42f}, {0, 0.24f, -0.42f}}};
+        bike.riderAt = {0, 0.28f, -0.12f};
+        bike.seats = {{0, 0.2f, -0.46f}};
+        bike.agentRadius = kTwoWheelerRadius;
+        s.push_back(bike);
+        // The motorbike: a heavier body over its engine, a long seat for a second rider.
+        RiderShape motorBike{CarBodyType::MotorBike,
+                             {{engine::mesh_builders::roundedBox({0.3f, 0.26f, 0.7f}, 0.1f, 1),
+                               {0, 0.48f, 0.05f},
+                               {},
+                               {1, 1, 1},
+                               kShirt}},
+                             {{box, {0, 0.3f, 0}, {}, {0.22f, 0.2f, 0.34f}, kDark},
+                              {box, {0, 0.64f, -0.22f}, {}, {0.22f, 0.06f, 0.5f}, kSaddle},
+                              {box, {0, 0.72f, 0.38f}, {}, {0.56f, 0.05f, 0.05f}, kDark},
+                              {box, {0, 0.5f, 0.44f}, {}, {0.12f, 0.1f, 0.04f}, kLamp}},
+                             {{0, 0.22f, 0.46f}, {0, 0.22f, -0.46f}}};
+        motorBike.wheelRadius = 0.22f;
+        motorBike.wheelWidth = 0.12f;
+        motorBike.riderAt = {0, 0.34f, -0.08f};
+        motorBike.seats = {{0, 0.36f, -0.38f}};
+        motorBike.agentRadius = kTwoWheelerRadius;
+        s.push_back(motorBike);
+        // The kick scooter: a low deck and a tall steering column; its rider stands on the deck.
+        RiderShape scooter{CarBodyType::Scooter,
+                           {{box, {0, 0.16f, -0.05f}, {}, {0.18f, 0.05f, 0.7f}, kShirt},
+                            {box, {0, 0.46f, 0.32f}, {-10, 0, 0}, {0.05f, 0.62f, 0.05f}, kShirt}},
+                           {{box, {0, 0.76f, 0.36f}, {}, {0.44f, 0.04f, 0.04f}, kDark}},
+                           {{0, 0.12f, 0.36f}, {0, 0.12f, -0.4f}}};
+        scooter.wheelRadius = 0.12f;
+        scooter.wheelWidth = 0.06f;
+        scooter.riderAt = {0, 0.28f, -0.1f};
+        scooter.seats = {{0, 0.12f, -0.44f}};
+        scooter.agentRadius = kTwoWheelerRadius;
+        s.push_back(scooter);
+        // The motor scooter: a round shell over the back wheel and a shield in front of the rider's legs.
+        RiderShape vespa{CarBodyType::Vespa,
+                         {{engine::mesh_builders::roundedBox({0.36f, 0.3f, 0.5f}, 0.14f, 1),
+                           {0, 0.36f, -0.24f},
+                           {},
+                           {1, 1, 1},
+                           kShirt},
+                          {box, {0, 0.42f, 0.3f}, {-12, 0, 0}, {0.34f, 0.46f, 0.06f}, kShirt},
+                          {box, {0, 0.2f, 0.06f}, {}, {0.26f, 0.05f, 0.5f}, kShirt}},
+                         {{box, {0, 0.54f, -0.24f}, {}, {0.24f, 0.06f, 0.46f}, kSaddle},
+                          {box, {0, 0.7f, 0.34f}, {}, {0.5f, 0.05f, 0.05f}, kDark},
+                          {box, {0, 0.6f, 0.37f}, {}, {0.12f, 0.1f, 0.04f}, kLamp}},
+                         {{0, 0.15f, 0.38f}, {0, 0.15f, -0.36f}}};
+        vespa.wheelRadius = 0.15f;
+        vespa.wheelWidth = 0.1f;
+        vespa.riderAt = {0, 0.3f, -0.12f};
+        vespa.seats = {{0, 0.3f, -0.38f}};
+        vespa.agentRadius = kTwoWheelerRadius;
+        s.push_back(vespa);
+        // The camel: four legs, two humps and a long neck; its saddle blanket takes the road's colour.
+        const auto leg = engine::mesh_builders::capsule(0.06f, 0.6f, 6, 1);
+        RiderShape camel{
+            CarBodyType::Camel,
+            {{box, {0, 0.9f, -0.05f}, {}, {0.56f, 0.05f, 0.5f}, kShirt}},
+            {{engine::mesh_builders::roundedBox({0.46f, 0.36f, 1.1f}, 0.16f, 1),
+              {0, 0.72f, 0},
+              {},
+              {1, 1, 1},
+              kCamelHide},
+             {engine::mesh_builders::sphere(0.2f, 8, 5), {0, 0.94f, 0.24f}, {}, {1, 1, 1}, kCamelHide},
+             {engine::mesh_builders::sphere(0.2f, 8, 5), {0, 0.94f, -0.3f}, {}, {1, 1, 1}, kCamelHide},
+             {box, {0, 0.98f, 0.62f}, {-35, 0, 0}, {0.14f, 0.46f, 0.14f}, kCamelHide},
+             {box, {0, 1.16f, 0.78f}, {}, {0.16f, 0.14f, 0.3f}, kCamelHide},
+             {leg, {-0.15f, 0.3f, 0.38f}, {}, {1, 1, 1}, kCamelDark},
+             {leg, {0.15f, 0.3f, 0.38f}, {}, {1, 1, 1}, kCamelDark},
+             {leg, {-0.15f, 0.3f, -0.38f}, {}, {1, 1, 1}, kCamelDark},
+             {leg, {0.15f, 0.3f, -0.38f}, {}, {1, 1, 1}, kCamelDark}},
+            {}};
+        camel.riderAt = {0, 0.72f, -0.04f};
+        camel.seats = {{0, 0.8f, -0.42f}};
+        camel.agentRadius = 0.45f;
+        s.push_back(camel);
+        // The walker: a pedestrian on foot over a disc of the road's colour; a picked-up pedestrian walks
+        // beside it.
+        RiderShape walker{
+            CarBodyType::Stickman,
+            {{engine::mesh_builders::cylinder(0.3f, 0.02f, 16), {0, 0.01f, 0}, {}, {1, 1, 1}, kShirt}},
+            {},
+            {}};
+        walker.riderAt = {0, 0, 0};
+        walker.seats = {{0.32f, -0.02f, 0}};
+        walker.agentRadius = 0.3f;
+        walker.walker = true;
+        s.push_back(walker);
+        return s;
+    }();
+    return shapes;
+}
+
 std::shared_ptr<engine::Mesh> figure(engine::Color shirt, engine::Color trousers, bool dress) {
     std::vector<Placed> parts{
         {engine::mesh_builders::capsule(0.15f, 0.46f, 8, 2), {0, 0.25f, 0}, {}, {1, 1, 1}, shirt},
@@ -221,6 +350,51 @@ void buildBody(engine::GameObject& root, const VehicleShape& shape) {
     engine::GameObject* angry = engine::GameObject::create("AngryPedestrian", &tilt->transform());
     angry->transform().setLocalPosition(shape.angryAt);
     body->angryPedestrianOrientation = &angry->transform();
+}
+
+void buildRiderBody(engine::GameObject& root, const RiderShape& shape) {
+    RiderCarBody* body =
+        shape.walker ? root.addComponent<PedestrianCarBody>() : root.addComponent<RiderCarBody>();
+    body->bodyType = shape.type;
+    body->agentRadius = shape.agentRadius;
+    body->pathPadding = shape.pathPadding;
+    // A walker keeps upright; a vehicle and its rider lean into the turns together.
+    engine::GameObject* tilt = engine::GameObject::create("Tilt", &root.transform());
+    if (shape.walker)
+        body->tiltEffect = false;
+    else
+        body->tiltableTransform = &tilt->transform();
+    auto frame = engine::mesh_builders::merged(shape.frame);
+    frame->setName("Frame");
+    engine::GameObject* framePart = part(tilt->transform(), "Frame", frame, {}, {1, 1, 1, 1});
+    body->colorableRenderers.push_back({framePart->getComponent<engine::MeshRenderer>(), {}, 0.0f});
+    if (!shape.trim.empty()) {
+        auto trim = engine::mesh_builders::merged(shape.trim);
+        trim->setName("Trim");
+        part(tilt->transform(), "Trim", trim, {}, engine::Color::white());
+    }
+    if (!shape.wheels.empty()) {
+        auto tyre = engine::mesh_builders::cylinder(shape.wheelRadius, shape.wheelWidth, 10);
+        for (size_t i = 0; i < shape.wheels.size(); ++i) {
+            engine::GameObject* wheel =
+                engine::GameObject::create("Wheel " + std::to_string(i + 1), &tilt->transform());
+            wheel->transform().setLocalPosition(shape.wheels[i]);
+            part(wheel->transform(), "Tyre", tyre, {}, kTyre, {0, 0, 90});
+            body->wheels.emplace_back(&wheel->transform());
+        }
+    }
+    engine::GameObject* riderObject = engine::GameObject::create("Rider", &tilt->transform());
+    riderObject->transform().setLocalPosition(shape.riderAt);
+    body->riderPedestrian = riderObject->addComponent<Pedestrian>();
+    for (size_t i = 0; i < shape.seats.size(); ++i) {
+        engine::GameObject* seat =
+            engine::GameObject::create("Seat " + std::to_string(i + 1), &tilt->transform());
+        seat->transform().setLocalPosition(shape.seats[i]);
+        body->pedestrianSeatOrientations.emplace_back(&seat->transform());
+    }
+    if (shape.walker) body->pedestrianSittingAnimation = "Walk";
+    // The rider waves from its own place; the anchor marks it for whoever looks for one.
+    body->angryPedestrianOrientation = &riderObject->transform();
 }
 
 void buildCar(engine::GameObject& root) {
@@ -316,6 +490,8 @@ std::vector<std::string> AgentVisualTemplates::carBodyPaths() {
     std::vector<std::string> paths;
     for (const VehicleShape& shape : vehicleShapes())
         paths.push_back(std::string(kCarBodyPrefix) + carBodyTypeName(shape.type));
+    for (const RiderShape& shape : riderShapes())
+        paths.push_back(std::string(kCarBodyPrefix) + carBodyTypeName(shape.type));
     return paths;
 }
 
@@ -341,6 +517,10 @@ void AgentVisualTemplates::registerFactories() {
         engine::Resources::registerTemplateFactory(
             std::string(kCarBodyPrefix) + carBodyTypeName(shape.type),
             [shape](engine::GameObject& root) { buildBody(root, shape); });
+    for (const RiderShape& shape : riderShapes())
+        engine::Resources::registerTemplateFactory(
+            std::string(kCarBodyPrefix) + carBodyTypeName(shape.type),
+            [&shape](engine::GameObject& root) { buildRiderBody(root, shape); });
     const std::pair<PedestrianBodyType, std::shared_ptr<engine::Mesh> AgentMeshes::*> figures[] = {
         {PedestrianBodyType::Stickman, &AgentMeshes::stickman},
         {PedestrianBodyType::Robber, &AgentMeshes::robber},

@@ -1,9 +1,10 @@
 // Built-in visuals of road-sorting agents and coins, made by code under their resource paths: the car
 // visual (which builds its body), a vehicle body per kind (roadsort/templates/bodies/<type>: the van,
-// police car, pick-up truck, taxi, bullet train, locomotive and wagon), the pedestrian visual, the city's
-// special pedestrian, a pedestrian body per kind (roadsort/templates/pedestrian_bodies/<type>), a flat golden
-// coin, a bus stop's sign on its pole and the pipe a short queue's pedestrians come out of, with their count
-// over it.
+// police car, pick-up truck, taxi, bullet train, locomotive and wagon, then the ridden ones: bike, motorbike,
+// kick scooter, motor scooter and camel, each with its rider, and the walker), the pedestrian visual, the
+// city's special pedestrian, a pedestrian body per kind (roadsort/templates/pedestrian_bodies/<type>), a flat
+// golden coin, a bus stop's sign on its pole and the pipe a short queue's pedestrians come out of, with their
+// count over it.
 #pragma once
 
 #include <string>

@@ -4,6 +4,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/tween/transform_tweens.h"
 #include "game/characters/animation/CharacterMovement.h"
+#include "game/roadsort/board/PathAgent.h"
 #include "game/roadsort/levels/agents/CarPedestrian.h"
 #include "game/roadsort/levels/agents/Pedestrian.h"
 #include "game/roadsort/levels/agents/PedestrianBody.h"
@@ -59,9 +60,18 @@ Pedestrian* RiderCarBody::showAngryPedestrian() {
 }
 
 engine::Task RiderCarBody::waveThenRide() {
-    if (AnimatorSpeedByMovement* pace = animatorSpeedByMovement.get()) pace->setEnabled(false);
+    // Unpaced, the wave plays at its own speed: a vehicle standing still has left its rider's animator
+    // at speed 0, which would hold the rider frozen mid-ride.
+    if (AnimatorSpeedByMovement* pace = animatorSpeedByMovement.get()) {
+        pace->setEnabled(false);
+        if (engine::Animator* animator = pace->animator.get()) animator->speed = 1;
+    }
     co_await engine::waitSeconds(kWaveSeconds);
     if (AnimatorSpeedByMovement* pace = animatorSpeedByMovement.get()) pace->setEnabled(true);
+    resumeRiding();
+}
+
+void RiderCarBody::resumeRiding() {
     Pedestrian* p = riderPedestrian.get();
     if (PedestrianBody* built = p ? p->body.get() : nullptr) built->playTrigger(riderAnimation);
 }
@@ -103,8 +113,23 @@ void PedestrianCarBody::initialize(bool bonusLevel) {
     const auto* car = getComponentInParent<CarPedestrian>(true);
     if (p && car) p->setAgent(car->agent.get());
     // A walker's pace is its walk; the vehicle's pace would fight it.
-    if (AnimatorSpeedByMovement* pace = animatorSpeedByMovement.get()) engine::destroy(pace);
+    if (AnimatorSpeedByMovement* pace = animatorSpeedByMovement.get()) {
+        // Switched off at once: it would otherwise still run once before it is gone.
+        pace->setEnabled(false);
+        engine::destroy(pace);
+    }
     animatorSpeedByMovement = nullptr;
+    // Its movement is followed from its agent only when that changes: show the one it has now.
+    if (PedestrianBody* built = p ? p->body.get() : nullptr) built->animate(p->movement);
+}
+
+void PedestrianCarBody::resumeRiding() {
+    Pedestrian* p = rider();
+    if (!p) return;
+    const PathAgent* a = p->agent.get();
+    p->setMovement(!a || !a->moving     ? Pedestrian::Movement::Idle
+                   : a->facingBackwards ? Pedestrian::Movement::Backwards
+                                        : Pedestrian::Movement::Forward);
 }
 
 }  // namespace RoadSort

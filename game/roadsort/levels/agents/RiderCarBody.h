@@ -43,6 +43,8 @@ class RiderCarBody : public CarBody {
     void showPeople() override;
 
   protected:
+    // Back to riding once the wave is over: the riding animation again.
+    virtual void resumeRiding();
     Pedestrian* rider();
     engine::Transform* riderFigure();
     bool riderStarted_ = false;
@@ -61,7 +63,12 @@ class PedestrianCarBody : public RiderCarBody {
   public:
     static void describe(engine::TypeBuilder<PedestrianCarBody>& t) { (void)t; }
 
+    // The walker shows the movement of its agent (idle or walking) from the start, never the riding one.
     void initialize(bool bonusLevel) override;
+
+  protected:
+    // After its wave the walker goes back to its agent's movement.
+    void resumeRiding() override;
 };
 
 }  // namespace RoadSort

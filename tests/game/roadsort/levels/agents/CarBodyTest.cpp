@@ -85,7 +85,7 @@ TEST_F(CarBodyTest, EveryBuiltInBodyIsFoundByItsTypeAndAnUnknownTypeTakesTheFirs
         EXPECT_TRUE(body->tiltableTransform && body->angryPedestrianOrientation);
         EXPECT_FALSE(body->colorableRenderers.empty());
     }
-    const CarBody* fallback = CarBody::getPrefab(CarBodyType::Camel);
+    const CarBody* fallback = CarBody::getPrefab(CarBodyType::Sleigh);
     ASSERT_TRUE(fallback);
     EXPECT_EQ(fallback->bodyType, CarBodyType::Van) << "the first body of the list";
     refs->carBodies.clear();
