@@ -25,7 +25,10 @@ float PedestrianVisualizer::roadOffsetY() const {
 
 Pedestrian* PedestrianVisualizer::instantiateAgent() {
     const RoadSortPrefRefs* refs = RoadSortPrefRefs::Instance();
-    const engine::GameObject* prefab = refs ? refs->pedestrian.get() : nullptr;
+    return instantiateFrom(refs ? refs->pedestrian.get() : nullptr);
+}
+
+Pedestrian* PedestrianVisualizer::instantiateFrom(const engine::GameObject* prefab) {
     if (!prefab) return nullptr;
     engine::GameObject* copy = PrefabUtils::instantiatePrefab(*prefab, &transform());
     auto* pedestrian = copy ? copy->getComponent<Pedestrian>() : nullptr;
@@ -57,7 +60,10 @@ void PedestrianVisualizer::onDestroy() {
 }
 
 Pedestrian* SpecialPedestrianVisualizer::instantiateAgent() {
-    Pedestrian* pedestrian = PedestrianVisualizer::instantiateAgent();
+    const RoadSortPrefRefs* refs = RoadSortPrefRefs::Instance();
+    const engine::GameObject* special = refs ? refs->specialPedestrian.get() : nullptr;
+    // Content that names no special template still shows the pedestrian, as a plain one.
+    Pedestrian* pedestrian = special ? instantiateFrom(special) : PedestrianVisualizer::instantiateAgent();
     if (pedestrian) pedestrian->positionOffset = engine::Vector3::up() * roadOffsetY();
     return pedestrian;
 }

@@ -1,7 +1,8 @@
 // Makes the pedestrian visual of every pedestrian its spawner spawns: a copy of the registry's pedestrian
 // template with the visualizer's colour, body type and accessories, and builds its body. The special
-// variant (the city's special pedestrian, its body type and accessories set by the city) lifts its visuals
-// to the level's road height.
+// variant (the city's special pedestrian, its body type and accessories set by the city) makes a copy of
+// the registry's special pedestrian template instead (the plain one when there is none) and lifts it to
+// the level's road height.
 #pragma once
 
 #include <memory>
@@ -32,6 +33,9 @@ class PedestrianVisualizer : public PathAgentVisualizer {
   protected:
     // None without a pedestrian template.
     virtual Pedestrian* instantiateAgent();
+    // A copy of that template under the visualizer with its colour, body type and accessories; none
+    // without a template or when the template holds no pedestrian.
+    Pedestrian* instantiateFrom(const engine::GameObject* prefab);
     void onDestroy() override;
     float roadOffsetY() const;
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/content/resources.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
@@ -8,6 +11,7 @@
 #include "game/roadsort/levels/agents/AgentVisualTemplates.h"
 #include "game/roadsort/levels/agents/CarVisualizer.h"
 #include "game/roadsort/levels/agents/PedestrianVisualizer.h"
+#include "game/roadsort/levels/agents/SpecialPedestrian.h"
 #include "tests/game/roadsort/board/PathAgentTestScene.h"
 #include "tests/game/support/TempContent.h"
 
@@ -165,6 +169,46 @@ TEST_F(AgentVisualizersTest, PedestrianVisualsShareTheVisualizersAccessoryList) 
     EXPECT_EQ(pedestrian->accessories, visualizer->accessories) << "the same list";
     EXPECT_EQ(pedestrian->bodyType, RoadSort::PedestrianBodyType::Stickman);
     EXPECT_EQ(pedestrian->visualizer.get(), visualizer);
+}
+
+TEST_F(AgentVisualizersTest, TheSpecialVisualizerMakesTheSpecialTemplateWithItsBodyAndAccessories) {
+    // The special template says which special pedestrian it is; the city sets body and accessories.
+    const char* const kOfficer = "roadsort/tests/special_officer";
+    engine::Resources::registerTemplateFactory(kOfficer, [](engine::GameObject& root) {
+        root.addComponent<RoadSort::SpecialPedestrian>()->specialType =
+            RoadSort::SpecialPedestrianType::Police;
+    });
+    refs->specialPedestrian = engine::AssetRef<engine::GameObject>(std::string(kOfficer));
+    const engine::GameObject* special = refs->specialPedestrian.get();
+    ASSERT_TRUE(special);
+    RoadSort::MovementPedestrianAccessoryDefinition talking;
+    talking.movementTriggers = {{RoadSort::PedestrianMovement::Idle, "Talk"}};
+
+    PathAgentSpawner* walkway = spawnerOnRow(5);
+    auto* visualizer = visualizerFor<RoadSort::SpecialPedestrianVisualizer>(walkway);
+    visualizer->bodyType = RoadSort::PedestrianBodyType::DressedStickman;
+    visualizer->accessories->emplace_back(&talking);
+    start(walkway);
+    auto* shown = dynamic_cast<RoadSort::SpecialPedestrian*>(
+        visualizer->getVisualizedAgent(walkway->getAgents().front()));
+    ASSERT_TRUE(shown) << "a copy of the special template";
+    EXPECT_NE(&shown->gameObject(), special);
+    EXPECT_EQ(shown->specialType, RoadSort::SpecialPedestrianType::Police);
+    EXPECT_EQ(shown->bodyType, RoadSort::PedestrianBodyType::DressedStickman);
+    ASSERT_TRUE(shown->body);
+    EXPECT_EQ(shown->body->bodyType, RoadSort::PedestrianBodyType::DressedStickman);
+    EXPECT_EQ(shown->body->getAnimationTrigger(RoadSort::PedestrianMovement::Idle), "Talk")
+        << "the city's accessories are worn";
+
+    // Without a special template the pedestrian is still shown, as a plain one.
+    refs->specialPedestrian = engine::AssetRef<engine::GameObject>();
+    PathAgentSpawner* second = spawnerOnRow(7);
+    auto* plain = visualizerFor<RoadSort::SpecialPedestrianVisualizer>(second);
+    start(second);
+    auto* fallback =
+        dynamic_cast<RoadSort::Pedestrian*>(plain->getVisualizedAgent(second->getAgents().front()));
+    ASSERT_TRUE(fallback);
+    EXPECT_FALSE(dynamic_cast<RoadSort::SpecialPedestrian*>(fallback));
 }
 
 TEST_F(AgentVisualizersTest, ACelebratingPedestrianEndsItsAgentTwoSecondsLater) {
