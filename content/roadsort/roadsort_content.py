@@ -66,9 +66,9 @@ VEHICLE_INTROS = {
 LANDMARKS = {"harborview": (5, 0, 24), "ridgeford": (9, 0, 26), "millbrook": (10, 0, 38), "lakeshore": (5, 0, 28)}
 # The city whose last board has a special pedestrian: body, emoji and speech line.
 SPECIAL = {"harborview": ("Stickman", "Happy", "Welcome to Harborview!")}
-# What a city's special pedestrian wears: a data asset under content/roadsort/ per accessory, each a body item
-# put on when the camera closes in on the pedestrian.
-SPECIAL_ACCESSORIES = {"harborview": ["harborview_captain_hat"]}
+# What a city's special pedestrian wears: a data asset under content/roadsort/ per accessory: a coat its
+# figure wears from the start, and a body item put on when the camera closes in on the pedestrian.
+SPECIAL_ACCESSORIES = {"harborview": ["harborview_captain_coat", "harborview_captain_hat"]}
 
 CITIES = [
     # id, name, vehicle, segment grid, segment size, board sizes in play order of segment coords
@@ -127,7 +127,15 @@ def captain_hat():
         "equipOnFocus": True}})
 
 
+def captain_coat():
+    """The captain's navy coat: the figure's "Figure" part takes the game's code-made coat mesh."""
+    write("harborview_captain_coat", {"type": "RoadSort.MeshPedestrianAccessoryDefinition", "fields": {
+        "accessoryName": "CaptainCoat",
+        "meshes": [{"name": "Figure", "mesh": {"asset": "roadsort/meshes/captain_coat"}}]}})
+
+
 def main():
+    captain_coat()
     captain_hat()
     for i, lay in enumerate(TUTORIALS, 1):
         level("tutorial_%d" % i, lay)

@@ -202,6 +202,7 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<RoadSort::PedestrianAccessory>();
     engine::TypeRegistry::add<RoadSort::BodyItemPedestrianAccessory>();
     engine::TypeRegistry::add<RoadSort::RendererPedestrianAccessory>();
+    engine::TypeRegistry::add<RoadSort::MeshPedestrianAccessoryDefinition>();
     engine::TypeRegistry::add<RoadSort::PedestrianBody>();
     engine::TypeRegistry::add<RoadSort::PedestrianAnimationSet>();
     engine::TypeRegistry::add<RoadSort::CarFlashingLights>();

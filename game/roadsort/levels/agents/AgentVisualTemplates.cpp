@@ -8,6 +8,7 @@
 #include "engine/render/mesh_builders.h"
 #include "engine/render/mesh_outline.h"
 #include "engine/render/primitives.h"
+#include "engine/render/render_assets.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
@@ -278,6 +279,21 @@ std::shared_ptr<engine::Mesh> figure(engine::Color shirt, engine::Color trousers
     return mesh;
 }
 
+// The figure in a harbour captain's navy coat with a white collar and two gold buttons: the mesh an
+// accessory gives a figure's "Figure" part.
+std::shared_ptr<engine::Mesh> captainCoatFigure() {
+    const engine::Color navy{0.13f, 0.17f, 0.32f, 1}, gold{0.98f, 0.8f, 0.2f, 1};
+    const auto button = engine::mesh_builders::sphere(0.025f, 6, 4);
+    auto mesh = engine::mesh_builders::merged(
+        {{engine::mesh_builders::capsule(0.15f, 0.46f, 8, 2), {0, 0.25f, 0}, {}, {1, 1, 1}, navy},
+         {engine::mesh_builders::sphere(0.12f, 8, 5), {0, 0.6f, 0}, {}, {1, 1, 1}, kSkin},
+         {engine::mesh_builders::cylinder(0.1f, 0.04f, 8), {0, 0.47f, 0}, {}, {1, 1, 1}, kRoof},
+         {button, {0, 0.34f, 0.145f}, {}, {1, 1, 1}, gold},
+         {button, {0, 0.24f, 0.15f}, {}, {1, 1, 1}, gold}});
+    mesh->setName("Captain Coat Figure");
+    return mesh;
+}
+
 struct AgentMeshes {
     std::shared_ptr<engine::Mesh> tyre = engine::mesh_builders::cylinder(0.19f, 0.14f, 8);
     std::shared_ptr<engine::Mesh> stickman = figure({0.92f, 0.92f, 0.95f, 1}, kTrousers, false);
@@ -507,6 +523,7 @@ void AgentVisualTemplates::registerFactories() {
     static bool registered = false;
     if (registered) return;
     registered = true;
+    engine::RenderAssets::add(kCaptainCoatMesh, captainCoatFigure());
     engine::Resources::registerTemplateFactory(kCarPedestrian, buildCar);
     engine::Resources::registerTemplateFactory(kPedestrian, buildPedestrian);
     engine::Resources::registerTemplateFactory(kSpecialPedestrian, buildSpecialPedestrian);

@@ -4,7 +4,7 @@
 // kick scooter, motor scooter and camel, each with its rider, and the walker), the pedestrian visual, the
 // city's special pedestrian, a pedestrian body per kind (roadsort/templates/pedestrian_bodies/<type>), a flat
 // golden coin, a bus stop's sign on its pole and the pipe a short queue's pedestrians come out of, with their
-// count over it.
+// count over it; and the meshes accessories give the figures (a captain's coat).
 #pragma once
 
 #include <string>
@@ -21,6 +21,8 @@ struct AgentVisualTemplates {
     static inline const char* const kSpawnPipe = "roadsort/templates/spawn_pipe";
     static inline const char* const kCarBodyPrefix = "roadsort/templates/bodies/";
     static inline const char* const kPedestrianBodyPrefix = "roadsort/templates/pedestrian_bodies/";
+    // A mesh for the figure's "Figure" part: the figure in a captain's coat.
+    static inline const char* const kCaptainCoatMesh = "roadsort/meshes/captain_coat";
 
     // The resource paths of the built-in bodies, in registration order (the van first).
     static std::vector<std::string> carBodyPaths();

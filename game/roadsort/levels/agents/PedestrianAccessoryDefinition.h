@@ -1,13 +1,16 @@
 // What a pedestrian may wear, as data assets its body equips at start in list order: an item attached to
-// one of the body's bones (a hat, a bag), renderers of the body switched on, or the body's animation
-// trigger names replaced (a runner plays "Run" where others walk).
+// one of the body's bones (a hat, a bag), parts of the body given other meshes (a coat for the shirt),
+// renderers of the body switched on, or the body's animation trigger names replaced (a runner plays "Run"
+// where others walk).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/content/asset_ref.h"
 #include "engine/content/data_asset.h"
+#include "engine/render/mesh.h"
 #include "engine/scene/game_object.h"
 #include "game/roadsort/levels/agents/PedestrianMovement.h"
 
@@ -47,6 +50,28 @@ class BodyItemPedestrianAccessoryDefinition : public PedestrianAccessoryDefiniti
 
   private:
     void attach(PedestrianBody& body) const;
+};
+
+// Gives parts of the body other meshes: each named part below the body's animator (five levels deep)
+// takes its config's mesh, on its skinned mesh renderer or, for a part drawn by a plain mesh renderer,
+// its mesh filter, and is made active. A name not found, or a config without a mesh, changes nothing.
+class MeshPedestrianAccessoryDefinition : public PedestrianAccessoryDefinition {
+    PP_TYPE_NAMED(MeshPedestrianAccessoryDefinition, PedestrianAccessoryDefinition,
+                  "RoadSort.MeshPedestrianAccessoryDefinition")
+  public:
+    struct MeshConfig {
+        std::string name;
+        std::shared_ptr<engine::Mesh> mesh;
+        static void describe(engine::StructBuilder<MeshConfig>& b) {
+            b.field("name", &MeshConfig::name).field("mesh", &MeshConfig::mesh);
+        }
+    };
+    static void describe(engine::TypeBuilder<MeshPedestrianAccessoryDefinition>& t) {
+        t.field("meshes", &MeshPedestrianAccessoryDefinition::meshes);
+    }
+    std::vector<MeshConfig> meshes;
+
+    void equip(PedestrianBody& body) override;
 };
 
 // Replaces the body's movement triggers by its own list, then plays the body's idle.

@@ -134,6 +134,21 @@ void BodyItemPedestrianAccessoryDefinition::attach(PedestrianBody& body) const {
     if (auto* accessory = item->getComponent<PedestrianAccessory>()) accessory->pedestrianBody = &body;
 }
 
+void MeshPedestrianAccessoryDefinition::equip(PedestrianBody& body) {
+    for (const MeshConfig& config : meshes) {
+        if (!config.mesh) continue;
+        engine::GameObject* found = findBelow(searchRoot(body), config.name, kSearchDepth);
+        if (!found) continue;
+        if (auto* skinned = found->getComponent<engine::SkinnedMeshRenderer>())
+            skinned->setSharedMesh(config.mesh);
+        else if (auto* filter = found->getComponent<engine::MeshFilter>())
+            filter->setSharedMesh(config.mesh);
+        else
+            continue;
+        found->setActive(true);
+    }
+}
+
 void MovementPedestrianAccessoryDefinition::equip(PedestrianBody& body) {
     body.movementTriggers = movementTriggers;
     body.animate(PedestrianMovement::Idle);
@@ -182,6 +197,7 @@ void RendererPedestrianAccessory::initialize() {
 PP_TYPE_IMPL(RoadSort::PedestrianBody)
 PP_TYPE_IMPL(RoadSort::PedestrianAccessoryDefinition)
 PP_TYPE_IMPL(RoadSort::BodyItemPedestrianAccessoryDefinition)
+PP_TYPE_IMPL(RoadSort::MeshPedestrianAccessoryDefinition)
 PP_TYPE_IMPL(RoadSort::MovementPedestrianAccessoryDefinition)
 PP_TYPE_IMPL(RoadSort::RendererPedestrianAccessoryDefinition)
 PP_TYPE_IMPL(RoadSort::PedestrianAccessory)

@@ -50,8 +50,8 @@ class AuthoredRoadContent {
     AuthoredRoadContent() {
         for (const char* path :
              {"roadsort/tutorial_2", "roadsort/map_1", "roadsort/city_1",
-              "templates/roadsort/environment_harborview", "roadsort/harborview_captain_hat",
-              "templates/roadsort/captain_hat", "levels/level_index"})
+              "templates/roadsort/environment_harborview", "roadsort/harborview_captain_coat",
+              "roadsort/harborview_captain_hat", "templates/roadsort/captain_hat", "levels/level_index"})
             write(path, shipped(path));
     }
     void write(const std::string& resourcePath, const json& record) const {

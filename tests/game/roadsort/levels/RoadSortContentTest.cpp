@@ -6,8 +6,12 @@
 
 #include "engine/content/resources.h"
 #include "engine/log/log.h"
+#include "engine/render/render_assets.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/instantiate.h"
 #include "game/roadsort/levels/RoadLevelAssets.h"
+#include "game/roadsort/levels/agents/AgentVisualTemplates.h"
 #include "game/roadsort/levels/agents/PedestrianAccessory.h"
 #include "game/roadsort/levels/agents/PedestrianBody.h"
 #include "tests/game/roadsort/levels/NumberlinkLayoutChecker.h"
@@ -101,9 +105,11 @@ TEST(RoadSortContentTest, TheFirstCitysSpecialPedestrianPutsOnItsCapWhenTheCamer
     EXPECT_NE(city->specialPedestrianBodyType, RoadSort::PedestrianBodyType::Unknown);
     EXPECT_NE(city->specialPedestrianEmoji, EmojiType::Unknown);
     EXPECT_FALSE(city->specialPedestrianSpeechText.empty());
-    ASSERT_EQ(city->specialPedestrianAccessories.size(), 1u);
-    auto* cap = dynamic_cast<RoadSort::BodyItemPedestrianAccessoryDefinition*>(
-        city->specialPedestrianAccessories.front().get());
+    ASSERT_EQ(city->specialPedestrianAccessories.size(), 2u) << "a coat and a cap";
+    RoadSort::BodyItemPedestrianAccessoryDefinition* cap = nullptr;
+    for (const auto& accessory : city->specialPedestrianAccessories)
+        if (auto* item = dynamic_cast<RoadSort::BodyItemPedestrianAccessoryDefinition*>(accessory.get()))
+            cap = item;
     ASSERT_NE(cap, nullptr);
     EXPECT_TRUE(cap->equipOnFocus);
 
@@ -119,6 +125,40 @@ TEST(RoadSortContentTest, TheFirstCitysSpecialPedestrianPutsOnItsCapWhenTheCamer
     EXPECT_EQ(worn(), 0u) << "not at the start";
     body->handleCameraFocusedOnPedestrian();
     EXPECT_EQ(worn(), 1u);
+    EXPECT_FALSE(log.containsLevel(engine::LogLevel::Error, ""));
+}
+
+TEST(RoadSortContentTest, TheFirstCitysSpecialPedestrianWearsItsCaptainsCoatFromTheStart) {
+    engine::LogCapture log;
+    engine::Engine engine;
+    auto* city = engine::Resources::load<RoadSort::RoadCityDefinition>("roadsort/city_1");
+    ASSERT_NE(city, nullptr);
+    RoadSort::MeshPedestrianAccessoryDefinition* coat = nullptr;
+    for (const auto& accessory : city->specialPedestrianAccessories)
+        if (auto* swap = dynamic_cast<RoadSort::MeshPedestrianAccessoryDefinition*>(accessory.get()))
+            coat = swap;
+    ASSERT_NE(coat, nullptr);
+    ASSERT_EQ(coat->meshes.size(), 1u);
+    const auto mesh =
+        engine::RenderAssets::find<engine::Mesh>(RoadSort::AgentVisualTemplates::kCaptainCoatMesh);
+    ASSERT_TRUE(mesh) << "the coat's mesh is made by the game";
+    EXPECT_EQ(coat->meshes[0].mesh, mesh);
+
+    // On the body the city gives its special pedestrian, the figure takes the coat.
+    auto* prefab = engine::Resources::load<engine::GameObject>(
+        std::string(RoadSort::AgentVisualTemplates::kPedestrianBodyPrefix) +
+        RoadSort::pedestrianBodyTypeName(city->specialPedestrianBodyType));
+    ASSERT_NE(prefab, nullptr);
+    auto* body = engine::instantiate(*prefab)->getComponent<RoadSort::PedestrianBody>();
+    ASSERT_NE(body, nullptr);
+    const engine::Transform* figure = body->transform().find("Figure");
+    ASSERT_TRUE(figure);
+    const auto* filter = figure->getComponent<engine::MeshFilter>();
+    ASSERT_TRUE(filter);
+    EXPECT_NE(filter->sharedMesh(), mesh);
+    body->accessories = city->specialPedestrianAccessories;
+    body->forceInitialize();
+    EXPECT_EQ(filter->sharedMesh(), mesh);
     EXPECT_FALSE(log.containsLevel(engine::LogLevel::Error, ""));
 }
 

@@ -8,6 +8,8 @@
 
 #include "engine/log/log.h"
 #include "engine/math/quaternion.h"
+#include "engine/render/mesh_builders.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "game/characters/animation/CharacterMovement.h"
@@ -159,6 +161,45 @@ TEST_F(PedestrianAnimationTest, ABodyMovedByItsAgentRunsItsMovesAtTheMovementsPa
         }
         EXPECT_NEAR(p->body->animator->speed, expected, 1e-3f) << unitsPerSecond << " units/s";
     }
+}
+
+TEST_F(PedestrianAnimationTest, AMeshAccessoryGivesTheNamedPartsTheirMeshesAndShowsThem) {
+    const auto coat = engine::mesh_builders::capsule(0.2f, 0.6f, 6, 1);
+    const auto sleeve = engine::mesh_builders::sphere(0.1f, 6, 4);
+
+    // The built-in body draws its figure with a plain mesh renderer.
+    auto accessories = std::make_shared<Pedestrian::Accessories>();
+    RoadSort::MeshPedestrianAccessoryDefinition swap;
+    swap.meshes = {{"Figure", coat}, {"Nowhere", sleeve}, {"Figure", nullptr}};
+    accessories->emplace_back(&swap);
+    Pedestrian* p = pedestrian(RoadSort::PedestrianBodyType::Stickman, accessories);
+    ASSERT_TRUE(p->body);
+    const engine::Transform* figure = p->body->transform().find("Figure");
+    ASSERT_TRUE(figure);
+    EXPECT_EQ(figure->getComponent<engine::MeshFilter>()->sharedMesh(), coat)
+        << "a config without a mesh keeps the one given before";
+
+    // A skinned part, hidden and two levels below the animator, takes its mesh and is shown; a part deeper
+    // than five levels is not searched.
+    auto* body = engine::GameObject::create("Body")->addComponent<RoadSort::PedestrianBody>();
+    engine::GameObject* rig = engine::GameObject::create("Rig", &body->transform());
+    body->animator = rig->addComponent<engine::Animator>();
+    engine::GameObject* group = engine::GameObject::create("Clothes", &rig->transform());
+    engine::GameObject* jacket = engine::GameObject::create("Jacket", &group->transform());
+    auto* skinned = jacket->addComponent<engine::SkinnedMeshRenderer>();
+    jacket->setActive(false);
+    engine::Transform* deep = &rig->transform();
+    for (int level = 0; level < 6; ++level)
+        deep = &engine::GameObject::create("Level " + std::to_string(level), deep)->transform();
+    engine::GameObject* buried = engine::GameObject::create("Buried", deep);
+    auto* buriedFilter = buried->addComponent<engine::MeshFilter>();
+    RoadSort::MeshPedestrianAccessoryDefinition dress;
+    dress.meshes = {{"Jacket", sleeve}, {"Buried", coat}};
+    dress.equip(*body);
+    EXPECT_EQ(skinned->sharedMesh(), sleeve);
+    EXPECT_TRUE(jacket->activeSelf());
+    EXPECT_FALSE(buriedFilter->sharedMesh());
+    EXPECT_EQ(log.count("No pedestrian body template"), 0u);
 }
 
 }  // namespace
