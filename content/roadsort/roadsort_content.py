@@ -70,6 +70,9 @@ SPECIAL = {"harborview": ("Stickman", "Happy", "Welcome to Harborview!")}
 # figure wears from the start, and a body item put on when the camera closes in on the pedestrian.
 SPECIAL_ACCESSORIES = {"harborview": ["harborview_captain_coat", "harborview_captain_hat"]}
 
+# A city's special vehicle, which drives the first road of each of its boards beside the city's own.
+SPECIAL_VEHICLES = {"ridgeford": "MotorBike"}
+
 CITIES = [
     # id, name, vehicle, segment grid, segment size, board sizes in play order of segment coords
     ("harborview", "Harborview", "Van", (1, 2), (10, 8), {(0, 0): (5, 5), (0, 1): (6, 6)}),
@@ -145,6 +148,8 @@ def main():
     for i, (cid, name, body, grid, seg, boards) in enumerate(CITIES, 1):
         fields = {"id": cid, "name": name, "carBodyType": body,
                   "environmentPrefab": {"asset": "templates/roadsort/environment_" + cid}}
+        if cid in SPECIAL_VEHICLES:
+            fields["specialCarBodyType"] = SPECIAL_VEHICLES[cid]
         if cid in SPECIAL:
             pedestrian, emoji, line = SPECIAL[cid]
             fields.update({"specialPedestrianBodyType": pedestrian, "specialPedestrianEmoji": emoji,
