@@ -5,6 +5,17 @@
 include(${CMAKE_CURRENT_LIST_DIR}/check_helpers.cmake)
 expect_count("a Tutorial road level" "${out}" 5 "a tutorial level")
 expect_count("level 6 started[^\n]*a Regular road level" "${out}" 1 "the first city")
+# Past the tutorials every city is reached through the globe menu, whose Play the bot taps once it shows:
+# one menu before each city (COUNT - 5 of them), the first between tutorial 5 and the first city.
+math(EXPR menus "${COUNT} - 5")
+expect_count("globe menu shown" "${out}" ${menus} "a globe menu")
+expect_count("globe menu: play" "${out}" ${menus} "a tap on the globe's Play")
+string(FIND "${out}" "level 5 completed" tutorial_end)
+string(FIND "${out}" "globe menu shown (stored index 6)" first_menu)
+string(FIND "${out}" "level 6 started" first_city)
+if(tutorial_end EQUAL -1 OR first_menu LESS tutorial_end OR first_city LESS first_menu)
+  message(FATAL_ERROR "the globe menu did not come between tutorial 5 and the first city:\n${out}")
+endif()
 if(COUNT EQUAL 6)
   # Five tutorial boards and the first city's two.
   expect_count("road board [0-9]+x[0-9]+, [0-9]+ roads" "${out}" 7 "a printed road board")

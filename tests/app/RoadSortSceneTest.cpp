@@ -45,6 +45,7 @@
 #include "game/ui/UICircleTransition.h"
 #include "game/ui/UITransition.h"
 #include "tests/app/BootFamilyScene.h"
+#include "tests/app/PlayPastGlobeMenu.h"
 #include "tests/engine/render/render_fixture.h"
 #include "tests/game/support/TempSettings.h"
 #include "tests/support/service_stand_ins.h"
@@ -433,6 +434,7 @@ TEST_P(RoadCityFramingTest, EachBoardOfACityIsFramedOnScreenBelowTheHud) {
     engine::Screen::setSize(width, height);
     engine.runSeconds(3, 1.f / 60.f);
     Common::GameLoader::setFamilyScene("");
+    ASSERT_TRUE(apptest::playPastGlobeMenu(engine));
     GameManager* manager = GameManager::Instance();
     auto* level = manager ? dynamic_cast<RoadSort::RoadSortLevel*>(manager->level.get()) : nullptr;
     ASSERT_TRUE(level && level->board);
