@@ -69,8 +69,13 @@ def marker():
                 mesh("Pole", "meshes/cylinder", [0.95, 0.95, 0.95, 1], (0, 0, 0.5), (0.7071068, 0, 0, 0.7071068),
                      (0.06, 0.5, 0.06)),
                 mesh("Cloth", "meshes/rounded_box", [0.93, 0.33, 0.29, 1], (0.22, 0, 0.85), scale=(0.4, 0.05, 0.28))]},
+            # A graphic is drawn only under a canvas: the name is a small world-space canvas of its own,
+            # turned to face the camera by the marker.
             {"name": "Name", "components": [
                 transform((0, 0, 1.5), scale=(0.01, 0.01, 0.01)),
+                {"type": "Canvas", "fields": {"renderMode": "WorldSpace", "sortingOrder": 10}},
+                {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
+                                                     "pivot": [0.5, 0.5], "sizeDelta": [600, 100]}},
                 {"type": "Text", "id": 3, "fields": {"text": "", "font": "DejaVuSans-Bold", "fontSize": 60,
                                                      "alignment": "MiddleCenter", "horizontalOverflow": "Overflow",
                                                      "color": [1, 1, 1, 1]}}]}]}
