@@ -57,8 +57,7 @@ TEST_F(RoadHudFramesTest, ACityBoardLeftIdleOffersTheBoostersAndTheHint) {
     std::vector<RoadSort::BoosterButton*> boosters;
     TransformUtils::findAll(&level->transform(), boosters, true);
     ASSERT_EQ(boosters.size(), 2u);
-    // The board started under the cloud cover, a little before the cover lifted: 29.1 s since it started.
-    engine.runSeconds(28.5f, 1.f / 60.f);
+    engine.runSeconds(29, 1.f / 60.f);  // the board started as the level loaded: 29.25 s ago
     for (RoadSort::BoosterButton* booster : boosters)
         EXPECT_FALSE(booster->gameObject().activeSelf());
     engine.runSeconds(2, 1.f / 60.f);
