@@ -36,6 +36,9 @@ void ImageShine::applyShine(float value) {
     // The band's anchors sit on the image's left edge, its pivot at its centre.
     moved->setSizeDelta({std::abs(bandWidth), area.height * kBandHeightRatio});
     moved->setAnchoredPosition({-reach + location_ * (area.width + 2 * reach), 0});
+    // As strong as the image is opaque: it fades in and out with its screen.
+    if (engine::Image* glow = moved->gameObject().getComponent<engine::Image>())
+        glow->setColor({shineColor.r, shineColor.g, shineColor.b, shineColor.a * shown->alpha()});
 }
 
 void ImageShine::start() {

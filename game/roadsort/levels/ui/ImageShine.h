@@ -36,7 +36,7 @@ class ImageShine : public engine::Behaviour {
             .field("shineColor", &ImageShine::shineColor);
     }
 
-    // Places the band at `value` (clamped to 0..1) along the sweep.
+    // Places the band at `value` (clamped to 0..1) along the sweep, its alpha the shine's times the image's.
     void applyShine(float value);
     float shineLocation() const { return location_; }
 

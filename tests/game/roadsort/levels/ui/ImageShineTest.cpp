@@ -106,6 +106,16 @@ TEST_F(ImageShineTest, TheBandIsClippedToTheImageAndSweepsFromBeyondOneEdgeToBey
     }
 }
 
+TEST_F(ImageShineTest, TheBandIsAsStrongAsTheImageIsOpaque) {
+    const engine::Image* glow = shine->band->gameObject().getComponent<engine::Image>();
+    ASSERT_NE(glow, nullptr);
+    for (const float alpha : {1.f, 0.5f, 0.f}) {
+        image->setAlpha(alpha);
+        shine->applyShine(0.5f);
+        EXPECT_FLOAT_EQ(glow->alpha(), shine->shineColor.a * alpha) << alpha;
+    }
+}
+
 TEST_F(ImageShineTest, ItSweepsOverHalfASecondWithTheDefaultEaseThenRestsTwoSecondsWithoutEnd) {
     struct Step {
         float untilSeconds;
