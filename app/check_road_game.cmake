@@ -1,10 +1,22 @@
 # The road family's own checks of a run of check_level_list.cmake with --game road from a fresh data
 # folder: the five tutorials, then the first city with every one of its boards drawn (and with COUNT past 6
 # the second city, after its vehicle introduction at the same index), and the stored index moved on by one
-# per level. With COUNT past 7 the third city, whose single car is handed over from board to board.
+# per level. With COUNT past 7 the third city, whose single car is handed over from board to board; with
+# COUNT past 11 the order of menus, bonus levels and cities and each city board's analytics steps.
 include(${CMAKE_CURRENT_LIST_DIR}/check_helpers.cmake)
 expect_count("a Tutorial road level" "${out}" 5 "a tutorial level")
 expect_count("level 6 started[^\n]*a Regular road level" "${out}" 1 "the first city")
+# Past the tutorials every city is reached through the globe menu, whose Play the bot taps once it shows:
+# one menu before each city (COUNT - 5 of them), the first between tutorial 5 and the first city.
+math(EXPR menus "${COUNT} - 5")
+expect_count("globe menu shown" "${out}" ${menus} "a globe menu")
+expect_count("globe menu: play" "${out}" ${menus} "a tap on the globe's Play")
+string(FIND "${out}" "level 5 completed" tutorial_end)
+string(FIND "${out}" "globe menu shown (stored index 6)" first_menu)
+string(FIND "${out}" "level 6 started" first_city)
+if(tutorial_end EQUAL -1 OR first_menu LESS tutorial_end OR first_city LESS first_menu)
+  message(FATAL_ERROR "the globe menu did not come between tutorial 5 and the first city:\n${out}")
+endif()
 if(COUNT EQUAL 6)
   # Five tutorial boards and the first city's two.
   expect_count("road board [0-9]+x[0-9]+, [0-9]+ roads" "${out}" 7 "a printed road board")
@@ -19,6 +31,47 @@ if(COUNT GREATER 7)
   expect_count("level 8 started[^\n]*a Bonus road level" "${out}" 1 "the vehicle introduction at index 8")
   expect_count("level 8 started[^\n]*a Regular road level" "${out}" 1 "the third city at index 8")
   expect_count("level 8 completed" "${out}" 1 "the third city completed")
+endif()
+if(COUNT GREATER 11)
+  # The whole loop, line by line: every globe menu is followed by the level at its stored index, every
+  # bonus level by its city at the same index, and each city board reports one step start and one
+  # complete (the boards the bot printed between the city's start and its end).
+  string(REPLACE ";" "," flat "${out}")
+  string(REPLACE "\n" ";" lines "${flat}")
+  read_analytics_calls(${DATA}/analytics.jsonl)
+  set(awaited "")
+  set(city "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "level ([0-9]+) started[^,]*, road sorting, a ([A-Za-z]+) road level")
+      set(index ${CMAKE_MATCH_1})
+      set(type ${CMAKE_MATCH_2})
+      if(NOT awaited STREQUAL "" AND NOT awaited STREQUAL "${index} ${type}" AND NOT awaited STREQUAL "${index}")
+        message(FATAL_ERROR "expected level ${awaited} next, found \"${line}\":\n${out}")
+      endif()
+      set(awaited "")
+      if(type STREQUAL "Bonus")
+        set(awaited "${index} Regular")
+      elseif(type STREQUAL "Regular")
+        set(city ${index})
+        set(boards 0)
+      endif()
+    elseif(line MATCHES "globe menu shown \\(stored index ([0-9]+)\\)")
+      set(awaited "${CMAKE_MATCH_1}")
+    elseif(line MATCHES "road board [0-9]+x[0-9]+" AND NOT city STREQUAL "")
+      math(EXPR boards "${boards} + 1")
+    elseif(line MATCHES "level ([0-9]+) completed" AND CMAKE_MATCH_1 STREQUAL city)
+      if(boards LESS 1)
+        message(FATAL_ERROR "city ${city} printed no board:\n${out}")
+      endif()
+      math(EXPR last "${boards} - 1")
+      foreach(step RANGE ${last})
+        expect_once("EventAnalytics addDesignEvent Level${city}:Step${step}:Start")
+        expect_once("EventAnalytics addDesignEvent Level${city}:Step${step}:Complete")
+      endforeach()
+      expect_count("Level${city}:Step${boards}:" "${calls}" 0 "a step past city ${city}'s ${boards} boards")
+      set(city "")
+    endif()
+  endforeach()
 endif()
 # A fresh data folder starts at index 1.
 math(EXPR after "${COUNT} + 1")

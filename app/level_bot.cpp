@@ -29,6 +29,7 @@
 #include "game/roadsort/levels/RoadSortLevel.h"
 #include "game/roadsort/levels/globe/RoadMenuUI.h"
 #include "game/roadsort/levels/ui/NewFeaturePromoUI.h"
+#include "game/roadsort/levels/ui/RoadLevelCompleteUI.h"
 #include "game/ui/BonusLevelIntroUI.h"
 #include "game/ui/CorvattButton.h"
 #include "game/ui/FastForwardButton.h"
@@ -378,6 +379,10 @@ void LevelBot::step() {
             countdown && countdown->isCounting())
             return;
         if (rollingUp(*complete)) return;
+        // A city's completion names the city a moment after it shows: a player reads it first.
+        if (const auto* road = dynamic_cast<const RoadSort::RoadLevelCompleteUI*>(complete);
+            road && road->isCityTitlePending())
+            return;
         if (const char* choice = complete->canAdvance() ? payoutChoice(*complete) : nullptr) {
             print(std::string("coin multiplier: ") +
                   (std::string(choice) == "Claim" ? "claim" : "no thanks"));

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the globe menu's content: the globe model (a sphere of radius 7.25 with one anchor per city,
 named after the city's name without spaces), the city marker, the arc between markers, the menu screen,
-the menu level and the stored announced-city index. Run from content/: python3 roadsort/globe_content.py"""
+the menu level, the cloud cover its Play loads the city behind and the stored announced-city index.
+Run from content/: python3 roadsort/globe_content.py"""
 import json
 import math
 import os
@@ -69,8 +70,13 @@ def marker():
                 mesh("Pole", "meshes/cylinder", [0.95, 0.95, 0.95, 1], (0, 0, 0.5), (0.7071068, 0, 0, 0.7071068),
                      (0.06, 0.5, 0.06)),
                 mesh("Cloth", "meshes/rounded_box", [0.93, 0.33, 0.29, 1], (0.22, 0, 0.85), scale=(0.4, 0.05, 0.28))]},
+            # A graphic is drawn only under a canvas: the name is a small world-space canvas of its own,
+            # turned to face the camera by the marker.
             {"name": "Name", "components": [
                 transform((0, 0, 1.5), scale=(0.01, 0.01, 0.01)),
+                {"type": "Canvas", "fields": {"renderMode": "WorldSpace", "sortingOrder": 10}},
+                {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
+                                                     "pivot": [0.5, 0.5], "sizeDelta": [600, 100]}},
                 {"type": "Text", "id": 3, "fields": {"text": "", "font": "DejaVuSans-Bold", "fontSize": 60,
                                                      "alignment": "MiddleCenter", "horizontalOverflow": "Overflow",
                                                      "color": [1, 1, 1, 1]}}]}]}
@@ -135,6 +141,57 @@ def menu_level():
                         "lastAdvertisedUnlockedCityIndex": {"asset": "roadsort/announced_city_index"}}}]}]}
 
 
+# The cloud cover between the globe and the city: bands of cloud that slide in from the right, drift and
+# leave to the left (each band's TransitionCloud), in waves from the top. The transition starts the level's
+# load 1.5 s after it is shown, when every band has arrived, and the bands leave while the city appears.
+CLOUD_WHITE = [1, 1, 1, 1]
+CLOUD_SHADE = [0.86, 0.93, 0.98, 1]
+CLOUD_SHADOW = [0.44, 0.69, 0.85, 0.35]
+
+
+def cloud_band(index, centre_y, delay, colour):
+    # A band as wide as a landscape window and the cloud's own travel (2200 reference units), a rounded
+    # body with round puffs along its top edge; anchored at the left edge, starting off the right edge.
+    width, height = 2200, 260
+    puffs = []
+    x = 60 + 45 * (index % 3)
+    k = 0
+    while x < width - 100:
+        size = 230 + 70 * ((index + k) % 3)
+        puffs.append({"name": "Puff %d" % (k + 1), "components": [
+            {"type": "RectTransform", "fields": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0.5, 0.5],
+                                                 "sizeDelta": [size, size],
+                                                 "anchoredPosition": [x, -height * 0.3]}},
+            {"type": "Image", "fields": {"color": colour, "cornerRadius": size / 2, "shadowColor": CLOUD_SHADOW,
+                                         "shadowOffset": [0, -8], "shadowSoftness": 14, "raycastTarget": False}}]})
+        x += 150 + 40 * ((index * 2 + k) % 3)
+        k += 1
+    body = {"name": "Body", "components": [
+        {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+        {"type": "Image", "fields": {"color": colour, "cornerRadius": height / 2, "shadowColor": CLOUD_SHADOW,
+                                     "shadowOffset": [0, -12], "shadowSoftness": 16}}]}
+    return {"name": "Cloud %d" % (index + 1), "components": [
+        {"type": "RectTransform", "fields": {"anchorMin": [0, centre_y], "anchorMax": [0, centre_y],
+                                             "pivot": [0, 0.5], "sizeDelta": [width, height],
+                                             "anchoredPosition": [2000, 0]}},
+        {"type": "TransitionCloud", "fields": {"delay": delay, "durationScale": 1, "targetX": -150}}],
+        "children": puffs + [body]}
+
+
+def cloud_transition():
+    # Top band first in the list, so each band's puffs are drawn over the band above it.
+    bands = []
+    count = 7
+    for row in range(count):  # 0 is the top band
+        centre = 1 - (row + 0.5) / count
+        delay = 0.5 + 0.035 * row + (0.04 if row % 2 else 0)
+        bands.append(cloud_band(row, round(centre, 4), round(delay, 3), CLOUD_SHADE if row % 2 else CLOUD_WHITE))
+    return {"name": "CloudTransition", "components": [
+        {"type": "Canvas", "fields": {"sortingOrder": 100, "scaleMode": "ScaleWithScreenSize",
+                                      "screenMatchMode": "Expand", "referenceResolution": [540, 960]}},
+        {"type": "UICloudTransition"}], "children": bands}
+
+
 def write(path, data):
     with open(path, "w") as f:
         json.dump(data, f, indent=1)
@@ -148,5 +205,6 @@ if __name__ == "__main__":
     write(os.path.join(root, "templates/roadsort/globe_checkmark.json"), checkmark())
     write(os.path.join(root, "templates/roadsort/road_menu.json"), menu_screen())
     write(os.path.join(root, "roadsort/menu_level.json"), menu_level())
+    write(os.path.join(root, "templates/roadsort/cloud_transition.json"), cloud_transition())
     write(os.path.join(root, "roadsort/announced_city_index.json"),
           {"type": "PersistedInt", "fields": {"key": "RoadSortLastAnnouncedCityIndex", "defaultValue": 0}})

@@ -17,6 +17,7 @@
 #include "game/roadsort/levels/ui/NewFeaturePromoUI.h"
 #include "game/util/TransformUtils.h"
 #include "tests/app/BootFamilyScene.h"
+#include "tests/app/PlayPastGlobeMenu.h"
 #include "tests/engine/render/render_fixture.h"
 #include "tests/game/support/TempSettings.h"
 #include "tests/support/service_stand_ins.h"
@@ -47,6 +48,7 @@ TEST_F(RoadHudFramesTest, ACityBoardLeftIdleOffersTheBoostersAndTheHint) {
     settings.store().setInt("PersistedValue:RoadSortLevelIndex", 6);
     engine::Engine engine;
     ASSERT_TRUE(apptest::bootFamilyScene(engine, "RoadSort", true));
+    ASSERT_TRUE(apptest::playPastGlobeMenu(engine));
     GameManager* game = GameManager::Instance();
     ASSERT_NE(game, nullptr);
     auto* level = dynamic_cast<RoadSort::RoadSortLevel*>(game->getLoadedLevel());
@@ -55,7 +57,7 @@ TEST_F(RoadHudFramesTest, ACityBoardLeftIdleOffersTheBoostersAndTheHint) {
     std::vector<RoadSort::BoosterButton*> boosters;
     TransformUtils::findAll(&level->transform(), boosters, true);
     ASSERT_EQ(boosters.size(), 2u);
-    engine.runSeconds(27, 1.f / 60.f);  // 30 s since the level loaded
+    engine.runSeconds(29, 1.f / 60.f);  // the board started as the level loaded: 29.25 s ago
     for (RoadSort::BoosterButton* booster : boosters)
         EXPECT_FALSE(booster->gameObject().activeSelf());
     engine.runSeconds(2, 1.f / 60.f);

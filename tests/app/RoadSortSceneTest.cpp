@@ -3,6 +3,7 @@
 // on the grid, initialised, with its drawn roads) is loaded into the same scene in its place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "engine/register_all_types.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/render/frame_buffer.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
@@ -32,10 +34,12 @@
 #include "game/roadsort/board/RoadBoardCameraController.h"
 #include "game/roadsort/board/RoadCamera.h"
 #include "game/roadsort/board/RoadSortBoard.h"
+#include "game/roadsort/levels/RoadMenuLevel.h"
 #include "game/roadsort/levels/RoadSortLevel.h"
 #include "game/roadsort/levels/RoadSortPrefRefs.h"
 #include "game/roadsort/levels/RoadSortTestBoards.h"
 #include "game/roadsort/levels/RoadSortTestLevels.h"
+#include "game/roadsort/levels/globe/RoadMenuUI.h"
 #include "game/roadsort/levels/visuals/PathArrowVisual.h"
 #include "game/roadsort/levels/visuals/PathArrowVisualAtBusStop.h"
 #include "game/roadsort/levels/visuals/PathSingleCellVisual.h"
@@ -43,8 +47,10 @@
 #include "game/ui/LevelUI.h"
 #include "game/ui/SettingsDialogUI.h"
 #include "game/ui/UICircleTransition.h"
+#include "game/ui/UICloudTransition.h"
 #include "game/ui/UITransition.h"
 #include "tests/app/BootFamilyScene.h"
+#include "tests/app/PlayPastGlobeMenu.h"
 #include "tests/engine/render/render_fixture.h"
 #include "tests/game/support/TempSettings.h"
 #include "tests/support/service_stand_ins.h"
@@ -397,6 +403,51 @@ TEST_F(RoadSortSceneTest, TheTestBoardMatchesItsReferenceFrame) {
         "road_board"));
 }
 
+// The share of the screen's pixels as light as the cloud cover's white and pale blue.
+float cloudShare(const engine::FrameBuffer& frame) {
+    int light = 0;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x) {
+            const engine::Color32 c = frame.pixel(x, y);
+            light += std::min({c.r, c.g, c.b}) >= 200;
+        }
+    return float(light) / float(std::max(1, frame.width() * frame.height()));
+}
+
+// The globe's Play loads the city behind the road scene's cloud cover: the clouds hide the screen when the
+// globe level makes way for the city, in portrait and landscape, and have left once the city shows.
+TEST_F(RoadSortSceneTest, TheGlobesPlayLoadsTheCityBehindTheCloudCover) {
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{960, 540}}) {
+        const std::string screen = std::to_string(width) + "x" + std::to_string(height);
+        settings.store().setInt("PersistedValue:RoadSortLevelIndex", 6);
+        engine::Engine engine;
+        ASSERT_TRUE(apptest::startFamilyScene(engine, "RoadSort", true));
+        engine::Screen::setSize(width, height);
+        engine.runSeconds(3, 1.f / 60.f);
+        Common::GameLoader::setFamilyScene("");
+        GameManager* manager = GameManager::Instance();
+        ASSERT_NE(manager, nullptr);
+        Level* menu = manager->level.get();
+        ASSERT_TRUE(menu && menu->isRoadMenuLevel()) << screen;
+        RoadSort::RoadMenuUI* menuUi = static_cast<RoadSort::RoadMenuLevel*>(menu)->menuUi.get();
+        ASSERT_NE(menuUi, nullptr);
+        for (int frame = 0; frame < 600 && !menuUi->isPlayButtonShown(); ++frame)
+            engine.runFrames(1, 1.f / 60.f);
+        ASSERT_TRUE(menuUi->isPlayButtonShown()) << screen;
+        EXPECT_LT(cloudShare(engine::Display::screen()), 0.2f) << screen << ": the globe shows";
+        ASSERT_TRUE(menuUi->playButton->press());
+        int frame = 0;
+        for (; frame < 300 && manager->level.get() == menu; ++frame)
+            engine.runFrames(1, 1.f / 60.f);
+        ASSERT_NE(manager->level.get(), menu) << screen << ": the city level took the globe's place";
+        EXPECT_NE(engine::findObjectOfType<UICloudTransition>(), nullptr) << screen;
+        EXPECT_GT(cloudShare(engine::Display::screen()), 0.98f) << screen << ": clouds cover the change";
+        ASSERT_TRUE(apptest::playPastGlobeMenu(engine)) << screen;
+        EXPECT_TRUE(apptest::runUntilUncovered(engine)) << screen << ": the cover has ended";
+        EXPECT_LT(cloudShare(engine::Display::screen()), 0.2f) << screen << ": the clouds have left the city";
+    }
+}
+
 // The first tutorial as the road scene opens it: its one road's ends on the board under the HUD.
 TEST_F(RoadSortSceneTest, TheFirstTutorialMatchesItsReferenceFrame) {
     engine::Engine engine;
@@ -433,6 +484,8 @@ TEST_P(RoadCityFramingTest, EachBoardOfACityIsFramedOnScreenBelowTheHud) {
     engine::Screen::setSize(width, height);
     engine.runSeconds(3, 1.f / 60.f);
     Common::GameLoader::setFamilyScene("");
+    ASSERT_TRUE(apptest::playPastGlobeMenu(engine));
+    ASSERT_TRUE(apptest::runUntilUncovered(engine));
     GameManager* manager = GameManager::Instance();
     auto* level = manager ? dynamic_cast<RoadSort::RoadSortLevel*>(manager->level.get()) : nullptr;
     ASSERT_TRUE(level && level->board);

@@ -70,6 +70,7 @@
 #include "game/roadsort/levels/splineroad/SplineRoadTestLevel.h"
 #include "game/roadsort/levels/splineroad/Tunnels.h"
 #include "game/roadsort/levels/ui/HintActionButton.h"
+#include "game/roadsort/levels/ui/ImageShine.h"
 #include "game/roadsort/levels/ui/NewFeaturePromoUI.h"
 #include "game/roadsort/levels/ui/NumberBadge.h"
 #include "game/roadsort/levels/ui/RoadIdleUI.h"
@@ -162,6 +163,7 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<RoadSort::RoadSortLevelUI>();
     engine::TypeRegistry::add<RoadSort::LevelCompleteTitlePanel>();
     engine::TypeRegistry::add<RoadSort::GameTitle>();
+    engine::TypeRegistry::add<RoadSort::ImageShine>();
     engine::TypeRegistry::add<RoadSort::NewFeaturePromoUI>();
     engine::TypeRegistry::add<RoadSort::Globe>();
     engine::TypeRegistry::add<RoadSort::GlobePoint>();

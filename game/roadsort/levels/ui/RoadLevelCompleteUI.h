@@ -23,6 +23,8 @@ class RoadLevelCompleteUI : public LevelCompleteUI {
 
     // Shows `title` in the city title label after `delay` seconds.
     void showCityTitle(const std::string& title, float delay);
+    // Whether a city title waits for its delay to pass.
+    bool isCityTitlePending() const { return titleTask_.isRunning(); }
     // The road-sorting level continues itself; any other level advances as usual.
     void advance() override;
 

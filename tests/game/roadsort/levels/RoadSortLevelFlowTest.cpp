@@ -122,9 +122,11 @@ TEST_F(RoadSortLevelFlowTest, ACityLevelNamesItsCityOnTheCompleteScreen) {
     RoadSort::RoadLevelCompleteUI* screen = completeScreen();
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(screen->cityTitle->gameObject().activeSelf());
+    EXPECT_TRUE(screen->isCityTitlePending()) << "the bot waits for the title";
     scene.seconds(1.0f);
     EXPECT_TRUE(screen->cityTitle->gameObject().activeSelf());
     EXPECT_EQ(screen->cityTitle->text, "Harborview\nComplete!");
+    EXPECT_FALSE(screen->isCityTitlePending());
 }
 
 TEST_F(RoadSortLevelFlowTest, ATutorialLevelShowsNoCityTitle) {
@@ -133,6 +135,7 @@ TEST_F(RoadSortLevelFlowTest, ATutorialLevelShowsNoCityTitle) {
     win();
     ASSERT_NE(completeScreen(), nullptr);
     EXPECT_FALSE(completeScreen()->cityTitle->gameObject().activeSelf());
+    EXPECT_FALSE(completeScreen()->isCityTitlePending()) << "nothing to wait for";
 }
 
 TEST_F(RoadSortLevelFlowTest, ContinuingFromATutorialLoadsTheNextTutorial) {

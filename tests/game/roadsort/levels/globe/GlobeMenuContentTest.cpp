@@ -12,6 +12,8 @@
 #include "engine/render/line_renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelStructureManager.h"
 #include "game/core/PersistedInt.h"
@@ -161,6 +163,33 @@ TEST_F(GlobeMenuContent, TheMenuLevelRevealsTheCityAndShowsPlay) {
         EXPECT_EQ(errors(log), std::vector<std::string>{}) << c.what;
         engine.reset();
     }
+}
+
+// The reached city's name is drawn: the label says it, sits under a world-space canvas of the marker's
+// own (a graphic without a canvas is never drawn), stands above the marker and faces the camera.
+TEST_F(GlobeMenuContent, TheReachedCitysNameIsDrawnAboveItsMarkerFacingTheCamera) {
+    engine::LogCapture log;
+    build(7, 0);
+    seconds(6);
+    RoadSort::GlobePoint* reached = menu->nextPoint.get();
+    ASSERT_NE(reached, nullptr);
+    const engine::Text* label = reached->text.get();
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->gameObject().activeInHierarchy());
+    EXPECT_EQ(label->text, "Ridgeford");
+    const engine::Canvas* canvas = label->canvas();
+    ASSERT_NE(canvas, nullptr) << "the name has a canvas to be drawn on";
+    EXPECT_EQ(canvas->renderMode, engine::CanvasRenderMode::WorldSpace);
+    EXPECT_TRUE(canvas->transform().isChildOf(reached->transform())) << "the canvas is the marker's own";
+    const engine::Vector3 outward = (reached->transform().position() - menu->globe->transform().position());
+    const engine::Vector3 rise = label->transform().position() - reached->transform().position();
+    EXPECT_GT(engine::Vector3::dot(rise, outward.normalized()), 1.0f) << "the name stands above the marker";
+    const engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_GT(engine::Vector3::dot(label->transform().forward(), camera->transform().forward()), 0.999f);
+    const engine::Vector3 onScreen = camera->worldToScreenPoint(label->transform().position());
+    EXPECT_GT(onScreen.z, 0.0f) << "in front of the camera";
+    EXPECT_EQ(errors(log), std::vector<std::string>{});
 }
 
 }  // namespace
