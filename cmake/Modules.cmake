@@ -105,6 +105,9 @@ function(pp_test_executable target)
   # Tests find files of the source tree (golden images) through this, not __FILE__, which ccache's
   # base_dir makes relative to the build folder.
   target_compile_definitions(${target} PRIVATE PP_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  # The test sources themselves at -O1 in optimised builds: they are over half of what a clean build
+  # compiles and about a sixth cheaper so, while the code they test keeps the build type's own level.
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
   # Each test process makes its own temporary data folder (tests/support/test_main.cpp). Parameterised
   # tests are named by their INSTANTIATE_TEST_SUITE_P name generators alone: the printed parameter (raw
   # bytes for a struct without a printer) stays out of the names.
