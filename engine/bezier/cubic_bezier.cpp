@@ -5,20 +5,6 @@
 
 namespace engine::cubic_bezier {
 
-Vector3 evaluate(const Segment& s, float t) {
-    const float u = 1.0f - t;
-    const float a = u * u * u;
-    const float b = 3.0f * u * u * t;
-    const float c = 3.0f * u * t * t;
-    const float d = t * t * t;
-    return s[0] * a + s[1] * b + s[2] * c + s[3] * d;
-}
-
-Vector3 derivative(const Segment& s, float t) {
-    const float u = 1.0f - t;
-    return (s[1] - s[0]) * (3.0f * u * u) + (s[2] - s[1]) * (6.0f * u * t) + (s[3] - s[2]) * (3.0f * t * t);
-}
-
 Vector3 secondDerivative(const Segment& s, float t) {
     const float u = 1.0f - t;
     return (s[2] - s[1] * 2.0f + s[0]) * (6.0f * u) + (s[3] - s[2] * 2.0f + s[1]) * (6.0f * t);

@@ -11,8 +11,19 @@ namespace engine::cubic_bezier {
 
 using Segment = std::array<Vector3, 4>;
 
-Vector3 evaluate(const Segment& s, float t);
-Vector3 derivative(const Segment& s, float t);
+// Inline: vertex paths sample these thousands of times per build.
+inline Vector3 evaluate(const Segment& s, float t) {
+    const float u = 1.0f - t;
+    const float a = u * u * u;
+    const float b = 3.0f * u * u * t;
+    const float c = 3.0f * u * t * t;
+    const float d = t * t * t;
+    return s[0] * a + s[1] * b + s[2] * c + s[3] * d;
+}
+inline Vector3 derivative(const Segment& s, float t) {
+    const float u = 1.0f - t;
+    return (s[1] - s[0]) * (3.0f * u * u) + (s[2] - s[1]) * (6.0f * u * t) + (s[3] - s[2]) * (3.0f * t * t);
+}
 Vector3 secondDerivative(const Segment& s, float t);
 
 // Smallest box holding the curve itself (not its control polygon): the end points and every

@@ -36,9 +36,19 @@ constexpr int kMinSamplesPerSegment = 16;
 constexpr int kMaxSamplesPerSegment = 4096;
 constexpr float kStraightAngle = 0.05f;  // degrees; turns below this are float noise on a straight line
 
+// Vector3::magnitude and Vector3::distance with the same arithmetic (in double), inline: a build calls them
+// for every sample of every segment. The per-sample helpers are forced inline for the same reason; their
+// results stay bit for bit those of the calls (the build contracts no floating-point operations).
+[[gnu::always_inline]] inline float lengthOf(Vector3 v) {
+    return static_cast<float>(std::sqrt(double(v.x) * v.x + double(v.y) * v.y + double(v.z) * v.z));
+}
+float gap(Vector3 a, Vector3 b) {
+    return lengthOf(a - b);
+}
+
 // Normalises with a far smaller cut-off than Vector3::normalized, whose 1e-5 would drop short but valid
 // derivatives of small curves.
-Vector3 unitOrZero(Vector3 v) {
+[[gnu::always_inline]] inline Vector3 unitOrZero(Vector3 v) {
     const float m = std::sqrt(Vector3::dot(v, v));
     return m > 1e-20f ? v / m : Vector3::zero();
 }
@@ -49,16 +59,16 @@ bool isZero(Vector3 v) {
 
 Vector3 firstUnit(std::initializer_list<Vector3> candidates, float minLength) {
     for (const Vector3& c : candidates) {
-        if (c.magnitude() > minLength) return unitOrZero(c);
+        if (lengthOf(c) > minLength) return unitOrZero(c);
     }
     return Vector3::zero();
 }
 
 // Unit tangent at t; where the derivative vanishes (a control point on its anchor) the direction the
 // curve leaves or enters in, taken from the control polygon.
-Vector3 tangentAt(const Segment& s, float t, float scale) {
+[[gnu::always_inline]] inline Vector3 tangentAt(const Segment& s, float t, float scale) {
     const Vector3 d = cubic_bezier::derivative(s, t);
-    if (d.magnitude() > 1e-4f * scale) return unitOrZero(d);
+    if (lengthOf(d) > 1e-4f * scale) return unitOrZero(d);
     const float minLength = 1e-6f * scale;
     if (t <= 0.0f) return firstUnit({s[1] - s[0], s[2] - s[0], s[3] - s[0]}, minLength);
     if (t >= 1.0f) return firstUnit({s[3] - s[2], s[3] - s[1], s[3] - s[0]}, minLength);
@@ -94,8 +104,8 @@ Vector3 worldUp(const std::array<Vector3, 4>& m, PathSpace space) {
 
 Vector3 initialNormal(Vector3 up, Vector3 tangent) {
     Vector3 n = unitOrZero(Vector3::cross(up, tangent));
-    if (n.magnitude() < 0.5f) n = unitOrZero(Vector3::cross(tangent, Vector3::forward()));
-    if (n.magnitude() < 0.5f) n = unitOrZero(Vector3::cross(tangent, Vector3::right()));
+    if (lengthOf(n) < 0.5f) n = unitOrZero(Vector3::cross(tangent, Vector3::forward()));
+    if (lengthOf(n) < 0.5f) n = unitOrZero(Vector3::cross(tangent, Vector3::right()));
     return n;
 }
 
@@ -113,7 +123,7 @@ Vector3 transport(Vector3 x0, Vector3 x1, Vector3 t0, Vector3 t1, Vector3 r0, Ve
     const float c2 = Vector3::dot(v2, v2);
     Vector3 r1 = c2 > 1e-20f ? rL - v2 * (2.0f / c2 * Vector3::dot(v2, rL)) : rL;
     r1 = unitOrZero(r1 - t1 * Vector3::dot(r1, t1));
-    return r1.magnitude() < 0.5f ? initialNormal(up, t1) : r1;
+    return lengthOf(r1) < 0.5f ? initialNormal(up, t1) : r1;
 }
 
 Vector3 rotateAbout(Vector3 v, Vector3 axis, float radians) {
@@ -166,12 +176,17 @@ VertexPath::VertexPath(FromAffine, const BezierPath& path, const Affine& m, floa
     if (isZero(defaultTangent)) defaultTangent = localForward;
 
     // Zero-length segments (duplicate anchors, an anchor moved onto its neighbour) add nothing.
+    // Each kept segment's estimated length (the scale of its sampling and tangent tests) beside it.
     std::vector<Segment> segments;
+    std::vector<float> scales;
+    segments.reserve(size_t(path.numSegments()));
+    scales.reserve(size_t(path.numSegments()));
     for (int s = 0; s < path.numSegments(); ++s) {
         Segment seg = path.getPointsInSegment(s);
         for (Vector3& p : seg)
             p = apply(m, p);
-        if (cubic_bezier::estimatedLength(seg) >= kMinEdge) segments.push_back(seg);
+        const float estimated = cubic_bezier::estimatedLength(seg);
+        if (estimated >= kMinEdge) segments.push_back(seg), scales.push_back(estimated);
     }
 
     std::vector<Vector3>& pts = d.points;
@@ -190,15 +205,15 @@ VertexPath::VertexPath(FromAffine, const BezierPath& path, const Affine& m, floa
     } else {
         const size_t count = segments.size();
         const Segment& first = segments.front();
-        const float firstScale = cubic_bezier::estimatedLength(first);
+        const float firstScale = scales.front();
         const Vector3 startTangent = tangentAt(first, 0.0f, firstScale);
         const Segment& last = segments.back();
-        const float lastScale = cubic_bezier::estimatedLength(last);
+        const float lastScale = scales.back();
         add(first[0], d.closed ? bisect(tangentAt(last, 1.0f, lastScale), startTangent) : startTangent);
         Vector3 lastDir = startTangent;
         for (size_t k = 0; k < count; ++k) {
             const Segment& seg = segments[k];
-            const float scale = cubic_bezier::estimatedLength(seg);
+            const float scale = scales[k];
             const int samples = std::clamp(static_cast<int>(std::ceil(scale * kSamplesPerUnit)),
                                            kMinSamplesPerSegment, kMaxSamplesPerSegment);
             for (int j = 1; j < samples; ++j) {
@@ -207,29 +222,29 @@ VertexPath::VertexPath(FromAffine, const BezierPath& path, const Affine& m, floa
                 if (isZero(lastDir)) lastDir = dir;
                 if (Vector3::dot(dir, lastDir) >= cosLimit) continue;
                 const Vector3 p = cubic_bezier::evaluate(seg, t);
-                if (Vector3::distance(p, pts.back()) < spacing) continue;
+                if (gap(p, pts.back()) < spacing) continue;
                 add(p, dir);
                 lastDir = dir;
             }
             if (k + 1 == count) break;
             // An anchor between two segments: its tangent bisects a corner where the segments meet at one.
             const Segment& next = segments[k + 1];
-            const Vector3 outDir = tangentAt(next, 0.0f, cubic_bezier::estimatedLength(next));
-            if (Vector3::distance(seg[3], pts.back()) >= spacing) {
+            const Vector3 outDir = tangentAt(next, 0.0f, scales[k + 1]);
+            if (gap(seg[3], pts.back()) >= spacing) {
                 add(seg[3], bisect(tangentAt(seg, 1.0f, scale), outDir));
                 lastDir = outDir;
             }
         }
         if (!d.closed) {
             // The end is always a vertex; one sampled too close before it gives way.
-            if (pts.size() >= 2 && Vector3::distance(last[3], pts.back()) < spacing) {
+            if (pts.size() >= 2 && gap(last[3], pts.back()) < spacing) {
                 pts.pop_back();
                 tans.pop_back();
             }
             add(last[3], tangentAt(last, 1.0f, lastScale));
         } else {
             // The loop closes on vertex 0; a last vertex too close to it gives way.
-            if (pts.size() > 2 && Vector3::distance(pts.back(), pts.front()) < spacing) {
+            if (pts.size() > 2 && gap(pts.back(), pts.front()) < spacing) {
                 pts.pop_back();
                 tans.pop_back();
             }
@@ -258,10 +273,10 @@ VertexPath::VertexPath(FromAffine, const BezierPath& path, const Affine& m, floa
     d.cumulative.resize(n);
     double run = 0.0;
     for (size_t i = 0; i < n; ++i) {
-        if (i > 0) run += static_cast<double>(Vector3::distance(pts[i - 1], pts[i]));
+        if (i > 0) run += static_cast<double>(gap(pts[i - 1], pts[i]));
         d.cumulative[i] = static_cast<float>(run);
     }
-    if (d.closed) run += static_cast<double>(Vector3::distance(pts[n - 1], pts[0]));
+    if (d.closed) run += static_cast<double>(gap(pts[n - 1], pts[0]));
     d.length = static_cast<float>(run);
     d.times.resize(n);
     const float edges = static_cast<float>(d.closed ? n : n - 1);

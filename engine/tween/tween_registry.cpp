@@ -151,6 +151,7 @@ void Registry::reset() {
 }
 
 void Registry::update(UpdateType type, float dt, float unscaledDt) {
+    constexpr size_t kPrefetchAhead = 16;
     const int t = int(type);
     auto& list = lists_[t];
     const bool compact = listDepth_[t] == 0;
@@ -160,6 +161,14 @@ void Registry::update(UpdateType type, float dt, float unscaledDt) {
     size_t keep = 0;
     for (size_t i = 0; i < n; ++i) {
         const ListEntry e = list[i];
+        // Slots are large and a frame's other work pushes them out of cache: ask for the plain values
+        // and the setter of a slot a few entries ahead while this one steps.
+        if (i + kPrefetchAhead < n) {
+            const Slot& ahead = at(list[i + kPrefetchAhead].index);
+            __builtin_prefetch(static_cast<const SlotHot*>(&ahead));
+            __builtin_prefetch(reinterpret_cast<const char*>(static_cast<const SlotHot*>(&ahead)) + 64);
+            __builtin_prefetch(static_cast<const SlotCalls*>(&ahead));
+        }
         Slot& s = at(e.index);
         const bool current = s.used && !s.killed && s.generation == e.generation;
         if (!current || s.isNested() || s.updateType != type) {

@@ -60,15 +60,17 @@ engine::GameObject* CurrencyAnimation::animateCurrencyInstance(engine::Transform
         RandomUtils::getRange(std::min(easeScaleMin, easeScaleMax), std::max(easeScaleMin, easeScaleMax));
     const engine::Ease arc = ease;
     engine::Transform* moved = &transform;
-    engine::Tweens::toValue(0, 1, seconds * RandomUtils::getRange(0.75f, 1.5f),
-                            [moved, start, target, weight, arc](float t) {
-                                const float linearY = engine::mathf::lerpUnclamped(start.y, target.y, t);
-                                const float easedY =
-                                    engine::mathf::lerpUnclamped(start.y, target.y, engine::evaluate(arc, t));
-                                moved->setPosition({engine::mathf::lerpUnclamped(start.x, target.x, t),
-                                                    weight * easedY + (1 - weight) * linearY, start.z});
-                            })
-        .setTarget(coin)
+    // The flight parameter runs from 0 to 1 through a getter and setter bound to the coin: the setter
+    // is held by the tween itself, one step nearer than a callback wrapped in a value callback.
+    engine::Tweens::to(
+        coin, [] { return 0.0f; },
+        [moved, start, target, weight, arc](float t) {
+            const float linearY = engine::mathf::lerpUnclamped(start.y, target.y, t);
+            const float easedY = engine::mathf::lerpUnclamped(start.y, target.y, engine::evaluate(arc, t));
+            moved->setPosition({engine::mathf::lerpUnclamped(start.x, target.x, t),
+                                weight * easedY + (1 - weight) * linearY, start.z});
+        },
+        1.0f, seconds * RandomUtils::getRange(0.75f, 1.5f))
         .onComplete([coin] { engine::destroy(coin); });
     return coin;
 }
