@@ -40,6 +40,7 @@
 #include "game/roadsort/levels/agents/CarPedestrian.h"
 #include "game/roadsort/levels/agents/CarVisualizer.h"
 #include "game/roadsort/levels/agents/LevelGroundShadow.h"
+#include "game/roadsort/levels/agents/MeshPedestrianAccessoryGenerator.h"
 #include "game/roadsort/levels/agents/PathQueue.h"
 #include "game/roadsort/levels/agents/Pedestrian.h"
 #include "game/roadsort/levels/agents/PedestrianAccessory.h"
@@ -205,6 +206,7 @@ void registerRoadSortLevelsTypes() {
     engine::TypeRegistry::add<RoadSort::BodyItemPedestrianAccessory>();
     engine::TypeRegistry::add<RoadSort::RendererPedestrianAccessory>();
     engine::TypeRegistry::add<RoadSort::MeshPedestrianAccessoryDefinition>();
+    engine::TypeRegistry::add<RoadSort::MeshPedestrianAccessoryGenerator>();
     engine::TypeRegistry::add<RoadSort::PedestrianBody>();
     engine::TypeRegistry::add<RoadSort::PedestrianAnimationSet>();
     engine::TypeRegistry::add<RoadSort::CarFlashingLights>();

@@ -15,6 +15,7 @@
 #include "game/characters/animation/CharacterMovement.h"
 #include "game/roadsort/levels/RoadSortPrefRefs.h"
 #include "game/roadsort/levels/agents/AgentVisualTemplates.h"
+#include "game/roadsort/levels/agents/MeshPedestrianAccessoryGenerator.h"
 #include "game/roadsort/levels/agents/PedestrianAnimations.h"
 #include "game/util/RotateBehaviours.h"
 
@@ -200,6 +201,45 @@ TEST_F(PedestrianAnimationTest, AMeshAccessoryGivesTheNamedPartsTheirMeshesAndSh
     EXPECT_TRUE(jacket->activeSelf());
     EXPECT_FALSE(buriedFilter->sharedMesh());
     EXPECT_EQ(log.count("No pedestrian body template"), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// A figure being dressed on the developer's bench: its body, an animator with a skinned "Body" and a
+// hidden skinned "Jacket".
+TEST_F(PedestrianAnimationTest, TheMeshAccessoryBenchLoadsTheSavedDefinitionAndClearsBackToTheBody) {
+    const auto coat = engine::mesh_builders::capsule(0.2f, 0.6f, 6, 1);
+    engine::GameObject* bench = engine::GameObject::create("Bench");
+    auto* generator = bench->addComponent<RoadSort::MeshPedestrianAccessoryGenerator>();
+    engine::GameObject* figure = engine::GameObject::create("Figure", &bench->transform());
+    auto* body = figure->addComponent<RoadSort::PedestrianBody>();
+    engine::GameObject* rig = engine::GameObject::create("Rig", &figure->transform());
+    body->animator = rig->addComponent<engine::Animator>();
+    engine::GameObject* plain = engine::GameObject::create("Body", &rig->transform());
+    plain->addComponent<engine::SkinnedMeshRenderer>();
+    engine::GameObject* jacket = engine::GameObject::create("Jacket", &rig->transform());
+    auto* jacketRenderer = jacket->addComponent<engine::SkinnedMeshRenderer>();
+    jacket->setActive(false);
+
+    // Without a saved definition, load does nothing; saving never does anything.
+    generator->handleDebugButtonPressed(generator->loadDefinition);
+    generator->handleDebugButtonPressed(generator->saveDefinition);
+    EXPECT_FALSE(jacket->activeSelf());
+    EXPECT_FALSE(jacketRenderer->sharedMesh());
+
+    RoadSort::MeshPedestrianAccessoryDefinition saved;
+    saved.meshes = {{"Jacket", coat}};
+    generator->savedDefinition = &saved;
+    generator->handleDebugButtonPressed(generator->loadDefinition);
+    EXPECT_TRUE(jacket->activeSelf());
+    EXPECT_EQ(jacketRenderer->sharedMesh(), coat);
+
+    plain->setActive(false);
+    generator->handleDebugButtonPressed(generator->clearMeshes);
+    EXPECT_FALSE(jacket->activeSelf());
+    EXPECT_TRUE(plain->activeSelf());
 }
 
 }  // namespace
