@@ -114,23 +114,27 @@ def marker():
     return {"name": "GlobePoint", "components": [
         {"type": "RoadSort.GlobePoint", "fields": {"distanceFromGlobe": 0.05, "flag": {"ref": 2}, "text": {"ref": 3}}}],
         "children": [
-            mesh("Dot", "meshes/sphere", [1, 1, 1, 1], scale=(0.45, 0.45, 0.12)),
+            # Sized to read at the city framing's distance.
+            mesh("Dot", "meshes/sphere", [1, 1, 1, 1], scale=(0.8, 0.8, 0.24)),
             {"name": "Flag", "components": [{"type": "Transform", "id": 2}], "children": [
-                mesh("Pole", "meshes/cylinder", [0.95, 0.95, 0.95, 1], (0, 0, 0.5), (0.7071068, 0, 0, 0.7071068),
-                     (0.06, 0.5, 0.06)),
-                mesh("Cloth", "meshes/rounded_box", [0.93, 0.33, 0.29, 1], (0.22, 0, 0.85), scale=(0.4, 0.05, 0.28))]},
+                mesh("Pole", "meshes/cylinder", [0.95, 0.95, 0.95, 1], (0, 0, 0.9), (0.7071068, 0, 0, 0.7071068),
+                     (0.11, 0.9, 0.11)),
+                mesh("Cloth", "meshes/rounded_box", [0.95, 0.36, 0.36, 1], (0.4, 0, 1.53), scale=(0.72, 0.09, 0.5))]},
             # A graphic is drawn only under a canvas: the name is a small world-space canvas of its own,
-            # above the flag on screen, turned to face the camera by the marker.
-            {"name": "Name", "components": [
-                transform((0, 2.6, 1.2), scale=(WORLD_PER_REFERENCE_PIXEL,) * 3),
-                {"type": "Canvas", "fields": {"renderMode": "WorldSpace", "sortingOrder": 10}},
-                {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
-                                                     "pivot": [0.5, 0.5], "sizeDelta": NAME_BOX}},
-                {"type": "Text", "id": 3, "fields": {"text": "", "font": TITLE_FONT, "fontSize": NAME_SIZE,
-                                                     "resizeTextForBestFit": True, "resizeTextMinSize": 28,
-                                                     "resizeTextMaxSize": NAME_SIZE, "alignment": "MiddleCenter",
-                                                     "horizontalOverflow": "Overflow", "color": [1, 1, 1, 1],
-                                                     "outlineWidth": 4, "outlineColor": NAME_RIM}}]}]}
+            # turned to face the camera by the marker. The canvas's rectangle places it on its parent, so
+            # a plain anchor above the flag on screen holds it there.
+            {"name": "Name Anchor", "components": [transform((0, 2.6, 1.2))], "children": [
+                {"name": "Name", "components": [
+                    transform(scale=(WORLD_PER_REFERENCE_PIXEL,) * 3),
+                    {"type": "Canvas", "fields": {"renderMode": "WorldSpace", "sortingOrder": 10}},
+                    {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
+                                                         "pivot": [0.5, 0.5], "sizeDelta": NAME_BOX}},
+                    {"type": "Text", "id": 3, "fields": {"text": "", "font": TITLE_FONT, "fontSize": NAME_SIZE,
+                                                         "resizeTextForBestFit": True, "resizeTextMinSize": 28,
+                                                         "resizeTextMaxSize": NAME_SIZE,
+                                                         "alignment": "MiddleCenter", "horizontalOverflow": "Overflow",
+                                                         "color": [1, 1, 1, 1], "outlineWidth": 4,
+                                                         "outlineColor": NAME_RIM}}]}]}]}
 
 
 def checkmark():
