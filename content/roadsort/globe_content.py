@@ -14,9 +14,9 @@ LAND = [0.45, 0.79, 0.4, 1]
 # The menu's camera paddings (world units round the framed point) are scaled by this, so a city's framing
 # shows most of the globe's disc with the sky round it, in portrait and landscape alike.
 FRAMING_SCALE = 4
-# The camera looks at a city from this many degrees above straight on, so its flag stands up on screen and
-# the marker sits just below the middle of the disc.
-VIEW_PITCH = 20
+# The camera looks at a city from this many degrees below straight on, so its flag stands up on screen
+# and the marker sits just above the middle of the disc.
+VIEW_PITCH = -15
 FIELD_OF_VIEW = 60
 # The city framing's narrow side, 2 * 2 * FRAMING_SCALE world units, spans the 540 reference pixels: one
 # reference pixel in world units, so a world-space label of N canvas units looks N reference pixels tall.
@@ -123,7 +123,7 @@ def marker():
             # A graphic is drawn only under a canvas: the name is a small world-space canvas of its own,
             # turned to face the camera by the marker. The canvas's rectangle places it on its parent, so
             # a plain anchor above the flag on screen holds it there.
-            {"name": "Name Anchor", "components": [transform((0, 2.6, 1.2))], "children": [
+            {"name": "Name Anchor", "components": [transform((0, 2.0, 1.2))], "children": [
                 {"name": "Name", "components": [
                     transform(scale=(WORLD_PER_REFERENCE_PIXEL,) * 3),
                     {"type": "Canvas", "fields": {"renderMode": "WorldSpace", "sortingOrder": 10}},
