@@ -271,6 +271,8 @@ engine::Task GlobeManager::doMove() {
         flightTask_.stop();
         transitionCameraToGlobe();
         co_await engine::waitSeconds(0.5f);
+        // The passed city's name stays, shrunk, so it does not cover the new city's name next to it.
+        if (GlobePoint* passed = currentPoint.get()) passed->setCityNameShrunk(true);
         flightTask_ = startTask(transitionCameraToCity(nextPoint));
         if (GlobePoint* reached = nextPoint.get()) reached->showConfettiEffect();
     }

@@ -192,6 +192,12 @@ TEST_F(GlobeMenuContent, TheReachedCitysNameIsDrawnAboveItsMarkerFacingTheCamera
     EXPECT_GT(engine::Vector3::dot(label->transform().forward(), camera->transform().forward()), 0.999f);
     const engine::Vector3 onScreen = camera->worldToScreenPoint(label->transform().position());
     EXPECT_GT(onScreen.z, 0.0f) << "in front of the camera";
+    // The passed city keeps its name at half its size beside the new one.
+    RoadSort::GlobePoint* passed = menu->currentPoint.get();
+    ASSERT_NE(passed, nullptr);
+    ASSERT_NE(passed->text.get(), nullptr);
+    EXPECT_TRUE(passed->text->gameObject().activeInHierarchy());
+    EXPECT_NEAR(passed->text->transform().localScale().x, 0.5f * label->transform().localScale().x, 1e-6f);
     EXPECT_EQ(errors(log), std::vector<std::string>{});
 }
 
