@@ -25,7 +25,8 @@ WORLD_PER_REFERENCE_PIXEL = round(2 * 2 * FRAMING_SCALE / 540, 5)
 TITLE_FONT = "Comfortaa-Bold|DejaVuSans-Bold"
 NAME_SIZE = 56
 NAME_BOX = [480, 90]
-NAME_RIM = [0.17, 0.19, 0.28, 1]
+# The rim is the palette's ink (#2B3147), so the white name reads on the sea, the land and the sky.
+NAME_RIM = [0.169, 0.192, 0.278, 1]
 # The cities in the order of the road scene's cityDefinitions, at (latitude, longitude) in degrees.
 CITIES = [("Harborview", 10, 0), ("Ridgeford", 22, 25), ("Millbrook", 8, 50), ("Lakeshore", -12, 72)]
 # Land as (latitude, longitude, spread in degrees): each patch is a cluster of flat discs lying on the
@@ -134,7 +135,8 @@ def marker():
                                                          "resizeTextMaxSize": NAME_SIZE,
                                                          "alignment": "MiddleCenter", "horizontalOverflow": "Overflow",
                                                          "color": [1, 1, 1, 1], "outlineWidth": 4,
-                                                         "outlineColor": NAME_RIM}}]}]}]}
+                                                         "outlineColor": NAME_RIM}},
+                    {"type": "StyledGraphic", "fields": {"palette": "road", "role": "onBackground"}}]}]}]}
 
 
 def checkmark():
