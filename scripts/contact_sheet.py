@@ -20,12 +20,15 @@ import zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
-# (label, arguments, capture every N frames, frames of the run kept: "last" or a count spread over it)
+# (label, arguments, capture every N frames, frames of the run kept: "last", a count spread over it or a
+# tuple of frame numbers)
 RUNS = [
     ("main road", ["--frames", "90"], 90, "last"),
     ("main road bot", ["--levels", "4"], 60, 4),
     ("road", ["--game", "road", "--frames", "90"], 90, "last"),
     ("road bot", ["--game", "road", "--levels", "1"], 60, 3),
+    # The globe menu after the tutorials and after the first city, as the bot meets them.
+    ("road globe", ["--game", "road", "--levels", "7"], 10, (2490, 4140)),
     ("balance", ["--game", "balance", "--frames", "90"], 90, "last"),
     ("balance bot", ["--game", "balance", "--levels", "1"], 60, 4),
     ("hexa", ["--game", "hexa", "--frames", "90"], 90, "last"),
@@ -107,6 +110,9 @@ def shrink(width, height, rows, scale):
 def pick(frames, keep):
     if not frames: return []
     if keep == "last": return frames[-1:]
+    if isinstance(keep, tuple):
+        wanted = {"frame_%06d.png" % n for n in keep}
+        return [f for f in frames if f in wanted]
     if len(frames) <= keep: return frames
     return [frames[round(i * (len(frames) - 1) / (keep - 1))] for i in range(keep)]
 

@@ -8,11 +8,33 @@ import math
 import os
 
 RADIUS = 7.25
-OCEAN = [0.25, 0.5, 0.9, 1]
-LAND = [0.36, 0.75, 0.33, 1]
+# Soft, bright colours under the menu camera's light: a clear sea against the road sky, fresh green land.
+OCEAN = [0.27, 0.6, 0.88, 1]
+LAND = [0.45, 0.79, 0.4, 1]
+# The menu's camera paddings (world units round the framed point) are scaled by this, so a city's framing
+# shows most of the globe's disc with the sky round it, in portrait and landscape alike.
+FRAMING_SCALE = 4
+# The camera looks at a city from this many degrees below straight on, so its flag stands up on screen
+# and the marker sits just above the middle of the disc.
+VIEW_PITCH = -15
+FIELD_OF_VIEW = 60
+# The city framing's narrow side, 2 * 2 * FRAMING_SCALE world units, spans the 540 reference pixels: one
+# reference pixel in world units, so a world-space label of N canvas units looks N reference pixels tall.
+WORLD_PER_REFERENCE_PIXEL = round(2 * 2 * FRAMING_SCALE / 540, 5)
+# A heading on the 540 x 960 reference in the title font, white on a dark rim, shrunk to fit its box.
+TITLE_FONT = "Comfortaa-Bold|DejaVuSans-Bold"
+NAME_SIZE = 56
+NAME_BOX = [480, 90]
+# The rim is the palette's ink (#2B3147), so the white name reads on the sea, the land and the sky.
+NAME_RIM = [0.169, 0.192, 0.278, 1]
 # The cities in the order of the road scene's cityDefinitions, at (latitude, longitude) in degrees.
 CITIES = [("Harborview", 10, 0), ("Ridgeford", 22, 25), ("Millbrook", 8, 50), ("Lakeshore", -12, 72)]
-LAND_PATCHES = [(14, 10, 4.2), (2, 42, 3.6), (-10, 70, 3.2), (35, -40, 3.8), (-30, 150, 4.5), (50, 110, 3.0)]
+# Land as (latitude, longitude, spread in degrees): each patch is a cluster of flat discs lying on the
+# sphere, the cities' coast first.
+LAND_PATCHES = [(12, 6, 9), (20, 28, 8), (4, 46, 8), (-10, 70, 8), (35, -40, 10), (-30, 150, 12),
+                (50, 110, 9), (-40, -80, 8)]
+# A disc no wider than this stays within 0.09 of the curved surface across its face.
+DISC_DIAMETERS = (2.2, 1.8, 2.0, 1.6, 2.1, 1.9)
 
 
 def direction(lat, lon):
@@ -45,13 +67,41 @@ def mesh(name, asset, color, position=(0, 0, 0), rotation=(0, 0, 0, 1), scale=(1
             {"name": name, "shader": "Standard", "color": color}]}}]}
 
 
+def compose(a, b):
+    x1, y1, z1, w1 = a
+    x2, y2, z2, w2 = b
+    return [round(v, 6) for v in (w1 * x2 + x1 * w2 + y1 * z2 - z1 * y2, w1 * y2 - x1 * z2 + y1 * w2 + z1 * x2,
+                                  w1 * z2 + x1 * y2 - y1 * x2 + z1 * w2, w1 * w2 - x1 * x2 - y1 * y2 - z1 * z2)]
+
+
+# Turns the cylinder's axis (y) onto the forward axis (z).
+Y_TO_Z = (0.7071068, 0, 0, 0.7071068)
+
+
+def land_discs(index, lat, lon, spread):
+    # A centre disc and a ring round it at angles and distances that vary from patch to patch; each disc
+    # is the top of a bevelled cylinder whose axis points outward, 0.09 above the sea at its centre, the
+    # rest of it inside the globe. Scaled alike on every axis, so its normals stay true and the land
+    # shades like the sea it lies on.
+    discs = [(lat, lon)]
+    ring = 5 + index % 3
+    for k in range(ring):
+        angle = math.radians(360 * k / ring + 37 * index)
+        reach = spread * (0.55 + 0.35 * ((index + k) % 3) / 2)
+        discs.append((lat + reach * math.sin(angle), lon + reach * math.cos(angle) / max(0.3, math.cos(math.radians(lat)))))
+    parts = []
+    for k, (la, lo) in enumerate(discs):
+        size = DISC_DIAMETERS[(index + k) % len(DISC_DIAMETERS)]
+        d = direction(la, lo)
+        parts.append(mesh("Land %d.%d" % (index + 1, k + 1), "meshes/cylinder", LAND,
+                          [v * (RADIUS + 0.09 - size) for v in d], compose(outward(la, lo), Y_TO_Z), (size,) * 3))
+    return parts
+
+
 def globe_model(globe_id):
-    # Flattened land patches rise 0.05 above the ocean.
     children = [mesh("Ocean", "meshes/sphere", OCEAN, scale=(2 * RADIUS,) * 3)]
-    for i, (lat, lon, size) in enumerate(LAND_PATCHES):
-        d = direction(lat, lon)
-        children.append(mesh("Land %d" % (i + 1), "meshes/sphere", LAND,
-                             [v * (RADIUS - 0.2) for v in d], outward(lat, lon), (size, size, 0.5)))
+    for i, (lat, lon, spread) in enumerate(LAND_PATCHES):
+        children.extend(land_discs(i, lat, lon, spread))
     anchors = {"name": "Anchors", "children": [
         {"name": name.replace(" ", ""), "components": [transform([v * RADIUS for v in direction(lat, lon)],
                                                                  outward(lat, lon))]}
@@ -65,21 +115,28 @@ def marker():
     return {"name": "GlobePoint", "components": [
         {"type": "RoadSort.GlobePoint", "fields": {"distanceFromGlobe": 0.05, "flag": {"ref": 2}, "text": {"ref": 3}}}],
         "children": [
-            mesh("Dot", "meshes/sphere", [1, 1, 1, 1], scale=(0.45, 0.45, 0.12)),
+            # Sized to read at the city framing's distance.
+            mesh("Dot", "meshes/sphere", [1, 1, 1, 1], scale=(0.8, 0.8, 0.24)),
             {"name": "Flag", "components": [{"type": "Transform", "id": 2}], "children": [
-                mesh("Pole", "meshes/cylinder", [0.95, 0.95, 0.95, 1], (0, 0, 0.5), (0.7071068, 0, 0, 0.7071068),
-                     (0.06, 0.5, 0.06)),
-                mesh("Cloth", "meshes/rounded_box", [0.93, 0.33, 0.29, 1], (0.22, 0, 0.85), scale=(0.4, 0.05, 0.28))]},
+                mesh("Pole", "meshes/cylinder", [0.95, 0.95, 0.95, 1], (0, 0, 0.9), (0.7071068, 0, 0, 0.7071068),
+                     (0.11, 0.9, 0.11)),
+                mesh("Cloth", "meshes/rounded_box", [0.95, 0.36, 0.36, 1], (0.4, 0, 1.53), scale=(0.72, 0.09, 0.5))]},
             # A graphic is drawn only under a canvas: the name is a small world-space canvas of its own,
-            # turned to face the camera by the marker.
-            {"name": "Name", "components": [
-                transform((0, 0, 1.5), scale=(0.01, 0.01, 0.01)),
-                {"type": "Canvas", "fields": {"renderMode": "WorldSpace", "sortingOrder": 10}},
-                {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
-                                                     "pivot": [0.5, 0.5], "sizeDelta": [600, 100]}},
-                {"type": "Text", "id": 3, "fields": {"text": "", "font": "DejaVuSans-Bold", "fontSize": 60,
-                                                     "alignment": "MiddleCenter", "horizontalOverflow": "Overflow",
-                                                     "color": [1, 1, 1, 1]}}]}]}
+            # turned to face the camera by the marker. The canvas's rectangle places it on its parent, so
+            # a plain anchor above the flag on screen holds it there.
+            {"name": "Name Anchor", "components": [transform((0, 2.0, 1.2))], "children": [
+                {"name": "Name", "components": [
+                    transform(scale=(WORLD_PER_REFERENCE_PIXEL,) * 3),
+                    {"type": "Canvas", "fields": {"renderMode": "WorldSpace", "sortingOrder": 10}},
+                    {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
+                                                         "pivot": [0.5, 0.5], "sizeDelta": NAME_BOX}},
+                    {"type": "Text", "id": 3, "fields": {"text": "", "font": TITLE_FONT, "fontSize": NAME_SIZE,
+                                                         "resizeTextForBestFit": True, "resizeTextMinSize": 28,
+                                                         "resizeTextMaxSize": NAME_SIZE,
+                                                         "alignment": "MiddleCenter", "horizontalOverflow": "Overflow",
+                                                         "color": [1, 1, 1, 1], "outlineWidth": 4,
+                                                         "outlineColor": NAME_RIM}},
+                    {"type": "StyledGraphic", "fields": {"palette": "road", "role": "onBackground"}}]}]}]}
 
 
 def checkmark():
@@ -110,34 +167,36 @@ def menu_screen():
                                       "screenMatchMode": "Expand", "referenceResolution": [540, 960]}},
         {"type": "RoadSort.RoadMenuUI", "id": 1, "fields": {"playButton": {"ref": 2}}}],
         "children": [
+            # The game's primary button, as on the shared screens: the accent with its lip, the label in the
+            # title font.
             {"name": "Play", "components": [
                 {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0],
-                                                     "sizeDelta": [320, 120], "anchoredPosition": [0, 160]}},
-                {"type": "Image", "fields": {"color": [0.36, 0.75, 0.33, 1]}},
-                {"type": "Button", "id": 2}],
+                                                     "sizeDelta": [360, 130], "anchoredPosition": [0, 170]}},
+                {"type": "Image", "fields": {}},
+                {"type": "Button", "id": 2},
+                {"type": "StyledGraphic", "fields": {"palette": "road", "role": "button"}}],
              "children": [{"name": "Label", "components": [
                  {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
-                 {"type": "Text", "fields": {"text": "Play", "font": "DejaVuSans-Bold", "fontSize": 56,
-                                             "alignment": "MiddleCenter", "horizontalOverflow": "Overflow",
-                                             "color": [1, 1, 1, 1], "raycastTarget": False}}]}]}]}
+                 {"type": "Text", "fields": {"text": "Play", "fontSize": 50, "alignment": "MiddleCenter",
+                                             "horizontalOverflow": "Overflow", "raycastTarget": False}},
+                 {"type": "StyledGraphic", "fields": {"palette": "road", "role": "buttonText"}}]}]}]}
 
 
 def menu_level():
     return {"name": "RoadMenuLevel", "components": [{"type": "RoadSort.RoadMenuLevel"}, {"type": "RoadSort.RoadCamera"}],
             "children": [
                 {"name": "Input", "components": [{"type": "Vimbel.InputManager"}]},
-                # Shines on the globe's front, from the camera's side and a little above.
-                {"name": "Globe Light", "components": [transform(rotation=outward(-25, 200)),
-                                                       {"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}]},
+                # The globe is lit by the menu camera's light of the game scene (on while the menu shows).
                 globe_model(10),
                 {"name": "Globe Camera", "components": [
                     {"type": "CameraMultiTargetDefinition", "id": 11,
-                     "fields": {"pitch": 20, "yaw": 180, "fieldOfView": 40, "paddingLeft": 5, "paddingRight": 5,
+                     "fields": {"pitch": 20, "yaw": 180, "fieldOfView": FIELD_OF_VIEW, "paddingLeft": 5, "paddingRight": 5,
                                 "paddingUp": 5, "paddingDown": 5, "cameraGameObjects": [{"ref": 14}]}}],
                  "children": [{"name": "Camera Target", "id": 14, "components": [{"type": "Transform", "id": 13}]}]},
                 {"name": "GlobeManager", "components": [
                     {"type": "RoadSort.GlobeManager", "fields": {
                         "globe": {"ref": 10}, "cameraDefinition": {"ref": 11}, "cameraObject": {"ref": 13},
+                        "framingScale": FRAMING_SCALE, "rotationOffset": [VIEW_PITCH, 180, 0],
                         "lastAdvertisedUnlockedCityIndex": {"asset": "roadsort/announced_city_index"}}}]}]}
 
 

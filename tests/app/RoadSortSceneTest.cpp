@@ -17,6 +17,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/frame_buffer.h"
+#include "engine/render/light.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
@@ -39,6 +40,7 @@
 #include "game/roadsort/levels/RoadSortPrefRefs.h"
 #include "game/roadsort/levels/RoadSortTestBoards.h"
 #include "game/roadsort/levels/RoadSortTestLevels.h"
+#include "game/roadsort/levels/globe/MenuCameraLight.h"
 #include "game/roadsort/levels/globe/RoadMenuUI.h"
 #include "game/roadsort/levels/visuals/PathArrowVisual.h"
 #include "game/roadsort/levels/visuals/PathArrowVisualAtBusStop.h"
@@ -446,6 +448,56 @@ TEST_F(RoadSortSceneTest, TheGlobesPlayLoadsTheCityBehindTheCloudCover) {
         EXPECT_TRUE(apptest::runUntilUncovered(engine)) << screen << ": the cover has ended";
         EXPECT_LT(cloudShare(engine::Display::screen()), 0.2f) << screen << ": the clouds have left the city";
     }
+}
+
+// The lights that shine this frame.
+std::vector<engine::Light*> shiningLights() {
+    std::vector<engine::Light*> on;
+    for (engine::Light* light : engine::Light::all())
+        if (!light->isDestroyRequested() && light->isActiveAndEnabled() && light->intensity > 0)
+            on.push_back(light);
+    return on;
+}
+
+// One key light at a time: the globe is lit by the light riding on the scene camera, so the side the
+// player sees is lit whichever city it turns to, and a city level by its own board light alone.
+TEST_F(RoadSortSceneTest, TheGlobeIsLitByTheMenuCameraLightAndACityByItsBoardLightAlone) {
+    settings.store().setInt("PersistedValue:RoadSortLevelIndex", 6);
+    engine::Engine engine;
+    ASSERT_TRUE(apptest::startFamilyScene(engine, "RoadSort", false));
+    engine.runSeconds(3, 1.f / 60.f);
+    Common::GameLoader::setFamilyScene("");
+    GameManager* manager = GameManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    Level* menu = manager->level.get();
+    ASSERT_TRUE(menu && menu->isRoadMenuLevel());
+    RoadSort::MenuCameraLight* menuLight = RoadSort::MenuCameraLight::Instance();
+    ASSERT_NE(menuLight, nullptr) << "the scene has the menu camera's light";
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_TRUE(menuLight->transform().isChildOf(camera->transform())) << "it turns with the camera";
+    std::vector<engine::Light*> on = shiningLights();
+    ASSERT_EQ(on.size(), 1u) << "one key light on the globe";
+    EXPECT_EQ(on[0], menuLight->light.get());
+    // From above and behind the camera: the light runs along the view, downward.
+    EXPECT_GT(engine::Vector3::dot(on[0]->transform().forward(), camera->transform().forward()), 0.7f);
+    EXPECT_LT(engine::Vector3::dot(on[0]->transform().forward(), camera->transform().up()), 0.f);
+
+    RoadSort::RoadMenuUI* menuUi = static_cast<RoadSort::RoadMenuLevel*>(menu)->menuUi.get();
+    ASSERT_NE(menuUi, nullptr);
+    for (int frame = 0; frame < 600 && !menuUi->isPlayButtonShown(); ++frame)
+        engine.runFrames(1, 1.f / 60.f);
+    ASSERT_TRUE(menuUi->isPlayButtonShown());
+    ASSERT_TRUE(menuUi->playButton->press());
+    for (int frame = 0; frame < 600 && (manager->level.get() == menu || !manager->level); ++frame)
+        engine.runFrames(1, 1.f / 60.f);
+    ASSERT_NE(manager->level.get(), nullptr);
+    ASSERT_NE(manager->level.get(), menu);
+    engine.runSeconds(1, 1.f / 60.f);
+    on = shiningLights();
+    ASSERT_EQ(on.size(), 1u) << "one key light in the city";
+    EXPECT_NE(on[0], menuLight->light.get()) << "the menu light is off in a level";
+    EXPECT_EQ(on[0]->gameObject().name(), "Board Light");
 }
 
 // The first tutorial as the road scene opens it: its one road's ends on the board under the HUD.

@@ -45,7 +45,14 @@ void GlobeManager::describe(engine::TypeBuilder<GlobeManager>& t) {
         .field("cameraObject", &GlobeManager::cameraObject)
         .field("rotationOffset", &GlobeManager::rotationOffset)
         .field("shouldRotateGlobe", &GlobeManager::shouldRotateGlobe)
+        .field("framingScale", &GlobeManager::framingScale)
         .field("lastAdvertisedUnlockedCityIndex", &GlobeManager::lastAdvertisedUnlockedCityIndex);
+}
+
+float GlobeManager::scaledPadding(float padding) const {
+    const float scale =
+        std::isfinite(framingScale) ? std::clamp(framingScale, kMinFramingScale, kMaxFramingScale) : 1.f;
+    return padding * scale;
 }
 
 int GlobeManager::cityIndexFor(int storedLevelIndex, int tutorialCount, int cityCount) {
@@ -196,18 +203,18 @@ void GlobeManager::introTransitionCameraToGlobe(GlobePoint& point) {
     const engine::Vector3 rotation = getTargetRotation(point);
     definition->pitch = rotation.x;
     definition->yaw = rotation.y;
-    setAllPaddings(*definition, 30);
+    setAllPaddings(*definition, scaledPadding(kIntroPadding));
     definition->orientCameraImmediatelyWhenAssigned = true;
     definition->assignToCamera();
     definition->moveSmoothTime = 0.075f;
     definition->orientCameraImmediatelyWhenAssigned = false;
-    setAllPaddings(*definition, 5);
+    setAllPaddings(*definition, scaledPadding(kGlobePadding));
     definition->assignToCamera();
 }
 
 void GlobeManager::transitionCameraToGlobe() {
     CameraMultiTargetDefinition* definition = cameraDefinition.get();
-    if (definition) setAllPaddings(*definition, 5);
+    if (definition) setAllPaddings(*definition, scaledPadding(kGlobePadding));
     if (engine::Transform* target = cameraObject.get())
         if (Globe* sphere = globe.get())
             engine::tween::move(target, sphere->transform().position(), kGlobeFlightSeconds);
@@ -226,6 +233,7 @@ engine::Task GlobeManager::transitionCameraToCity(engine::Handle<GlobePoint> poi
     definition->moveSmoothTime = 0.05f;
     const float startYaw = definition->yaw;
     const float startPadding = definition->paddingLeft;
+    const float targetPadding = scaledPadding(kCityPadding);
     const engine::Vector3 rotation = getTargetRotation(*point);
     const engine::Handle<CameraMultiTargetDefinition> rig = definition;
     for (float elapsed = 0;;) {
@@ -235,7 +243,7 @@ engine::Task GlobeManager::transitionCameraToCity(engine::Handle<GlobePoint> poi
         const float ratio =
             engine::evaluate(engine::Ease::OutSine, std::clamp(elapsed / kCityFlightSeconds, 0.f, 1.f));
         rig->yaw = startYaw + ratio * (rotation.y - startYaw);
-        setAllPaddings(*rig, startPadding + ratio * (2 - startPadding));
+        setAllPaddings(*rig, startPadding + ratio * (targetPadding - startPadding));
         rig->assignToCamera();
         if (elapsed >= kCityFlightSeconds) break;
     }
@@ -263,6 +271,8 @@ engine::Task GlobeManager::doMove() {
         flightTask_.stop();
         transitionCameraToGlobe();
         co_await engine::waitSeconds(0.5f);
+        // The passed city's name stays, shrunk, so it does not cover the new city's name next to it.
+        if (GlobePoint* passed = currentPoint.get()) passed->setCityNameShrunk(true);
         flightTask_ = startTask(transitionCameraToCity(nextPoint));
         if (GlobePoint* reached = nextPoint.get()) reached->showConfettiEffect();
     }
@@ -283,7 +293,7 @@ void GlobeManager::zoomCamera() {
 engine::Task GlobeManager::doAdvance() {
     if (CameraMultiTargetDefinition* definition = cameraDefinition.get()) {
         definition->moveSmoothTime = 0.15f;
-        setAllPaddings(*definition, 0.5f);
+        setAllPaddings(*definition, scaledPadding(kPlayPadding));
         definition->assignToCamera();
     }
     co_await engine::waitSeconds(0.25f);

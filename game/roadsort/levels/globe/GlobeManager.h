@@ -31,12 +31,23 @@ class GlobeManager : public LevelStartAwareBehavior {
     static constexpr float kGlobeFlightSeconds = 0.25f;
     static constexpr float kSpinDegreesPerSecond = 5;
     static constexpr float kNameDelay = 0.5f;
+    // The paddings (world units round the framed point) of the far start, the whole globe, a city and
+    // the zoom on Play, before framingScale.
+    static constexpr float kIntroPadding = 30;
+    static constexpr float kGlobePadding = 5;
+    static constexpr float kCityPadding = 2;
+    static constexpr float kPlayPadding = 0.5f;
+    static constexpr float kMinFramingScale = 0.1f;
+    static constexpr float kMaxFramingScale = 50;
 
     engine::Handle<Globe> globe;
     engine::Handle<CameraMultiTargetDefinition> cameraDefinition;
     engine::Handle<engine::Transform> cameraObject;
     engine::Vector3 rotationOffset{-30, 180, 0};
     bool shouldRotateGlobe = false;
+    // Multiplies every padding the menu gives its camera, so the same flight frames a globe of any size
+    // on screen; bounded to kMinFramingScale..kMaxFramingScale when used.
+    float framingScale = 1;
     engine::Handle<GlobePoint> currentPoint;
     engine::Handle<GlobePoint> nextPoint;
     engine::Handle<RoadMenuLevel> level;
@@ -65,6 +76,8 @@ class GlobeManager : public LevelStartAwareBehavior {
     engine::Vector3 getTargetRotation(const GlobePoint& point) const;
     // Whether the reveal has ended and Play shows.
     bool isRevealDone() const { return revealDone_; }
+    // A padding of the flight times the bounded framingScale.
+    float scaledPadding(float padding) const;
 
   protected:
     void update() override;

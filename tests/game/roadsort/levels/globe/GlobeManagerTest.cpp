@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,6 +59,24 @@ TEST(GlobeManagerTest, TheCityIndexFollowsTheStoredLevelIndexAndWraps) {
           Case{6, 2, 4, 3}, Case{7, 2, 4, 0}, Case{12, 2, 4, 1}, Case{9, 2, 0, 6}, Case{5, 0, 3, 1}})
         EXPECT_EQ(GlobeManager::cityIndexFor(c.stored, c.tutorials, c.cities), c.city)
             << c.stored << " with " << c.tutorials << " tutorials and " << c.cities << " cities";
+}
+
+// The framing scale comes from content: it is bounded before it sizes the camera's paddings, and a value
+// that is no number leaves them as they stand.
+TEST(GlobeManagerTest, TheFramingScaleIsBoundedBeforeItScalesAPadding) {
+    struct Case {
+        float scale, padding;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    const Case cases[] = {{1, 2},      {4, 8},   {0, 0.2f},     {-3, 0.2f},
+                          {1000, 100}, {nan, 2}, {infinity, 2}, {-infinity, 2}};
+    engine::Engine engine;
+    auto* menu = engine::GameObject::create("Globe Menu")->addComponent<GlobeManager>();
+    for (const Case& c : cases) {
+        menu->framingScale = c.scale;
+        EXPECT_FLOAT_EQ(menu->scaledPadding(GlobeManager::kCityPadding), c.padding) << c.scale;
+    }
 }
 
 class GlobeMenuScene : public ::testing::Test {

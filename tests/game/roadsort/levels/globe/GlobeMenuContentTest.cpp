@@ -2,6 +2,7 @@
 // and menu screen templates, played from the stored level index.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -25,6 +26,8 @@
 #include "game/roadsort/levels/globe/GlobePoint.h"
 #include "game/roadsort/levels/globe/GlobePointConnection.h"
 #include "game/roadsort/levels/globe/RoadMenuUI.h"
+#include "game/services/camera/CameraMultiTarget.h"
+#include "game/services/camera/CameraMultiTargetDefinition.h"
 #include "game/util/PrefabUtils.h"
 #include "tests/game/support/TempSettings.h"
 #include "tests/support/service_stand_ins.h"
@@ -189,6 +192,58 @@ TEST_F(GlobeMenuContent, TheReachedCitysNameIsDrawnAboveItsMarkerFacingTheCamera
     EXPECT_GT(engine::Vector3::dot(label->transform().forward(), camera->transform().forward()), 0.999f);
     const engine::Vector3 onScreen = camera->worldToScreenPoint(label->transform().position());
     EXPECT_GT(onScreen.z, 0.0f) << "in front of the camera";
+    // The passed city keeps its name at half its size beside the new one.
+    RoadSort::GlobePoint* passed = menu->currentPoint.get();
+    ASSERT_NE(passed, nullptr);
+    ASSERT_NE(passed->text.get(), nullptr);
+    EXPECT_TRUE(passed->text->gameObject().activeInHierarchy());
+    EXPECT_NEAR(passed->text->transform().localScale().x, 0.5f * label->transform().localScale().x, 1e-6f);
+    EXPECT_EQ(errors(log), std::vector<std::string>{});
+}
+
+// Once the camera has flown to the city, its framing shows the whole globe inside the screen with the
+// marker near the middle, on a portrait and a landscape screen alike.
+TEST_F(GlobeMenuContent, TheCityFramingShowsTheWholeGlobeWithTheMarkerNearTheMiddle) {
+    engine::LogCapture log;
+    build(6, 0);
+    seconds(6);
+    const CameraMultiTargetDefinition* framing = menu->cameraDefinition.get();
+    ASSERT_NE(framing, nullptr);
+    RoadSort::GlobePoint* city = menu->currentPoint.get();
+    ASSERT_NE(city, nullptr);
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    camera->fieldOfView = framing->fieldOfView;
+    const float radius = menu->globe->radius;
+    const engine::Vector3 centre = menu->globe->transform().position();
+    for (const float aspect : {540.f / 960.f, 960.f / 540.f}) {
+        camera->setAspect(aspect);
+        const std::optional<PositionAndRotation> pose =
+            CameraMultiTarget::targetPositionAndRotation(*camera, *framing);
+        ASSERT_TRUE(pose.has_value()) << aspect;
+        camera->transform().setPosition(pose->position);
+        camera->transform().setRotation(pose->rotation);
+        const engine::Vector3 marker = camera->worldToViewportPoint(city->transform().position());
+        EXPECT_NEAR(marker.x, 0.5f, 0.1f) << aspect;
+        EXPECT_NEAR(marker.y, 0.5f, 0.2f) << aspect;
+        // The globe's rim seen from the camera: the silhouette's edge points lie inside the screen.
+        const engine::Vector3 toEye = (pose->position - centre).normalized();
+        const engine::Vector3 side = engine::Vector3::cross(toEye, camera->transform().up()).normalized();
+        const engine::Vector3 up = engine::Vector3::cross(side, toEye).normalized();
+        float width = 0;
+        for (const engine::Vector3& edge : {side, side * -1.f, up, up * -1.f}) {
+            const engine::Vector3 onScreen = camera->worldToViewportPoint(centre + edge * radius);
+            EXPECT_GT(onScreen.z, 0.f) << aspect;
+            EXPECT_GT(onScreen.x, 0.f) << aspect;
+            EXPECT_LT(onScreen.x, 1.f) << aspect;
+            EXPECT_GT(onScreen.y, 0.f) << aspect;
+            EXPECT_LT(onScreen.y, 1.f) << aspect;
+            width = std::max(width, std::abs(onScreen.x - 0.5f));
+        }
+        // Large enough to read as the menu's subject, not a dot in the sky: its width against the narrow
+        // side.
+        EXPECT_GT(width * 2 * std::max(aspect, 1.f), 0.5f) << aspect;
+    }
     EXPECT_EQ(errors(log), std::vector<std::string>{});
 }
 
