@@ -170,6 +170,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, TrafficCrashTest,
 TEST_F(TrafficCarTest, ACrashThrowsTheCarShowsTheExplosionBesideItAndShrinksItAway) {
     Car* a = car(spawnPoint({-20, 0, 0}, -90), true);
     Car* b = car(spawnPoint({-20, 0, 5}, -90), true);
+    // Old enough to crash together with the two; spawned now since the crashed car may be gone 1.5 s after
+    // its crash.
+    Car* c = car(spawnPoint({-20, 0, 10}, -90));
     seconds(2.1f);
     const Vector3 where = a->transform().position();
     a->crash(*b);
@@ -186,8 +189,6 @@ TEST_F(TrafficCarTest, ACrashThrowsTheCarShowsTheExplosionBesideItAndShrinksItAw
     EXPECT_GT(a->transform().position().y, where.y);  // thrown up, no longer driven
 
     // A crashed car does not crash again; a car it did not hit cannot crash into it, the one it hit can.
-    Car* c = car(spawnPoint({-20, 0, 10}, -90));
-    seconds(2.1f);
     a->crash(*c);
     EXPECT_EQ(a->otherCrashedCar.get(), b);
     c->crash(*a);
