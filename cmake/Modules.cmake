@@ -19,6 +19,11 @@ function(pp_module prefix name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(sources)
     add_library(${target} STATIC ${sources})
+    # Under the sanitizers the engine's own code at -O1: without inlining, its small vector and matrix
+    # operators take a quarter of a sanitized game run, while the engine is a small part of the build.
+    if(PP_SANITIZE AND prefix STREQUAL "engine")
+      target_compile_options(${target} PRIVATE -O1)
+    endif()
     set_property(GLOBAL APPEND PROPERTY PP_${prefix}_MODULES ${target})
     set_property(GLOBAL APPEND PROPERTY PP_STATIC_MODULES ${target})
     set_property(GLOBAL PROPERTY PP_DEPS_${target} ${M_DEPS})
