@@ -9,11 +9,11 @@
 #include "engine/ui/rect_transform.h"
 #include "game/core/FeatureFlags.h"
 #include "game/core/GameManager.h"
-#include "game/core/LevelStructureManager.h"
 #include "game/roadsort/board/RoadSortBoard.h"
 #include "game/roadsort/levels/BoostersPanel.h"
 #include "game/roadsort/levels/RoadDrawPathHint.h"
 #include "game/roadsort/levels/ui/NumberBadge.h"
+#include "tests/game/support/FixedIndexStructure.h"
 #include "tests/game/support/TempContent.h"
 #include "tests/game/support/TempSettings.h"
 #include "tests/support/service_stand_ins.h"
@@ -43,14 +43,7 @@ TEST(BoosterButtonTest, FillIsLockedInTutorialsEraseAlsoBeforeLevelTwenty) {
 }
 
 // A level structure whose stored index the test sets.
-class FixedIndexStructure : public LevelStructureManager {
-  public:
-    int index = 1;
-    void initialize() override {}
-    int getLevelIndex() override { return index; }
-    int getMaxLevelIndex() override { return 100; }
-    LevelDefinition* getLevel(int) override { return nullptr; }
-};
+using gametest::FixedIndexStructure;
 
 // A road-sorting level at a stored index with a board and a panel of a fill and an erase booster, each
 // with stored counts.

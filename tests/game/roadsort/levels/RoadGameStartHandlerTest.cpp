@@ -7,23 +7,16 @@
 #include "engine/scene/game_object.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelDefinition.h"
-#include "game/core/LevelStructureManager.h"
 #include "game/core/PrefabRefs.h"
 #include "game/roadsort/levels/RoadSortPrefRefs.h"
 #include "game/ui/UITransition.h"
+#include "tests/game/support/FixedIndexStructure.h"
 #include "tests/game/support/LevelTestSupport.h"
 
 namespace {
 
 // A level structure whose stored index the test sets.
-class FixedIndexStructure : public LevelStructureManager {
-  public:
-    int index = 1;
-    void initialize() override {}
-    int getLevelIndex() override { return index; }
-    int getMaxLevelIndex() override { return 100; }
-    LevelDefinition* getLevel(int) override { return nullptr; }
-};
+using gametest::FixedIndexStructure;
 
 TEST(RoadGameStartHandlerTest, TutorialIndexLoadsAsUsualLaterOnesOpenTheGlobe) {
     struct Case {

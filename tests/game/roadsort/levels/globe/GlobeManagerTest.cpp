@@ -20,13 +20,13 @@
 #include "engine/ui/button.h"
 #include "game/core/GameManager.h"
 #include "game/core/InputManager.h"
-#include "game/core/LevelStructureManager.h"
 #include "game/roadsort/levels/RoadMenuLevel.h"
 #include "game/roadsort/levels/RoadSortPrefRefs.h"
 #include "game/roadsort/levels/globe/Globe.h"
 #include "game/roadsort/levels/globe/GlobePoint.h"
 #include "game/roadsort/levels/globe/GlobePointConnection.h"
 #include "game/roadsort/levels/globe/RoadMenuUI.h"
+#include "tests/game/support/FixedIndexStructure.h"
 #include "tests/game/support/LevelTestSupport.h"
 #include "tests/game/support/TempContent.h"
 #include "tests/game/support/TempSettings.h"
@@ -41,14 +41,7 @@ class TestConfetti : public engine::Behaviour {
     PP_TYPE_INLINE_NAMED(TestConfetti, engine::Behaviour, "Test.GlobeConfetti")
 };
 
-class FixedIndexStructure : public LevelStructureManager {
-  public:
-    int index = 1;
-    void initialize() override {}
-    int getLevelIndex() override { return index; }
-    int getMaxLevelIndex() override { return 100; }
-    LevelDefinition* getLevel(int) override { return nullptr; }
-};
+using gametest::FixedIndexStructure;
 
 TEST(GlobeManagerTest, TheCityIndexFollowsTheStoredLevelIndexAndWraps) {
     struct Case {

@@ -16,7 +16,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "game/core/GameManager.h"
-#include "game/core/LevelStructureManager.h"
 #include "game/core/PersistedInt.h"
 #include "game/core/PrefabRefs.h"
 #include "game/roadsort/levels/RoadMenuLevel.h"
@@ -29,19 +28,11 @@
 #include "game/services/camera/CameraMultiTarget.h"
 #include "game/services/camera/CameraMultiTargetDefinition.h"
 #include "game/util/PrefabUtils.h"
+#include "tests/game/support/FixedIndexStructure.h"
 #include "tests/game/support/TempSettings.h"
 #include "tests/support/service_stand_ins.h"
 
 namespace {
-
-class StoredIndex : public LevelStructureManager {
-  public:
-    int index = 1;
-    void initialize() override {}
-    int getLevelIndex() override { return index; }
-    int getMaxLevelIndex() override { return 100; }
-    LevelDefinition* getLevel(int) override { return nullptr; }
-};
 
 class GlobeMenuContent : public ::testing::Test {
   protected:
@@ -56,7 +47,7 @@ class GlobeMenuContent : public ::testing::Test {
         cameraObject->addComponent<engine::Camera>();
         cameraObject->transform().setPosition({0, 0, -30});
         engine::GameObject* manager = engine::GameObject::create("GameManager");
-        auto* structure = manager->addComponent<StoredIndex>();
+        auto* structure = manager->addComponent<gametest::FixedIndexStructure>();
         structure->index = storedLevelIndex;
         manager->addComponent<GameManager>()->levelStructure = structure;
         engine::GameObject* registry = engine::GameObject::createInactive("RoadSortPrefRefs");

@@ -10,8 +10,8 @@
 #include "engine/ui/text.h"
 #include "game/core/FeatureFlags.h"
 #include "game/core/GameManager.h"
-#include "game/core/LevelStructureManager.h"
 #include "game/util/UIImageEffects.h"
+#include "tests/game/support/FixedIndexStructure.h"
 #include "tests/game/support/TempSettings.h"
 #include "tests/game/ui/UiTestScene.h"
 
@@ -30,14 +30,7 @@ RoadFeature featureOf(int start, int firstUse) {
 }
 
 // A level structure whose stored index the test sets.
-class FixedIndexStructure : public LevelStructureManager {
-  public:
-    int index = 1;
-    void initialize() override {}
-    int getLevelIndex() override { return index; }
-    int getMaxLevelIndex() override { return 100; }
-    LevelDefinition* getLevel(int) override { return nullptr; }
-};
+using gametest::FixedIndexStructure;
 
 TEST(NewFeaturePromoUITest, EachCompletedLevelFillsOneStepUntilTheFirstUse) {
     struct Case {

@@ -8,10 +8,10 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
 #include "game/core/GameManager.h"
-#include "game/core/LevelStructureManager.h"
 #include "game/roadsort/levels/RoadSortPrefRefs.h"
 #include "game/roadsort/levels/visuals/CarPathVisualizers.h"
 #include "tests/game/roadsort/board/DrawableRoadTestScene.h"
+#include "tests/game/support/FixedIndexStructure.h"
 #include "tests/game/support/LevelTestSupport.h"
 
 namespace {
@@ -19,14 +19,7 @@ namespace {
 using RoadSort::PathArrowVisual;
 
 // A level structure whose stored index the test sets.
-class FixedIndexStructure : public LevelStructureManager {
-  public:
-    int index = 1;
-    void initialize() override {}
-    int getLevelIndex() override { return index; }
-    int getMaxLevelIndex() override { return 100; }
-    LevelDefinition* getLevel(int) override { return nullptr; }
-};
+using gametest::FixedIndexStructure;
 
 // A tutorial car road from (1, 1) to (1, 6) along x = 1, in a game of two tutorials whose attained level
 // the test sets.
