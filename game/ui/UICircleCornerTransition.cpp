@@ -11,6 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/ui/CircleAlphaSprite.h"
 #include "game/util/TransformUtils.h"
 
 void UICircleCornerTransition::describe(engine::TypeBuilder<UICircleCornerTransition>& t) {
@@ -25,19 +26,7 @@ void UICircleCornerTransition::describe(engine::TypeBuilder<UICircleCornerTransi
 }
 
 std::shared_ptr<engine::Sprite> UICircleCornerTransition::makeDiscSprite(int size) {
-    auto texture = std::make_shared<engine::Texture2D>(size, size);
-    const float radius = float(size) / 2;
-    std::vector<engine::Color32> pixels(size_t(size) * size_t(size));
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const float dx = float(x) + 0.5f - radius, dy = float(y) + 0.5f - radius;
-            const float inside = std::clamp(radius - std::sqrt(dx * dx + dy * dy), 0.f, 1.f);
-            pixels[size_t(y) * size_t(size) + size_t(x)] = {255, 255, 255,
-                                                            uint8_t(std::lround(inside * 255))};
-        }
-    texture->setPixels32(pixels);
-    texture->apply();
-    return engine::Sprite::create(texture, {0, 0, float(size), float(size)});
+    return makeCircleAlphaSprite(size, false);
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/ui/CircleAlphaSprite.h"
 #include "game/ui/UIUtils.h"
 #include "game/util/SpecificTransformProvider.h"
 #include "game/util/TransformUtils.h"
@@ -61,19 +62,7 @@ engine::TweenHandle sizeTween(engine::RectTransform* rect, float side, float dur
 }  // namespace
 
 std::shared_ptr<engine::Sprite> UICircleTransition::makeCutOutSprite(int size) {
-    auto texture = std::make_shared<engine::Texture2D>(size, size);
-    const float radius = float(size) / 2;
-    std::vector<engine::Color32> pixels(size_t(size) * size_t(size));
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const float dx = float(x) + 0.5f - radius, dy = float(y) + 0.5f - radius;
-            const float outside = std::clamp(std::sqrt(dx * dx + dy * dy) - radius + 1, 0.f, 1.f);
-            pixels[size_t(y) * size_t(size) + size_t(x)] = {255, 255, 255,
-                                                            uint8_t(std::lround(outside * 255))};
-        }
-    texture->setPixels32(pixels);
-    texture->apply();
-    return engine::Sprite::create(texture, {0, 0, float(size), float(size)});
+    return makeCircleAlphaSprite(size, true);
 }
 
 bool UICircleTransition::coverFramesHole() const {
