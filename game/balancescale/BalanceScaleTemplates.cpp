@@ -34,6 +34,7 @@
 #include "game/balancescale/WeightStack.h"
 #include "game/balancescale/WeightStackHintArrow.h"
 #include "game/services/camera/CameraMultiTargetDefinition.h"
+#include "game/util/WorldSpaceText.h"
 
 namespace BalanceScale {
 
@@ -101,20 +102,8 @@ void buildWeight(engine::GameObject& root, engine::PrimitiveType type, engine::V
 
 // The weight's value on its front (towards the camera), on a small world-space canvas.
 void addValueLabel(engine::GameObject& root, Weight& weight) {
-    auto* canvasObject = engine::GameObject::create("Label", &root.transform());
-    auto& canvasRect = *canvasObject->addComponent<engine::RectTransform>();
-    canvasObject->transform().setLocalPosition({0, 0.22f, -0.24f});
-    canvasObject->transform().setLocalScale({0.004f, 0.004f, 0.004f});
-    canvasRect.setSizeDelta({100, 100});
-    canvasObject->addComponent<engine::Canvas>()->renderMode = engine::CanvasRenderMode::WorldSpace;
-    auto* textObject = engine::GameObject::create("Text", &canvasObject->transform());
-    auto& textRect = *textObject->addComponent<engine::RectTransform>();
-    textRect.setAnchors({0, 0}, {1, 1});
-    textRect.setSizeDelta({0, 0});
-    auto* text = textObject->addComponent<engine::Text>();
-    text->fontSize = 64;
-    text->alignment = engine::TextAnchor::MiddleCenter;
-    text->setColor(engine::Color::white());
+    engine::Text* text = addWorldSpaceText(root.transform(), "Label", {100, 100}, 0.004f, 64);
+    text->transform().parent()->setLocalPosition({0, 0.22f, -0.24f});
     weight.text = text;
 }
 

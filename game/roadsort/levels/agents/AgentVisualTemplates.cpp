@@ -26,6 +26,7 @@
 #include "game/roadsort/levels/agents/PedestrianBusStop.h"
 #include "game/roadsort/levels/agents/RiderCarBody.h"
 #include "game/roadsort/levels/agents/SpecialPedestrian.h"
+#include "game/util/WorldSpaceText.h"
 
 namespace RoadSort {
 
@@ -481,20 +482,10 @@ void buildSpawnPipe(engine::GameObject& root) {
                                     engine::mesh_builders::cylinder(0.22f, 0.02f, 16), {0, 0.15f, 0}, kDark);
     spawn->pipeHole = &hole->transform();
 
-    engine::GameObject* canvasObject = engine::GameObject::create("Count", &root.transform());
-    canvasObject->addComponent<engine::RectTransform>()->setSizeDelta({120, 80});
+    engine::Text* text = addWorldSpaceText(root.transform(), "Count", {120, 80}, 0.006f, 64);
+    engine::GameObject* canvasObject = &text->transform().parent()->gameObject();
     canvasObject->transform().setLocalPosition({0, 0.45f, 0});
     canvasObject->transform().setLocalEulerAngles({90, 0, 0});
-    canvasObject->transform().setLocalScale({0.006f, 0.006f, 0.006f});
-    canvasObject->addComponent<engine::Canvas>()->renderMode = engine::CanvasRenderMode::WorldSpace;
-    engine::GameObject* textObject = engine::GameObject::create("Text", &canvasObject->transform());
-    auto& textRect = *textObject->addComponent<engine::RectTransform>();
-    textRect.setAnchors({0, 0}, {1, 1});
-    textRect.setSizeDelta({0, 0});
-    auto* text = textObject->addComponent<engine::Text>();
-    text->fontSize = 64;
-    text->alignment = engine::TextAnchor::MiddleCenter;
-    text->setColor(engine::Color::white());
     text->raycastTarget = false;
     spawn->textCanvas = canvasObject;
     spawn->text = text;
