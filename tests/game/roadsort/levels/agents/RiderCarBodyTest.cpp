@@ -59,6 +59,16 @@ class RiderCarBodyTest : public ::testing::Test {
         return car;
     }
 
+    // Hiding the car's passengers shrinks the rider's figure away; showing them grows it back to `full`.
+    void expectHiddenAndShownBack(RiderCarBody& body, const engine::Transform& figure, float full) {
+        car->hidePassengers();
+        seconds(0.4f);
+        EXPECT_NEAR(figure.localScale().x, 0.0f, 1e-4f);
+        body.showPeople();
+        seconds(1.2f);
+        EXPECT_NEAR(figure.localScale().x, full, 1e-4f);
+    }
+
     engine::LogCapture log;
     PathAgentTestScene scene;
     RoadSort::RoadSortPrefRefs* refs = nullptr;
@@ -118,12 +128,7 @@ TEST_F(RiderCarBodyTest, HiddenTheRiderShrinksAwayAndShownItGrowsBack) {
     EXPECT_NEAR(figure.localScale().x, 0.0f, 1e-4f) << "grows from nothing";
     seconds(1.2f);
     EXPECT_NEAR(figure.localScale().x, full, 1e-4f) << "grown back to its own size";
-    car->hidePassengers();
-    seconds(0.4f);
-    EXPECT_NEAR(figure.localScale().x, 0.0f, 1e-4f);
-    body->showPeople();
-    seconds(1.2f);
-    EXPECT_NEAR(figure.localScale().x, full, 1e-4f);
+    expectHiddenAndShownBack(*body, figure, full);
 }
 
 TEST_F(RiderCarBodyTest, AWalkingBodyFollowsTheCarsAgentAtItsOwnPace) {
@@ -223,12 +228,7 @@ TEST_P(RegisteredRiderBodyTest, HiddenPeopleShrinkAwayAndGrowBackToTheirScale) {
     seconds(1.2f);
     const float full = figure.localScale().x;
     ASSERT_GT(full, 0.0f) << "grown in once built";
-    car->hidePassengers();
-    seconds(0.4f);
-    EXPECT_NEAR(figure.localScale().x, 0.0f, 1e-4f);
-    body->showPeople();
-    seconds(1.2f);
-    EXPECT_NEAR(figure.localScale().x, full, 1e-4f);
+    expectHiddenAndShownBack(*body, figure, full);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ridden, RegisteredRiderBodyTest,
